@@ -1,0 +1,7 @@
+// Every feature module contributes its routes here.
+import type { Route } from "./http.ts";
+import { healthRoutes } from "./health.ts";
+
+export function allRoutes(): Route[] {
+  return [...healthRoutes()];
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian machine: apt packages, then the npm packages of web/ and backend/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  # shell build
+  build-essential cmake pkg-config libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev
+  # fuzzing and the Windows resource script check
+  clang libclang-rt-14-dev binutils-mingw-w64-x86-64
+  # window tests: virtual display, window manager, WebDriver, screenshots, window control
+  xvfb xauth openbox webkit2gtk-driver imagemagick xdotool wmctrl
+  # browser tests and the web toolchain
+  chromium nodejs npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# A newer Node may already be on PATH from elsewhere; Debian's is only a fallback.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  missing=("${missing[@]/nodejs/}"); missing=("${missing[@]/npm/}")
+fi
+read -r -a missing <<<"${missing[*]:-}"
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=""; [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+npm_ci() {
+  local dir="$1"
+  # Reinstall only when the lock file changed since the last install.
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    echo "setup: npm ci in ${dir#"$root"/}"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+npm_ci "$root/backend"
+npm_ci "$root/web"

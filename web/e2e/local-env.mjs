@@ -1,0 +1,27 @@
+// The checkout's local backend settings (signing secret + anonymous key, made once in .local/),
+// and the page's build settings that point it at a local backend.
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+export const backendDir = path.resolve(webDir, "../backend");
+
+export function localBackendEnv() {
+  const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: backendDir, encoding: "utf8" });
+  const env = {};
+  for (const line of text.split("\n")) {
+    const eq = line.indexOf("=");
+    if (eq > 0) env[line.slice(0, eq)] = line.slice(eq + 1);
+  }
+  return env;
+}
+
+export function webBuildEnv(backendUrl, backendEnv) {
+  return {
+    VITE_SUPABASE_URL: backendUrl,
+    VITE_SUPABASE_ANON_KEY: backendEnv.BACKEND_ANON_KEY ?? "",
+    VITE_CHAT_ENDPOINT: `${backendUrl}/api/chat`,
+    VITE_FONT_BASE: `${backendUrl}/fonts`,
+  };
+}

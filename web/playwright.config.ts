@@ -1,0 +1,50 @@
+import { defineConfig } from "@playwright/test";
+import { E2E_BACKEND_PORT, E2E_PREVIEW_PORT } from "./e2e/ports";
+import { localBackendEnv } from "./e2e/local-env.mjs";
+
+// Browser tests run against the production build in dist-e2e (made by e2e/build.ts) and the
+// local backend, both on loopback, in Debian's chromium.
+export default defineConfig({
+  testDir: "./e2e",
+  testMatch: /.*\.spec\.ts/,
+  fullyParallel: false,
+  workers: 2,
+  retries: 0,
+  timeout: 60_000,
+  expect: { timeout: 10_000 },
+  reporter: [["list"]],
+  use: {
+    baseURL: `http://127.0.0.1:${E2E_PREVIEW_PORT}`,
+    browserName: "chromium",
+    launchOptions: {
+      executablePath: "/usr/lib/chromium/chromium",
+      args: [
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-dev-shm-usage",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--no-first-run",
+        "--disable-quic",
+      ],
+    },
+    viewport: { width: 1280, height: 800 },
+    trace: "off",
+  },
+  webServer: [
+    {
+      command: `node --import tsx src/main.ts`,
+      cwd: "../backend",
+      env: { ...localBackendEnv(), PORT: String(E2E_BACKEND_PORT), BACKEND_TEST_HOOKS: "1" },
+      url: `http://127.0.0.1:${E2E_BACKEND_PORT}/health`,
+      reuseExistingServer: false,
+      stdout: "ignore",
+    },
+    {
+      command: `npx vite preview --outDir dist-e2e --port ${E2E_PREVIEW_PORT} --strictPort --host 127.0.0.1`,
+      url: `http://127.0.0.1:${E2E_PREVIEW_PORT}/`,
+      reuseExistingServer: false,
+    },
+  ],
+});

@@ -1,0 +1,44 @@
+// Shared test set-up: browser APIs jsdom lacks, a clean local storage per test,
+// and a fetch that refuses anything but loopback so no test reaches the outside.
+import { afterEach, beforeEach } from "vitest";
+
+class ResizeObserverStub {
+  observe() {}
+  unobserve() {}
+  disconnect() {}
+}
+
+if (typeof window !== "undefined") {
+  if (!window.matchMedia) {
+    window.matchMedia = (query: string): MediaQueryList => ({
+      matches: false,
+      media: query,
+      onchange: null,
+      addListener: () => {},
+      removeListener: () => {},
+      addEventListener: () => {},
+      removeEventListener: () => {},
+      dispatchEvent: () => false,
+    });
+  }
+  if (!("ResizeObserver" in window)) {
+    (window as unknown as { ResizeObserver: typeof ResizeObserverStub }).ResizeObserver = ResizeObserverStub;
+  }
+}
+
+const realFetch = globalThis.fetch;
+globalThis.fetch = (input: RequestInfo | URL, init?: RequestInit) => {
+  const url = new URL(typeof input === "string" || input instanceof URL ? input : input.url, "http://127.0.0.1/");
+  if (url.hostname !== "127.0.0.1" && url.hostname !== "localhost") {
+    return Promise.reject(new Error(`test tried to reach ${url.origin}`));
+  }
+  return realFetch(input, init);
+};
+
+beforeEach(() => {
+  localStorage.clear();
+});
+
+afterEach(() => {
+  localStorage.clear();
+});
