@@ -1,0 +1,3 @@
+import type { PartialLocaleTable } from "./locale-table";
+
+export const it: PartialLocaleTable = {};
