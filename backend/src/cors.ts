@@ -25,7 +25,7 @@ export function applyCors(req: IncomingMessage, res: ServerResponse, origins: Se
     res.setHeader("Access-Control-Allow-Origin", origin);
     res.setHeader("Vary", "Origin");
     res.setHeader("Access-Control-Allow-Credentials", "true");
-    res.setHeader("Access-Control-Expose-Headers", "Content-Type");
+    res.setHeader("Access-Control-Expose-Headers", "Content-Type, X-Supabase-Api-Version");
   }
   if (req.method !== "OPTIONS") return false;
   if (origin && origins.has(origin)) {

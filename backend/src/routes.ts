@@ -1,7 +1,8 @@
 // Every feature module contributes its routes here.
 import type { Route } from "./http.ts";
 import { healthRoutes } from "./health.ts";
+import { authRoutes } from "./auth/routes.ts";
 
 export function allRoutes(): Route[] {
-  return [...healthRoutes()];
+  return [...healthRoutes(), ...authRoutes()];
 }

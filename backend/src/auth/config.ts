@@ -1,0 +1,50 @@
+// Signing secret and anonymous key of the stand-in sign-in service. The run and test scripts pass
+// them in the environment; a backend started by hand falls back to the checkout's .local/backend.env.
+import { randomBytes } from "node:crypto";
+import { existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const backendRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const localEnvFile = path.resolve(backendRoot, "..", ".local", "backend.env");
+
+function readLocalEnv(): Record<string, string> {
+  if (!existsSync(localEnvFile)) return {};
+  const env: Record<string, string> = {};
+  for (const line of readFileSync(localEnvFile, "utf8").split("\n")) {
+    const eq = line.indexOf("=");
+    if (eq > 0) env[line.slice(0, eq).trim()] = line.slice(eq + 1).trim();
+  }
+  return env;
+}
+
+export interface AuthConfig {
+  secret: string;
+  // The anonymous key the deployment hands to the page, when one is configured.
+  anonKey: string | null;
+  defaultTokenTtl: number;
+  testHooks: boolean;
+  usersFile: string;
+}
+
+let cached: AuthConfig | null = null;
+
+export function authConfig(): AuthConfig {
+  if (cached) return cached;
+  const local = process.env.BACKEND_JWT_SECRET ? {} : readLocalEnv();
+  let secret = process.env.BACKEND_JWT_SECRET || local.BACKEND_JWT_SECRET || "";
+  if (!secret) {
+    // No key a page could know: every sign-in call is refused as "Invalid API key".
+    console.warn("[auth] BACKEND_JWT_SECRET is not set; sign-in is unavailable in this run");
+    secret = randomBytes(32).toString("base64url");
+  }
+  const ttl = Number(process.env.BACKEND_TOKEN_TTL ?? "3600");
+  cached = {
+    secret,
+    anonKey: process.env.BACKEND_ANON_KEY || local.BACKEND_ANON_KEY || null,
+    defaultTokenTtl: Number.isFinite(ttl) && ttl > 0 ? Math.floor(ttl) : 3600,
+    testHooks: process.env.BACKEND_TEST_HOOKS === "1",
+    usersFile: process.env.BACKEND_USERS_FILE || path.join(backendRoot, "data", "users.json"),
+  };
+  return cached;
+}
