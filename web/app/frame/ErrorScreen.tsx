@@ -1,0 +1,46 @@
+// What a caught render error shows: the error, its component stack, and two ways out.
+import { Container, Group, Stack, Text } from "@mantine/core";
+import type { ErrorInfo } from "react";
+import { useSessionStore } from "../../engine/session/session-store";
+import { Locale } from "../locales/locale";
+import { confirmDialog } from "../ui/confirm-dialog";
+import { IconButton } from "../ui/IconButton";
+import { ReloadIcon } from "./frame-icons";
+import { MarkdownView } from "./markdown-view";
+
+export interface ErrorScreenProps {
+  error: Error | null;
+  info: ErrorInfo | null;
+}
+
+async function deleteAllChats() {
+  if (await confirmDialog(Locale.Chat.Commands.delAll)) useSessionStore.getState().clearAllSessions();
+}
+
+async function resetAllData() {
+  if (!(await confirmDialog(Locale.Settings.Danger.Reset.Confirm))) return;
+  try {
+    useSessionStore.getState().clearAllData();
+  } finally {
+    location.reload();
+  }
+}
+
+export function ErrorScreen({ error, info }: ErrorScreenProps) {
+  return (
+    <Container size="md" className="error" w="100%">
+      <Stack>
+        <Text c="red" fw={700}>
+          {String(error)}
+        </Text>
+        <MarkdownView content={"```\n" + (info?.componentStack ?? "").trim() + "\n```"} />
+        <Group justify="flex-end">
+          <IconButton icon={<ReloadIcon />} text="Delete all chats" onClick={() => void deleteAllChats()} bordered />
+        </Group>
+        <Group justify="flex-end">
+          <IconButton icon={<ReloadIcon />} text="Backup data" onClick={() => void resetAllData()} bordered />
+        </Group>
+      </Stack>
+    </Container>
+  );
+}

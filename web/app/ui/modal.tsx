@@ -1,0 +1,63 @@
+// The dialog box and its imperative form, which brings a backdrop and its own root.
+import { useEffect, useRef, type ReactNode } from "react";
+import { createDetachedRoot } from "./detached-root";
+import { CloseIcon } from "./icons";
+import styles from "./ui-lib.module.css";
+
+export interface ModalProps {
+  title?: ReactNode;
+  children?: ReactNode;
+  actions?: ReactNode[];
+  onClose?: () => void;
+}
+
+export function Modal(props: ModalProps) {
+  const onCloseRef = useRef(props.onClose);
+  useEffect(() => {
+    onCloseRef.current = props.onClose;
+  });
+  useEffect(() => {
+    // Not consumed: other Escape listeners on the page run too, and every open Modal closes.
+    const onKeyDown = (e: KeyboardEvent) => {
+      if (e.key === "Escape") onCloseRef.current?.();
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, []);
+
+  return (
+    <div className={styles["modal-container"]} role="dialog">
+      <div className={styles["modal-header"]}>
+        <div className={styles["modal-title"]}>{props.title}</div>
+        <div className={styles["modal-header-actions"]}>
+          <div className={styles["modal-header-action"]} onClick={props.onClose} aria-label="close" role="button">
+            <CloseIcon />
+          </div>
+        </div>
+      </div>
+      <div className={styles["modal-content"]}>{props.children}</div>
+      <div className={styles["modal-footer"]}>
+        <div className={styles["modal-actions"]}>
+          {props.actions?.map((action, i) => (
+            <div key={i} className={styles["modal-action"]}>
+              {action}
+            </div>
+          ))}
+        </div>
+      </div>
+    </div>
+  );
+}
+
+/** Shows a Modal over a backdrop; backdrop click, the close icon and Escape close it. */
+export function openModal(props: ModalProps): void {
+  const host = createDetachedRoot("modal-mode");
+  const close = () => {
+    props.onClose?.();
+    host.remove();
+  };
+  host.element.addEventListener("click", (e) => {
+    if (e.target === host.element) close();
+  });
+  host.render(<Modal {...props} onClose={close} />);
+}

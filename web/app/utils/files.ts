@@ -1,0 +1,28 @@
+/** Downloads the text as a UTF-8 file with the given name. */
+export async function saveTextFile(text: string, fileName: string): Promise<void> {
+  const link = document.createElement("a");
+  link.setAttribute("href", "data:text/plain;charset=utf-8," + encodeURIComponent(text));
+  link.setAttribute("download", fileName);
+  link.style.display = "none";
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+}
+
+/** Lets the user choose a JSON file and resolves with its text; closing the chooser never settles. */
+export function pickJsonFile(): Promise<string> {
+  return new Promise<string>((resolve, reject) => {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = "application/json";
+    input.onchange = () => {
+      const file = input.files?.[0];
+      if (!file) return;
+      const reader = new FileReader();
+      reader.onload = () => resolve(String(reader.result ?? ""));
+      reader.onerror = (event) => reject(event);
+      reader.readAsText(file, "utf-8");
+    };
+    input.click();
+  });
+}

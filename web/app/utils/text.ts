@@ -1,0 +1,42 @@
+const CJK_RANGES: ReadonlyArray<readonly [number, number]> = [
+  [0x4e00, 0x9fff],
+  [0x3400, 0x4dbf],
+  [0x20000, 0x2a6df],
+  [0x2a700, 0x2b73f],
+  [0x2b740, 0x2b81f],
+  [0x2b820, 0x2ceaf],
+  [0xf900, 0xfaff],
+  [0x3300, 0x33ff],
+  [0xfe30, 0xfe4f],
+  [0x2f800, 0x2fa1f],
+];
+
+export function hasCjk(text: string): boolean {
+  for (const ch of text) {
+    const cp = ch.codePointAt(0) ?? 0;
+    if (CJK_RANGES.some(([lo, hi]) => cp >= lo && cp <= hi)) return true;
+  }
+  return false;
+}
+
+const TRAILING = /[，。！？”“'、,.!?]+$/u;
+
+export function stripTrailingPunctuation(text: string): string {
+  return text.replace(TRAILING, "");
+}
+
+/** A shuffled copy (Fisher–Yates); a text is shuffled by code points. */
+export function shuffle(items: string): string[];
+export function shuffle<T>(items: readonly T[]): T[];
+export function shuffle<T>(items: readonly T[] | string): (T | string)[] {
+  const list: (T | string)[] = typeof items === "string" ? Array.from(items) : [...items];
+  for (let i = list.length; i > 0; i--) {
+    const j = Math.floor(Math.random() * i);
+    [list[i - 1], list[j]] = [list[j], list[i - 1]];
+  }
+  return list;
+}
+
+export function clockTime12h(): string {
+  return new Date().toLocaleTimeString(undefined, { hour: "2-digit", minute: "2-digit", hour12: true });
+}

@@ -1,0 +1,15 @@
+/// <reference types="vite/client" />
+
+interface ImportMetaEnv {
+  readonly VITE_SUPABASE_URL?: string;
+  readonly VITE_SUPABASE_ANON_KEY?: string;
+  readonly VITE_CHAT_ENDPOINT?: string;
+  readonly VITE_RUNTIME_ENV?: string;
+  readonly VITE_BUILD_MODE?: string;
+  readonly VITE_FONT_BASE?: string;
+  readonly VITE_ROOT_EMAILS?: string;
+}
+
+interface ImportMeta {
+  readonly env: ImportMetaEnv;
+}
