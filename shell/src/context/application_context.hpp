@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "context/embedded_assets.hpp"
+#include "context/package_description.hpp"
+#include "context/permissions.hpp"
+#include "context/shell_configuration.hpp"
+#include "context/window_icon.hpp"
+
+namespace tallowmere {
+
+// Everything compiled into the executable for the shell; built once, then only read.
+struct ApplicationContext {
+    ShellConfiguration configuration;
+    PackageDescription package;
+    WindowIcon default_window_icon;
+    PermissionAuthority permissions;
+    std::unique_ptr<const EmbeddedAssetSet> assets;
+    std::optional<std::vector<std::string>> global_api_scripts;
+};
+
+// One straight pass over compiled constants. Throws ContextBuildError only when a fault was
+// injected (tests), like any other fatal error on the context thread.
+ApplicationContext build_application_context();
+
+// Body of the context-creation thread. If the build fails, writes one line to standard error
+// and exits the process with code 101; it never returns without a context.
+ApplicationContext context_thread_body();
+
+// The one line written when the context build fails.
+inline constexpr const char* kContextFailureLine = "fatal: the generated application context failed during creation";
+
+struct ContextBuildError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace testing {
+// Makes every later build_application_context() fail (true) or work again (false).
+// For death tests; the program itself never calls it and reads no options.
+void inject_context_build_failure(bool fail) noexcept;
+}  // namespace testing
+
+}  // namespace tallowmere
