@@ -1,14 +1,30 @@
 // Signing secret and anonymous key of the stand-in sign-in service. The run and test scripts pass
 // them in the environment; a backend started by hand falls back to the checkout's .local/backend.env.
 import { randomBytes } from "node:crypto";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { signJwt } from "../jwt.ts";
 
 export const backendRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const localEnvFile = path.resolve(backendRoot, "..", ".local", "backend.env");
 
+// Made once per checkout, as the scripts do, so a backend started first (unit tests) and the
+// page build that follows agree on the secret and the anonymous key.
+function ensureLocalEnv(): void {
+  if (existsSync(localEnvFile)) return;
+  const secret = randomBytes(32).toString("base64url");
+  const anonKey = signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
+  mkdirSync(path.dirname(localEnvFile), { recursive: true });
+  writeFileSync(localEnvFile, `BACKEND_JWT_SECRET=${secret}\nBACKEND_ANON_KEY=${anonKey}\n`, { mode: 0o600, flag: "wx" });
+}
+
 function readLocalEnv(): Record<string, string> {
+  try {
+    ensureLocalEnv();
+  } catch {
+    // Another process made it at the same moment; read theirs.
+  }
   if (!existsSync(localEnvFile)) return {};
   const env: Record<string, string> = {};
   for (const line of readFileSync(localEnvFile, "utf8").split("\n")) {
@@ -35,7 +51,7 @@ export function authConfig(): AuthConfig {
   let secret = process.env.BACKEND_JWT_SECRET || local.BACKEND_JWT_SECRET || "";
   if (!secret) {
     // No key a page could know: every sign-in call is refused as "Invalid API key".
-    console.warn("[auth] BACKEND_JWT_SECRET is not set; sign-in is unavailable in this run");
+    console.warn("[auth] no signing secret available; sign-in is unavailable in this run");
     secret = randomBytes(32).toString("base64url");
   }
   const ttl = Number(process.env.BACKEND_TOKEN_TTL ?? "3600");

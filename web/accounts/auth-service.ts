@@ -1,0 +1,103 @@
+// Thin wrapper over the hosted backend's authentication: result records and plain values, never throws.
+import type { Session, Subscription, SupabaseClient, User } from "@supabase/supabase-js";
+import { getBackendClient } from "./backend-client";
+
+export interface AuthResult {
+  success: boolean;
+  user?: User;
+  error?: string;
+}
+
+export interface AuthSubscription {
+  subscription: Pick<Subscription, "unsubscribe">;
+}
+
+function errorText(error: unknown): string {
+  return error instanceof Error ? error.message : "Unknown error occurred";
+}
+
+export class AuthService {
+  constructor(private readonly client: SupabaseClient) {}
+
+  async signIn(email: string, password: string): Promise<AuthResult> {
+    try {
+      const { data, error } = await this.client.auth.signInWithPassword({ email, password });
+      if (error) return { success: false, error: error.message };
+      return { success: true, user: data.user };
+    } catch (error) {
+      return { success: false, error: errorText(error) };
+    }
+  }
+
+  async signOut(): Promise<AuthResult> {
+    try {
+      const { error } = await this.client.auth.signOut();
+      if (error) return { success: false, error: error.message };
+      return { success: true };
+    } catch (error) {
+      return { success: false, error: errorText(error) };
+    }
+  }
+
+  async getCurrentUser(): Promise<User | null> {
+    try {
+      const { data, error } = await this.client.auth.getUser();
+      if (error) return null;
+      return data.user;
+    } catch (error) {
+      console.error("Error getting current user:", error);
+      return null;
+    }
+  }
+
+  async getSession(): Promise<Session | null> {
+    try {
+      const { data, error } = await this.client.auth.getSession();
+      if (error) {
+        console.error("Error getting session:", error.message);
+        return null;
+      }
+      return data.session;
+    } catch (error) {
+      console.error("Error getting session:", error);
+      return null;
+    }
+  }
+
+  async getJWTToken(): Promise<string | null> {
+    try {
+      const session = await this.getSession();
+      return session?.access_token ?? null;
+    } catch (error) {
+      console.error("Error getting JWT token:", error);
+      return null;
+    }
+  }
+
+  async refreshSession(): Promise<Session | null> {
+    try {
+      const { data, error } = await this.client.auth.refreshSession();
+      if (error) {
+        console.error("Error refreshing session:", error.message);
+        return null;
+      }
+      return data.session;
+    } catch (error) {
+      console.error("Error refreshing session:", error);
+      return null;
+    }
+  }
+
+  onAuthStateChange(callback: (user: User | null) => void): AuthSubscription {
+    try {
+      const { data } = this.client.auth.onAuthStateChange((_event, session) => callback(session?.user ?? null));
+      return data;
+    } catch (error) {
+      console.error("Error subscribing to auth changes:", error);
+      return { subscription: { unsubscribe: () => {} } };
+    }
+  }
+}
+
+// Created while this module loads, so the client exists before the first screen renders.
+export const authService = new AuthService(getBackendClient());

@@ -1,0 +1,124 @@
+// Local-storage copy of the signed-in user's access token, for the AI chat service's requests.
+// It follows the backend library's session while there is one, and alone carries a sign-in
+// until its expiry, when one refresh is tried.
+import { authService } from "./auth-service";
+import type { Membership } from "./membership";
+
+export const TOKEN_KEY = "supabase_auth_token";
+export const TOKEN_EXPIRY_KEY = "supabase_auth_token_expiry";
+export const USER_INFO_KEY = "auth_user_info";
+
+export interface AuthUserInfo {
+  userId: string;
+  email: string;
+  membership: Membership;
+}
+
+function writeToken(token: string, expiresAt: number): void {
+  localStorage.setItem(TOKEN_KEY, token);
+  localStorage.setItem(TOKEN_EXPIRY_KEY, String(expiresAt));
+}
+
+/** The bearer token for the AI chat service, or null when nobody is signed in. */
+export async function getCurrentToken(): Promise<string | null> {
+  try {
+    const token = await authService.getJWTToken();
+    if (token) {
+      await cacheSessionToken();
+      return token;
+    }
+    return await getStoredToken();
+  } catch (error) {
+    console.error("Error getting current token:", error);
+    return null;
+  }
+}
+
+export async function cacheSessionToken(): Promise<void> {
+  try {
+    const token = await authService.getJWTToken();
+    if (!token) return;
+    const session = await authService.getSession();
+    if (session?.expires_at) writeToken(token, session.expires_at);
+  } catch (error) {
+    console.error("Error storing token:", error);
+  }
+}
+
+// The cached token when it is unexpired (the expiry second itself counts as expired).
+function readUnexpired(): { token: string | null; expired: boolean } {
+  const token = localStorage.getItem(TOKEN_KEY);
+  const expiry = localStorage.getItem(TOKEN_EXPIRY_KEY);
+  if (!token || !expiry) return { token: null, expired: false };
+  const expired = Date.now() >= parseInt(expiry, 10) * 1000;
+  return expired ? { token: null, expired } : { token, expired };
+}
+
+export async function getStoredToken(): Promise<string | null> {
+  try {
+    const first = readUnexpired();
+    if (!first.expired) return first.token;
+    // One refresh per lookup; whatever it leaves must be unexpired to be used.
+    await refreshStoredToken();
+    return readUnexpired().token;
+  } catch (error) {
+    console.error("Error getting stored token:", error);
+    return null;
+  }
+}
+
+export async function refreshStoredToken(): Promise<void> {
+  try {
+    const session = await authService.refreshSession();
+    if (!session?.access_token) {
+      await clearStoredToken();
+      return;
+    }
+    localStorage.setItem(TOKEN_KEY, session.access_token);
+    if (session.expires_at) localStorage.setItem(TOKEN_EXPIRY_KEY, String(session.expires_at));
+  } catch (error) {
+    console.error("Error refreshing stored token:", error);
+    await clearStoredToken();
+  }
+}
+
+export async function clearStoredToken(): Promise<void> {
+  localStorage.removeItem(TOKEN_KEY);
+  localStorage.removeItem(TOKEN_EXPIRY_KEY);
+}
+
+export async function isTokenValid(): Promise<boolean> {
+  try {
+    const user = await authService.getCurrentUser();
+    if (user) {
+      await cacheSessionToken();
+      return true;
+    }
+    return (await getStoredToken()) !== null;
+  } catch (error) {
+    console.error("Error checking token validity:", error);
+    return false;
+  }
+}
+
+export async function storeAuthToken(userId: string, email: string, membership: Membership): Promise<void> {
+  try {
+    const token = await authService.getJWTToken();
+    if (!token) return;
+    const session = await authService.getSession();
+    if (!session?.expires_at) return;
+    writeToken(token, session.expires_at);
+    const info: AuthUserInfo = { userId, email, membership };
+    localStorage.setItem(USER_INFO_KEY, JSON.stringify(info));
+    console.log("🔐 Auth token stored for AI service:", { email, membership });
+  } catch (error) {
+    console.error("Error storing auth token:", error);
+  }
+}
+
+export async function clearAuthToken(): Promise<void> {
+  localStorage.removeItem(TOKEN_KEY);
+  localStorage.removeItem(TOKEN_EXPIRY_KEY);
+  localStorage.removeItem(USER_INFO_KEY);
+  console.log("🚪 Auth token cleared");
+}
