@@ -1,0 +1,20 @@
+// Which messages may reach the AI service, and the memory prompt that leads a summary request.
+import { Locale } from "../../app/locales/locale";
+import { newMessage, REFERENCE_TAG, type Message, type Session } from "../records";
+import { getCurrentSession } from "../session/session-store";
+
+/** Deleted messages stay sendable; errors and reference turns never are. */
+export function isSendableMessage(message: Message | null | undefined): boolean {
+  return Boolean(message) && !message!.isError && message!.mode !== REFERENCE_TAG;
+}
+
+export function memoryPromptFor(session: Pick<Session, "memory">): Message {
+  return newMessage({
+    role: "system",
+    content: session.memory ? Locale.Store.Prompt.History(session.memory) : "",
+  });
+}
+
+export function memoryPromptMessage(): Message {
+  return memoryPromptFor(getCurrentSession() ?? { memory: "" });
+}

@@ -1,0 +1,95 @@
+// Answers the user's latest message: captures reference text, or sends the request and fills an
+// assistant placeholder with the streamed reply, at most every 500 ms, by session and message id.
+import { logger } from "../../app/utils/logger";
+import { newMessage, REFERENCE_TAG, type Message } from "../records";
+import { serviceClient } from "../service/client";
+import {
+  appendMessage,
+  getCurrentSession,
+  getSessionById,
+  scrollToBottom,
+  StreamingControllers,
+  updateCurrentSession,
+  updateMessageById,
+  useSessionStore,
+} from "../session/session-store";
+import { errorBlock } from "./pretty-json";
+import { getMessagesWithMemory } from "./request-window";
+
+export const UPDATE_INTERVAL_MS = 500;
+export const PLACEHOLDER_TEXT = "loading...";
+export const REFERENCES_ADDED_TEXT = "References added 👍";
+
+function isActive(sessionId: string): boolean {
+  const { sessions, activeSessionIndex } = useSessionStore.getState();
+  return sessions[activeSessionIndex]?.id === sessionId;
+}
+
+function findMessage(sessionId: string, messageId: string): Message | undefined {
+  const messages = getSessionById(sessionId)?.messages ?? [];
+  for (let i = messages.length - 1; i >= 0; i--) if (messages[i].id === messageId) return messages[i];
+  return undefined;
+}
+
+export function requestBotReply(): Promise<void> {
+  const session = getCurrentSession();
+  if (!session) return Promise.resolve();
+  const messages = session.messages;
+
+  if (messages.length >= 2 && messages[messages.length - 2].mode === REFERENCE_TAG) {
+    const references = messages[messages.length - 1].content;
+    updateCurrentSession((s) => {
+      s.references = references;
+      s.messages.push(newMessage({ role: "assistant", content: REFERENCES_ADDED_TEXT }));
+    });
+    scrollToBottom();
+    return Promise.resolve();
+  }
+
+  const requestMessages = getMessagesWithMemory();
+  logger.debug("[Chat] requestMessages", { count: requestMessages.length, roles: requestMessages.map((m) => m.role) });
+  const placeholder = newMessage({ role: "assistant", content: PLACEHOLDER_TEXT });
+  appendMessage(placeholder);
+  const sessionId = session.id;
+  const messageId = placeholder.id;
+  logger.debug("[Chat] Processing message with mode:", session.mode?.id ?? "undefined");
+
+  const write = (patch: Partial<Message>) => {
+    if (updateMessageById(sessionId, messageId, patch) && isActive(sessionId)) scrollToBottom();
+  };
+  let lastApplied = Number.NEGATIVE_INFINITY;
+
+  return new Promise<void>((resolve) => {
+    void serviceClient.llm.send({
+      messages: requestMessages,
+      config: { stream: true },
+      onController: (controller) => StreamingControllers.add(messageId, controller),
+      onUpdate: (fullText) => {
+        if (!fullText) return;
+        const now = Date.now();
+        if (now - lastApplied < UPDATE_INTERVAL_MS) return;
+        lastApplied = now;
+        write({ content: fullText, streaming: true });
+      },
+      onFinish: (text) => {
+        StreamingControllers.remove(messageId);
+        write({ content: text, streaming: false });
+        resolve();
+      },
+      onError: (error) => {
+        StreamingControllers.remove(messageId);
+        const stopped = error.message.includes("aborted");
+        const current = findMessage(sessionId, messageId);
+        if (current) {
+          write({
+            ...(stopped ? {} : { isError: true }),
+            content: `${current.content}\n\n${errorBlock(error.message)}`,
+            streaming: false,
+          });
+        }
+        console.error("[Chat] failed ", error);
+        resolve();
+      },
+    });
+  });
+}

@@ -1,0 +1,65 @@
+// What a request carries: seed messages, references, memory and the recent window, which walks
+// back from the newest message within a message count and a token budget.
+import { Locale } from "../../app/locales/locale";
+import { logger } from "../../app/utils/logger";
+import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
+import { getCurrentSession } from "../session/session-store";
+import { isSendableMessage } from "./messages";
+import { summarizeSession } from "./summarize";
+
+export const DEFAULT_HISTORY_COUNT = 1;
+export const DEFAULT_MAX_TOKENS = 2000;
+
+export type RequestMessage = SeedMessage;
+
+function tokensOf(message: Message): number {
+  return typeof message.content === "string" ? estimateTokens(message.content) : 0;
+}
+
+/** The recent window of one session, oldest first. */
+export function recentWindow(session: Session): Message[] {
+  const settings = session.mode?.AIModelSettings;
+  const count = settings?.historyMessageCount ?? DEFAULT_HISTORY_COUNT;
+  const budget = settings?.max_tokens ?? DEFAULT_MAX_TOKENS;
+  const lowest = session.contextStart ?? 0;
+  const taken: Message[] = [];
+  let total = 0;
+  for (let i = session.messages.length - 1; i >= lowest && taken.length < count; i--) {
+    const message = session.messages[i];
+    if (!isSendableMessage(message)) continue;
+    const tokens = tokensOf(message);
+    if (total + tokens > budget) break;
+    taken.push(message);
+    total += tokens;
+  }
+  return taken.reverse();
+}
+
+export function getRecentMessages(): Message[] {
+  const session = getCurrentSession();
+  if (!session) return [];
+  logger.debug("[Getting prompt], session: ", session.id);
+  return recentWindow(session);
+}
+
+export function getMessagesWithMemory(): RequestMessage[] {
+  const session = getCurrentSession();
+  const mode = session?.mode;
+  if (!session || !mode) {
+    console.error("[getMessagesWithMemory] No mode found");
+    return [];
+  }
+  const list: RequestMessage[] = [...(mode.context ?? [])];
+  if (session.references) {
+    list.push(newMessage({ role: "user", content: session.references, mode: REFERENCE_TAG }));
+  }
+  if (session.memory) list.push(newMessage({ role: "system", content: session.memory }));
+  list.push(...getRecentMessages());
+  if (mode.AIModelSettings?.sendMemory) {
+    summarizeSession();
+    if (session.memory) {
+      list.push(newMessage({ role: "system", content: Locale.Store.Prompt.History(session.memory) }));
+    }
+  }
+  return list;
+}

@@ -1,0 +1,152 @@
+// Client of the AI chat service: one POST of the messages with a bearer token; the reply is a
+// stream of "0:" lines or one JSON document. Every failure, aborts included, reaches onError.
+import { getChatEndpoint } from "../../app/config/build-settings";
+import { logger } from "../../app/utils/logger";
+import type { Message, ModelInfo } from "../records";
+import { getRequestHeaders, type RequestHeaders } from "./request-headers";
+import { replyTextOf } from "./reply-text";
+import { LineDecoder, parseStreamLine } from "./stream-lines";
+
+export const NO_TOKEN_MESSAGE = "No authentication token available. Please login first.";
+export const RESPONSE_HEADERS_LIMIT_MS = 60_000;
+
+export type ChatMessage = Pick<Message, "role"> & { content?: string };
+
+export interface ChatRequestOptions {
+  messages: ReadonlyArray<ChatMessage>;
+  /** The caller's wish; the client neither reads nor sends it. */
+  config: { stream: boolean };
+  onUpdate?: (fullText: string, piece: string) => void;
+  onFinish: (text: string) => void;
+  onError?: (error: Error) => void;
+  onController?: (controller: AbortController) => void;
+}
+
+export interface AIServiceClient {
+  getEndpoint: () => string;
+  send: (options: ChatRequestOptions) => Promise<void>;
+  usage: () => Promise<{ used: number; total: number }>;
+  models: () => Promise<ModelInfo[]>;
+}
+
+export interface AIServiceClientOptions {
+  getEndpoint?: () => string;
+  getHeaders?: () => Promise<RequestHeaders>;
+  /** How long to wait for the response's status and headers; reading the body has no limit. */
+  headersLimitMs?: number;
+}
+
+function toError(error: unknown): Error {
+  return error instanceof Error ? error : new Error(String(error));
+}
+
+function abortError(cause: unknown, timedOut: boolean, limitMs: number): Error {
+  const own = cause instanceof Error ? cause.message : "";
+  const message = timedOut
+    ? `The request was aborted: no response within ${limitMs} ms`
+    : own.includes("aborted")
+      ? own
+      : "The request was aborted";
+  const error = new Error(message);
+  error.name = "AbortError";
+  return error;
+}
+
+async function readStream(body: ReadableStream<Uint8Array>, onPiece: (piece: string) => void): Promise<void> {
+  const reader = body.getReader();
+  const lines = new LineDecoder();
+  const handle = (line: string) => {
+    const parsed = parseStreamLine(line);
+    if (parsed.kind === "piece") onPiece(parsed.text);
+    else if (parsed.kind === "bad") console.warn("Failed to parse streaming line:", line);
+  };
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    for (const line of lines.push(value)) handle(line);
+  }
+  for (const line of lines.end()) handle(line);
+}
+
+// A throwing callback must not turn into a second outcome or a rejected send.
+function guard(call: () => void): void {
+  try {
+    call();
+  } catch (error) {
+    console.error("[Request] callback failed", error);
+  }
+}
+
+export function createAIServiceClient(options: AIServiceClientOptions = {}): AIServiceClient {
+  const getEndpoint = options.getEndpoint ?? getChatEndpoint;
+  const getHeaders = options.getHeaders ?? getRequestHeaders;
+  const limitMs = options.headersLimitMs ?? RESPONSE_HEADERS_LIMIT_MS;
+
+  async function request(body: string, controller: AbortController, opts: ChatRequestOptions): Promise<string> {
+    const endpoint = getEndpoint();
+    const headers = await getHeaders();
+    logger.debug("[Request] Using headers:", Object.keys(headers));
+    logger.debug("[Request] Endpoint:", endpoint);
+    if (!headers.Authorization) throw new Error(NO_TOKEN_MESSAGE);
+
+    let timedOut = false;
+    const timer = setTimeout(() => {
+      timedOut = true;
+      controller.abort();
+    }, limitMs);
+    try {
+      let res: Response;
+      try {
+        res = await fetch(endpoint, { method: "POST", headers, body, signal: controller.signal });
+      } finally {
+        clearTimeout(timer);
+      }
+      if (res.status < 200 || res.status > 299) {
+        const text = await res.text();
+        console.error("[AI Service] Request failed:", res.status, text);
+        throw new Error(`AI Service error (${res.status}): ${text}`);
+      }
+      if ((res.headers.get("Content-Type") ?? "").includes("text/plain")) {
+        let running = "";
+        if (res.body) {
+          await readStream(res.body, (piece) => {
+            running += piece;
+            opts.onUpdate?.(running, piece);
+          });
+        }
+        return running;
+      }
+      const reply: unknown = await res.json();
+      logger.debug("[AI Service] Response:", typeof reply === "object" && reply ? Object.keys(reply) : typeof reply);
+      return replyTextOf(reply);
+    } catch (error) {
+      if (controller.signal.aborted) throw abortError(error, timedOut, limitMs);
+      throw error;
+    }
+  }
+
+  return {
+    getEndpoint,
+    async send(opts) {
+      const payload = { messages: opts.messages.map((m) => ({ role: m.role, content: m.content })) };
+      logger.debug("[Request] AI service payload: ", {
+        messages: payload.messages.length,
+        roles: payload.messages.map((m) => m.role),
+      });
+      const controller = new AbortController();
+      opts.onController?.(controller);
+      let text: string;
+      try {
+        text = await request(JSON.stringify(payload), controller, opts);
+      } catch (error) {
+        const failure = toError(error);
+        console.error("[Request] failed to make a chat request", failure.name, failure.message);
+        guard(() => opts.onError?.(failure));
+        return;
+      }
+      guard(() => opts.onFinish(text));
+    },
+    usage: async () => ({ used: 0, total: 0 }),
+    models: async () => [],
+  };
+}

@@ -1,0 +1,42 @@
+// Turns the bytes of a streamed reply into complete lines: UTF-8 decoded across chunk borders,
+// cut at "\n"; the unfinished tail waits for the next chunk or the end of the body.
+export class LineDecoder {
+  private readonly decoder = new TextDecoder("utf-8");
+  private tail = "";
+
+  push(chunk: Uint8Array): string[] {
+    return this.cut(this.decoder.decode(chunk, { stream: true }));
+  }
+
+  end(): string[] {
+    const lines = this.cut(this.decoder.decode());
+    if (this.tail) lines.push(this.tail);
+    this.tail = "";
+    return lines;
+  }
+
+  private cut(text: string): string[] {
+    const buffer = this.tail + text;
+    const lines: string[] = [];
+    let start = 0;
+    for (let nl = buffer.indexOf("\n"); nl >= 0; nl = buffer.indexOf("\n", start)) {
+      lines.push(buffer.slice(start, nl));
+      start = nl + 1;
+    }
+    this.tail = buffer.slice(start);
+    return lines;
+  }
+}
+
+export type StreamLine = { kind: "skip" } | { kind: "piece"; text: string } | { kind: "bad" };
+
+/** "0:" lines carry one JSON string; blank lines and other prefixes carry nothing. */
+export function parseStreamLine(line: string): StreamLine {
+  if (!line.trim() || !line.startsWith("0:")) return { kind: "skip" };
+  try {
+    const value: unknown = JSON.parse(line.slice(2));
+    return typeof value === "string" ? { kind: "piece", text: value } : { kind: "bad" };
+  } catch {
+    return { kind: "bad" };
+  }
+}

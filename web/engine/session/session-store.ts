@@ -1,0 +1,409 @@
+// Every conversation of the page and which one is active ("chat-store"), with the operations that
+// change them. Changes are immutable updates; replies and summaries write by session and message id.
+import { produce, setAutoFreeze, type Draft } from "immer";
+import { PersistKey } from "../../app/constants";
+import { Locale } from "../../app/locales/locale";
+import { toast } from "../../app/ui/toast";
+import { logger } from "../../app/utils/logger";
+import { makePersistedStore } from "../persist";
+import {
+  newId,
+  newMessage,
+  type Message,
+  type Mode,
+  type NumberConfig,
+  type OptionConfig,
+  type Session,
+} from "../records";
+import { useConfigStore } from "../stores/config-store";
+
+// Sessions hold modes from the registry and the mode store; freezing them would break their owners.
+setAutoFreeze(false);
+
+export const CHAT_SCROLL_ID = "chat-scroll";
+export const USER_INPUT_ID = "user-input";
+export const NEW_SESSION_GUARD_MS = 100;
+export const DELETE_UNDO_MS = 5000;
+export const SESSION_STORE_VERSION = 3.1;
+
+export interface SessionState {
+  sessions: Session[];
+  activeSessionIndex: number;
+  inputRef: null;
+  scrollRef: null;
+  streamingControllers: Record<string, AbortController | undefined>;
+  showOptionControl: boolean;
+  optionConfig: OptionConfig | null;
+  showNumberControl: boolean;
+  numberConfig: NumberConfig | null;
+}
+
+export interface SessionActions {
+  moveSession: (from: number, to: number) => void;
+  clearAllData: () => void;
+}
+
+/** The mode of a new session when none is given. */
+export const defaultMode: Mode = {
+  id: "Fastest AI",
+  onActivate: () => {},
+  contributes: { commands: [] },
+  AIModelSettings: { historyMessageCount: 4, sendMemory: false },
+};
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+function isStoredSession(value: unknown): boolean {
+  if (!isRecord(value) || !Array.isArray(value.messages)) return false;
+  if (value.mode !== undefined && value.mode !== null && !isRecord(value.mode)) return false;
+  return value.messages.every(isRecord);
+}
+
+export function isStoredSessionState(state: Record<string, unknown>): boolean {
+  if (state.sessions !== undefined && (!Array.isArray(state.sessions) || !state.sessions.every(isStoredSession)))
+    return false;
+  return state.activeSessionIndex === undefined || Number.isInteger(state.activeSessionIndex);
+}
+
+export function movedIndex(active: number, from: number, to: number): number {
+  if (active === from) return to;
+  if (from < active && active <= to) return active - 1;
+  if (to <= active && active < from) return active + 1;
+  return active;
+}
+
+export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
+  {
+    sessions: [],
+    activeSessionIndex: 0,
+    inputRef: null,
+    scrollRef: null,
+    streamingControllers: {},
+    showOptionControl: false,
+    optionConfig: null,
+    showNumberControl: false,
+    numberConfig: null,
+  },
+  (set, get) => ({
+    moveSession: (from, to) => {
+      const { sessions, activeSessionIndex } = get();
+      if (!sessions[from] || to < 0 || to >= sessions.length) return;
+      const list = sessions.slice();
+      const [moved] = list.splice(from, 1);
+      list.splice(to, 0, moved);
+      set({ sessions: list, activeSessionIndex: movedIndex(activeSessionIndex, from, to) });
+    },
+    clearAllData: () => {
+      try {
+        window.localStorage.clear();
+      } catch (error) {
+        console.error("[Storage] Remove error:", error);
+      }
+      window.location.reload();
+    },
+  }),
+  {
+    name: PersistKey.Chat,
+    version: SESSION_STORE_VERSION,
+    runtimeOnly: ["streamingControllers"],
+    validate: isStoredSessionState,
+  },
+);
+
+const state = () => useSessionStore.getState();
+
+export type SessionMutator = (draft: Draft<Session>) => void;
+
+// ---- reading the active session ----
+
+export function getCurrentSession(): Session | null {
+  const { sessions, activeSessionIndex } = state();
+  const session = sessions[activeSessionIndex];
+  if (!session) {
+    console.warn("[SessionStore] No session found at index", activeSessionIndex);
+    return null;
+  }
+  return session;
+}
+
+export function getCurrentMessages(): Message[] | undefined {
+  return getCurrentSession()?.messages;
+}
+
+export function getCurrentMode(): Mode | null {
+  return getCurrentSession()?.mode ?? null;
+}
+
+// ---- writes by position or by id ----
+
+function replaceAt(index: number, recipe: SessionMutator): void {
+  const { sessions } = state();
+  const session = sessions[index];
+  if (!session) return;
+  const next = produce(session, recipe);
+  if (next === session) return;
+  const list = sessions.slice();
+  list[index] = next;
+  useSessionStore.setState({ sessions: list });
+}
+
+export function getSessionById(sessionId: string): Session | undefined {
+  return state().sessions.find((s) => s.id === sessionId);
+}
+
+/** Changes the session with that id, wherever it is in the list; dropped when it is gone. */
+export function updateSessionById(sessionId: string, recipe: SessionMutator): boolean {
+  const index = state().sessions.findIndex((s) => s.id === sessionId);
+  if (index < 0) return false;
+  replaceAt(index, recipe);
+  return true;
+}
+
+/** Lays the patch over one message of one session, both found by id; dropped when either is gone. */
+export function updateMessageById(sessionId: string, messageId: string, patch: Partial<Message>): boolean {
+  let found = false;
+  const applied = updateSessionById(sessionId, (draft) => {
+    // Replies fill the newest messages, so look from the end.
+    for (let i = draft.messages.length - 1; i >= 0; i--) {
+      if (draft.messages[i].id === messageId) {
+        draft.messages[i] = { ...draft.messages[i], ...patch };
+        found = true;
+        return;
+      }
+    }
+  });
+  return applied && found;
+}
+
+// ---- changing the active session ----
+
+export function updateCurrentSession(mutator: SessionMutator): void {
+  replaceAt(state().activeSessionIndex, mutator);
+}
+
+export function setMessages(messages: Message[]): void {
+  updateCurrentSession((s) => {
+    s.messages = messages;
+  });
+}
+
+export function appendMessage(message: Message): void {
+  updateCurrentSession((s) => {
+    s.messages.push(message);
+  });
+  scrollToBottom();
+}
+
+export function updateMessage({ index, update }: { index: number; update: Partial<Message> }): void {
+  updateCurrentSession((s) => {
+    if (!Number.isInteger(index) || index < 0 || index >= s.messages.length) return;
+    s.messages[index] = { ...s.messages[index], ...update };
+  });
+}
+
+export function setSessionMode(mode: Mode): void {
+  updateCurrentSession((s) => {
+    s.mode = mode;
+  });
+}
+
+export function patchCurrentMode(patch: Partial<Mode> | ((mode: Draft<Mode>) => void)): void {
+  updateCurrentSession((s) => {
+    if (!s.mode) return;
+    if (typeof patch === "function") patch(s.mode);
+    else s.mode = { ...s.mode, ...patch } as Draft<Mode>;
+  });
+}
+
+export function patchSessionBag(mutator: (bag: Record<string, unknown>) => void): void {
+  updateCurrentSession((s) => {
+    s.store = produce(s.store ?? {}, mutator);
+  });
+}
+
+export function setContextStart(n: number): void {
+  updateCurrentSession((s) => {
+    s.contextStart = n;
+  });
+}
+
+export function setHasUserScrolled(flag: boolean): void {
+  updateCurrentSession((s) => {
+    s.hasUserScrolled = flag;
+  });
+}
+
+export function scrollToBottom(): void {
+  if (typeof requestAnimationFrame === "undefined" || typeof document === "undefined") return;
+  requestAnimationFrame(() => {
+    const el = document.getElementById(CHAT_SCROLL_ID);
+    if (!el) return;
+    const { sessions, activeSessionIndex } = state();
+    if (sessions[activeSessionIndex]?.hasUserScrolled) return;
+    el.scrollTop = el.scrollHeight;
+  });
+}
+
+function focusInput(): void {
+  if (typeof document === "undefined") return;
+  document.getElementById(USER_INPUT_ID)?.focus();
+}
+
+// ---- sessions and modes ----
+
+function copyOfDefaultMode(): Mode {
+  return {
+    ...defaultMode,
+    AIModelSettings: { ...defaultMode.AIModelSettings },
+    contributes: { commands: [] },
+  };
+}
+
+export function displayName(mode: Mode): string {
+  return mode.name || mode.id;
+}
+
+export function createEmptySession(mode?: Mode): Session {
+  return {
+    id: newId(),
+    topic: "",
+    memory: "",
+    messages: [],
+    stats: { tokenCount: 0, wordCount: 0, charCount: 0 },
+    hasUserScrolled: false,
+    lastUpdate: Date.now(),
+    summarizedUntil: 0,
+    status: [],
+    references: "",
+    mode: mode ?? copyOfDefaultMode(),
+    store: {},
+  };
+}
+
+// Appends and activates a session; the replacement sessions of delete and clear skip the guard.
+function addSession(mode?: Mode): void {
+  const sessionMode: Mode = mode
+    ? {
+        ...mode,
+        AIModelSettings: { ...useConfigStore.getState().AIModelSettings, ...mode.AIModelSettings },
+      }
+    : copyOfDefaultMode();
+  const session = createEmptySession(sessionMode);
+  session.stats = { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 };
+  const { sessions } = state();
+  useSessionStore.setState({ sessions: [...sessions, session], activeSessionIndex: sessions.length });
+  activateMode(sessionMode);
+}
+
+let creatingSession = false;
+
+export function newSession(mode?: Mode): void {
+  if (creatingSession) {
+    logger.debug("newSession: Already creating a session, skipping");
+    return;
+  }
+  creatingSession = true;
+  setTimeout(() => {
+    creatingSession = false;
+  }, NEW_SESSION_GUARD_MS);
+  addSession(mode);
+}
+
+export function activateMode(mode: Mode): void {
+  logger.debug("activate mode: ", mode.id);
+  const name = displayName(mode);
+  const { sessions, activeSessionIndex } = state();
+  const session = sessions[activeSessionIndex];
+  const list = sessions.slice();
+  if (session) {
+    list[activeSessionIndex] = produce(session, (s) => {
+      s.mode = mode as Draft<Mode>;
+      s.topic = name;
+      s.status = [{ text: name }];
+    });
+  }
+  useSessionStore.setState({ sessions: list, showOptionControl: false, showNumberControl: false });
+  focusInput();
+  if (!session) return;
+  if (mode.onActivate) {
+    mode.onActivate();
+    return;
+  }
+  if (!mode.context) return;
+  const seeds = mode.context.map((entry) => newMessage(entry));
+  setMessages(seeds);
+  focusInput();
+}
+
+export function resetSession(): void {
+  const mode = getCurrentMode();
+  if (!mode) return;
+  logger.debug("reset session to : ", mode.id);
+  activateMode({ ...mode });
+}
+
+export function selectSession(index: number): void {
+  useSessionStore.setState({ activeSessionIndex: index });
+}
+
+export function deleteSession(index: number = state().activeSessionIndex): void {
+  const { sessions, activeSessionIndex } = state();
+  if (!Number.isInteger(index) || !sessions[index]) return;
+  const snapshot = { sessions: sessions.slice(), activeSessionIndex };
+  const active = index <= activeSessionIndex ? activeSessionIndex - 1 : activeSessionIndex;
+  const remaining = sessions.filter((_, i) => i !== index);
+  logger.debug("[SessionStore] deleted session", {
+    remaining: remaining.map((s) => s.id),
+    activeSessionIndex: active,
+    deleted: index,
+  });
+  useSessionStore.setState({ sessions: remaining, activeSessionIndex: active });
+  if (active === -1) addSession();
+  toast(
+    Locale.Home.DeleteToast,
+    { text: Locale.Home.Revert, onClick: () => useSessionStore.setState(snapshot) },
+    DELETE_UNDO_MS,
+  );
+}
+
+export function initFirstSession(): void {
+  if (state().sessions.length > 0) return;
+  console.log("[SessionStore] Initializing first session");
+  newSession();
+}
+
+export function clearAllSessions(): void {
+  useSessionStore.setState({ sessions: [], activeSessionIndex: 0 });
+  addSession();
+}
+
+/** Empties local storage and reloads the page. */
+export function clearAllData(): void {
+  state().clearAllData();
+}
+
+// ---- reply controllers (runtime only) ----
+
+function setControllers(next: Record<string, AbortController | undefined>): void {
+  useSessionStore.setState({ streamingControllers: next });
+}
+
+export const StreamingControllers = {
+  add(messageId: string, controller: AbortController): void {
+    setControllers({ ...state().streamingControllers, [messageId]: controller });
+  },
+  remove(messageId: string): void {
+    if (!(messageId in state().streamingControllers)) return;
+    const next = { ...state().streamingControllers };
+    delete next[messageId];
+    setControllers(next);
+  },
+  stop(messageId: string): void {
+    state().streamingControllers[messageId]?.abort();
+  },
+  stopAll(): void {
+    for (const controller of Object.values(state().streamingControllers)) controller?.abort();
+  },
+};

@@ -1,0 +1,23 @@
+// API key and AI endpoint ("access-control"). No screen edits them; the client reads only the key.
+import { getChatEndpoint } from "../../app/config/build-settings";
+import { PersistKey } from "../../app/constants";
+import { makePersistedStore } from "../persist";
+import type { AccessControl } from "../records";
+
+export interface AccessControlActions {
+  updateToken: (token: string) => void;
+  updateAIServiceUrl: (url: string) => void;
+  isAuthorized: () => boolean;
+}
+
+export const useAccessControlStore = makePersistedStore<AccessControl, AccessControlActions>(
+  { APIToken: "", aiServiceUrl: getChatEndpoint() },
+  (set) => ({
+    updateToken: (token) => set({ APIToken: token.trim() }),
+    updateAIServiceUrl: (url) => set({ aiServiceUrl: url.trim() }),
+    isAuthorized: () => false,
+  }),
+  { name: PersistKey.Access, version: 1 },
+);
+
+export type AccessControlStore = ReturnType<typeof useAccessControlStore.getState>;
