@@ -1,3 +1,221 @@
 import type { PartialLocaleTable } from "./locale-table";
 
-export const de: PartialLocaleTable = {};
+export const de: PartialLocaleTable = {
+  WIP: "Demnächst verfügbar...",
+  Error: {
+    Unauthorized: "Bitte [melde dich an](/#/auth)",
+  },
+  ChatItem: {
+    ChatItemCount: (count) => `${count} Nachrichten`,
+  },
+  Chat: {
+    MessageCount: (n) => `${n} Nachricht${n > 1 ? "en" : ""}`,
+    Actions: {
+      ChatList: "Zur Chatliste",
+      CompressedHistory: "Komprimierter Verlauf als Gedächtnis",
+      Export: "Alle Nachrichten als Markdown exportieren",
+      Copy: "Kopieren",
+      Stop: "Stopp",
+      Retry: "Erneut versuchen",
+      Delete: "Löschen",
+    },
+    Rename: "Chat umbenennen",
+    Typing: "Schreibt…",
+    Input: (submitKey) =>
+      `${submitKey} zum Senden${submitKey === "Enter" ? ", Shift + Enter für Zeilenumbruch" : ""}`,
+    Send: "Senden",
+    Config: {
+      Reset: "Auf Standard zurücksetzen",
+      SaveAs: "Als Modus speichern",
+    },
+  },
+  Export: {
+    Title: "Nachrichten exportieren",
+    Copy: "Kopieren",
+    Download: "Herunterladen",
+    UserMessage: "Benutzer",
+    SystemMessage: "KI",
+  },
+  Memory: {
+    Title: "Gedächtnis",
+    EmptyContent: "Noch nichts vorhanden.",
+    Send: "Gedächtnis senden",
+    Copy: "Gedächtnis kopieren",
+    Reset: "Sitzung zurücksetzen",
+    ResetConfirm:
+      "Das Zurücksetzen löscht den aktuellen Gesprächsverlauf und das gesammelte Gedächtnis. Wirklich zurücksetzen?",
+  },
+  Home: {
+    NewChat: "Neuer Chat",
+    DeleteChat: "Das ausgewählte Gespräch wirklich löschen?",
+    DeleteToast: "Chat gelöscht",
+    Revert: "Rückgängig",
+  },
+  Settings: {
+    Title: "Einstellungen",
+    SubTitle: "Alle Einstellungen",
+    Lang: {
+      Name: "Sprache",
+      All: "Alle Sprachen",
+    },
+    Avatar: "Avatar",
+    FontSize: {
+      Title: "Schriftgröße",
+      SubTitle: "Schriftgröße des Chatinhalts anpassen",
+    },
+    InjectSystemPrompts: {
+      Title: "System-Prompts einfügen",
+      SubTitle: "Jeder Anfrage einen globalen System-Prompt voranstellen",
+    },
+    Update: {
+      Version: (version) => `Version: ${version}`,
+      IsLatest: "Neueste Version",
+      CheckUpdate: "Nach Updates suchen",
+      IsChecking: "Suche nach Updates...",
+      FoundUpdate: (version) => `Neue Version gefunden: ${version}`,
+      GoToUpdate: "Aktualisieren",
+    },
+    SendKey: "Sendetaste",
+    Theme: "Design",
+    TightBorder: "Schmaler Rand",
+    SendPreviewBubble: {
+      Title: "Vorschau-Blase",
+      SubTitle: "Markdown in der Blase als Vorschau zeigen",
+    },
+    Mode: {
+      Splash: {
+        Title: "Modus-Startbildschirm",
+        SubTitle: "Vor einem neuen Chat einen Modus-Startbildschirm zeigen",
+      },
+    },
+    Prompt: {
+      Disable: {
+        Title: "Autovervollständigung deaktivieren",
+        SubTitle: "/ eingeben, um die Autovervollständigung auszulösen",
+      },
+      List: "Prompt-Liste",
+      ListCount: (builtIn, user) => `${builtIn} eingebaut, ${user} benutzerdefiniert`,
+      Edit: "Bearbeiten",
+      Modal: {
+        Title: "Prompt-Liste",
+        Add: "Hinzufügen",
+        Search: "Prompts durchsuchen",
+      },
+      EditModal: {
+        Title: "Prompt bearbeiten",
+      },
+    },
+    HistoryCount: {
+      Title: "Anzahl angehängter Nachrichten",
+      SubTitle: "Anzahl der gesendeten Nachrichten, die jeder Anfrage beiliegen",
+    },
+    CompressThreshold: {
+      Title: "Schwelle für Verlaufskomprimierung",
+      SubTitle: "Komprimiert, sobald unkomprimierte Nachrichten länger als dieser Wert sind",
+    },
+    Token: {
+      Title: "API-Schlüssel",
+      SubTitle: "Eigenen API-Schlüssel für erweiterten Zugang verwenden",
+      Placeholder: "API-Schlüssel des KI-Dienstes",
+    },
+    Usage: {
+      Title: "Kontostand",
+      SubTitle: (used, subscription) => `Diesen Monat verbraucht $${used}, Abonnement $${subscription}`,
+      IsChecking: "Wird geprüft...",
+      Check: "Prüfen",
+      NoAccess: "API-Schlüssel eingeben, um den Kontostand zu prüfen",
+    },
+    Model: "Modell",
+    Temperature: {
+      Title: "Temperatur",
+      SubTitle: "Ein höherer Wert macht die Antworten zufälliger",
+    },
+    MaxTokens: {
+      Title: "Maximale Tokens",
+      SubTitle: "Höchstlänge aus Eingabe-Tokens und erzeugten Tokens",
+    },
+    PresencePenalty: {
+      Title: "Präsenzstrafe",
+      SubTitle: "Ein höherer Wert macht neue Themen wahrscheinlicher",
+    },
+    FrequencyPenalty: {
+      Title: "Häufigkeitsstrafe",
+      SubTitle: "Ein höherer Wert macht Wiederholungen derselben Zeile unwahrscheinlicher",
+    },
+  },
+  Store: {
+    DefaultTopic: "Neues Gespräch",
+    BotHello: "Hallo! Wie kann ich dir helfen?",
+    Error: "Etwas ist schiefgelaufen, bitte versuche es später noch einmal.",
+    Prompt: {
+      History: (memory) => `Dies ist eine Zusammenfassung des bisherigen Chatverlaufs: ${memory}`,
+      Topic:
+        "Erstelle einen Titel aus vier bis fünf Wörtern, der unser Gespräch zusammenfasst, ohne Einleitung, Satzzeichen, Anführungszeichen, Punkte, Symbole oder weiteren Text. Entferne umschließende Anführungszeichen.",
+      Summarize:
+        "Fasse das Gespräch kurz in höchstens 200 Wörtern zusammen, als Prompt für den weiteren Kontext.",
+    },
+  },
+  Copy: {
+    Success: "In die Zwischenablage kopiert",
+    Failed: "Kopieren fehlgeschlagen, bitte Zugriff auf die Zwischenablage erlauben",
+  },
+  Context: {
+    Toast: (n) => `Mit ${n} Kontext-Prompts`,
+    Edit: "Einstellungen dieses Chats",
+    Add: "Prompt hinzufügen",
+  },
+  Plugin: {
+    Name: "Plugin",
+  },
+  FineTuned: {
+    Sysmessage: "Du bist ein Assistent, der",
+  },
+  Mode: {
+    Name: "Modus",
+    Page: {
+      Title: "Modi",
+      SubTitle: (n) => `${n} Modi`,
+      Search: "Modi durchsuchen",
+      Create: "Neuer Modus",
+    },
+    Item: {
+      Info: (n) => `${n} Prompts`,
+      Chat: "Chatten",
+      View: "Ansehen",
+      Edit: "Bearbeiten",
+      Delete: "Löschen",
+      DeleteConfirm: "Wirklich löschen?",
+    },
+    EditModal: {
+      Title: (readOnly) => `Modus bearbeiten ${readOnly ? "(schreibgeschützt)" : ""}`,
+      Download: "Herunterladen",
+      Clone: "Duplizieren",
+    },
+    Config: {
+      Avatar: "Bot-Avatar",
+      Name: "Bot-Name",
+    },
+  },
+  NewChat: {
+    Return: "Zurück",
+    Skip: "Einfach starten",
+    Title: "Wähle einen Modus",
+    SubTitle: "Chatte mit der Seele hinter dem Modus",
+    More: "Mehr entdecken",
+    NotShow: "Nicht mehr anzeigen",
+    ConfirmNoShow: "Wirklich ausschalten? Du kannst es später in den Einstellungen wieder einschalten.",
+  },
+  UI: {
+    Confirm: "Bestätigen",
+    Cancel: "Abbrechen",
+    Close: "Schließen",
+    Create: "Erstellen",
+    Edit: "Bearbeiten",
+  },
+  Exporter: {
+    Model: "Modell",
+    Messages: "Nachrichten",
+    Topic: "Thema",
+    Time: "Zeit",
+  },
+};

@@ -1,3 +1,221 @@
 import type { PartialLocaleTable } from "./locale-table";
 
-export const es: PartialLocaleTable = {};
+export const es: PartialLocaleTable = {
+  WIP: "Próximamente...",
+  Error: {
+    Unauthorized: "Por favor, [inicia sesión](/#/auth)",
+  },
+  ChatItem: {
+    ChatItemCount: (count) => `${count} mensajes`,
+  },
+  Chat: {
+    MessageCount: (n) => `${n} mensaje${n > 1 ? "s" : ""}`,
+    Actions: {
+      ChatList: "Ir a la lista de chats",
+      CompressedHistory: "Memoria comprimida del historial",
+      Export: "Exportar todos los mensajes como Markdown",
+      Copy: "Copiar",
+      Stop: "Detener",
+      Retry: "Reintentar",
+      Delete: "Eliminar",
+    },
+    Rename: "Renombrar chat",
+    Typing: "Escribiendo…",
+    Input: (submitKey) =>
+      `${submitKey} para enviar${submitKey === "Enter" ? ", Shift + Enter para salto de línea" : ""}`,
+    Send: "Enviar",
+    Config: {
+      Reset: "Restablecer valores",
+      SaveAs: "Guardar como modo",
+    },
+  },
+  Export: {
+    Title: "Exportar mensajes",
+    Copy: "Copiar",
+    Download: "Descargar",
+    UserMessage: "Usuario",
+    SystemMessage: "IA",
+  },
+  Memory: {
+    Title: "Memoria",
+    EmptyContent: "Nada por ahora.",
+    Send: "Enviar memoria",
+    Copy: "Copiar memoria",
+    Reset: "Reiniciar sesión",
+    ResetConfirm:
+      "Al reiniciar se borrarán el historial de la conversación actual y la memoria acumulada. ¿Seguro que quieres reiniciar?",
+  },
+  Home: {
+    NewChat: "Nuevo chat",
+    DeleteChat: "¿Confirmas que quieres eliminar la conversación seleccionada?",
+    DeleteToast: "Chat eliminado",
+    Revert: "Deshacer",
+  },
+  Settings: {
+    Title: "Ajustes",
+    SubTitle: "Todos los ajustes",
+    Lang: {
+      Name: "Idioma",
+      All: "Todos los idiomas",
+    },
+    Avatar: "Avatar",
+    FontSize: {
+      Title: "Tamaño de fuente",
+      SubTitle: "Ajusta el tamaño de letra del contenido del chat",
+    },
+    InjectSystemPrompts: {
+      Title: "Inyectar instrucciones de sistema",
+      SubTitle: "Añade una instrucción de sistema global a cada solicitud",
+    },
+    Update: {
+      Version: (version) => `Versión: ${version}`,
+      IsLatest: "Versión más reciente",
+      CheckUpdate: "Buscar actualizaciones",
+      IsChecking: "Buscando actualizaciones...",
+      FoundUpdate: (version) => `Nueva versión disponible: ${version}`,
+      GoToUpdate: "Actualizar",
+    },
+    SendKey: "Tecla de envío",
+    Theme: "Tema",
+    TightBorder: "Borde ajustado",
+    SendPreviewBubble: {
+      Title: "Burbuja de vista previa",
+      SubTitle: "Muestra el Markdown en la burbuja",
+    },
+    Mode: {
+      Splash: {
+        Title: "Pantalla de presentación de modos",
+        SubTitle: "Muestra una pantalla de modos antes de empezar un chat nuevo",
+      },
+    },
+    Prompt: {
+      Disable: {
+        Title: "Desactivar autocompletado",
+        SubTitle: "Escribe / para activar el autocompletado",
+      },
+      List: "Lista de instrucciones",
+      ListCount: (builtIn, user) => `${builtIn} integradas, ${user} definidas por el usuario`,
+      Edit: "Editar",
+      Modal: {
+        Title: "Lista de instrucciones",
+        Add: "Añadir una",
+        Search: "Buscar instrucciones",
+      },
+      EditModal: {
+        Title: "Editar instrucción",
+      },
+    },
+    HistoryCount: {
+      Title: "Mensajes adjuntos",
+      SubTitle: "Número de mensajes enviados que se adjuntan a cada solicitud",
+    },
+    CompressThreshold: {
+      Title: "Umbral de compresión del historial",
+      SubTitle: "Se comprimirá cuando los mensajes sin comprimir superen este valor",
+    },
+    Token: {
+      Title: "Clave API",
+      SubTitle: "Usa tu propia clave API para un acceso ampliado",
+      Placeholder: "Clave API del servicio de IA",
+    },
+    Usage: {
+      Title: "Saldo de la cuenta",
+      SubTitle: (used, subscription) => `Usado este mes $${used}, suscripción $${subscription}`,
+      IsChecking: "Comprobando...",
+      Check: "Comprobar",
+      NoAccess: "Introduce la clave API para consultar el saldo",
+    },
+    Model: "Modelo",
+    Temperature: {
+      Title: "Temperatura",
+      SubTitle: "Un valor más alto produce respuestas más aleatorias",
+    },
+    MaxTokens: {
+      Title: "Máximo de tokens",
+      SubTitle: "Longitud máxima de los tokens de entrada y los generados",
+    },
+    PresencePenalty: {
+      Title: "Penalización por presencia",
+      SubTitle: "Un valor más alto aumenta la probabilidad de hablar de temas nuevos",
+    },
+    FrequencyPenalty: {
+      Title: "Penalización por frecuencia",
+      SubTitle: "Un valor más alto reduce la probabilidad de repetir la misma frase",
+    },
+  },
+  Store: {
+    DefaultTopic: "Nueva conversación",
+    BotHello: "¡Hola! ¿En qué puedo ayudarte?",
+    Error: "Algo salió mal, inténtalo de nuevo más tarde.",
+    Prompt: {
+      History: (memory) => `Este es un resumen del historial del chat a modo de repaso: ${memory}`,
+      Topic:
+        "Genera un título de cuatro a cinco palabras que resuma nuestra conversación, sin introducción, puntuación, comillas, puntos, símbolos ni texto adicional. Quita las comillas que lo rodeen.",
+      Summarize:
+        "Resume brevemente la conversación en 200 palabras o menos para usarla como contexto en adelante.",
+    },
+  },
+  Copy: {
+    Success: "Copiado al portapapeles",
+    Failed: "No se pudo copiar, concede permiso para acceder al portapapeles",
+  },
+  Context: {
+    Toast: (n) => `Con ${n} instrucciones de contexto`,
+    Edit: "Ajustes del chat actual",
+    Add: "Añadir una instrucción",
+  },
+  Plugin: {
+    Name: "Complemento",
+  },
+  FineTuned: {
+    Sysmessage: "Eres un asistente que",
+  },
+  Mode: {
+    Name: "Modo",
+    Page: {
+      Title: "Modos",
+      SubTitle: (n) => `${n} modos`,
+      Search: "Buscar modos",
+      Create: "Nuevo modo",
+    },
+    Item: {
+      Info: (n) => `${n} instrucciones`,
+      Chat: "Chatear",
+      View: "Ver",
+      Edit: "Editar",
+      Delete: "Eliminar",
+      DeleteConfirm: "¿Confirmas la eliminación?",
+    },
+    EditModal: {
+      Title: (readOnly) => `Editar modo ${readOnly ? "(solo lectura)" : ""}`,
+      Download: "Descargar",
+      Clone: "Duplicar",
+    },
+    Config: {
+      Avatar: "Avatar del bot",
+      Name: "Nombre del bot",
+    },
+  },
+  NewChat: {
+    Return: "Volver",
+    Skip: "Empezar ya",
+    Title: "Elige un modo",
+    SubTitle: "Chatea con el alma detrás del modo",
+    More: "Ver más",
+    NotShow: "No volver a mostrar",
+    ConfirmNoShow: "¿Confirmas que quieres desactivarlo? Puedes volver a activarlo en los ajustes.",
+  },
+  UI: {
+    Confirm: "Confirmar",
+    Cancel: "Cancelar",
+    Close: "Cerrar",
+    Create: "Crear",
+    Edit: "Editar",
+  },
+  Exporter: {
+    Model: "Modelo",
+    Messages: "Mensajes",
+    Topic: "Tema",
+    Time: "Hora",
+  },
+};
