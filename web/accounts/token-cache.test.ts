@@ -1,0 +1,238 @@
+// The token cache and the sign-in hook against the real local backend (started by the test set-up).
+import { act, renderHook, waitFor } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { localBackendEnv } from "../e2e/local-env.mjs";
+
+const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
+const anonKey = process.env.BACKEND_ANON_KEY ?? localBackendEnv().BACKEND_ANON_KEY ?? "";
+vi.stubEnv("VITE_SUPABASE_URL", backendUrl);
+vi.stubEnv("VITE_SUPABASE_ANON_KEY", anonKey);
+
+const { authService } = await import("./auth-service");
+const cache = await import("./token-cache");
+const { useAuth } = await import("./use-auth");
+const { MEMBERSHIP_INFO_KEY, saveMembershipInfo } = await import("./membership");
+
+const { TOKEN_KEY, TOKEN_EXPIRY_KEY, USER_INFO_KEY } = cache;
+const nowSeconds = () => Math.floor(Date.now() / 1000);
+
+async function newUser(metadata: Record<string, unknown> = {}, tokenTtl?: number) {
+  const email = `cache-${Math.random().toString(36).slice(2, 10)}@test.local`;
+  const password = "test-password";
+  const res = await fetch(`${backendUrl}/__test/auth/users`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ email, password, user_metadata: metadata, token_ttl: tokenTtl }),
+  });
+  expect(res.status).toBe(201);
+  return { email, password };
+}
+
+async function signedIn(metadata?: Record<string, unknown>, tokenTtl?: number) {
+  const creds = await newUser(metadata, tokenTtl);
+  const result = await authService.signIn(creds.email, creds.password);
+  expect(result.success).toBe(true);
+  return { ...creds, user: result.user! };
+}
+
+function seedCache(token: string | null, expiry: string | null) {
+  if (token !== null) localStorage.setItem(TOKEN_KEY, token);
+  if (expiry !== null) localStorage.setItem(TOKEN_EXPIRY_KEY, expiry);
+}
+
+afterEach(async () => {
+  await authService.signOut();
+});
+
+describe("sign-in through the auth service", () => {
+  it("answers a wrong password with the backend's message and keeps nothing", async () => {
+    const { email } = await newUser();
+    const result = await authService.signIn(email, "not-the-password");
+    expect(result).toEqual({ success: false, error: "Invalid login credentials" });
+    expect(await authService.getSession()).toBeNull();
+    expect(await cache.getCurrentToken()).toBeNull();
+  });
+
+  it("returns the user on success and the library's token through getCurrentToken", async () => {
+    const { user, email } = await signedIn({ membership: "PRO" });
+    expect(user.email).toBe(email);
+    const session = await authService.getSession();
+    const token = await cache.getCurrentToken();
+    expect(token).toBe(session?.access_token);
+    expect(localStorage.getItem(TOKEN_KEY)).toBe(token);
+    expect(localStorage.getItem(TOKEN_EXPIRY_KEY)).toBe(String(session?.expires_at));
+    expect(Number(localStorage.getItem(TOKEN_EXPIRY_KEY))).toBeGreaterThan(nowSeconds() + 3000);
+  });
+
+  it("signs out so that the old refresh token is refused", async () => {
+    await signedIn();
+    const refreshToken = (await authService.getSession())!.refresh_token;
+    expect((await authService.signOut()).success).toBe(true);
+    expect(await authService.getCurrentUser()).toBeNull();
+    const res = await fetch(`${backendUrl}/auth/v1/token?grant_type=refresh_token`, {
+      method: "POST",
+      headers: { apikey: anonKey, "Content-Type": "application/json" },
+      body: JSON.stringify({ refresh_token: refreshToken }),
+    });
+    expect(res.status).toBe(400);
+  });
+});
+
+describe("cached token without a library session", () => {
+  it.each([
+    ["a second left", true, 1],
+    ["its expiry this very second", false, 0],
+    ["its expiry a second ago", false, -1],
+  ])("a token with %s is usable: %s", async (_label, usable, offset) => {
+    const now = nowSeconds();
+    vi.spyOn(Date, "now").mockReturnValue(now * 1000);
+    seedCache("cached-token", String(now + offset));
+    expect(await cache.getStoredToken()).toBe(usable ? "cached-token" : null);
+  });
+
+  it.each([
+    ["a token without expiry", "cached-token", null],
+    ["an expiry without token", null, String(nowSeconds() - 10)],
+    ["an empty token", "", String(nowSeconds() + 100)],
+  ])("%s yields null without a refresh", async (_label, token, expiry) => {
+    const refresh = vi.spyOn(authService, "refreshSession");
+    seedCache(token, expiry);
+    expect(await cache.getCurrentToken()).toBeNull();
+    expect(refresh).not.toHaveBeenCalled();
+  });
+
+  it("a failed refresh removes token and expiry but keeps the user records", async () => {
+    seedCache("stale-token", String(nowSeconds() - 5));
+    localStorage.setItem(USER_INFO_KEY, '{"userId":"u1","email":"a@b.c","membership":"MEMBER"}');
+    saveMembershipInfo({ userId: "u1", email: "a@b.c", membership: "MEMBER" });
+    const refresh = vi.spyOn(authService, "refreshSession");
+    expect(await cache.getCurrentToken()).toBeNull();
+    expect(refresh).toHaveBeenCalledTimes(1);
+    expect(localStorage.getItem(TOKEN_KEY)).toBeNull();
+    expect(localStorage.getItem(TOKEN_EXPIRY_KEY)).toBeNull();
+    expect(localStorage.getItem(USER_INFO_KEY)).not.toBeNull();
+    expect(localStorage.getItem(MEMBERSHIP_INFO_KEY)).not.toBeNull();
+  });
+
+  it("refreshes at most once per lookup, even when the refresh leaves it expired", async () => {
+    const past = nowSeconds() - 60;
+    seedCache("stale-token", String(past));
+    const refresh = vi
+      .spyOn(authService, "refreshSession")
+      .mockResolvedValue({ access_token: "still-stale", expires_at: past } as never);
+    expect(await cache.getStoredToken()).toBeNull();
+    expect(refresh).toHaveBeenCalledTimes(1);
+    // The refreshed token was written all the same; the next lookup tries once more.
+    expect(localStorage.getItem(TOKEN_KEY)).toBe("still-stale");
+    await cache.getStoredToken();
+    expect(refresh).toHaveBeenCalledTimes(2);
+  });
+
+  it("a refresh without expiry keeps the old expiry", async () => {
+    const future = nowSeconds() - 1;
+    seedCache("stale-token", String(future));
+    vi.spyOn(authService, "refreshSession").mockResolvedValue({ access_token: "fresh" } as never);
+    await cache.refreshStoredToken();
+    expect(localStorage.getItem(TOKEN_KEY)).toBe("fresh");
+    expect(localStorage.getItem(TOKEN_EXPIRY_KEY)).toBe(String(future));
+  });
+});
+
+describe("cached token with a library session", () => {
+  it("an expired cache entry is refreshed by the backend once and replaced", async () => {
+    await signedIn();
+    const before = (await authService.getSession())!;
+    seedCache(before.access_token, String(nowSeconds() - 1));
+    const refresh = vi.spyOn(authService, "refreshSession");
+    const token = await cache.getStoredToken();
+    expect(refresh).toHaveBeenCalledTimes(1);
+    expect(token).toBeTruthy();
+    expect(Number(localStorage.getItem(TOKEN_EXPIRY_KEY))).toBeGreaterThan(nowSeconds());
+    expect((await authService.getSession())?.refresh_token).not.toBe(before.refresh_token);
+  });
+
+  it("a short-lived token is renewed by the library and the cache follows", async () => {
+    await signedIn({}, 1);
+    const first = await cache.getCurrentToken();
+    await new Promise((r) => setTimeout(r, 1100));
+    const second = await cache.getCurrentToken();
+    expect(second).toBeTruthy();
+    expect(second).not.toBe(first);
+    expect(localStorage.getItem(TOKEN_KEY)).toBe(second);
+    expect(Number(localStorage.getItem(TOKEN_EXPIRY_KEY))).toBeGreaterThanOrEqual(nowSeconds());
+  });
+
+  it("isTokenValid fills the cache when the backend knows the user", async () => {
+    expect(await cache.isTokenValid()).toBe(false);
+    await signedIn();
+    localStorage.removeItem(TOKEN_KEY);
+    localStorage.removeItem(TOKEN_EXPIRY_KEY);
+    expect(await cache.isTokenValid()).toBe(true);
+    expect(localStorage.getItem(TOKEN_KEY)).toBe((await authService.getSession())?.access_token);
+  });
+
+  it("storeAuthToken writes the user record; clearAuthToken removes exactly the three cache keys", async () => {
+    const { user } = await signedIn();
+    saveMembershipInfo({ userId: user.id, email: user.email!, membership: "USER" });
+    await cache.storeAuthToken(user.id, user.email!, "USER");
+    expect(JSON.parse(localStorage.getItem(USER_INFO_KEY)!)).toEqual({
+      userId: user.id,
+      email: user.email,
+      membership: "USER",
+    });
+    const others = Object.keys(localStorage).filter((k) => ![TOKEN_KEY, TOKEN_EXPIRY_KEY, USER_INFO_KEY].includes(k));
+    await cache.clearAuthToken();
+    expect(Object.keys(localStorage).sort()).toEqual(others.sort());
+    expect(others).toContain(MEMBERSHIP_INFO_KEY);
+  });
+});
+
+describe("useAuth", () => {
+  it("settles on signed out with nothing stored", async () => {
+    const { result } = renderHook(() => useAuth());
+    expect(result.current.isLoading).toBe(true);
+    await waitFor(() => expect(result.current.isLoading).toBe(false));
+    expect(result.current).toEqual({ isLoggedIn: false, userEmail: null, membership: null, isLoading: false });
+  });
+
+  it("reports a stored member as not signed in while no token is usable", async () => {
+    const seen: boolean[] = [];
+    // The library's first event resets the fields, so look at what the first check wrote.
+    saveMembershipInfo({ userId: "u1", email: "old@test.local", membership: "PRO" });
+    const { result } = renderHook(() => {
+      const state = useAuth();
+      seen.push(state.isLoggedIn);
+      return state;
+    });
+    await waitFor(() => expect(result.current.isLoading).toBe(false));
+    await waitFor(() => expect(result.current.userEmail).toBe("old@test.local"));
+    expect(result.current.membership).toBe("PRO");
+    expect(seen).not.toContain(true);
+  });
+
+  it("counts a cache-only sign-in with a stored member as signed in", async () => {
+    seedCache("cached-token", String(nowSeconds() + 600));
+    saveMembershipInfo({ userId: "u1", email: "cached@test.local", membership: "MEMBER" });
+    const { result } = renderHook(() => useAuth());
+    await waitFor(() => expect(result.current.isLoggedIn).toBe(true));
+    expect(result.current.userEmail).toBe("cached@test.local");
+  });
+
+  it("follows sign-in and sign-out in every component that uses it", async () => {
+    const creds = await newUser({ membership: "MEMBER" });
+    const a = renderHook(() => useAuth());
+    const b = renderHook(() => useAuth());
+    await waitFor(() => expect(a.result.current.isLoading).toBe(false));
+    await act(async () => {
+      await authService.signIn(creds.email, creds.password);
+    });
+    for (const h of [a, b]) {
+      await waitFor(() => expect(h.result.current.isLoggedIn).toBe(true));
+      expect(h.result.current).toMatchObject({ userEmail: creds.email, membership: "MEMBER" });
+    }
+    await act(async () => {
+      await authService.signOut();
+    });
+    for (const h of [a, b]) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(false));
+  });
+});
