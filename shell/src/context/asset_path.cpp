@@ -35,12 +35,20 @@ std::string asset_key_for_request(std::string_view request_path) {
     if (!path.empty() && path.back() == '/') path.remove_suffix(1);
     std::string decoded = percent_decode(path);
     if (decoded.empty()) decoded = "index.html";
-    std::string_view rest = decoded;
-    if (rest.front() == '/') rest.remove_prefix(1);
+    // The key is "/" and the path's non-empty segments joined with "/".
     std::string key;
-    key.reserve(rest.size() + 1);
-    key.push_back('/');
-    key.append(rest);
+    key.reserve(decoded.size() + 1);
+    std::size_t start = 0;
+    while (start <= decoded.size()) {
+        std::size_t end = decoded.find('/', start);
+        if (end == std::string::npos) end = decoded.size();
+        if (end > start) {
+            key.push_back('/');
+            key.append(decoded, start, end - start);
+        }
+        start = end + 1;
+    }
+    if (key.empty()) key = "/";
     return key;
 }
 
