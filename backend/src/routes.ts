@@ -2,7 +2,9 @@
 import type { Route } from "./http.ts";
 import { healthRoutes } from "./health.ts";
 import { authRoutes } from "./auth/routes.ts";
+import { chatRoutes } from "./chat/routes.ts";
+import { shareRoutes } from "./share/routes.ts";
 
 export function allRoutes(): Route[] {
-  return [...healthRoutes(), ...authRoutes()];
+  return [...healthRoutes(), ...authRoutes(), ...chatRoutes(), ...shareRoutes()];
 }

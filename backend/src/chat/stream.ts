@@ -1,0 +1,25 @@
+// Writing a reply as a text stream of "0:" lines.
+import type { ServerResponse } from "node:http";
+
+export const STREAM_CONTENT_TYPE = "text/plain; charset=utf-8";
+
+export function startStream(res: ServerResponse, contentType = STREAM_CONTENT_TYPE): void {
+  res.socket?.setNoDelay(true);
+  res.writeHead(200, { "Content-Type": contentType, "Cache-Control": "no-store" });
+  res.flushHeaders();
+}
+
+export function pieceLine(piece: string): string {
+  return `0:${JSON.stringify(piece)}\n`;
+}
+
+export const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+/** Streams the pieces with a pause between them; stops early when the client goes away. */
+export async function streamPieces(res: ServerResponse, pieces: string[], intervalMs: number): Promise<void> {
+  for (const piece of pieces) {
+    if (res.destroyed || res.writableEnded) return;
+    res.write(pieceLine(piece));
+    if (intervalMs > 0) await sleep(intervalMs);
+  }
+}
