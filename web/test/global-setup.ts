@@ -1,9 +1,13 @@
 // Starts the local backend once for the unit tests that talk to it over real HTTP.
-// Its address reaches the tests as TALLOWMERE_BACKEND_URL.
+// Its address reaches the tests as TALLOWMERE_BACKEND_URL, and the signing secret it was started
+// with (fresh for every run) as TALLOWMERE_BACKEND_JWT_SECRET, so tests can mint access tokens.
+import { randomBytes } from "node:crypto";
 import { startBackend } from "./backend-process";
 
 export default async function setup() {
-  const backend = await startBackend();
+  const secret = randomBytes(32).toString("base64url");
+  const backend = await startBackend({ BACKEND_JWT_SECRET: secret });
   process.env.TALLOWMERE_BACKEND_URL = backend.url;
+  process.env.TALLOWMERE_BACKEND_JWT_SECRET = secret;
   return async () => backend.stop();
 }
