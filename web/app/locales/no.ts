@@ -1,3 +1,148 @@
 import type { PartialLocaleTable } from "./locale-table";
 
-export const no: PartialLocaleTable = {};
+// Written in Nynorsk, the name the language select shows.
+export const no: PartialLocaleTable = {
+  WIP: "Kjem snart...",
+  Error: {
+    Unauthorized: "Ver venleg og [logg inn](/#/auth)",
+  },
+  ChatItem: {
+    ChatItemCount: (count) => `${count} meldingar`,
+  },
+  Chat: {
+    MessageCount: (n) => `${n} melding${n > 1 ? "ar" : ""}`,
+    Actions: {
+      ChatList: "Gå til samtalelista",
+      CompressedHistory: "Minne frå komprimert historikk",
+      Export: "Eksporter alle meldingane som Markdown",
+      Copy: "Kopier",
+      Stop: "Stopp",
+      Retry: "Prøv igjen",
+      Delete: "Slett",
+    },
+    Rename: "Gi samtalen nytt namn",
+    Typing: "Skriv…",
+    Input: (submitKey) =>
+      `${submitKey} for å sende${submitKey === "Enter" ? ", Shift + Enter for ny linje" : ""}`,
+    Send: "Send",
+  },
+  Export: {
+    Title: "Eksporter meldingar",
+    Copy: "Kopier",
+    Download: "Last ned",
+    UserMessage: "Brukar",
+    SystemMessage: "KI",
+  },
+  Memory: {
+    Title: "Minne",
+    EmptyContent: "Ingenting enno.",
+    Send: "Send minnet",
+    Copy: "Kopier minnet",
+    Reset: "Nullstill økta",
+    ResetConfirm:
+      "Nullstilling slettar historikken i denne samtalen og minnet som er samla. Er du sikker på at du vil nullstille?",
+  },
+  Home: {
+    NewChat: "Ny samtale",
+    DeleteChat: "Vil du slette den valde samtalen?",
+    DeleteToast: "Samtalen er sletta",
+    Revert: "Angre",
+  },
+  Settings: {
+    Title: "Innstillingar",
+    SubTitle: "Alle innstillingar",
+    Lang: {
+      Name: "Språk",
+    },
+    Avatar: "Avatar",
+    FontSize: {
+      Title: "Skriftstorleik",
+      SubTitle: "Juster skriftstorleiken i samtalen",
+    },
+    InjectSystemPrompts: {
+      Title: "Legg til systemoppmoding",
+      SubTitle: "Legg ei felles systemoppmoding til kvar førespurnad",
+    },
+    Update: {
+      Version: (version) => `Versjon: ${version}`,
+      IsLatest: "Nyaste versjon",
+      CheckUpdate: "Sjå etter oppdatering",
+      IsChecking: "Ser etter oppdatering...",
+      FoundUpdate: (version) => `Fann ny versjon: ${version}`,
+      GoToUpdate: "Oppdater",
+    },
+    SendKey: "Sendetast",
+    Theme: "Tema",
+    TightBorder: "Smal kant",
+    Prompt: {
+      Disable: {
+        Title: "Slå av autofullføring",
+        SubTitle: "Skriv / for å starte autofullføring",
+      },
+      List: "Oppmodingsliste",
+      ListCount: (builtIn, user) => `${builtIn} innebygde, ${user} laga av brukaren`,
+      Edit: "Rediger",
+      Modal: {
+        Title: "Oppmodingsliste",
+        Add: "Legg til ei",
+        Search: "Søk i oppmodingar",
+      },
+    },
+    HistoryCount: {
+      Title: "Tal på vedlagde meldingar",
+      SubTitle: "Kor mange sende meldingar som blir lagde ved kvar førespurnad",
+    },
+    CompressThreshold: {
+      Title: "Terskel for komprimering av historikk",
+      SubTitle: "Komprimerer når ukomprimerte meldingar blir lengre enn denne verdien",
+    },
+    Token: {
+      Title: "API-nøkkel",
+      SubTitle: "Bruk din eigen API-nøkkel for utvida tilgang",
+      Placeholder: "API-nøkkel for KI-tenesta",
+    },
+    Usage: {
+      Title: "Saldo på kontoen",
+      SubTitle: (used, subscription) => `Brukt denne månaden $${used}, abonnement $${subscription}`,
+      IsChecking: "Sjekkar...",
+      Check: "Sjekk",
+      NoAccess: "Skriv inn API-nøkkelen for å sjekke saldoen",
+    },
+    Model: "Modell",
+    Temperature: {
+      Title: "Temperatur",
+      SubTitle: "Ein høgare verdi gjer svara meir tilfeldige",
+    },
+    MaxTokens: {
+      Title: "Maks tal på token",
+      SubTitle: "Største lengd på inndata-token og genererte token",
+    },
+  },
+  Store: {
+    DefaultTopic: "Ny samtale",
+    BotHello: "Hei! Korleis kan eg hjelpe deg?",
+    Error: "Noko gjekk gale, prøv igjen seinare.",
+    Prompt: {
+      History: (memory) => `Dette er eit samandrag av samtalehistorikken til påminning: ${memory}`,
+      Topic:
+        "Lag ein tittel på fire til fem ord som oppsummerer samtalen vår, utan innleiing, teiknsetjing, hermeteikn, punktum, symbol eller anna tekst. Fjern hermeteikn rundt tittelen.",
+      Summarize:
+        "Oppsummer diskusjonen kort med høgst 200 ord, slik at det kan brukast som kontekst vidare.",
+    },
+  },
+  Copy: {
+    Success: "Kopiert til utklippstavla",
+    Failed: "Kopieringa feila, gi løyve til å bruke utklippstavla",
+  },
+  Context: {
+    Toast: (n) => `Med ${n} kontekstoppmodingar`,
+    Edit: "Innstillingar for denne samtalen",
+    Add: "Legg til ei oppmoding",
+  },
+  Exporter: {
+    Model: "Modell",
+    Messages: "Meldingar",
+    Topic: "Emne",
+    Time: "Tid",
+  },
+};
