@@ -1,0 +1,112 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { makePersistedStore } from "./persist";
+
+interface Counter {
+  count: number;
+  nested: { a?: number; b?: number };
+  runtime: Record<string, number>;
+}
+
+let seq = 0;
+function makeCounter(opts: { migrate?: (s: unknown, v: number) => Counter; validate?: (s: Record<string, unknown>) => boolean } = {}) {
+  const name = `test-store-${++seq}`;
+  const create = () =>
+    makePersistedStore<Counter, { increment: () => void }>(
+      { count: 0, nested: { a: 1, b: 2 }, runtime: {} },
+      (set, get) => ({ increment: () => set({ count: get().count + 1 }) }),
+      { name, version: 2, runtimeOnly: ["runtime"], ...opts },
+    );
+  return { name, create };
+}
+
+const doc = (name: string) => JSON.parse(localStorage.getItem(name) ?? "null") as unknown;
+
+afterEach(() => vi.restoreAllMocks());
+
+describe("makePersistedStore", () => {
+  it("writes the whole document on each change, without functions or runtime-only members", () => {
+    const { name, create } = makeCounter();
+    const store = create();
+    expect(localStorage.getItem(name)).toBeNull();
+    store.setState({ runtime: { x: 1 } });
+    store.getState().increment();
+    expect(doc(name)).toEqual({
+      state: { count: 1, nested: { a: 1, b: 2 }, lastUpdateTime: 0 },
+      version: 2,
+    });
+    expect(Object.keys(doc(name) as object)).toEqual(["state", "version"]);
+  });
+
+  it("hydrates synchronously, merging stored members whole over the initial state", () => {
+    const { name, create } = makeCounter();
+    localStorage.setItem(name, JSON.stringify({ state: { count: 5, nested: { a: 9 }, runtime: { y: 2 } }, version: 2 }));
+    const store = create();
+    expect(store.getState().count).toBe(5);
+    expect(store.getState().nested).toEqual({ a: 9 });
+    expect(store.getState().runtime).toEqual({});
+    store.getState().increment();
+    expect(store.getState().count).toBe(6);
+  });
+
+  it.each([
+    ["text that does not parse", "{not json"],
+    ["a document that is not an object", "42"],
+    ["a state that is not an object", JSON.stringify({ state: "oops", version: 2 })],
+    ["another version without a migration", JSON.stringify({ state: { count: 7 }, version: 1 })],
+  ])("keeps the initial state for %s and overwrites it only at the next write", (_label, text) => {
+    const { name, create } = makeCounter();
+    localStorage.setItem(name, text);
+    const store = create();
+    expect(store.getState().count).toBe(0);
+    expect(localStorage.getItem(name)).toBe(text);
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 1 }, version: 2 });
+  });
+
+  it("ignores a stored state that fails the store's shape check", () => {
+    const { name, create } = makeCounter({ validate: (s) => typeof s.count === "number" });
+    localStorage.setItem(name, JSON.stringify({ state: { count: "many" }, version: 2 }));
+    expect(create().getState().count).toBe(0);
+  });
+
+  it("migrates a document of another version and writes it back at once", () => {
+    const migrate = vi.fn((s: unknown) => ({ ...(s as Counter), count: 100 }));
+    const { name, create } = makeCounter({ migrate });
+    localStorage.setItem(name, JSON.stringify({ state: { count: 3 }, version: 1 }));
+    const store = create();
+    expect(migrate).toHaveBeenCalledWith({ count: 3 }, 1);
+    expect(store.getState().count).toBe(100);
+    expect(doc(name)).toMatchObject({ state: { count: 100 }, version: 2 });
+  });
+
+  it("survives a failing read and a failing write, logging without values", () => {
+    const { name, create } = makeCounter();
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.spyOn(Storage.prototype, "getItem").mockImplementation(() => {
+      throw new Error("denied");
+    });
+    const store = create();
+    expect(store.getState().count).toBe(0);
+    expect(error).toHaveBeenCalledWith("[Storage] Get error:", expect.any(Error));
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
+    store.getState().increment();
+    expect(store.getState().count).toBe(1);
+    expect(error).toHaveBeenCalledWith("[Storage] Save error:", expect.any(DOMException));
+    for (const call of error.mock.calls) expect(JSON.stringify(call)).not.toContain("count");
+  });
+
+  it("update changes a copy, stamps lastUpdateTime and keeps the operations", () => {
+    vi.spyOn(Date, "now").mockReturnValue(1234);
+    const { create } = makeCounter();
+    const store = create();
+    store.getState().update((s) => {
+      s.count = 41;
+      s.nested.a = 5;
+    });
+    expect(store.getState()).toMatchObject({ count: 41, nested: { a: 5, b: 2 }, lastUpdateTime: 1234 });
+    store.getState().increment();
+    expect(store.getState().count).toBe(42);
+  });
+});

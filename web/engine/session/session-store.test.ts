@@ -1,0 +1,251 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { toast } from "../../app/ui/toast";
+import { useConfigStore } from "../stores/config-store";
+import { messages, resetSessionStore, session, useSessions } from "../testing/session-fixtures";
+import {
+  activateMode,
+  clearAllSessions,
+  defaultMode,
+  deleteSession,
+  getCurrentSession,
+  initFirstSession,
+  newSession,
+  setContextStart,
+  StreamingControllers,
+  updateMessage,
+  updateMessageById,
+  updateSessionById,
+  useSessionStore,
+} from "./session-store";
+
+vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+
+const ids = () => useSessionStore.getState().sessions.map((s) => s.id);
+const active = () => useSessionStore.getState().activeSessionIndex;
+
+function fiveSessions(activeIndex: number) {
+  const list = ["s0", "s1", "s2", "s3", "s4"].map((id) => session({ id }));
+  useSessions(list, activeIndex);
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  resetSessionStore();
+  vi.mocked(toast).mockClear();
+});
+
+afterEach(() => {
+  vi.advanceTimersByTime(1000);
+  vi.useRealTimers();
+});
+
+describe("deleteSession", () => {
+  it.each([
+    [2, 2, 1],
+    [3, 1, 1],
+    [0, 2, 1],
+    [4, 4, 3],
+  ])("deleting index %d while %d is active leaves %d active", (index, activeIndex, expected) => {
+    fiveSessions(activeIndex);
+    const activeId = ids()[activeIndex];
+    deleteSession(index);
+    expect(ids()).toHaveLength(4);
+    expect(active()).toBe(expected);
+    if (index !== activeIndex) expect(ids()[active()]).toBe(activeId);
+  });
+
+  it("replaces the first session while it is active with a new default one, and undo restores the list", () => {
+    fiveSessions(0);
+    deleteSession(0);
+    expect(ids()).toEqual(["s1", "s2", "s3", "s4", expect.any(String)]);
+    expect(active()).toBe(4);
+    expect(getCurrentSession()?.topic).toBe("Fastest AI");
+    const [text, action, duration] = vi.mocked(toast).mock.calls[0];
+    expect([text, action?.text, duration]).toEqual(["Chat Deleted", "Revert", 5000]);
+    action!.onClick();
+    expect(ids()).toEqual(["s0", "s1", "s2", "s3", "s4"]);
+    expect(active()).toBe(0);
+  });
+
+  it("deleting the only session leaves one new session", () => {
+    useSessions([session({ id: "only" })]);
+    deleteSession();
+    expect(ids()).toHaveLength(1);
+    expect(ids()[0]).not.toBe("only");
+    expect(active()).toBe(0);
+  });
+
+  it("does nothing for an index that designates no session", () => {
+    fiveSessions(1);
+    deleteSession(7);
+    deleteSession(-1);
+    expect(ids()).toHaveLength(5);
+    expect(toast).not.toHaveBeenCalled();
+  });
+});
+
+describe("moveSession", () => {
+  it.each([
+    [0, 3, 0, 3],
+    [0, 3, 2, 1],
+    [3, 0, 1, 2],
+    [1, 2, 4, 4],
+  ])("moving %d to %d with %d active makes %d active", (from, to, activeIndex, expected) => {
+    fiveSessions(activeIndex);
+    const activeId = ids()[activeIndex];
+    useSessionStore.getState().moveSession(from, to);
+    expect(active()).toBe(expected);
+    expect(ids()[active()]).toBe(activeId);
+  });
+});
+
+describe("newSession and activation", () => {
+  it("skips a second creation within 100 ms and allows one after", () => {
+    newSession();
+    newSession();
+    expect(ids()).toHaveLength(1);
+    vi.advanceTimersByTime(100);
+    newSession();
+    expect(ids()).toHaveLength(2);
+    expect(active()).toBe(1);
+  });
+
+  it("clearAllSessions right after newSession ends with exactly one active session", () => {
+    newSession();
+    newSession();
+    clearAllSessions();
+    expect(ids()).toHaveLength(1);
+    expect(active()).toBe(0);
+  });
+
+  it("lays a mode's own settings over the global ones, and leaves the default mode as it is", () => {
+    useConfigStore.setState({ AIModelSettings: { historyMessageCount: 4, sendMemory: true, max_tokens: 500 } });
+    newSession({ id: "m", AIModelSettings: { sendMemory: false } });
+    expect(getCurrentSession()?.mode.AIModelSettings).toEqual({ historyMessageCount: 4, sendMemory: false, max_tokens: 500 });
+    vi.advanceTimersByTime(100);
+    newSession();
+    const s = getCurrentSession()!;
+    expect(s.mode.AIModelSettings).toEqual({ historyMessageCount: 4, sendMemory: false });
+    expect(s.mode).not.toBe(defaultMode);
+    expect(s.topic).toBe("Fastest AI");
+    expect(s.status).toEqual([{ text: "Fastest AI" }]);
+    expect(s.stats).toEqual({ tokenCount: 0, wordCount: 0, charCount: 0, price: 0 });
+  });
+
+  it("initFirstSession creates a session only when there is none", () => {
+    vi.spyOn(console, "log").mockImplementation(() => {});
+    initFirstSession();
+    vi.advanceTimersByTime(100);
+    initFirstSession();
+    expect(ids()).toHaveLength(1);
+  });
+
+  it("replaces the conversation by the seeds, leaves it to onActivate, or keeps it", () => {
+    useSessions([session({ messages: messages(10) })]);
+    activateMode({ id: "seeded", context: [{ id: "seed-0", role: "system", content: "a" }, { role: "user", content: "b" }, { role: "assistant", content: "c" }] });
+    const seeded = getCurrentSession()!.messages;
+    expect(seeded.map((m) => m.content)).toEqual(["a", "b", "c"]);
+    expect(seeded[0].id).toBe("seed-0");
+    expect(seeded[1].id).toHaveLength(21);
+
+    const onActivate = vi.fn();
+    activateMode({ id: "own", name: "Own", context: [{ role: "user", content: "x" }], onActivate });
+    expect(onActivate).toHaveBeenCalledOnce();
+    expect(getCurrentSession()!.messages).toBe(seeded);
+    expect(getCurrentSession()!.topic).toBe("Own");
+
+    activateMode({ id: "plain" });
+    expect(getCurrentSession()!.messages).toBe(seeded);
+    expect(getCurrentSession()!.status).toEqual([{ text: "plain" }]);
+  });
+
+  it("hides both prompts", () => {
+    useSessions([session()]);
+    useSessionStore.setState({ showOptionControl: true, showNumberControl: true });
+    activateMode({ id: "x" });
+    expect(useSessionStore.getState()).toMatchObject({ showOptionControl: false, showNumberControl: false });
+  });
+});
+
+describe("changes to sessions", () => {
+  it("shares every untouched object and replaces only what changed", () => {
+    const a = session({ messages: messages(3) });
+    const b = session({ messages: messages(3) });
+    useSessions([a, b], 0);
+    updateMessage({ index: 1, update: { deleted: true } });
+    const [a2, b2] = useSessionStore.getState().sessions;
+    expect(b2).toBe(b);
+    expect(a2).not.toBe(a);
+    expect(a2.messages[0]).toBe(a.messages[0]);
+    expect(a2.messages[1]).toMatchObject({ deleted: true, content: "message 1" });
+    expect(a.messages[1].deleted).toBeUndefined();
+  });
+
+  it("ignores updateMessage outside the list", () => {
+    const a = session({ messages: messages(2) });
+    useSessions([a]);
+    updateMessage({ index: 2, update: { content: "x" } });
+    updateMessage({ index: -1, update: { content: "x" } });
+    expect(useSessionStore.getState().sessions[0]).toBe(a);
+  });
+
+  it("writes by id into a session that is not active and drops writes for missing ones", () => {
+    const a = session({ messages: messages(2) });
+    const b = session({ messages: messages(2) });
+    useSessions([a, b], 1);
+    expect(updateMessageById(a.id, a.messages[1].id, { content: "reply" })).toBe(true);
+    expect(useSessionStore.getState().sessions[0].messages[1].content).toBe("reply");
+    expect(useSessionStore.getState().sessions[1]).toBe(b);
+    expect(updateMessageById("gone", a.messages[1].id, { content: "x" })).toBe(false);
+    expect(updateMessageById(a.id, "gone", { content: "x" })).toBe(false);
+    expect(updateSessionById("gone", (s) => void (s.memory = "x"))).toBe(false);
+  });
+
+  it("setContextStart moves the start of the request window", () => {
+    useSessions([session({ messages: messages(7) })]);
+    setContextStart(7);
+    expect(getCurrentSession()!.contextStart).toBe(7);
+  });
+
+  it("operations on the active session do nothing without one", () => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    updateMessage({ index: 0, update: { content: "x" } });
+    setContextStart(3);
+    expect(getCurrentSession()).toBeNull();
+    expect(console.warn).toHaveBeenCalledWith("[SessionStore] No session found at index", 0);
+  });
+});
+
+describe("the chat-store document", () => {
+  it("never holds the reply controllers", () => {
+    useSessions([session()]);
+    StreamingControllers.add("m1", new AbortController());
+    const doc = JSON.parse(localStorage.getItem("chat-store")!) as { state: Record<string, unknown>; version: number };
+    expect(doc.version).toBe(3.1);
+    expect(Object.keys(doc.state)).toEqual([
+      "sessions",
+      "activeSessionIndex",
+      "inputRef",
+      "scrollRef",
+      "showOptionControl",
+      "optionConfig",
+      "showNumberControl",
+      "numberConfig",
+      "lastUpdateTime",
+    ]);
+  });
+
+  it("stop and stopAll abort the registered controllers; remove empties an entry", () => {
+    const c1 = new AbortController();
+    const c2 = new AbortController();
+    StreamingControllers.add("a", c1);
+    StreamingControllers.add("b", c2);
+    StreamingControllers.stop("missing");
+    StreamingControllers.remove("b");
+    StreamingControllers.stopAll();
+    expect(c1.signal.aborted).toBe(true);
+    expect(c2.signal.aborted).toBe(false);
+    StreamingControllers.stop("b");
+    expect(c2.signal.aborted).toBe(false);
+  });
+});

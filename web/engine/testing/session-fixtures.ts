@@ -1,0 +1,30 @@
+// Small builders for tests and benchmarks of the session store.
+import { newMessage, type Message, type Mode, type Session } from "../records";
+import { createEmptySession, useSessionStore } from "../session/session-store";
+
+export function resetSessionStore(): void {
+  useSessionStore.setState({
+    sessions: [],
+    activeSessionIndex: 0,
+    streamingControllers: {},
+    showOptionControl: false,
+    optionConfig: null,
+    showNumberControl: false,
+    numberConfig: null,
+  });
+}
+
+export function messages(count: number, make: (i: number) => Partial<Message> = () => ({})): Message[] {
+  return Array.from({ length: count }, (_, i) =>
+    newMessage({ role: i % 2 === 0 ? "user" : "assistant", content: `message ${i}`, ...make(i) }),
+  );
+}
+
+export function session(overrides: Partial<Session> = {}, mode?: Mode): Session {
+  return { ...createEmptySession(mode), ...overrides };
+}
+
+/** Puts the sessions in the store with the given one active. */
+export function useSessions(sessions: Session[], active = 0): void {
+  useSessionStore.setState({ sessions, activeSessionIndex: active });
+}
