@@ -1,14 +1,36 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
+import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-plugins";
+
+// The libraries the entry imports first, in two chunks of their own the page preloads.
+const VENDOR = ["react", "react-dom", "scheduler", "react-router", "zustand", "immer", "jotai", "@supabase"];
+const UI = ["@mantine", "@floating-ui", "react-remove-scroll", "react-textarea-autosize", "clsx"];
+
+function packageOf(id: string): string | null {
+  const m = /node_modules\/((?:@[^/]+\/)?[^/]+)/.exec(id);
+  return m ? m[1] : null;
+}
+
+function chunkFor(id: string): string | undefined {
+  const pkg = packageOf(id);
+  // Styles stay with the entry, so the page links one stylesheet.
+  if (!pkg || id.endsWith(".css")) return undefined;
+  if (VENDOR.some((p) => pkg === p || pkg.startsWith(p + "/"))) return "vendor";
+  if (UI.some((p) => pkg === p || pkg.startsWith(p + "/") || pkg.startsWith(p + "-"))) return "mantine";
+  return undefined;
+}
 
 // Build settings reach the page through import.meta.env (VITE_* variables of the build's environment).
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), iconsPlugin(), headTailPlugin(), serviceWorkerPlugin()],
   publicDir: "public",
   build: {
     outDir: "dist",
     emptyOutDir: true,
     sourcemap: false,
+    rollupOptions: {
+      output: { manualChunks: chunkFor },
+    },
   },
   server: { host: "127.0.0.1", port: 5173, strictPort: true },
   preview: { host: "127.0.0.1", port: 4173, strictPort: true },

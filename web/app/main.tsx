@@ -1,10 +1,47 @@
+// The entry module. Imports are evaluated top to bottom, so their order is the start-up order.
+import "@mantine/core/styles.css";
+import "github-markdown-css/github-markdown.css";
+import "./styles/theme.css";
+import "./styles/base.css";
+import "./styles/markdown.css";
+
+// 1. Hosted-backend client, then the authentication service.
+import "./startup/backend";
+// 2-3. Access, settings and usage stores, then the AI service client.
+import { useAccessControlStore } from "../engine/stores/access-store";
+import { useConfigStore } from "../engine/stores/config-store";
+import { useUsageStore } from "../engine/stores/usage-store";
+import { serviceClient } from "../engine/service/client";
+// 4. Locale tables and the merged Locale.
+import { Locale } from "./locales/locale";
+// 5. Shared atoms.
+import { atomStore } from "../engine/atoms";
+// 6. Session store.
+import { useSessionStore } from "../engine/session/session-store";
+import { setTokenSource } from "../engine/service/token-source";
+import { getCurrentToken } from "../accounts/token-cache";
+import { configureLogger } from "./utils/logger";
+
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { App } from "./App";
 
+// Everything above is created while its module loads; these references keep the order explicit.
+void [useAccessControlStore, useConfigStore, useUsageStore, serviceClient, Locale, atomStore, useSessionStore];
+
+// The AI client takes the signed-in user's token from the accounts' cache.
+setTokenSource(getCurrentToken);
+
+// 7. The debug logger speaks only in development and test builds.
+configureLogger();
+
+// 8-9. Built-in modes and commands come with their subsystem; the lazy pages are declared in pages.tsx.
+
+// 10. Mount.
 const root = document.getElementById("root");
 if (!root) throw new Error("Root element not found");
 createRoot(root).render(
   <StrictMode>
-    <div>Tallowmere</div>
+    <App />
   </StrictMode>,
 );

@@ -1,7 +1,7 @@
 // What a caught render error shows: the error, its component stack, and two ways out.
 import { Container, Group, Stack, Text } from "@mantine/core";
 import type { ErrorInfo } from "react";
-import { useSessionStore } from "../../engine/session/session-store";
+import { clearAllData, clearAllSessions } from "../../engine/session/session-store";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
 import { IconButton } from "../ui/IconButton";
@@ -14,13 +14,13 @@ export interface ErrorScreenProps {
 }
 
 async function deleteAllChats() {
-  if (await confirmDialog(Locale.Chat.Commands.delAll)) useSessionStore.getState().clearAllSessions();
+  if (await confirmDialog(Locale.Chat.Commands.delAll)) clearAllSessions();
 }
 
 async function resetAllData() {
   if (!(await confirmDialog(Locale.Settings.Danger.Reset.Confirm))) return;
   try {
-    useSessionStore.getState().clearAllData();
+    clearAllData();
   } finally {
     location.reload();
   }

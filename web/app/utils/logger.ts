@@ -37,3 +37,7 @@ export function configureLogger(environment: string = getRuntimeEnvironment()): 
   logger.query = on ? active.query : noop;
   logger.response = on ? active.response : noop;
 }
+
+// Silent from the first line in builds that are neither development nor test; the entry module
+// confirms the setting once more in its start-up order.
+configureLogger();

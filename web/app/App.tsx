@@ -1,0 +1,39 @@
+// The root: "Loading..." for the first render, then the first session, the config meta and the frame.
+import { MantineProvider } from "@mantine/core";
+import { useEffect, useState } from "react";
+import { initFirstSession } from "../engine/session/session-store";
+import { AppFrame } from "./AppFrame";
+import { loadClientConfig } from "./config/client-config";
+
+function writeConfigMeta() {
+  if (document.head.querySelector('meta[name="config"]')) return;
+  const meta = document.createElement("meta");
+  meta.name = "config";
+  meta.content = JSON.stringify(loadClientConfig());
+  document.head.appendChild(meta);
+}
+
+export function App() {
+  const [mounted, setMounted] = useState(false);
+
+  useEffect(() => {
+    initFirstSession();
+    writeConfigMeta();
+    // The second render is the point: the first paint is "Loading..." only.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
+    setMounted(true);
+  }, []);
+
+  if (!mounted) {
+    return (
+      <div style={{ display: "flex", alignItems: "center", justifyContent: "center", height: "100vh", width: "100%" }}>
+        Loading...
+      </div>
+    );
+  }
+  return (
+    <MantineProvider>
+      <AppFrame />
+    </MantineProvider>
+  );
+}

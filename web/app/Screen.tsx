@@ -1,0 +1,95 @@
+// Loading overlay until the first sign-in check, then the palette and the sign-in page or the main layout.
+import { LoadingOverlay } from "@mantine/core";
+import { useEffect } from "react";
+import { Route, Routes, useLocation } from "react-router";
+import { AuthPage } from "../accounts/AuthPage";
+import { useAuth } from "../accounts/use-auth";
+import { useConfigStore } from "../engine/stores/config-store";
+import { CommandPalette } from "../modes/CommandPalette";
+import { loadClientConfig } from "./config/client-config";
+import { loadWebFont } from "./config/web-font";
+import { LayoutSlot, PagePath } from "./constants";
+import { HomePage } from "./frame/HomePage";
+import { LayoutStyles as styles } from "./frame/layout-styles";
+import { Sidebar } from "./frame/Sidebar";
+import { currentLanguage } from "./locales/language";
+import { ChatPage, DebugPage, ModesRoute, SettingsPage } from "./pages";
+import { isMobileScreen } from "./utils/screen";
+
+function classes(...names: Array<string | false | undefined>): string {
+  return names.filter(Boolean).join(" ");
+}
+
+function AppRoutes() {
+  return (
+    <Routes>
+      <Route path={PagePath.Home} element={<HomePage />} />
+      <Route path={PagePath.Modes} element={<ModesRoute />} />
+      <Route path={PagePath.Chat} element={<ChatPage />} />
+      <Route path={PagePath.Debug} element={<DebugPage />} />
+      <Route path={PagePath.Settings} element={<SettingsPage />} />
+    </Routes>
+  );
+}
+
+export function Screen() {
+  const tightBorder = useConfigStore((s) => s.tightBorder);
+  const { pathname } = useLocation();
+  const { isLoggedIn, isLoading } = useAuth();
+  const { isApp } = loadClientConfig();
+  const tight = isApp || (tightBorder && !isMobileScreen);
+  const isAuth = pathname === PagePath.Auth;
+  const isHome = pathname === PagePath.Home;
+
+  useEffect(() => loadWebFont(), []);
+
+  useEffect(() => {
+    console.log("🔍 Screen component state:", {
+      pathname,
+      isAuth,
+      isLoggedIn,
+      isLoading,
+      isHome,
+      shouldTightBorder: tight,
+      renderingPath: isAuth ? "AUTH_PAGE" : "MAIN_ROUTES",
+    });
+  }, [pathname, isAuth, isLoggedIn, isLoading, isHome, tight]);
+
+  if (isLoading) {
+    return (
+      <div className={classes(styles.container, tight && styles["tight-container"])}>
+        <div className={styles["window-content"]} id={LayoutSlot.AppBody} style={{ width: "100%", position: "relative" }}>
+          <LoadingOverlay visible />
+        </div>
+      </div>
+    );
+  }
+
+  return (
+    <div
+      className={classes(
+        styles.container,
+        tight && styles["tight-container"],
+        currentLanguage() === "ar" && styles["rtl-screen"],
+      )}
+    >
+      <CommandPalette />
+      {isAuth ? (
+        <div className={styles["window-content"]} id={LayoutSlot.AppBody} style={{ width: "100%" }}>
+          <AuthPage />
+        </div>
+      ) : (
+        <>
+          {isLoggedIn && <Sidebar className={isHome ? styles["sidebar-show"] : ""} />}
+          <div
+            className={styles["window-content"]}
+            id={LayoutSlot.AppBody}
+            style={isLoggedIn ? undefined : { width: "100%" }}
+          >
+            <AppRoutes />
+          </div>
+        </>
+      )}
+    </div>
+  );
+}

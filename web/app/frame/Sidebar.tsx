@@ -1,0 +1,80 @@
+// The history sidebar: its header, the lazily loaded session list, the tail and the resize handle.
+import { IconHistory, IconTrash } from "@tabler/icons-react";
+import { useState } from "react";
+import { clearAllSessions, deleteSession } from "../../engine/session/session-store";
+import { Locale } from "../locales/locale";
+import { confirmDialog } from "../ui/confirm-dialog";
+import { IconButton } from "../ui/IconButton";
+import { DeleteIcon } from "../ui/icons";
+import { DragIcon } from "./frame-icons";
+import { lazyComponent } from "./lazy-component";
+import styles from "./layout.module.css";
+import { useSidebarResize } from "./use-sidebar-resize";
+
+const SessionList = lazyComponent<{ narrow?: boolean }>(() => import("../../chat/SessionList"), {
+  loading: () => null,
+});
+
+function ClearHistoryButton() {
+  const [hover, setHover] = useState(false);
+  return (
+    <button
+      title="Delete all history"
+      aria-label="Delete all history"
+      onMouseEnter={() => setHover(true)}
+      onMouseLeave={() => setHover(false)}
+      onClick={async () => {
+        if (await confirmDialog(Locale.Chat.Commands.delAll)) clearAllSessions();
+      }}
+      style={{
+        background: hover ? "var(--hover-color)" : "none",
+        border: "none",
+        padding: 4,
+        borderRadius: 4,
+        cursor: "pointer",
+        color: "var(--text-color)",
+        opacity: hover ? 1 : 0.7,
+        display: "flex",
+      }}
+    >
+      <IconTrash size={16} />
+    </button>
+  );
+}
+
+export function Sidebar({ className }: { className?: string }) {
+  const { onDragStart, shouldNarrow } = useSidebarResize();
+  const classes = [styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"]].filter(Boolean).join(" ");
+  return (
+    <div className={classes} style={{ background: "#d3e7d0", minHeight: "100vh" }}>
+      <div
+        className={styles["sidebar-header-bar"]}
+        style={{ display: "flex", alignItems: "center", justifyContent: "space-between", padding: "8px 12px" }}
+      >
+        <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
+          <IconHistory size={20} />
+          <span>History</span>
+        </div>
+        <ClearHistoryButton />
+      </div>
+      <div className={styles["sidebar-body"]}>
+        <SessionList narrow={shouldNarrow} />
+      </div>
+      <div className={styles["sidebar-tail"]}>
+        <div className={styles["sidebar-actions"]}>
+          <div className={`${styles["sidebar-action"]} ${styles.mobile}`}>
+            <IconButton
+              icon={<DeleteIcon />}
+              onClick={async () => {
+                if (await confirmDialog(Locale.Home.DeleteChat)) deleteSession();
+              }}
+            />
+          </div>
+        </div>
+      </div>
+      <div className={styles["sidebar-drag"]} onPointerDown={(e) => onDragStart(e)}>
+        <DragIcon />
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,45 @@
+// The three effects of the frame: model merge, document language and theme class.
+import { useEffect } from "react";
+import { serviceClient } from "../../engine/service/client";
+import { useConfigStore } from "../../engine/stores/config-store";
+import { documentLanguageTag } from "../locales/language";
+import { readCssVariable } from "../utils/css";
+
+export function useModelMerge(): void {
+  useEffect(() => {
+    serviceClient.llm
+      .models()
+      .then((list) => useConfigStore.getState().mergeModels(list))
+      .catch((error: unknown) => console.error("[Models] merge failed:", error));
+  }, []);
+}
+
+export function useDocumentLanguage(): void {
+  useEffect(() => {
+    const tag = documentLanguageTag();
+    if (document.documentElement.lang !== tag) document.documentElement.lang = tag;
+  }, []);
+}
+
+function setThemeColor(color: string) {
+  const meta = document.querySelector<HTMLMetaElement>('meta[name="theme-color"]');
+  if (meta && color) meta.content = color;
+}
+
+/** Body class "light"/"dark" for a fixed theme, neither for "auto"; the browser frame colour follows. */
+export function applyThemeClass(theme: string): void {
+  document.body.classList.remove("light", "dark");
+  if (theme === "dark") document.body.classList.add("dark");
+  else if (theme === "light") document.body.classList.add("light");
+  if (theme === "auto") {
+    const dark = window.matchMedia?.("(prefers-color-scheme: dark)").matches;
+    setThemeColor(dark ? "#151515" : "#fafafa");
+  } else {
+    setThemeColor(readCssVariable("--theme-color"));
+  }
+}
+
+export function useThemeClass(): void {
+  const theme = useConfigStore((s) => s.theme);
+  useEffect(() => applyThemeClass(theme), [theme]);
+}

@@ -1,0 +1,4 @@
+// The command palette is not built yet; it renders nothing.
+export function CommandPalette() {
+  return null;
+}

@@ -1,0 +1,4 @@
+// The modes page is not built yet.
+export function ModesPage() {
+  return null;
+}

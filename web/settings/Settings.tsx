@@ -1,0 +1,4 @@
+// The settings page is not built yet.
+export function Settings() {
+  return null;
+}
