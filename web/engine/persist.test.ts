@@ -80,7 +80,7 @@ describe("makePersistedStore", () => {
   });
 
   it("survives a failing read and a failing write, logging without values", () => {
-    const { name, create } = makeCounter();
+    const { create } = makeCounter();
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     vi.spyOn(Storage.prototype, "getItem").mockImplementation(() => {
       throw new Error("denied");

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { toast } from "../../app/ui/toast";
 import { useConfigStore } from "../stores/config-store";
-import { messages, resetSessionStore, session, useSessions } from "../testing/session-fixtures";
+import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
 import {
   activateMode,
   clearAllSessions,
@@ -25,7 +25,7 @@ const active = () => useSessionStore.getState().activeSessionIndex;
 
 function fiveSessions(activeIndex: number) {
   const list = ["s0", "s1", "s2", "s3", "s4"].map((id) => session({ id }));
-  useSessions(list, activeIndex);
+  putSessions(list, activeIndex);
 }
 
 beforeEach(() => {
@@ -68,7 +68,7 @@ describe("deleteSession", () => {
   });
 
   it("deleting the only session leaves one new session", () => {
-    useSessions([session({ id: "only" })]);
+    putSessions([session({ id: "only" })]);
     deleteSession();
     expect(ids()).toHaveLength(1);
     expect(ids()[0]).not.toBe("only");
@@ -141,7 +141,7 @@ describe("newSession and activation", () => {
   });
 
   it("replaces the conversation by the seeds, leaves it to onActivate, or keeps it", () => {
-    useSessions([session({ messages: messages(10) })]);
+    putSessions([session({ messages: messages(10) })]);
     activateMode({ id: "seeded", context: [{ id: "seed-0", role: "system", content: "a" }, { role: "user", content: "b" }, { role: "assistant", content: "c" }] });
     const seeded = getCurrentSession()!.messages;
     expect(seeded.map((m) => m.content)).toEqual(["a", "b", "c"]);
@@ -160,7 +160,7 @@ describe("newSession and activation", () => {
   });
 
   it("hides both prompts", () => {
-    useSessions([session()]);
+    putSessions([session()]);
     useSessionStore.setState({ showOptionControl: true, showNumberControl: true });
     activateMode({ id: "x" });
     expect(useSessionStore.getState()).toMatchObject({ showOptionControl: false, showNumberControl: false });
@@ -171,7 +171,7 @@ describe("changes to sessions", () => {
   it("shares every untouched object and replaces only what changed", () => {
     const a = session({ messages: messages(3) });
     const b = session({ messages: messages(3) });
-    useSessions([a, b], 0);
+    putSessions([a, b], 0);
     updateMessage({ index: 1, update: { deleted: true } });
     const [a2, b2] = useSessionStore.getState().sessions;
     expect(b2).toBe(b);
@@ -183,7 +183,7 @@ describe("changes to sessions", () => {
 
   it("ignores updateMessage outside the list", () => {
     const a = session({ messages: messages(2) });
-    useSessions([a]);
+    putSessions([a]);
     updateMessage({ index: 2, update: { content: "x" } });
     updateMessage({ index: -1, update: { content: "x" } });
     expect(useSessionStore.getState().sessions[0]).toBe(a);
@@ -192,7 +192,7 @@ describe("changes to sessions", () => {
   it("writes by id into a session that is not active and drops writes for missing ones", () => {
     const a = session({ messages: messages(2) });
     const b = session({ messages: messages(2) });
-    useSessions([a, b], 1);
+    putSessions([a, b], 1);
     expect(updateMessageById(a.id, a.messages[1].id, { content: "reply" })).toBe(true);
     expect(useSessionStore.getState().sessions[0].messages[1].content).toBe("reply");
     expect(useSessionStore.getState().sessions[1]).toBe(b);
@@ -202,7 +202,7 @@ describe("changes to sessions", () => {
   });
 
   it("setContextStart moves the start of the request window", () => {
-    useSessions([session({ messages: messages(7) })]);
+    putSessions([session({ messages: messages(7) })]);
     setContextStart(7);
     expect(getCurrentSession()!.contextStart).toBe(7);
   });
@@ -218,7 +218,7 @@ describe("changes to sessions", () => {
 
 describe("the chat-store document", () => {
   it("never holds the reply controllers", () => {
-    useSessions([session()]);
+    putSessions([session()]);
     StreamingControllers.add("m1", new AbortController());
     const doc = JSON.parse(localStorage.getItem("chat-store")!) as { state: Record<string, unknown>; version: number };
     expect(doc.version).toBe(3.1);

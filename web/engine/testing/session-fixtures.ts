@@ -25,6 +25,6 @@ export function session(overrides: Partial<Session> = {}, mode?: Mode): Session 
 }
 
 /** Puts the sessions in the store with the given one active. */
-export function useSessions(sessions: Session[], active = 0): void {
+export function putSessions(sessions: Session[], active = 0): void {
   useSessionStore.setState({ sessions, activeSessionIndex: active });
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Where the application keeps its files in the user's home.
+#include <filesystem>
+#include <string_view>
+
+#include "platform/result.hpp"
+
+namespace tallowmere::platform {
+
+// The user's local data area (web data) and configuration area (window state).
+Result<std::filesystem::path> user_data_home();
+Result<std::filesystem::path> user_config_home();
+
+}  // namespace tallowmere::platform

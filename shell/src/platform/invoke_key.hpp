@@ -1,0 +1,12 @@
+#pragma once
+// The key the page's bridge script must present with every command; new for every run.
+#include <string>
+#include <string_view>
+
+namespace tallowmere::platform {
+
+std::string generate_invoke_key();
+// Compares in time independent of where the texts differ.
+bool invoke_keys_match(std::string_view expected, std::string_view presented);
+
+}  // namespace tallowmere::platform

@@ -1,0 +1,125 @@
+// The GTK main loop: creates the configured windows once it runs, ends when they are closed.
+#include <glib-unix.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/event_loop.hpp"
+#include "platform/fatal.hpp"
+#include "platform/linux/gtk_window.hpp"
+#include "platform/linux/webkit_parts.hpp"
+#include "platform/local_origin.hpp"
+
+namespace tallowmere::platform {
+namespace {
+
+using linux_backend::GtkShellWindow;
+
+struct OpenWindow {
+    std::unique_ptr<linux_backend::BridgeBinding> binding;
+    std::unique_ptr<GtkShellWindow> window;
+    bool open = true;
+};
+
+struct Loop {
+    ShellApp app;
+    RunEventHandler handler;
+    RunOptions options;
+    WebKitWebContext* web_context = nullptr;
+    std::vector<OpenWindow> windows;
+    bool automation_taken = false;
+};
+
+void on_window_event(Loop& loop, GtkShellWindow& window, WindowEvent event) {
+    loop.app.notify_window_event(window, event);
+    if (event != WindowEvent::CloseRequested) return;
+    bool any_open = false;
+    for (auto& w : loop.windows) {
+        if (w.window.get() == &window) w.open = false;
+        any_open = any_open || w.open;
+    }
+    if (!any_open) gtk_main_quit();
+}
+
+Status create_windows(Loop& loop) {
+    auto context = linux_backend::create_web_context(loop.app.data_dir(), *loop.app.context().assets);
+    if (!context) return context.error();
+    loop.web_context = context.value();
+    loop.windows.reserve(loop.app.context().configuration.windows.size());
+
+    for (const auto& settings : loop.app.context().configuration.windows) {
+        if (!settings.create) continue;
+        OpenWindow open;
+        open.binding = std::make_unique<linux_backend::BridgeBinding>();
+        open.binding->router = &loop.app.router();
+        open.binding->window_label = settings.label;
+        open.binding->webview_label = settings.label;
+        WebKitUserContentManager* content =
+            linux_backend::create_content_manager(loop.app, open.binding.get());
+        WebKitWebView* view =
+            linux_backend::create_web_view(loop.web_context, content, loop.options.allow_automation);
+        g_object_unref(content);
+        open.binding->view = view;
+        if (loop.options.allow_automation && !loop.automation_taken) {
+            linux_backend::allow_automation(loop.web_context, view);
+            loop.automation_taken = true;
+        }
+
+        open.window = std::make_unique<GtkShellWindow>(
+            settings, GTK_WIDGET(view),
+            [&loop](GtkShellWindow& w, WindowEvent e) { on_window_event(loop, w, e); });
+        loop.app.notify_window_created(*open.window);
+        open.window->show();
+        gtk_widget_grab_focus(GTK_WIDGET(view));
+        // Automation sessions open their own first page.
+        if (!loop.options.allow_automation)
+            webkit_web_view_load_uri(view, std::string(kStartUrl).c_str());
+        loop.windows.push_back(std::move(open));
+    }
+    if (loop.windows.empty()) return Error{"the configuration creates no window"};
+    return ok();
+}
+
+gboolean on_ready(gpointer data) {
+    auto& loop = *static_cast<Loop*>(data);
+    loop.handler(RunEvent::Ready);
+    if (auto created = create_windows(loop); !created)
+        fatal_exit("Failed to setup app: " + created.error().message);
+    return G_SOURCE_REMOVE;
+}
+
+// A termination request closes the windows as the user would, so their state is saved.
+gboolean on_terminate(gpointer data) {
+    auto& loop = *static_cast<Loop*>(data);
+    for (auto& w : loop.windows)
+        if (w.open) w.window->close();
+    if (loop.windows.empty()) gtk_main_quit();
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void run_event_loop(ShellApp app, RunEventHandler handler, RunOptions options) {
+    if (gtk_init_check(nullptr, nullptr) == FALSE)
+        fatal_exit("Failed to setup app: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    linux_backend::set_default_icon(app.context().default_window_icon);
+
+    auto loop = std::make_unique<Loop>(Loop{std::move(app), std::move(handler), options, nullptr, {}, false});
+    g_idle_add(on_ready, loop.get());
+    g_unix_signal_add(SIGTERM, on_terminate, loop.get());
+    g_unix_signal_add(SIGINT, on_terminate, loop.get());
+    gtk_main();
+
+    loop->handler(RunEvent::Exit);
+    // Tear down views before the context so the web data is written out before the process ends.
+    loop->windows.clear();
+    if (loop->web_context != nullptr) g_object_unref(loop->web_context);
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    std::fflush(nullptr);
+    std::exit(0);
+}
+
+}  // namespace tallowmere::platform

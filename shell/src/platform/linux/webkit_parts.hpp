@@ -1,0 +1,40 @@
+#pragma once
+// Pieces of the WebKitGTK backend; only files in this folder include it.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <string>
+
+#include "context/embedded_assets.hpp"
+#include "platform/command_router.hpp"
+#include "platform/result.hpp"
+#include "platform/shell_app.hpp"
+
+namespace tallowmere::platform::linux_backend {
+
+// The web context: web data under `data_dir`, web-process sandbox on, the local origin served
+// from `assets`.
+Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_dir,
+                                             const EmbeddedAssetSet& assets);
+void register_local_origin(WebKitWebContext* context, const EmbeddedAssetSet& assets);
+
+// Page scripts at document start and the command bridge for the view created with it.
+struct BridgeBinding {
+    const CommandRouter* router = nullptr;
+    WebKitWebView* view = nullptr;
+    std::string window_label;
+    std::string webview_label;
+};
+WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBinding* binding);
+
+WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
+                               bool controlled_by_automation);
+
+// Hands `view` to WebDriver sessions (test builds only).
+void allow_automation(WebKitWebContext* context, WebKitWebView* view);
+
+// The shell's default window icon from RGBA pixels kept in constant data.
+void set_default_icon(const WindowIcon& icon);
+
+}  // namespace tallowmere::platform::linux_backend

@@ -1,0 +1,41 @@
+#pragma once
+// The built shell: owns the application context and the initialised command sets.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/application_context.hpp"
+#include "platform/command_router.hpp"
+#include "platform/plugin.hpp"
+
+namespace tallowmere::platform {
+
+class ShellApp {
+public:
+    ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins,
+             std::filesystem::path data_dir, std::filesystem::path config_dir);
+    ShellApp(ShellApp&&) noexcept;
+    ShellApp& operator=(ShellApp&&) noexcept;
+    ~ShellApp();
+
+    [[nodiscard]] const ApplicationContext& context() const;
+    // Core command sets first, then the program's, each once, in initialisation order.
+    [[nodiscard]] const std::vector<PluginPtr>& plugins() const;
+    [[nodiscard]] const CommandRouter& router() const;
+    // The bridge script, then every command set's page script, in plugin order.
+    [[nodiscard]] std::vector<std::string> page_scripts() const;
+    [[nodiscard]] const std::filesystem::path& data_dir() const;    // web data (local storage)
+    [[nodiscard]] const std::filesystem::path& config_dir() const;  // window state
+
+    // Runs every command set's initialisation in order; stops at the first failure.
+    Status initialise_plugins();
+    void notify_window_created(Window& window);
+    void notify_window_event(Window& window, WindowEvent event);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace tallowmere::platform

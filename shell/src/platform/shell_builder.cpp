@@ -1,0 +1,44 @@
+#include "platform/shell_builder.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/app_dirs.hpp"
+#include "platform/command_sets.hpp"
+
+namespace tallowmere::platform {
+
+ShellBuilder ShellBuilder::with_defaults() { return ShellBuilder{}; }
+
+ShellBuilder& ShellBuilder::add_plugin(PluginPtr plugin) {
+    const auto name = plugin->name();
+    std::erase_if(plugins_, [&](const PluginPtr& p) { return p->name() == name; });
+    plugins_.push_back(std::move(plugin));
+    return *this;
+}
+
+std::vector<std::string_view> ShellBuilder::plugin_names() const {
+    std::vector<std::string_view> names;
+    for (const auto& p : plugins_) names.push_back(p->name());
+    return names;
+}
+
+Result<ShellApp> ShellBuilder::build(ApplicationContext context) && {
+    const auto data_home = user_data_home();
+    if (!data_home) return Error{"no folder for web data: " + data_home.error().message};
+    const auto config_home = user_config_home();
+    if (!config_home) return Error{"no folder for settings: " + config_home.error().message};
+    const std::string identifier = context.configuration.identity.identifier;
+
+    auto all = make_core_command_sets();
+    for (auto& p : plugins_) all.push_back(std::move(p));
+    plugins_.clear();
+
+    auto data_dir = data_home.value() / identifier;
+    auto config_dir = config_home.value() / identifier;
+    ShellApp app(std::move(context), std::move(all), std::move(data_dir), std::move(config_dir));
+    if (auto initialised = app.initialise_plugins(); !initialised) return initialised.error();
+    return app;
+}
+
+}  // namespace tallowmere::platform

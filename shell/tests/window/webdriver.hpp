@@ -1,0 +1,36 @@
+#pragma once
+// Just enough of the WebDriver protocol to drive the program's own webview.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "harness.hpp"
+
+namespace tallowmere::window_test {
+
+class WebDriverSession {
+public:
+    // Starts WebKitWebDriver on a free loopback port and opens a session on `program`.
+    WebDriverSession(const Desktop& desktop, const std::filesystem::path& program);
+    ~WebDriverSession();
+    WebDriverSession(const WebDriverSession&) = delete;
+    WebDriverSession& operator=(const WebDriverSession&) = delete;
+
+    // The "value" of the answer; throws with the driver's message on an error answer.
+    nlohmann::json command(const std::string& method, const std::string& path,
+                           const nlohmann::json& body = nullptr);
+    void open(const std::string& url) { command("POST", "/url", {{"url", url}}); }
+    nlohmann::json script(const std::string& source, nlohmann::json args = nlohmann::json::array());
+    // `source` calls `done(value)` (the last argument) when it has its answer.
+    nlohmann::json async_script(const std::string& source);
+    std::string find(const std::string& css);  // element id
+    // Ends the session; the driver closes the program's window.
+    void end();
+
+private:
+    std::unique_ptr<Process> driver_;
+    int port_ = 0;
+    std::string session_;
+};
+
+}  // namespace tallowmere::window_test

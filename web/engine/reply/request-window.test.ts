@@ -1,0 +1,141 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import type { Message, Mode } from "../records";
+import { serviceClient } from "../service/client";
+import type { ChatRequestOptions } from "../service/ai-client";
+import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
+import { getSessionById } from "../session/session-store";
+import { isSendableMessage } from "./messages";
+import { getMessagesWithMemory, getRecentMessages } from "./request-window";
+import { summaryCandidates } from "./summarize";
+
+vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+
+const contents = (list: { content?: string }[]) => list.map((m) => m.content);
+const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });
+
+let sent: ChatRequestOptions[];
+beforeEach(() => {
+  resetSessionStore();
+  sent = [];
+  vi.spyOn(serviceClient.llm, "send").mockImplementation(async (o) => void sent.push(o));
+});
+
+describe("the recent window", () => {
+  it("sends greeting, question, answer and new question with the default mode", () => {
+    const list = messages(4, (i) => ({ content: ["Hi!", "What is 2+2?", "4", "And 3+3?"][i] }));
+    putSessions([session({ messages: list })]);
+    expect(contents(getMessagesWithMemory())).toEqual(["Hi!", "What is 2+2?", "4", "And 3+3?"]);
+    expect(sent).toHaveLength(0);
+  });
+
+  it("skips error and reference messages without counting them", () => {
+    const list = messages(5, (i) => (i === 3 ? { isError: true } : i === 2 ? { mode: "Reference" } : {}));
+    putSessions([session({ messages: list }, mode({ historyMessageCount: 2 }))]);
+    expect(contents(getRecentMessages())).toEqual(["message 1", "message 4"]);
+  });
+
+  it("ends the walk at a message that does not fit the budget, even the latest", () => {
+    const latest = "a".repeat(44);
+    putSessions([session({ messages: [...messages(3), ...messages(1, () => ({ content: latest }))] }, mode({ historyMessageCount: 4, max_tokens: 10 }))]);
+    expect(getRecentMessages()).toEqual([]);
+    expect(getMessagesWithMemory()).toEqual([]);
+  });
+
+  it("allows a total exactly equal to the budget", () => {
+    const list = messages(3, () => ({ content: "abcd" }));
+    putSessions([session({ messages: list }, mode({ historyMessageCount: 9, max_tokens: 2 }))]);
+    expect(getRecentMessages()).toHaveLength(2);
+  });
+
+  it("uses one message and 2,000 tokens when the mode sets neither", () => {
+    putSessions([session({ messages: messages(5) }, mode(undefined))]);
+    expect(contents(getRecentMessages())).toEqual(["message 4"]);
+  });
+
+  it("never reaches before the context start", () => {
+    putSessions([session({ messages: messages(10), contextStart: 5 }, mode({ historyMessageCount: 20 }))]);
+    expect(contents(getRecentMessages())).toEqual(["message 5", "message 6", "message 7", "message 8", "message 9"]);
+  });
+
+  it("sends deleted messages", () => {
+    expect(isSendableMessage({ id: "x", time: "", role: "user", content: "", deleted: true })).toBe(true);
+    expect(isSendableMessage(undefined)).toBe(false);
+  });
+});
+
+describe("request list with references and memory", () => {
+  const seeds = [{ id: "seed", role: "system" as const, content: "be brief" }];
+
+  it("with sendMemory: seeds, references, memory, window, recap; and a summary beside it", () => {
+    putSessions([
+      session({ messages: messages(8), references: "refs", memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: true }, { context: seeds })),
+    ]);
+    const list = getMessagesWithMemory();
+    expect(list.map((m) => [m.role, m.content])).toEqual([
+      ["system", "be brief"],
+      ["user", "refs"],
+      ["system", "old talk"],
+      ["user", "message 6"],
+      ["assistant", "message 7"],
+      ["system", "This is a summary of the chat history as a recap: old talk"],
+    ]);
+    expect(list[1].mode).toBe("Reference");
+    expect(sent).toHaveLength(1);
+    expect(sent[0].config).toEqual({ stream: false });
+    expect(contents(sent[0].messages)).toEqual([
+      "This is a summary of the chat history as a recap: old talk",
+      ...contents(messages(6)),
+      "Summarize the discussion briefly in 200 words or less to use as a prompt for future context.",
+    ]);
+  });
+
+  it("without sendMemory: the memory once, no recap, no summary", () => {
+    putSessions([session({ messages: messages(8), memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: false }))]);
+    expect(contents(getMessagesWithMemory())).toEqual(["old talk", "message 6", "message 7"]);
+    expect(sent).toHaveLength(0);
+  });
+
+  it("logs and returns nothing without a mode", () => {
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    putSessions([{ ...session(), mode: undefined as unknown as Mode }]);
+    expect(getMessagesWithMemory()).toEqual([]);
+    expect(error).toHaveBeenCalledWith("[getMessagesWithMemory] No mode found");
+  });
+});
+
+describe("summary candidates", () => {
+  const long = (i: number): Partial<Message> => ({ content: `${i} ${"x".repeat(4000)}` });
+
+  it.each([
+    ["three messages and a window of four", 3, {}, 0],
+    ["eight messages past a window of four", 8, {}, 4],
+  ])("%s", (_label, count, extra, expected) => {
+    const s = session({ messages: messages(count), ...extra }, mode({ historyMessageCount: 4, sendMemory: true }));
+    expect(summaryCandidates(s)).toHaveLength(expected);
+  });
+
+  it("keeps only the newest four when the candidates estimate above 4,000", () => {
+    const s = session({ messages: messages(12, long) }, mode({ historyMessageCount: 4 }));
+    expect(summaryCandidates(s).map((m) => m.content?.split(" ")[0])).toEqual(["4", "5", "6", "7"]);
+  });
+
+  it("starts at the summarised position or the context start, skipping unsendable ones", () => {
+    const list = messages(10, (i) => (i === 6 ? { isError: true } : {}));
+    const s = session({ messages: list, summarizedUntil: 3, contextStart: 5 }, mode({ historyMessageCount: 2 }));
+    expect(contents(summaryCandidates(s))).toEqual(["message 5", "message 7"]);
+    expect(summaryCandidates({ ...s, mode: mode({}) })).toHaveLength(4);
+  });
+
+  it("a summary that finishes after a switch renews the session that asked", () => {
+    const asking = session({ messages: messages(8) }, mode({ historyMessageCount: 2, sendMemory: true }));
+    const other = session({ messages: messages(2) });
+    putSessions([asking, other], 0);
+    getMessagesWithMemory();
+    putSessions([asking, other], 1);
+    sent[0].onFinish("the gist");
+    const [a, b] = [asking.id, other.id].map(getSessionById);
+    expect(a).toMatchObject({ memory: "the gist", summarizedUntil: 8 });
+    expect(b?.memory).toBe("");
+  });
+});
+
