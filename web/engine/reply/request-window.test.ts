@@ -10,7 +10,7 @@ import { summaryCandidates } from "./summarize";
 
 vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
 
-const contents = (list: { content?: string }[]) => list.map((m) => m.content);
+const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
 const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });
 
 let sent: ChatRequestOptions[];
