@@ -4,7 +4,8 @@ import { IconAnalyze, IconBulb, IconMessageCircle, IconPencil } from "@tabler/ic
 import { useRef, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router";
 import { useAuth } from "../../accounts/use-auth";
-import { PagePath, ProductName } from "../constants";
+import { ProductName } from "../constants";
+import { homeSubmitTarget } from "./home-submit";
 import { HeaderBar } from "./HeaderBar";
 import styles from "./home.module.css";
 
@@ -14,14 +15,6 @@ const SUGGESTIONS: ReadonlyArray<{ title: string; icon: ReactNode }> = [
   { title: "Give me feedback", icon: <IconMessageCircle size={20} /> },
   { title: "Analyze my data", icon: <IconAnalyze size={20} /> },
 ];
-
-/** Where a submit goes: the sign-in page when signed out, else the chat with the trimmed text. */
-export function homeSubmitTarget(isLoggedIn: boolean, text: string): string | null {
-  if (!isLoggedIn) return PagePath.Auth;
-  const trimmed = text.trim();
-  if (!trimmed) return null;
-  return `${PagePath.Chat}?q=${encodeURIComponent(trimmed)}`;
-}
 
 export function HomePage() {
   const [text, setText] = useState("");

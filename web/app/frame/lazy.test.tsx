@@ -1,0 +1,62 @@
+import { render, screen } from "@testing-library/react";
+import { Component, type ReactNode } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { lazyComponent } from "./lazy-component";
+
+class Catch extends Component<{ children: ReactNode }, { error: string | null }> {
+  state = { error: null };
+  static getDerivedStateFromError(e: Error) {
+    return { error: e.message };
+  }
+  render() {
+    return this.state.error ? <p>caught: {this.state.error}</p> : this.props.children;
+  }
+}
+
+const Nothing = () => null;
+const Hello = ({ name }: { name: string }) => <p>hello {name}</p>;
+
+describe("lazyComponent", () => {
+  it.each([
+    ["the default export", { default: Hello, Other: Nothing }],
+    ["the first own export", { Hello, Other: Nothing }],
+  ])("renders %s with its props after the loading block", async (_n, module) => {
+    const View = lazyComponent<{ name: string }>(async () => module);
+    render(<View name="you" />);
+    expect(screen.getByText("Loading...")).toBeTruthy();
+    expect(await screen.findByText("hello you")).toBeTruthy();
+  });
+
+  it("shares one load among instances", async () => {
+    const loader = vi.fn(async () => ({ Hello }));
+    const View = lazyComponent<{ name: string }>(loader);
+    render(
+      <>
+        <View name="a" />
+        <View name="b" />
+      </>,
+    );
+    await screen.findByText("hello b");
+    expect(loader).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["a module without a component", async () => ({})],
+    ["a failed import", async () => Promise.reject(new Error("Dynamic import failed: No valid component found"))],
+  ])("throws to the nearest boundary for %s", async (_n, loader) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const View = lazyComponent(loader);
+    render(
+      <Catch>
+        <View />
+      </Catch>,
+    );
+    expect(await screen.findByText("caught: Dynamic import failed: No valid component found")).toBeTruthy();
+  });
+
+  it("shows the given loading component", async () => {
+    const View = lazyComponent(() => new Promise(() => {}), { loading: () => <i>wait</i> });
+    render(<View />);
+    expect(screen.getByText("wait")).toBeTruthy();
+  });
+});

@@ -1,0 +1,99 @@
+import { act, fireEvent } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { confirmDialog } from "./confirm-dialog";
+import { openModal } from "./modal";
+import { toast } from "./toast";
+
+// Imperative UI renders outside React's test root; let React flush each step.
+const flush = () => act(async () => {});
+
+afterEach(() => {
+  vi.useRealTimers();
+  document.body.innerHTML = "";
+});
+
+const escape = () => act(() => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" })));
+
+describe("toast", () => {
+  it("closes at once on its action and ignores the later timer", async () => {
+    vi.useFakeTimers();
+    const onClick = vi.fn();
+    toast("Saved", { text: "Undo", onClick }, 5000);
+    await flush();
+    expect(document.body.textContent).toContain("Saved");
+    act(() => vi.advanceTimersByTime(1000));
+    fireEvent.click(document.body.querySelector("button")!);
+    expect(onClick).toHaveBeenCalledTimes(1);
+    act(() => vi.advanceTimersByTime(300));
+    expect(document.body.children).toHaveLength(0);
+    act(() => vi.advanceTimersByTime(5000));
+    expect(document.body.children).toHaveLength(0);
+    expect(onClick).toHaveBeenCalledTimes(1);
+  });
+
+  it("fades for 300 ms after its duration, and several live side by side", async () => {
+    vi.useFakeTimers();
+    toast("one");
+    toast("two", undefined, 1000);
+    await flush();
+    expect(document.body.children).toHaveLength(2);
+    act(() => vi.advanceTimersByTime(1000));
+    expect(document.body.children[1].className.split(" ")).toHaveLength(2);
+    act(() => vi.advanceTimersByTime(300));
+    expect(document.body.textContent).toBe("one");
+    act(() => vi.advanceTimersByTime(2000));
+    expect(document.body.children).toHaveLength(0);
+  });
+});
+
+describe("confirmDialog", () => {
+  it.each([
+    ["Confirm", true],
+    ["Cancel", false],
+  ])("%s answers %s and removes the dialog", async (label, expected) => {
+    const answer = confirmDialog("Sure?");
+    await flush();
+    const button = [...document.querySelectorAll("button")].find((b) => b.textContent === label)!;
+    fireEvent.click(button);
+    await expect(answer).resolves.toBe(expected);
+    expect(document.querySelector(".modal-mode")).toBeNull();
+  });
+
+  it("focuses Confirm, ignores the backdrop and answers false to Escape", async () => {
+    const answer = confirmDialog("Sure?");
+    await flush();
+    expect(document.activeElement?.textContent).toBe("Confirm");
+    const backdrop = document.querySelector(".modal-mode")!;
+    fireEvent.click(backdrop);
+    expect(document.querySelector(".modal-mode")).not.toBeNull();
+    escape();
+    await expect(answer).resolves.toBe(false);
+    expect(document.querySelector(".modal-mode")).toBeNull();
+  });
+});
+
+describe("openModal", () => {
+  it("one Escape closes every open dialog, calling onClose first", async () => {
+    const a = vi.fn();
+    const b = vi.fn();
+    openModal({ title: "A", onClose: a });
+    openModal({ title: "B", onClose: b });
+    await flush();
+    expect(document.querySelectorAll(".modal-mode")).toHaveLength(2);
+    escape();
+    expect(a).toHaveBeenCalledTimes(1);
+    expect(b).toHaveBeenCalledTimes(1);
+    expect(document.querySelectorAll(".modal-mode")).toHaveLength(0);
+  });
+
+  it("closes on a backdrop click but not on a click inside the dialog", async () => {
+    const onClose = vi.fn();
+    openModal({ title: "A", children: <p>inside</p>, onClose });
+    await flush();
+    fireEvent.click(document.querySelector("p")!);
+    expect(onClose).not.toHaveBeenCalled();
+    fireEvent.click(document.querySelector(".modal-mode")!);
+    expect(onClose).toHaveBeenCalledTimes(1);
+    expect(document.querySelector(".modal-mode")).toBeNull();
+  });
+});

@@ -1,0 +1,88 @@
+import { act } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { copyText, copyUnlessSelecting } from "./clipboard";
+import { saveTextFile } from "./files";
+
+const setClipboard = (writeText?: (t: string) => Promise<void>) =>
+  Object.defineProperty(navigator, "clipboard", { value: writeText ? { writeText } : undefined, configurable: true });
+
+// jsdom has no execCommand; each test defines what it does.
+const setExecCommand = (fn: (cmd: string) => boolean) =>
+  Object.defineProperty(document, "execCommand", { value: fn, configurable: true, writable: true });
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => {
+  vi.useRealTimers();
+  document.body.innerHTML = "";
+  document.getSelection()?.removeAllRanges();
+});
+
+const toastCount = () => document.body.querySelectorAll("[role=status]").length;
+
+describe("copyText", () => {
+  it("uses the clipboard interface when it works", async () => {
+    const write = vi.fn(async () => {});
+    setClipboard(write);
+    const exec = vi.fn(() => true);
+    setExecCommand(exec);
+    await copyText("hi");
+    expect(write).toHaveBeenCalledWith("hi");
+    expect(exec).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["throws", () => { throw new Error("denied"); }, 1],
+    ["reports nothing copied", () => false, 0],
+  ])("falls back to the copy command; when it %s, %i toast", async (_n, exec, toasts) => {
+    setClipboard(async () => { throw new Error("refused"); });
+    let copied = "";
+    setExecCommand((cmd) => {
+      copied = (document.activeElement as HTMLTextAreaElement).value;
+      expect(cmd).toBe("copy");
+      return exec();
+    });
+    await act(async () => copyText("fallback text"));
+    expect(copied).toBe("fallback text");
+    expect(toastCount()).toBe(toasts);
+    expect(document.querySelector("textarea")).toBeNull();
+  });
+});
+
+describe("copyUnlessSelecting", () => {
+  it("copies nothing while text is selected anywhere", () => {
+    const write = vi.fn(async () => {});
+    setClipboard(write);
+    document.body.innerHTML = "<p>some text</p>";
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector("p")!);
+    document.getSelection()!.addRange(range);
+    expect(copyUnlessSelecting(null, "x")).toBe(false);
+    expect(write).not.toHaveBeenCalled();
+  });
+
+  it("starts a copy otherwise", () => {
+    const write = vi.fn(async () => {});
+    setClipboard(write);
+    expect(copyUnlessSelecting(document.body, "x")).toBe(true);
+    expect(write).toHaveBeenCalledWith("x");
+  });
+});
+
+describe("saveTextFile", () => {
+  it("downloads the exact text through a data link that it removes", async () => {
+    const text = "#1 100% done\nnext line\r\nend";
+    let href = "";
+    let download = "";
+    const click = vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+      href = this.getAttribute("href")!;
+      download = this.download;
+    });
+    await saveTextFile(text, "notes.md");
+    expect(click).toHaveBeenCalledTimes(1);
+    expect(download).toBe("notes.md");
+    const prefix = "data:text/plain;charset=utf-8,";
+    expect(href.startsWith(prefix)).toBe(true);
+    expect(decodeURIComponent(href.slice(prefix.length))).toBe(text);
+    expect(document.querySelector("a")).toBeNull();
+  });
+});
