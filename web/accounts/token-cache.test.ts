@@ -1,10 +1,17 @@
 // The token cache and the sign-in hook against the real local backend (started by the test set-up).
+import { createHmac } from "node:crypto";
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { localBackendEnv } from "../e2e/local-env.mjs";
 
 const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
-const anonKey = process.env.BACKEND_ANON_KEY ?? localBackendEnv().BACKEND_ANON_KEY ?? "";
+
+// The test backend runs with a fresh secret; an anonymous key is any "anon" token signed with it.
+function mintAnonKey(secret: string): string {
+  const part = (v: object) => Buffer.from(JSON.stringify(v)).toString("base64url");
+  const unsigned = `${part({ alg: "HS256", typ: "JWT" })}.${part({ iss: "tallowmere-local", role: "anon" })}`;
+  return `${unsigned}.${createHmac("sha256", secret).update(unsigned).digest("base64url")}`;
+}
+const anonKey = mintAnonKey(process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? "");
 vi.stubEnv("VITE_SUPABASE_URL", backendUrl);
 vi.stubEnv("VITE_SUPABASE_ANON_KEY", anonKey);
 
@@ -75,6 +82,48 @@ describe("sign-in through the auth service", () => {
       body: JSON.stringify({ refresh_token: refreshToken }),
     });
     expect(res.status).toBe(400);
+  });
+});
+
+describe("the backend's refresh tokens", () => {
+  const refresh = (token: string, key = anonKey) =>
+    fetch(`${backendUrl}/auth/v1/token?grant_type=refresh_token`, {
+      method: "POST",
+      headers: { apikey: key, "Content-Type": "application/json" },
+      body: JSON.stringify({ refresh_token: token }),
+    });
+  const refreshToken = async (res: Response) => ((await res.json()) as { refresh_token: string }).refresh_token;
+
+  it("rotate, forgive the token just replaced, and end the session when an older one comes back", async () => {
+    const login = await newUser();
+    const res = await fetch(`${backendUrl}/auth/v1/token?grant_type=password`, {
+      method: "POST",
+      headers: { apikey: anonKey, "Content-Type": "application/json" },
+      body: JSON.stringify(login),
+    });
+    const t1 = await refreshToken(res);
+    const t2 = await refreshToken(await refresh(t1));
+    expect(t2).not.toBe(t1);
+    // A page that reloaded mid-refresh presents t1 again and gets t2, not a third token.
+    expect(await refreshToken(await refresh(t1))).toBe(t2);
+    const t3 = await refreshToken(await refresh(t2));
+    const reused = await refresh(t1);
+    expect(reused.status).toBe(400);
+    expect(await reused.json()).toEqual({ code: "refresh_token_already_used", message: "Invalid Refresh Token: Already Used" });
+    // The reuse ended the session: its newest token is refused as well.
+    expect((await refresh(t3)).status).toBe(400);
+  });
+
+  it.each([
+    ["no key", undefined, 401],
+    ["a made-up key", "not-a-key", 401],
+  ])("refuse calls with %s", async (_label, key, status) => {
+    const res = await fetch(`${backendUrl}/auth/v1/token?grant_type=password`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", ...(key ? { apikey: key } : {}) },
+      body: JSON.stringify({ email: "demo@tallowmere.local", password: "whatever" }),
+    });
+    expect(res.status).toBe(status);
   });
 });
 

@@ -23,6 +23,8 @@ export async function signIn(page: Page, credentials: Credentials = DEMO_MEMBER)
   await password.blur();
   await page.getByRole("button", { name: "Login" }).click();
   await page.waitForURL("**/chat");
+  // The page moves on as soon as the session is announced; the member record follows shortly.
+  await page.waitForFunction(() => localStorage.getItem("auth_user_info") !== null);
 }
 
 export interface TestUserOptions {
@@ -37,7 +39,8 @@ export async function createTestUser(request: APIRequestContext, options: TestUs
   const metadata: Record<string, string> = {};
   if (options.membership) metadata.membership = options.membership;
   if (options.username) metadata.username = options.username;
-  const res = await request.post(`${E2E_BACKEND_URL}/__test/auth/users`, {
+  const backend = process.env.E2E_BACKEND_URL_OVERRIDE || E2E_BACKEND_URL;
+  const res = await request.post(`${backend}/__test/auth/users`, {
     data: { ...credentials, user_metadata: metadata, token_ttl: options.tokenTtl },
   });
   if (!res.ok()) throw new Error(`could not create a test user: ${res.status()} ${await res.text()}`);

@@ -1,0 +1,68 @@
+// A sign-in over time: signing out everywhere, and an access token that expires while signed in.
+import { expect, test } from "./fixtures";
+import { createTestUser, signIn } from "./helpers/sign-in";
+
+test("signing out signs out every component and keeps the last e-mail for the next sign-in", async ({
+  page,
+  request,
+}) => {
+  const user = await createTestUser(request, { membership: "PRO" });
+  await signIn(page, user);
+  await page.goto("/");
+  const account = page.getByRole("button", { name: "Account" });
+  await expect(account).toBeVisible();
+
+  await account.click();
+  await page.getByRole("menuitem", { name: "Sign Out" }).click();
+
+  await expect(page.getByRole("button", { name: "Sign In" }).first()).toBeVisible();
+  await expect(account).toHaveCount(0);
+  const stored = await page.evaluate(() => Object.keys(localStorage));
+  expect(stored).not.toContain("supabase_auth_token");
+  expect(stored).not.toContain("supabase_auth_token_expiry");
+  expect(stored).not.toContain("auth_user_info");
+  expect(stored).toContain("membershipInfo");
+  expect(stored.filter((k) => k.startsWith("sb-"))).toEqual([]);
+
+  // A fresh page load agrees: the debug page sees no token, the sign-in page offers the e-mail.
+  await page.goto("/debug");
+  await expect(page.getByRole("button", { name: "Login Required" })).toBeDisabled();
+  await expect(page.locator("pre").first()).toContainText('"hasToken": false');
+  await page.goto("/auth");
+  await expect(page.getByLabel("Email", { exact: true })).toHaveValue(user.email);
+});
+
+test("a token that expires while signed in is refreshed and the next message still goes through", async ({
+  page,
+  request,
+}) => {
+  const user = await createTestUser(request, { tokenTtl: 5 });
+  const bearers: string[] = [];
+  let refreshes = 0;
+  page.on("request", (r) => {
+    if (r.url().endsWith("/api/chat") && r.method() === "POST") bearers.push(r.headers()["authorization"] ?? "");
+    if (r.url().includes("grant_type=refresh_token")) refreshes++;
+  });
+  const unauthorized: string[] = [];
+  page.on("response", (r) => {
+    if (r.url().endsWith("/api/chat") && r.status() === 401) unauthorized.push(r.url());
+  });
+
+  await signIn(page, user);
+  const input = page.locator("textarea").first();
+  await input.fill("first question");
+  await input.press("Enter");
+  await expect(page.getByText("first question").last()).toBeVisible();
+  await expect(page.getByText("local stand-in")).toHaveCount(1);
+
+  // Let the first token run out, then ask again.
+  await page.waitForTimeout(6000);
+  await input.fill("second question");
+  await input.press("Enter");
+  await expect(page.getByText("local stand-in")).toHaveCount(2);
+
+  expect(unauthorized).toEqual([]);
+  expect(refreshes).toBeGreaterThan(0);
+  const replyBearers = [...new Set(bearers)];
+  expect(replyBearers.length).toBeGreaterThanOrEqual(2);
+});

@@ -1,0 +1,116 @@
+// Signing in through the sign-in page: the demo member, a refused password, the field checks.
+import type { Page } from "@playwright/test";
+import { expect, test } from "./fixtures";
+import { DEMO_MEMBER, signIn } from "./helpers/sign-in";
+
+const CACHE_KEYS = ["supabase_auth_token", "supabase_auth_token_expiry", "auth_user_info", "membershipInfo"];
+
+const storedKeys = (page: Page) => page.evaluate(() => Object.keys(localStorage));
+const readStored = (page: Page, key: string) => page.evaluate((k) => localStorage.getItem(k), key);
+
+function fields(page: Page) {
+  return {
+    email: page.getByLabel("Email", { exact: true }),
+    password: page.getByLabel("Password", { exact: true }),
+    login: page.getByRole("button", { name: "Login" }),
+  };
+}
+
+test("the demo member signs in, lands on the chat page and gets an answer", async ({ page }) => {
+  const consoleText: string[] = [];
+  page.on("console", (m) => consoleText.push(m.text()));
+  await signIn(page);
+  await expect(page).toHaveURL(/\/chat$/);
+
+  const info = JSON.parse((await readStored(page, "membershipInfo")) ?? "null");
+  expect(info).toMatchObject({ email: DEMO_MEMBER.email, username: "demo", membership: "MEMBER" });
+  expect(Object.keys(info)).toEqual(["userId", "email", "username", "membership"]);
+  expect(JSON.parse((await readStored(page, "auth_user_info")) ?? "null")).toEqual({
+    userId: info.userId,
+    email: DEMO_MEMBER.email,
+    membership: "MEMBER",
+  });
+
+  const input = page.locator("textarea").first();
+  await input.fill("Does the sign-in reach the AI service?");
+  await input.press("Enter");
+  await expect(page.getByText("local stand-in").first()).toBeVisible();
+
+  // Nothing secret reaches the console.
+  const token = (await readStored(page, "supabase_auth_token")) ?? "";
+  expect(token.split(".")).toHaveLength(3);
+  const session = await page.evaluate(() => {
+    const key = Object.keys(localStorage).find((k) => k.startsWith("sb-") && k.endsWith("-auth-token"));
+    return key ? (JSON.parse(localStorage.getItem(key) ?? "{}") as { refresh_token?: string }) : {};
+  });
+  for (const secret of [token, session.refresh_token ?? "missing", DEMO_MEMBER.password]) {
+    expect(consoleText.filter((line) => line.includes(secret))).toEqual([]);
+  }
+});
+
+test("a wrong password shows the backend's message and writes nothing", async ({ page }) => {
+  await page.goto("/auth");
+  const f = fields(page);
+  await f.email.fill(DEMO_MEMBER.email);
+  await f.password.fill("not-the-password");
+  await f.login.click();
+  await expect(page.getByText("Invalid login credentials")).toBeVisible();
+  await expect(page).toHaveURL(/\/auth$/);
+  await expect(f.login).toBeEnabled();
+  await expect(f.email).toHaveValue(DEMO_MEMBER.email);
+  await expect(f.password).toHaveValue("not-the-password");
+  const keys = await storedKeys(page);
+  expect(keys.filter((k) => CACHE_KEYS.includes(k) || k.startsWith("sb-"))).toEqual([]);
+});
+
+test.describe("field checks", () => {
+  const cases = [
+    { field: "email", text: "", message: "Email is required" },
+    { field: "email", text: "   ", message: "Email is required" },
+    { field: "email", text: "ann@corp", message: "Please enter a valid email address" },
+    { field: "email", text: "ann smith@corp.test", message: "Please enter a valid email address" },
+    { field: "password", text: "", message: "Password is required" },
+    { field: "password", text: "12345", message: "Password must be at least 6 characters long" },
+  ] as const;
+
+  test("leaving a field shows its message, typing clears it, Login stays disabled", async ({ page }) => {
+    await page.goto("/auth");
+    const f = fields(page);
+    await expect(f.email).toBeFocused();
+    for (const c of cases) {
+      const other = c.field === "email" ? f.password : f.email;
+      await other.fill(c.field === "email" ? "secret-ok" : "ann@corp.test");
+      const input = f[c.field];
+      await input.fill(c.text);
+      await input.blur();
+      await expect(page.getByText(c.message)).toBeVisible();
+      await expect(f.login).toBeDisabled();
+      await input.pressSequentially("x");
+      await expect(page.getByText(c.message)).toHaveCount(0);
+    }
+  });
+
+  test("no message before a field is left, and Enter never submits", async ({ page }) => {
+    const tokenRequests: string[] = [];
+    page.on("request", (r) => {
+      if (r.url().includes("/auth/v1/token")) tokenRequests.push(r.postData() ?? "");
+    });
+    await page.goto("/auth");
+    const f = fields(page);
+    await f.email.fill("ann");
+    await expect(page.getByText("Please enter a valid email address")).toHaveCount(0);
+    await f.email.fill(`  ${DEMO_MEMBER.email}  `);
+    await f.password.fill("      ");
+    await expect(f.login).toBeEnabled();
+    await f.password.press("Enter");
+    await f.email.press("Enter");
+    await page.waitForTimeout(300);
+    expect(tokenRequests).toEqual([]);
+
+    // A click sends the e-mail as the field holds it (an e-mail input drops outer spaces itself).
+    await f.login.click();
+    await expect(page.getByText("Invalid login credentials")).toBeVisible();
+    expect(tokenRequests).toHaveLength(1);
+    expect(JSON.parse(tokenRequests[0])).toMatchObject({ email: await f.email.inputValue(), password: "      " });
+  });
+});
