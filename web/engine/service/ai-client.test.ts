@@ -1,0 +1,214 @@
+// The AI client against the local backend over real HTTP.
+import { beforeAll, describe, expect, it, vi } from "vitest";
+import { signJwt } from "../../../backend/src/jwt.ts";
+import { createAIServiceClient, type AIServiceClientOptions, type ChatMessage } from "./ai-client";
+
+function backendUrl(): string {
+  const url = process.env.TALLOWMERE_BACKEND_URL;
+  if (!url) throw new Error("TALLOWMERE_BACKEND_URL is not set: the test set-up starts the backend");
+  return url;
+}
+
+// Signed with the secret the test run started the backend with, in the shape its sign-in service issues.
+function mintAccessToken(ttlSeconds = 600, secret = process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? ""): string {
+  const iat = Math.floor(Date.now() / 1000);
+  return signJwt(
+    {
+      iss: "tallowmere-local",
+      aud: "authenticated",
+      role: "authenticated",
+      sub: "test-user",
+      email: "test@example.com",
+      session_id: "test-session",
+      iat,
+      exp: iat + ttlSeconds,
+    },
+    secret,
+  );
+}
+
+let token: string;
+beforeAll(() => {
+  token = mintAccessToken();
+});
+
+function client(options: AIServiceClientOptions = {}, bearer = () => token) {
+  return createAIServiceClient({
+    getEndpoint: () => `${backendUrl()}/api/chat`,
+    getHeaders: async () => ({ "Content-Type": "application/json", Authorization: `Bearer ${bearer()}` }),
+    ...options,
+  });
+}
+
+interface Outcome {
+  events: string[];
+  updates: Array<[string, string]>;
+  finish?: string;
+  error?: Error;
+}
+
+async function run(
+  messages: ChatMessage[],
+  options: AIServiceClientOptions = {},
+  bearer?: () => string,
+  onController?: (c: AbortController, outcome: Outcome) => void,
+): Promise<Outcome> {
+  const outcome: Outcome = { events: [], updates: [] };
+  await client(options, bearer).send({
+    messages,
+    config: { stream: true },
+    onController: (c) => {
+      outcome.events.push("controller");
+      onController?.(c, outcome);
+    },
+    onUpdate: (full, piece) => {
+      outcome.events.push("update");
+      outcome.updates.push([full, piece]);
+    },
+    onFinish: (text) => {
+      outcome.events.push("finish");
+      outcome.finish = text;
+    },
+    onError: (error) => {
+      outcome.events.push("error");
+      outcome.error = error;
+    },
+  });
+  return outcome;
+}
+
+const scenario = (name: string, args: unknown = {}): ChatMessage[] => [
+  { role: "user", content: `::test:: ${name} ${JSON.stringify(args)}` },
+];
+const b64 = (bytes: Uint8Array) => Buffer.from(bytes).toString("base64");
+
+describe("streamed replies", () => {
+  it("streams the default answer, which echoes the question", async () => {
+    const o = await run([{ role: "user", content: "What is a tallow candle?" }]);
+    expect(o.error).toBeUndefined();
+    expect(o.updates.length).toBeGreaterThan(3);
+    expect(o.finish).toContain("> What is a tallow candle?");
+    expect(o.finish).toContain("```mermaid");
+    expect(o.updates.at(-1)?.[0]).toBe(o.finish);
+    expect(o.events[0]).toBe("controller");
+    expect(o.events.at(-1)).toBe("finish");
+  });
+
+  const utf8 = new TextEncoder().encode('0:"é€😀"\n');
+  it.each([
+    ["a line cut between two chunks", { chunks: ['0:"Hel', 'lo"\n0:" world"\n'] }, "Hello world", ["Hello", " world"]],
+    ["a multi-byte character cut in two", { b64: true, chunks: [b64(utf8.slice(0, 6)), b64(utf8.slice(6, 9)), b64(utf8.slice(9))] }, "é€😀", ["é€😀"]],
+    ['"\\r\\n" endings', { chunks: ['0:"a"\r\n0:"b"\r\n'] }, "ab", ["a", "b"]],
+    ["a last line without its newline", { chunks: ['0:"a"\n0:"b"'] }, "ab", ["a", "b"]],
+    ["other prefixes and blank lines", { chunks: ['2:"x"\ne:{"f":1}\n\n   \n0:"y"\n'] }, "y", ["y"]],
+    ["a charset parameter in the content type", { chunks: ['0:"z"\n'], contentType: "text/plain;charset=UTF-8" }, "z", ["z"]],
+  ])("reads %s", async (_label, args, text, pieces) => {
+    const o = await run(scenario("raw", args));
+    expect(o.error).toBeUndefined();
+    expect(o.finish).toBe(text);
+    expect(o.updates.map(([, piece]) => piece)).toEqual(pieces);
+  });
+
+  it("skips a bad line between good ones with one warning", async () => {
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const o = await run(scenario("raw", { chunks: ['0:"a"\n0:{bad\n', '0:"c"\n'] }));
+    expect(o.finish).toBe("ac");
+    expect(warn).toHaveBeenCalledTimes(1);
+    expect(warn).toHaveBeenCalledWith("Failed to parse streaming line:", "0:{bad");
+  });
+
+  it("reports a stream cut in the middle as an error after the pieces before it", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const o = await run(scenario("cut", { pieces: 2 }));
+    expect(o.updates.map(([, p]) => p)).toEqual(["part 1 ", "part 2 "]);
+    expect(o.finish).toBeUndefined();
+    expect(o.error).toBeInstanceOf(Error);
+  });
+});
+
+describe("JSON replies", () => {
+  it.each([
+    [{ content: "", message: "from message" }, "from message"],
+    [{ choices: [{ message: { content: "from choices" } }] }, "from choices"],
+    [{ content: "direct", message: "ignored" }, "direct"],
+    [{}, ""],
+  ])("%j gives %j", async (body, text) => {
+    const o = await run(scenario("json", { body }));
+    expect(o.finish).toBe(text);
+    expect(o.updates).toEqual([]);
+  });
+
+  it("sends only role and content of each message", async () => {
+    const o = await run([
+      { role: "system", content: "seed" },
+      { role: "assistant" },
+      { role: "user", content: "::test:: echo", id: "x", time: "now", streaming: true } as ChatMessage,
+    ]);
+    expect(JSON.parse(o.finish ?? "")).toEqual({
+      messages: [{ role: "system", content: "seed" }, { role: "assistant" }, { role: "user", content: "::test:: echo" }],
+    });
+  });
+});
+
+describe("failures", () => {
+  it.each([
+    ["a token the backend did not issue", () => mintAccessToken(600, "some-other-secret")],
+    ["an expired token", () => mintAccessToken(-10)],
+  ])("401 for %s", async (_label, bearer) => {
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    const bad = bearer();
+    const o = await run([{ role: "user", content: "hi" }], {}, () => bad);
+    expect(o.error?.message).toBe("AI Service error (401): Unauthorized");
+    expect(o.events).toEqual(["controller", "error"]);
+    for (const call of error.mock.calls) expect(JSON.stringify(call)).not.toContain(bad);
+  });
+
+  it("reports an error status with its body", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const o = await run(scenario("status", { code: 503, body: "busy right now" }));
+    expect(o.error?.message).toBe("AI Service error (503): busy right now");
+  });
+
+  it("aborts when the headers come later than the limit", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const started = Date.now();
+    const o = await run(scenario("late-headers", { delayMs: 2000 }), { headersLimitMs: 200 });
+    expect(o.error?.message).toContain("aborted");
+    expect(Date.now() - started).toBeLessThan(1500);
+  });
+
+  it("does not limit the time of reading the body", async () => {
+    const o = await run(scenario("slow", { pieces: 4, intervalMs: 120 }), { headersLimitMs: 200 });
+    expect(o.error).toBeUndefined();
+    expect(o.finish).toBe("piece 1 piece 2 piece 3 piece 4 ");
+  });
+
+  it("ends with an abort error when the caller aborts mid-stream", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    let controller: AbortController | undefined;
+    const pending = run(scenario("slow", { pieces: 50, intervalMs: 40 }), {}, undefined, (c) => (controller = c));
+    await vi.waitFor(() => expect(controller).toBeDefined());
+    setTimeout(() => controller!.abort(), 150);
+    const o = await pending;
+    expect(o.updates.length).toBeGreaterThan(0);
+    expect(o.updates.length).toBeLessThan(50);
+    expect(o.error?.message).toContain("aborted");
+    expect(o.events.filter((e) => e === "finish" || e === "error")).toEqual(["error"]);
+  });
+
+  it("fails with the login message and sends nothing without a token", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const fetchSpy = vi.spyOn(globalThis, "fetch");
+    const o = await run([{ role: "user", content: "hi" }], { getHeaders: async () => ({ "Content-Type": "application/json" }) });
+    expect(o.events).toEqual(["controller", "error"]);
+    expect(o.error?.message).toBe("No authentication token available. Please login first.");
+    expect(fetchSpy).not.toHaveBeenCalled();
+  });
+
+  it("reports a network failure", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const o = await run([{ role: "user", content: "hi" }], { getEndpoint: () => "http://127.0.0.1:9/api/chat" });
+    expect(o.error).toBeInstanceOf(Error);
+    expect(o.finish).toBeUndefined();
+  });
+});

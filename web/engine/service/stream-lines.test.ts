@@ -1,0 +1,26 @@
+import { describe, expect, it } from "vitest";
+import { LineDecoder, parseStreamLine } from "./stream-lines";
+
+describe("LineDecoder", () => {
+  it("decodes a character split across chunks and holds the unfinished tail", () => {
+    const bytes = new TextEncoder().encode('0:"😀"\n0:"ta');
+    const d = new LineDecoder();
+    expect(d.push(bytes.slice(0, 5))).toEqual([]);
+    expect(d.push(bytes.slice(5))).toEqual(['0:"😀"']);
+    expect(d.push(new TextEncoder().encode('il"'))).toEqual([]);
+    expect(d.end()).toEqual(['0:"tail"']);
+  });
+});
+
+describe("parseStreamLine", () => {
+  it.each([
+    ['0:"a b"', { kind: "piece", text: "a b" }],
+    ['0:"x"\r', { kind: "piece", text: "x" }],
+    ["0:42", { kind: "bad" }],
+    ["0:{", { kind: "bad" }],
+    ['2:"x"', { kind: "skip" }],
+    [" \t", { kind: "skip" }],
+  ])("%j", (line, parsed) => {
+    expect(parseStreamLine(line)).toEqual(parsed);
+  });
+});
