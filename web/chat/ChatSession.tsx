@@ -1,0 +1,41 @@
+import { Stack, Text } from "@mantine/core";
+import { ErrorBoundary } from "../app/frame/ErrorBoundary";
+import { HeaderBar } from "../app/frame/HeaderBar";
+import { ChatInput } from "../engine/chat-input/ChatInput";
+import { ChatBody } from "./messages/ChatBody";
+import { useAuthNotice } from "./session/auth-notice";
+import { useChatAuthState } from "./session/auth-state";
+import { ClientOnly } from "./session/ClientOnly";
+import { useDefaultMode } from "./session/default-mode";
+import { useQueryHandover } from "./session/query-handover";
+
+const LOADING_TEXT = "Loading chat...";
+
+/** One visit to one session: sign-in notices, the "q" hand-over, the default mode and the layout. */
+export function ChatSession() {
+  const authState = useChatAuthState();
+  useQueryHandover();
+  useAuthNotice(authState);
+  useDefaultMode();
+
+  if (authState === "loading") {
+    console.log("💬 ChatSession: Showing loading state");
+    return (
+      <Stack gap={2} h="100%" justify="center" align="center">
+        <Text>{LOADING_TEXT}</Text>
+      </Stack>
+    );
+  }
+  console.log("💬 ChatSession: Rendering main chat interface");
+  return (
+    <ClientOnly fallback={LOADING_TEXT}>
+      <ErrorBoundary>
+        <Stack h="100vh" mih={0} p={0} gap={2}>
+          <HeaderBar />
+          <ChatBody />
+          <ChatInput />
+        </Stack>
+      </ErrorBoundary>
+    </ClientOnly>
+  );
+}

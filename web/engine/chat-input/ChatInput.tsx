@@ -1,0 +1,120 @@
+import { Box, Textarea } from "@mantine/core";
+import type { KeyboardEvent } from "react";
+import { LAST_INPUT_KEY } from "../../app/constants";
+import { Locale } from "../../app/locales/locale";
+import { useHotkey } from "../../app/utils/hotkeys";
+import { isMobileScreen } from "../../app/utils/screen";
+import { atomStore, userInputAtom, useAtom } from "../atoms";
+import { useConfigStore } from "../stores/config-store";
+import { deleteSession, useSessionStore } from "../session/session-store";
+import { ChatInputBar } from "./ChatInputBar";
+import { focusChatInput, USER_INPUT_ID } from "./focus";
+import { submitUserInput } from "./submit";
+import { useSubmitKey } from "./use-submit-key";
+
+const CONTAINER_STYLE = {
+  width: "100%",
+  background: "#faecc2",
+  borderTopLeftRadius: 24,
+  borderTopRightRadius: 24,
+  display: "flex",
+  flexDirection: "column",
+  alignItems: "center",
+  justifyContent: "flex-end",
+  minHeight: 0,
+  padding: 12,
+  boxShadow: "0 -2px 12px rgba(0,0,0,0.04)",
+  boxSizing: "border-box",
+} as const;
+
+function clearAndFocus(): void {
+  atomStore.set(userInputAtom, "");
+  focusChatInput();
+}
+
+function readLastInput(): string {
+  try {
+    return localStorage.getItem(LAST_INPUT_KEY) ?? "";
+  } catch {
+    return "";
+  }
+}
+
+/** The text box at the foot of the chat page and its button row. */
+export function ChatInput() {
+  const [text, setText] = useAtom(userInputAtom);
+  const { submitKey, shouldSubmit } = useSubmitKey();
+  const fontSize = useConfigStore((s) => s.fontSize);
+  const hasMode = useSessionStore((s) => Boolean(s.sessions[s.activeSessionIndex]?.mode));
+
+  useHotkey("Escape", () => {
+    deleteSession();
+    clearAndFocus();
+  });
+  useHotkey("Ctrl+Slash", clearAndFocus);
+
+  if (!hasMode) return null;
+
+  const onKeyDown = (e: KeyboardEvent<HTMLTextAreaElement>) => {
+    if (e.key === "ArrowUp" && text === "" && !e.metaKey && !e.altKey && !e.ctrlKey) {
+      setText(readLastInput());
+      e.preventDefault();
+      return;
+    }
+    if (
+      shouldSubmit({
+        key: e.key,
+        altKey: e.altKey,
+        ctrlKey: e.ctrlKey,
+        shiftKey: e.shiftKey,
+        metaKey: e.metaKey,
+        isComposing: e.nativeEvent.isComposing,
+      })
+    ) {
+      e.preventDefault();
+      submitUserInput(text, true);
+    }
+  };
+
+  const canSend = text.trim() !== "";
+  return (
+    <div style={CONTAINER_STYLE}>
+      <Textarea
+        id={USER_INPUT_ID}
+        autosize
+        minRows={2}
+        maxRows={4}
+        w="100%"
+        value={text}
+        onChange={(e) => setText(e.currentTarget.value)}
+        onKeyDown={onKeyDown}
+        placeholder={isMobileScreen ? "" : Locale.Chat.Input(submitKey)}
+        autoFocus={!isMobileScreen}
+        styles={{
+          root: { width: "100%" },
+          wrapper: { background: "transparent" },
+          input: {
+            background: "transparent",
+            border: "none",
+            boxShadow: "none",
+            outline: "none",
+            resize: "none",
+            minHeight: 0,
+            fontSize,
+            color: "#2d3748",
+            padding: "12px 16px",
+          },
+        }}
+      />
+      <Box w="100%" mt={8}>
+        <ChatInputBar
+          canSend={canSend}
+          onSend={() => {
+            // The button hands the text on but leaves the submitting flag and the focus alone.
+            if (submitUserInput(text, false)) setText("");
+          }}
+        />
+      </Box>
+    </div>
+  );
+}
