@@ -48,10 +48,10 @@ export function toShareItems(messages: ReadonlyArray<ShareableMessage>): ShareIt
 export async function shareMessages(
   messages: ReadonlyArray<ShareableMessage>,
   avatarUrl: string | null = null,
+  target = shareTarget(),
 ): Promise<string | undefined> {
   const items = toShareItems(messages);
   console.log("[Share]", { messages: messages.length, items: items.length });
-  const target = shareTarget();
   const body: ShareRequest = { avatarUrl, items };
   const res = await fetch(target.post, {
     method: "POST",
