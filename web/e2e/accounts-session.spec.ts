@@ -10,13 +10,16 @@ test("signing out signs out every component and keeps the last e-mail for the ne
   await signIn(page, user);
   await page.goto("/");
   const account = page.getByRole("button", { name: "Account" });
+  const sidebarControl = page.getByRole("button", { name: "Delete all history" });
   await expect(account).toBeVisible();
+  await expect(sidebarControl).toBeVisible();
 
   await account.click();
   await page.getByRole("menuitem", { name: "Sign Out" }).click();
 
   await expect(page.getByRole("button", { name: "Sign In" }).first()).toBeVisible();
   await expect(account).toHaveCount(0);
+  await expect(sidebarControl).toHaveCount(0);
   const stored = await page.evaluate(() => Object.keys(localStorage));
   expect(stored).not.toContain("supabase_auth_token");
   expect(stored).not.toContain("supabase_auth_token_expiry");

@@ -46,6 +46,10 @@ test("the demo member signs in, lands on the chat page and gets an answer", asyn
   for (const secret of [token, session.refresh_token ?? "missing", DEMO_MEMBER.password]) {
     expect(consoleText.filter((line) => line.includes(secret))).toEqual([]);
   }
+
+  // Signed in, the sign-in page passes straight on to the chat page.
+  await page.goto("/auth");
+  await expect(page).toHaveURL(/\/chat$/);
 });
 
 test("a wrong password shows the backend's message and writes nothing", async ({ page }) => {
