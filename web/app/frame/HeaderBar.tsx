@@ -94,9 +94,10 @@ function SignInButton({ landing }: { landing: boolean }) {
 }
 
 export function HeaderBar({ variant = "default", showSignInButton = false }: HeaderBarProps) {
-  const { isLoggedIn, userEmail } = useAuth();
+  const { isLoggedIn, userEmail, isLoading } = useAuth();
   const landing = variant === "landing";
-  const right = isLoggedIn ? (
+  // Until this header's own first check ends, it offers neither control.
+  const right = isLoading ? null : isLoggedIn ? (
     <AccountMenu landing={landing} email={userEmail} />
   ) : showSignInButton ? (
     <SignInButton landing={landing} />

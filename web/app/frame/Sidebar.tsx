@@ -53,7 +53,7 @@ export function Sidebar({ className }: { className?: string }) {
       >
         <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
           <IconHistory size={20} />
-          <span>History</span>
+          {!shouldNarrow && <span>History</span>}
         </div>
         <ClearHistoryButton />
       </div>

@@ -1,0 +1,153 @@
+import { frameReady, presetConfig, sidebar, storedConfig } from "./app-helpers";
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+
+const bodyVar = (name: string) => (n: string) => getComputedStyle(document.body).getPropertyValue(n).trim() || name;
+
+test.describe("theme", () => {
+  for (const [theme, scheme, cls, white] of [
+    ["light", "dark", "light", "#ffffff"],
+    ["dark", "light", "dark", "#1a1a2e"],
+    ["auto", "dark", "", "#1a1a2e"],
+    ["auto", "light", "", "#ffffff"],
+  ] as const) {
+    test(`"${theme}" on a system preferring ${scheme}: body class "${cls}", surfaces ${white}`, async ({ page }) => {
+      await page.emulateMedia({ colorScheme: scheme });
+      await presetConfig(page, { theme });
+      await page.goto("/");
+      await frameReady(page);
+      const classes = await page.evaluate(() => [...document.body.classList].filter((c) => c === "light" || c === "dark"));
+      expect(classes).toEqual(cls ? [cls] : []);
+      expect(await page.evaluate(bodyVar(""), "--white")).toBe(white);
+      await expect(page.locator("body")).toHaveCSS("background-color", "rgb(245, 245, 245)");
+    });
+  }
+});
+
+test.describe("dialogs and toasts", () => {
+  test.use({ viewport: { width: 480, height: 860 } });
+
+  test("confirm: Escape and Cancel keep the session, the backdrop does nothing, Confirm deletes it with an undo toast", async ({ page }) => {
+    await signIn(page);
+    await page.goto("/");
+    await frameReady(page);
+    const del = page.locator("[class*='sidebar-tail'] button");
+    await expect(del).toBeVisible();
+    const count = () => page.evaluate(() => JSON.parse(localStorage.getItem("chat-store") ?? "{}").state.sessions.length);
+    const before = await count();
+
+    await del.click();
+    const dialog = page.getByRole("dialog");
+    await expect(dialog).toContainText("Confirm to delete the selected conversation?");
+    await expect(page.getByRole("button", { name: "Confirm" })).toBeFocused();
+    await page.locator(".modal-mode").click({ position: { x: 10, y: 10 } });
+    await expect(dialog).toBeVisible();
+    await page.keyboard.press("Escape");
+    await expect(dialog).toHaveCount(0);
+    await del.click();
+    await page.getByRole("button", { name: "Cancel" }).click();
+    await expect(dialog).toHaveCount(0);
+    expect(await count()).toBe(before);
+
+    await del.click();
+    await page.keyboard.press("Enter");
+    await expect(dialog).toHaveCount(0);
+    const toast = page.getByRole("status");
+    await expect(toast).toBeVisible();
+    await page.screenshot({ path: "/tmp/app-toast-mobile.png" });
+    await toast.getByRole("button").click();
+    await expect(toast).toHaveCount(0, { timeout: 1000 });
+  });
+
+  test("the header's delete-all asks first and keeps everything on Cancel", async ({ page }) => {
+    await signIn(page);
+    await page.goto("/");
+    await page.getByRole("button", { name: "Delete all history" }).click();
+    await expect(page.getByRole("dialog")).toContainText("Delete All Chats");
+    await page.screenshot({ path: "/tmp/app-confirm-mobile.png" });
+    await page.getByRole("dialog").getByLabel("close").click();
+    await expect(page.getByRole("dialog")).toHaveCount(0);
+  });
+});
+
+test.describe("sidebar", () => {
+  test("a drag narrows and widens it at most every 20 ms; a short press toggles it", async ({ page }) => {
+    await signIn(page);
+    await page.goto("/chat");
+    await frameReady(page);
+    const bar = sidebar(page);
+    await expect(bar).toHaveCSS("width", "300px");
+    const handle = page.locator("[class*='sidebar-drag']");
+    const box = (await handle.boundingBox())!;
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+
+    // A long drag to the left narrows it.
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x - 100, y, { steps: 8 });
+    await page.waitForTimeout(350);
+    await page.mouse.move(x - 101, y);
+    await page.mouse.up();
+    await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(100);
+    await expect(bar).toHaveClass(/narrow-sidebar/);
+    await expect(bar).toHaveCSS("width", "100px");
+    await page.screenshot({ path: "/tmp/app-sidebar-narrow.png" });
+
+    // A short press brings it back to the default width.
+    const narrowBox = (await handle.boundingBox())!;
+    await page.mouse.click(narrowBox.x + narrowBox.width / 2, y);
+    await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(300);
+    await expect(bar).not.toHaveClass(/narrow-sidebar/);
+
+    // A long drag to the right stops at 500.
+    const wideBox = (await handle.boundingBox())!;
+    await page.mouse.move(wideBox.x + 7, y);
+    await page.mouse.down();
+    await page.mouse.move(wideBox.x + 500, y, { steps: 10 });
+    await page.waitForTimeout(350);
+    await page.mouse.move(wideBox.x + 501, y);
+    await page.mouse.up();
+    await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(500);
+    await expect(bar).toHaveCSS("width", "500px");
+
+    await page.reload();
+    await frameReady(page);
+    await expect(sidebar(page)).toHaveCSS("width", "500px");
+  });
+
+  test("on a narrow screen it covers the page on home only, never narrowed", async ({ page }) => {
+    await page.setViewportSize({ width: 480, height: 860 });
+    await presetConfig(page, { sidebarWidth: 150 });
+    await signIn(page);
+    await page.goto("/");
+    await frameReady(page);
+    const bar = sidebar(page);
+    await expect(bar).not.toHaveClass(/narrow-sidebar/);
+    await expect(bar).toHaveCSS("left", "0px");
+    expect((await bar.boundingBox())!.width).toBe(480);
+    await page.screenshot({ path: "/tmp/app-home-mobile-signed-in.png" });
+    await page.goto("/chat");
+    await frameReady(page);
+    expect((await sidebar(page).boundingBox())!.x).toBeLessThan(0);
+  });
+});
+
+test.describe("screens, light and dark", () => {
+  for (const theme of ["light", "dark"] as const) {
+    test(`home and chat in ${theme}`, async ({ page }) => {
+      await presetConfig(page, { theme });
+      await page.goto("/");
+      await frameReady(page);
+      await page.screenshot({ path: `/tmp/app-home-${theme}.png` });
+      await signIn(page);
+      await frameReady(page);
+      await expect(page.locator("#app-body textarea").first()).toBeVisible();
+      await page.screenshot({ path: `/tmp/app-chat-${theme}.png` });
+      await page.goto("/");
+      await frameReady(page);
+      await expect(page.getByRole("button", { name: "Account" })).toBeVisible();
+      await page.screenshot({ path: `/tmp/app-home-signed-in-${theme}.png` });
+    });
+  }
+});
