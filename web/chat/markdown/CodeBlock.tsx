@@ -1,0 +1,42 @@
+// A code block with its copy button, and a diagram box above it when its language is mermaid.
+import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useDebouncedCallback } from "use-debounce";
+import { copyText } from "../../app/utils/clipboard";
+import { MermaidDiagram } from "./MermaidDiagram";
+
+const DETECT_WAIT_MS = 600;
+
+function renderedText(el: HTMLElement): string {
+  // jsdom has no innerText; the button is empty, so the text content is the code alone.
+  return typeof el.innerText === "string" ? el.innerText : (el.textContent ?? "");
+}
+
+export function CodeBlock({ children }: { children?: ReactNode }) {
+  const ref = useRef<HTMLPreElement>(null);
+  const [diagram, setDiagram] = useState("");
+
+  // While a reply streams, requests keep arriving; only the quiet one 600 ms after the last looks.
+  const detect = useDebouncedCallback(() => {
+    const code = ref.current?.querySelector<HTMLElement>("code.language-mermaid");
+    if (code) setDiagram(renderedText(code));
+  }, DETECT_WAIT_MS);
+
+  useEffect(() => {
+    const timer = setTimeout(detect, 1);
+    return () => clearTimeout(timer);
+  }, [children, detect]);
+
+  const copy = () => {
+    if (ref.current) void copyText(renderedText(ref.current));
+  };
+
+  return (
+    <>
+      {diagram && <MermaidDiagram key={diagram} code={diagram} />}
+      <pre ref={ref}>
+        <span className="copy-code-button" onClick={copy} />
+        {children}
+      </pre>
+    </>
+  );
+}

@@ -1,0 +1,178 @@
+import { act, fireEvent, render } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+const copyText = vi.fn((_text: string) => Promise.resolve());
+vi.mock("../../app/utils/clipboard", () => ({ copyText: (t: string) => copyText(t) }));
+const openImagePreview = vi.fn((_url: string) => {});
+vi.mock("../../app/ui/image-preview", () => ({ openImagePreview: (u: string) => openImagePreview(u) }));
+const run = vi.fn(async ({ nodes }: { nodes: HTMLElement[]; suppressErrors?: boolean }) => {
+  for (const n of nodes) n.innerHTML = `<svg data-drawn="${n.textContent}"></svg>`;
+});
+vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run }) }));
+
+// Every parse builds a processor, which runs each plug-in's attacher once: count them.
+const parses = vi.hoisted(() => ({ count: 0 }));
+vi.mock("remark-breaks", async (importOriginal) => {
+  const real = (await importOriginal<typeof import("remark-breaks")>()).default;
+  return {
+    default: function countedBreaks(this: unknown) {
+      parses.count++;
+      return (real as (this: unknown) => unknown).call(this);
+    },
+  };
+});
+
+import { Markdown } from "./Markdown";
+
+const draw = (content: string, props: { loading?: boolean } = {}) => render(<Markdown content={content} {...props} />);
+
+describe("Markdown rendering", () => {
+  it("draws a single line break inside a paragraph as a hard break", () => {
+    const { container } = draw("first line\nsecond line");
+    const p = container.querySelector("p")!;
+    expect(p.querySelector("br")).not.toBeNull();
+    expect(p.getAttribute("dir")).toBe("auto");
+  });
+
+  it("draws a GFM pipe table as a table", () => {
+    const { container } = draw("| a | b |\n|---|---|\n| 1 | 2 |");
+    expect([...container.querySelectorAll("td")].map((td) => td.textContent)).toEqual(["1", "2"]);
+  });
+
+  it.each([
+    ["<b>bold?</b> plain", "b"],
+    ['<img src=x onerror="alert(1)">', "img"],
+    ["<script>window.x=1</script>", "script"],
+  ])("shows raw HTML %s as text", (source, tag) => {
+    const { container } = draw(source);
+    expect(container.querySelector(`.markdown-body ${tag}`)).toBeNull();
+    expect(container.textContent).toContain(source.slice(0, 5));
+  });
+
+  it.each([
+    ["[in app](/#/chat)", "_self"],
+    ["[outside](https://example.org/)", "_blank"],
+    ["[relative](/settings)", "_blank"],
+    ["https://example.org/bare", "_blank"],
+  ])("link %s opens with target %s", (source, target) => {
+    const { container } = draw(source);
+    expect(container.querySelector("a")!.getAttribute("target")).toBe(target);
+  });
+
+  it.each(["[x](javascript:alert(1))", "[x](vbscript:msgbox)", "![x](javascript:alert(1))"])(
+    "drops the unsafe address of %s",
+    (source) => {
+      const { container } = draw(source);
+      const el = container.querySelector("a, img");
+      const address = el?.getAttribute("href") ?? el?.getAttribute("src") ?? "";
+      expect(address).not.toMatch(/script:/i);
+    },
+  );
+
+  it("keeps dollar signs as typed in text and code", () => {
+    const { container } = draw("costs $5 and $x$\n\n```sh\necho $HOME\n```");
+    expect(container.querySelector("p")!.textContent).toBe("costs $5 and $x$");
+    expect(container.querySelector("code")!.textContent).toBe("echo $HOME\n");
+  });
+
+  it("draws nothing for empty content, the dots while loading", () => {
+    expect(draw("").container.innerHTML).toBe("");
+    const loading = draw("", { loading: true }).container;
+    expect(loading.querySelector(".markdown-body svg")).not.toBeNull();
+  });
+
+  it("sets the font size, default 14px", () => {
+    expect(draw("x").container.querySelector<HTMLElement>(".markdown-body")!.style.fontSize).toBe("14px");
+    const big = render(<Markdown content="x" fontSize={20} />).container;
+    expect(big.querySelector<HTMLElement>(".markdown-body")!.style.fontSize).toBe("20px");
+  });
+});
+
+describe("code blocks", () => {
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    run.mockClear();
+    copyText.mockClear();
+  });
+  afterEach(() => vi.useRealTimers());
+
+  // Sync advancing: the async form spins forever against React's scheduler here.
+  const settle = async (ms: number) => {
+    act(() => {
+      vi.advanceTimersByTime(ms);
+    });
+    await act(async () => {
+      for (let i = 0; i < 5; i++) await Promise.resolve();
+    });
+  };
+
+  it("copies the code only, with the dollar sign, through the copy button", async () => {
+    const { container } = draw("```sh\necho $PATH\n```");
+    const button = container.querySelector("pre > .copy-code-button")!;
+    expect(button.textContent).toBe("");
+    fireEvent.click(button);
+    expect(copyText).toHaveBeenCalledWith("echo $PATH\n");
+  });
+
+  it("puts a diagram box above a mermaid block 600 ms after it is drawn", async () => {
+    const { container } = draw("```mermaid\ngraph TD; A-->B\n```");
+    await settle(500);
+    expect(container.querySelector(".mermaid")).toBeNull();
+    await settle(200);
+    const box = container.querySelector(".markdown-body > .mermaid.no-dark")!;
+    expect(box).not.toBeNull();
+    expect(box.nextElementSibling!.tagName).toBe("PRE");
+    expect(run).toHaveBeenCalledTimes(1);
+    const [{ nodes, suppressErrors }] = run.mock.calls[0];
+    expect(nodes).toHaveLength(1);
+    expect(nodes[0] === box).toBe(true);
+    expect(suppressErrors).toBe(true);
+
+    fireEvent.click(container.querySelector(".copy-code-button")!);
+    expect(copyText).toHaveBeenCalledWith("graph TD; A-->B\n");
+  });
+
+  it("never adds a box to a block of another language", async () => {
+    const { container } = draw("```js\nconst mermaid = 1\n```");
+    await settle(2000);
+    expect(container.querySelector(".mermaid")).toBeNull();
+  });
+
+  it("waits for a streaming diagram to go quiet, and draws it again only when it changes", async () => {
+    const { container, rerender } = draw("```mermaid\ngraph TD; A\n```");
+    for (const more of ["-->B", "-->C", "-->D"]) {
+      await settle(300);
+      rerender(<Markdown content={`\`\`\`mermaid\ngraph TD; A${more}\n\`\`\``} />);
+    }
+    await settle(300);
+    expect(run).not.toHaveBeenCalled();
+    await settle(400);
+    expect(run).toHaveBeenCalledTimes(1);
+    expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("A-->D");
+
+    rerender(<Markdown content={"```mermaid\ngraph TD; A-->D\n```"} />);
+    await settle(1000);
+    expect(run).toHaveBeenCalledTimes(1);
+  });
+
+  it("opens the drawn diagram in the image preview on a click", async () => {
+    const createObjectURL = vi.fn(() => "blob:diagram");
+    Object.assign(URL, { createObjectURL });
+    const { container } = draw("```mermaid\ngraph TD; A-->B\n```");
+    await settle(700);
+    fireEvent.click(container.querySelector(".mermaid")!);
+    expect(openImagePreview).toHaveBeenCalledWith("blob:diagram");
+  });
+});
+
+describe("memoised content", () => {
+  it("parses a finished text once, however often its view re-renders", () => {
+    parses.count = 0;
+    const { rerender } = render(<Markdown content="**same**" fontSize={14} />);
+    rerender(<Markdown content="**same**" fontSize={16} />);
+    rerender(<Markdown content="**same**" fontSize={18} />);
+    expect(parses.count).toBe(1);
+    rerender(<Markdown content="**changed**" fontSize={18} />);
+    expect(parses.count).toBe(2);
+  });
+});

@@ -1,0 +1,49 @@
+// The Markdown view of message texts: GitHub-flavoured, every line break shown, raw HTML as text.
+import { memo, type MouseEventHandler } from "react";
+import ReactMarkdown, { type Components } from "react-markdown";
+import remarkBreaks from "remark-breaks";
+import remarkGfm from "remark-gfm";
+import { LoadingDotsIcon } from "../../app/ui/icons";
+import { CodeBlock } from "./CodeBlock";
+import { linkTarget } from "./link-target";
+
+const remarkPlugins = [remarkGfm, remarkBreaks];
+
+const components: Components = {
+  p: ({ node: _node, ...props }) => <p {...props} dir="auto" />,
+  a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} />,
+  pre: ({ children }) => <CodeBlock>{children}</CodeBlock>,
+};
+
+// Finished messages keep their content, so they are never parsed again on a list re-render.
+export const MarkdownContent = memo(function MarkdownContent({ content }: { content: string }) {
+  return (
+    <ReactMarkdown remarkPlugins={remarkPlugins} components={components}>
+      {content}
+    </ReactMarkdown>
+  );
+});
+
+export interface MarkdownProps {
+  content: string;
+  fontSize?: number;
+  loading?: boolean;
+  onContextMenu?: MouseEventHandler<HTMLDivElement>;
+  onDoubleClickCapture?: MouseEventHandler<HTMLDivElement>;
+}
+
+export function Markdown(props: MarkdownProps) {
+  if (!props.content && !props.loading) return null;
+  return (
+    <div
+      className="markdown-body"
+      style={{ fontSize: `${props.fontSize ?? 14}px` }}
+      dir="auto"
+      onContextMenu={props.onContextMenu}
+      onDoubleClickCapture={props.onDoubleClickCapture}
+    >
+      {props.loading ? <LoadingDotsIcon /> : <MarkdownContent content={props.content} />}
+    </div>
+  );
+}
+

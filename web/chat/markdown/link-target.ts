@@ -1,0 +1,5 @@
+// Links to the page's own hash routes stay in this window; everything else opens a new one.
+export function linkTarget(href: string | undefined, target: string | undefined): string {
+  if (href?.startsWith("/#")) return "_self";
+  return target || "_blank";
+}
