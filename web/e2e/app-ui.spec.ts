@@ -16,7 +16,7 @@ test.describe("theme", () => {
       await presetConfig(page, { theme });
       await page.goto("/");
       await frameReady(page);
-      const classes = await page.evaluate(() => [...document.body.classList].filter((c) => c === "light" || c === "dark"));
+      const classes = await page.evaluate(() => Array.from(document.body.classList).filter((c) => c === "light" || c === "dark"));
       expect(classes).toEqual(cls ? [cls] : []);
       expect(await page.evaluate(bodyVar(""), "--white")).toBe(white);
       await expect(page.locator("body")).toHaveCSS("background-color", "rgb(245, 245, 245)");
