@@ -161,20 +161,31 @@ export function updateSessionById(sessionId: string, recipe: SessionMutator): bo
   return true;
 }
 
+// Message-level writes run on every streamed update of long conversations, so they copy the
+// message list by hand: a proxy-based update of a list of thousands costs milliseconds.
+function patchMessageAt(sessionIndex: number, messageIndex: number, patch: Partial<Message>): void {
+  const { sessions } = state();
+  const session = sessions[sessionIndex];
+  const list = session.messages.slice();
+  list[messageIndex] = { ...list[messageIndex], ...patch };
+  const next = sessions.slice();
+  next[sessionIndex] = { ...session, messages: list };
+  useSessionStore.setState({ sessions: next });
+}
+
 /** Lays the patch over one message of one session, both found by id; dropped when either is gone. */
 export function updateMessageById(sessionId: string, messageId: string, patch: Partial<Message>): boolean {
-  let found = false;
-  const applied = updateSessionById(sessionId, (draft) => {
-    // Replies fill the newest messages, so look from the end.
-    for (let i = draft.messages.length - 1; i >= 0; i--) {
-      if (draft.messages[i].id === messageId) {
-        draft.messages[i] = { ...draft.messages[i], ...patch };
-        found = true;
-        return;
-      }
+  const sessionIndex = state().sessions.findIndex((s) => s.id === sessionId);
+  if (sessionIndex < 0) return false;
+  const messages = state().sessions[sessionIndex].messages;
+  // Replies fill the newest messages, so look from the end.
+  for (let i = messages.length - 1; i >= 0; i--) {
+    if (messages[i].id === messageId) {
+      patchMessageAt(sessionIndex, i, patch);
+      return true;
     }
-  });
-  return applied && found;
+  }
+  return false;
 }
 
 // ---- changing the active session ----
@@ -190,17 +201,20 @@ export function setMessages(messages: Message[]): void {
 }
 
 export function appendMessage(message: Message): void {
-  updateCurrentSession((s) => {
-    s.messages.push(message);
-  });
+  const { sessions, activeSessionIndex } = state();
+  const session = sessions[activeSessionIndex];
+  if (!session) return;
+  const next = sessions.slice();
+  next[activeSessionIndex] = { ...session, messages: [...session.messages, message] };
+  useSessionStore.setState({ sessions: next });
   scrollToBottom();
 }
 
 export function updateMessage({ index, update }: { index: number; update: Partial<Message> }): void {
-  updateCurrentSession((s) => {
-    if (!Number.isInteger(index) || index < 0 || index >= s.messages.length) return;
-    s.messages[index] = { ...s.messages[index], ...update };
-  });
+  const { sessions, activeSessionIndex } = state();
+  const session = sessions[activeSessionIndex];
+  if (!session || !Number.isInteger(index) || index < 0 || index >= session.messages.length) return;
+  patchMessageAt(activeSessionIndex, index, update);
 }
 
 export function setSessionMode(mode: Mode): void {

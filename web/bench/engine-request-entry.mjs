@@ -1,0 +1,7 @@
+// What the engine benchmark drives; bundled for node by engine-request.mjs.
+export { useSessionStore, createEmptySession, defaultMode } from "../engine/session/session-store.ts";
+export { getMessagesWithMemory } from "../engine/reply/request-window.ts";
+export { summaryCandidates } from "../engine/reply/summarize.ts";
+export { requestBotReply } from "../engine/reply/request-bot-reply.ts";
+export { serviceClient } from "../engine/service/client.ts";
+export { newMessage } from "../engine/records.ts";
