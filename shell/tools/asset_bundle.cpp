@@ -3,6 +3,7 @@
 #include <brotli/encode.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -121,10 +122,15 @@ std::string literal(std::string_view text) {
 Bundle make_bundle(std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files, unsigned jobs) {
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Bundle bundle;
-    std::map<std::vector<std::uint8_t>, std::size_t> seen;
+    // Equal contents found by digest, then confirmed byte for byte.
+    std::map<std::array<std::uint8_t, 32>, std::size_t> seen;
     for (auto& [key, content] : files) {
-        auto [it, inserted] = seen.try_emplace(content, bundle.contents.size());
-        if (inserted) bundle.contents.push_back(std::move(content));
+        auto [it, inserted] = seen.try_emplace(sha256(content), bundle.contents.size());
+        if (inserted) {
+            bundle.contents.push_back(std::move(content));
+        } else if (bundle.contents[it->second] != content) {
+            throw std::runtime_error("two different files with one SHA-256 digest: " + key);
+        }
         bundle.files.push_back({key, it->second});
     }
     bundle.streams.resize(bundle.contents.size());
@@ -153,8 +159,9 @@ Bundle read_bundle(const fs::path& dist, unsigned jobs) {
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
     for (const auto& entry : fs::recursive_directory_iterator(dist)) {
         if (!entry.is_regular_file()) continue;
-        const std::string key = "/" + fs::relative(entry.path(), dist).generic_string();
-        files.emplace_back(key, read_file(entry.path()));
+        std::string key = "/";
+        key += fs::relative(entry.path(), dist).generic_string();
+        files.emplace_back(std::move(key), read_file(entry.path()));
     }
     return make_bundle(std::move(files), jobs);
 }
@@ -225,7 +232,8 @@ std::string emit_source(const Bundle& bundle, const std::string& symbol, const s
         for (std::size_t slot = 0; slot < hash.slots.size(); ++slot) {
             const BundleFile& f = bundle.files[hash.slots[slot]];
             out += "    {" + literal(f.key) + "sv, {kStreams + " + std::to_string(offsets[f.stream]) + ", " +
-                   std::to_string(bundle.streams[f.stream].size()) + "}},\n";
+                   std::to_string(bundle.streams[f.stream].size()) + "}, " +
+                   std::to_string(bundle.contents[f.stream].size()) + "},\n";
         }
         out += "};\n\nconstexpr Displacement kDisplacements[] = {\n";
         for (std::size_t b = 0; b < hash.d1.size(); ++b) {

@@ -27,7 +27,9 @@ std::string attribute(std::string_view tag, std::string_view name) {
 }
 
 std::string_view element(std::string_view svg, std::string_view name) {
-    const std::size_t at = svg.find("<" + std::string(name));
+    std::string open_tag = "<";
+    open_tag += name;
+    const std::size_t at = svg.find(open_tag);
     if (at == std::string_view::npos) return {};
     const std::size_t end = svg.find('>', at);
     return end == std::string_view::npos ? std::string_view{} : svg.substr(at, end - at + 1);

@@ -48,7 +48,7 @@ std::string asset_key_for_request(std::string_view request_path) {
         }
         start = end + 1;
     }
-    if (key.empty()) key = "/";
+    if (key.empty()) key.push_back('/');
     return key;
 }
 

@@ -25,7 +25,7 @@ AssetResponse respond_to_asset_request(const EmbeddedAssetSet& assets, std::stri
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const EmbeddedAsset* asset = table.find(candidates[i]);
         if (asset == nullptr) continue;
-        auto bytes = brotli_decode(asset->data);
+        auto bytes = brotli_decode(asset->data, asset->decoded_size_hint);
         if (!bytes) return failure("asset " + std::string(asset->path) + " could not be decompressed");
         AssetResponse r{200, std::string(choose_content_type(asset->path, *bytes)), std::move(*bytes), asset->path,
                         static_cast<int>(i)};

@@ -6,14 +6,15 @@
 
 namespace tallowmere {
 
-std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint8_t> stream) {
+std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint8_t> stream, std::size_t size_hint) {
     std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> state(
         BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
     if (!state) return std::nullopt;
 
     std::vector<std::uint8_t> out;
-    // Web files compress roughly 3-6 times; start near the expected size to avoid most regrowth.
-    out.resize(stream.size() * 4 + 256);
+    // Without a hint: web files compress roughly 3-6 times. One byte more than the hint lets the
+    // decoder finish without asking for more room.
+    out.resize(size_hint > 0 ? size_hint + 1 : stream.size() * 4 + 256);
     std::size_t available_in = stream.size();
     const std::uint8_t* next_in = stream.data();
     std::size_t written = 0;

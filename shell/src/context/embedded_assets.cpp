@@ -17,7 +17,7 @@ const EmbeddedAsset* EmbeddedAssetTable::find(std::string_view path) const noexc
 std::optional<std::vector<std::uint8_t>> EmbeddedAssetSet::get(std::string_view path) const {
     const EmbeddedAsset* asset = data_->table.find(path);
     if (asset == nullptr) return std::nullopt;
-    return brotli_decode(asset->data);
+    return brotli_decode(asset->data, asset->decoded_size_hint);
 }
 
 std::vector<std::string_view> EmbeddedAssetSet::policy_hashes(std::string_view page) const {

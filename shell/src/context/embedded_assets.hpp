@@ -9,10 +9,12 @@
 namespace tallowmere {
 
 // One file of the web build: its URL path and its bytes as one Brotli stream.
-// Files with equal content point at the same stream.
+// Files with equal content point at the same stream. The decoded size is only a hint for the
+// output buffer (one allocation instead of a growing one); decoding never trusts it.
 struct EmbeddedAsset {
     std::string_view path;
     std::span<const std::uint8_t> data;
+    std::size_t decoded_size_hint;
 };
 
 // Displacement pair of one hash bucket of the perfect hash.

@@ -1,6 +1,7 @@
 // The program's embedded web build, checked file by file against the folder it was made from.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,8 +21,9 @@ std::map<std::string, std::vector<std::uint8_t>> dist_files() {
     for (const auto& entry : fs::recursive_directory_iterator(TALLOWMERE_APP_DIST)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        files["/" + fs::relative(entry.path(), TALLOWMERE_APP_DIST).generic_string()] = {
-            std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string key = "/";
+        key += fs::relative(entry.path(), TALLOWMERE_APP_DIST).generic_string();
+        files[key] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     return files;
 }
@@ -35,13 +37,13 @@ TEST(AppAssets, HoldEveryFileOfTheWebBuildExactly) {
     const auto files = dist_files();
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(app().table().entries.size(), files.size()) << "rebuild after changing the web build";
-    std::map<std::vector<std::uint8_t>, const std::uint8_t*> stream_of_content;
+    std::map<std::array<std::uint8_t, 32>, const std::uint8_t*> stream_of_content;
     for (const auto& [key, bytes] : files) {
         SCOPED_TRACE(key);
         const EmbeddedAsset* asset = app().table().find(key);
         ASSERT_NE(asset, nullptr);
         EXPECT_EQ(app().get(key), bytes);
-        const auto [it, inserted] = stream_of_content.emplace(bytes, asset->data.data());
+        const auto [it, inserted] = stream_of_content.emplace(tools::sha256(bytes), asset->data.data());
         if (!inserted) {
             EXPECT_EQ(it->second, asset->data.data()) << "equal files share one stream";
         }

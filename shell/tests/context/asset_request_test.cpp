@@ -124,7 +124,7 @@ TEST(AssetRequest, AnswersPlainText500WhenEvenIndexHtmlIsMissing) {
 
 TEST(AssetRequest, ACorruptStreamIsA500NotACrash) {
     static constexpr unsigned char kBad[] = {0x1b, 0xff, 0xff, 0x00};
-    static constexpr EmbeddedAsset kEntries[] = {{"/index.html", {kBad, sizeof kBad}}};
+    static constexpr EmbeddedAsset kEntries[] = {{"/index.html", {kBad, sizeof kBad}, 0}};
     static constexpr Displacement kDisp[] = {{0, 0}};
     static constexpr EmbeddedAssetData kData{{42, kDisp, kEntries}, {}, {}};
     const AssetResponse r = respond_to_asset_request(EmbeddedAssetSet(kData), "/");
@@ -168,6 +168,12 @@ TEST(BrotliStream, RejectsTruncatedAndTrailingData) {
     stream.push_back(0);
     EXPECT_FALSE(brotli_decode(stream).has_value());
     EXPECT_FALSE(brotli_decode({}).has_value());
+    // A wrong size hint changes nothing but the time.
+    const auto right = brotli_decode(asset->data, asset->decoded_size_hint);
+    ASSERT_TRUE(right);
+    for (std::size_t hint : {std::size_t{0}, std::size_t{1}, right->size() - 1, right->size() * 3}) {
+        EXPECT_EQ(brotli_decode(asset->data, hint), right) << hint;
+    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(PerfectHash, PlacesEveryKeyAndRejectsOthers) {
     EXPECT_EQ(hash.d1.size(), (keys.size() + 4) / 5);
 
     std::vector<EmbeddedAsset> entries;
-    for (std::size_t slot : hash.slots) entries.push_back({keys[slot], {}});
+    for (std::size_t slot : hash.slots) entries.push_back({keys[slot], {}, 0});
     std::vector<Displacement> displacements;
     for (std::size_t b = 0; b < hash.d1.size(); ++b) displacements.push_back({hash.d1[b], hash.d2[b]});
     const EmbeddedAssetTable table{hash.key, displacements, entries};
@@ -94,7 +94,7 @@ TEST(PerfectHash, EmptyAndSingleKeyTables) {
     EXPECT_EQ(empty.find("/index.html"), nullptr);
     const auto one = tools::build_perfect_hash({"/index.html"});
     ASSERT_EQ(one.slots.size(), 1u);
-    const EmbeddedAsset entry{"/index.html", {}};
+    const EmbeddedAsset entry{"/index.html", {}, 0};
     const Displacement d{one.d1[0], one.d2[0]};
     const EmbeddedAssetTable table{one.key, {&d, 1}, {&entry, 1}};
     EXPECT_EQ(table.find("/index.html"), &entry);
