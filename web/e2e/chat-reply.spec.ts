@@ -1,0 +1,88 @@
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+import { bubbles, chatReady, input, lastBubble, send } from "./chat/chat-helpers";
+
+const errorBlockOf = (text: string) => new RegExp(`"error": true[\\s\\S]*"message": ".*${text}`);
+
+test.describe("chat replies", () => {
+  test.beforeEach(async ({ page }) => {
+    await signIn(page);
+    await chatReady(page);
+  });
+
+  test("a typed message is sent with Enter and the reply streams in and finishes", async ({ page }) => {
+    await expect(lastBubble(page)).toContainText("Hi! How can I help you?");
+    await send(page, `::test:: slow {"pieces": 12, "intervalMs": 150, "text": "word"}`);
+    await expect(input(page)).toHaveValue("");
+    await expect(bubbles(page).nth(1)).toContainText("::test:: slow");
+    // while it streams: the typing line, the Stop button, a partial text
+    await expect(page.getByText("Typing…")).toBeVisible();
+    await expect(page.getByRole("button", { name: "Stop" })).toBeVisible();
+    await expect(lastBubble(page)).toContainText("word1");
+    await expect(lastBubble(page)).not.toContainText("word12");
+    // finished: the whole text, no typing line, Send back in place
+    await expect(lastBubble(page)).toContainText("word12");
+    await expect(page.getByText("Typing…")).toHaveCount(0);
+    await expect(page.getByRole("button", { name: "Send" })).toBeDisabled();
+    await expect(lastBubble(page).locator(".markdown-body, *").first()).toBeVisible();
+  });
+
+  test("Shift+Enter inserts a line break and blank text is not sent", async ({ page }) => {
+    await input(page).fill("   ");
+    await input(page).press("Enter");
+    await expect(input(page)).toHaveValue("   ");
+    await expect(bubbles(page)).toHaveCount(1);
+    await input(page).fill("one");
+    await input(page).press("Shift+Enter");
+    await input(page).pressSequentially("two");
+    await expect(input(page)).toHaveValue("one\ntwo");
+  });
+
+  test("the input bar's Stop ends a streaming reply with the stopped error block", async ({ page }) => {
+    await send(page, `::test:: slow {"pieces": 40, "intervalMs": 150, "text": "bit"}`);
+    await expect(lastBubble(page)).toContainText("bit1");
+    await page.getByRole("button", { name: "Stop" }).click();
+    await expect(lastBubble(page)).toContainText(errorBlockOf("aborted"));
+    await expect(lastBubble(page)).not.toContainText("bit40");
+    await expect(page.getByRole("button", { name: "Send" })).toBeVisible();
+  });
+
+  test("a bubble's hover Stop ends its reply, then Copy and Delete take its place", async ({ page }) => {
+    await send(page, `::test:: slow {"pieces": 40, "intervalMs": 150, "text": "bit"}`);
+    await expect(lastBubble(page)).toContainText("bit2");
+    await lastBubble(page).locator("[class*='chat-message-item']").hover();
+    await page.locator(".mantine-HoverCard-dropdown").getByText("Stop").click();
+    await expect(lastBubble(page)).toContainText(errorBlockOf("aborted"));
+    await lastBubble(page).locator("[class*='chat-message-item']").hover();
+    const card = page.locator(".mantine-HoverCard-dropdown");
+    await expect(card.getByText("Copy")).toBeVisible();
+    await card.getByText("Delete").click();
+    await expect(bubbles(page)).toHaveCount(2);
+  });
+
+  test.describe("failures end in the error block", () => {
+    for (const [name, spec, expected] of [
+      ["a 401 from the service", `status {"code": 401, "body": "Unauthorized"}`, "AI Service error \\(401\\): Unauthorized"],
+      ["a cut stream", `cut {"pieces": 3}`, ""],
+    ] as const) {
+      test(name, async ({ page }) => {
+        await send(page, `::test:: ${spec}`);
+        await expect(lastBubble(page)).toContainText(errorBlockOf(expected), { timeout: 15_000 });
+        await expect(page.getByRole("button", { name: "Send" })).toBeVisible();
+      });
+    }
+  });
+});
+
+test("a stored API key the service refuses ends in the 401 error block", async ({ page }) => {
+  await page.addInitScript(() => {
+    if (!sessionStorage.getItem("key-set")) {
+      localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: "not-a-key", aiServiceUrl: "" }, version: 1 }));
+      sessionStorage.setItem("key-set", "1");
+    }
+  });
+  await signIn(page);
+  await chatReady(page);
+  await send(page, "hello");
+  await expect(lastBubble(page)).toContainText(/AI Service error \(401\)/);
+});
