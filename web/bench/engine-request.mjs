@@ -43,7 +43,7 @@ async function bundle() {
     },
     ssr: { noExternal: true },
     build: {
-      ssr: path.join(webDir, "bench", "engine-request-entry.mjs"),
+      ssr: path.join(webDir, "bench", "engine-request-entry.js"),
       outDir,
       emptyOutDir: true,
       minify: false,

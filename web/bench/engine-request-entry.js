@@ -1,4 +1,4 @@
-// What the engine benchmark drives; bundled for node by engine-request.mjs.
+// What the engine benchmark drives; bundled for node by engine-request.mjs (not a benchmark itself).
 export { useSessionStore, createEmptySession, defaultMode } from "../engine/session/session-store.ts";
 export { getMessagesWithMemory } from "../engine/reply/request-window.ts";
 export { summaryCandidates } from "../engine/reply/summarize.ts";
