@@ -80,7 +80,8 @@ export function ChatItem(props: ChatItemProps) {
 
   const classes = [LayoutStyles["chat-item"], selected && LayoutStyles["chat-item-selected"]].filter(Boolean).join(" ");
   return (
-    <Draggable draggableId={props.id} index={props.index}>
+    // The row is all button, so drags must be allowed to start on it.
+    <Draggable draggableId={props.id} index={props.index} disableInteractiveElementBlocking>
       {(provided) => (
         <div
           ref={(el) => {
