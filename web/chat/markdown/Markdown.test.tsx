@@ -1,4 +1,4 @@
-import { act, fireEvent, render } from "@testing-library/react";
+import { act, cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const copyText = vi.fn((_text: string) => Promise.resolve());
@@ -23,6 +23,8 @@ vi.mock("remark-breaks", async (importOriginal) => {
 });
 
 import { Markdown } from "./Markdown";
+
+afterEach(cleanup);
 
 const draw = (content: string, props: { loading?: boolean } = {}) => render(<Markdown content={content} {...props} />);
 

@@ -1,0 +1,65 @@
+// The PNG card: product name, logo, topic, header bar and one bubble per message.
+import { Group, Stack, Text } from "@mantine/core";
+import { useRef } from "react";
+import { ProductName } from "../../app/constants";
+import { HeaderBar } from "../../app/frame/HeaderBar";
+import { isMobileScreen } from "../../app/utils/screen";
+import { useSessionStore } from "../../engine/session/session-store";
+import { useConfigStore } from "../../engine/stores/config-store";
+import { Markdown } from "../markdown/Markdown";
+import { ExportActions } from "./ExportActions";
+import { ExportAvatar } from "./ExportAvatar";
+import type { ExportPreviewProps } from "./MarkdownExportPreview";
+import { copyImageCard, downloadImageCard } from "./image-card";
+import styles from "./exporter.module.css";
+
+export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
+  const bodyRef = useRef<HTMLDivElement>(null);
+  const userAvatar = useConfigStore((s) => s.avatar);
+  const fontSize = useConfigStore((s) => s.fontSize);
+  const modeAvatar = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.mode?.avatar);
+
+  const copy = () => {
+    if (bodyRef.current) void copyImageCard(bodyRef.current);
+  };
+  const download = () => {
+    if (bodyRef.current) void downloadImageCard(bodyRef.current, `${topic}.png`);
+  };
+
+  return (
+    <div className={styles["image-previewer"]}>
+      <ExportActions
+        messages={messages}
+        showCopy={!isMobileScreen}
+        copy={copy}
+        download={download}
+      />
+      <div className={styles["preview-body"]} ref={bodyRef}>
+        <Stack gap={1} maw={600} mb={16}>
+          <Group gap={2} align="center" mb={8}>
+            <Stack align="center">
+              <Text fw={900}>{ProductName}</Text>
+              <img src="/favicon.ico" alt="logo" width={80} height={80} />
+            </Stack>
+            <Stack align="center">
+              <Text lineClamp={4}>{topic}</Text>
+            </Stack>
+          </Group>
+          <HeaderBar />
+        </Stack>
+        {messages.map((m) =>
+          typeof m.content === "string" ? (
+            <div key={m.id} className={`${styles.message} ${styles[`message-${m.role}`] ?? ""} message-${m.role}`}>
+              <div className={styles.avatar}>
+                <ExportAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
+              </div>
+              <div className={styles.body}>
+                <Markdown content={m.content} fontSize={fontSize} />
+              </div>
+            </div>
+          ) : null,
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,21 @@
+import { Locale } from "../../app/locales/locale";
+import { copyText } from "../../app/utils/clipboard";
+import { saveTextFile } from "../../app/utils/files";
+import { Markdown } from "../markdown/Markdown";
+import { ExportActions } from "./ExportActions";
+import { jsonExportDocument, jsonPreviewMarkdown } from "./export-text";
+import type { ExportPreviewProps } from "./MarkdownExportPreview";
+
+export function JsonExportPreview({ messages, topic }: ExportPreviewProps) {
+  const doc = jsonExportDocument(messages, topic, Locale.FineTuned.Sysmessage);
+  const text = JSON.stringify(doc);
+  const copy = () => void copyText(text);
+  return (
+    <>
+      <ExportActions messages={messages} copy={copy} download={() => void saveTextFile(text, `${topic}.json`)} />
+      <div className="markdown-body" onClick={copy}>
+        <Markdown content={jsonPreviewMarkdown(doc)} />
+      </div>
+    </>
+  );
+}

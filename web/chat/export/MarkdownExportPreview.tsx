@@ -1,0 +1,29 @@
+import { Locale } from "../../app/locales/locale";
+import { copyText } from "../../app/utils/clipboard";
+import { saveTextFile } from "../../app/utils/files";
+import type { Message } from "../../engine/records";
+import { ExportActions } from "./ExportActions";
+import { markdownExport } from "./export-text";
+import styles from "./exporter.module.css";
+
+export interface ExportPreviewProps {
+  messages: Message[];
+  topic: string;
+}
+
+export function MarkdownExportPreview({ messages, topic }: ExportPreviewProps) {
+  const text = markdownExport(messages, topic, { user: Locale.Export.UserMessage, ai: Locale.Export.SystemMessage });
+  return (
+    <>
+      <ExportActions
+        messages={messages}
+        showCopy
+        copy={() => void copyText(text)}
+        download={() => void saveTextFile(text, `${topic}.md`)}
+      />
+      <div className="markdown-body">
+        <pre className={styles["export-content"]}>{text}</pre>
+      </div>
+    </>
+  );
+}

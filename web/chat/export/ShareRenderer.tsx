@@ -1,0 +1,37 @@
+// Draws the messages to share off screen with the Markdown view and hands back what was drawn.
+import { useEffect, useRef } from "react";
+import { EXPORT_MARKDOWN_CLASS } from "../../app/constants";
+import { Markdown } from "../markdown/Markdown";
+import { readRenderedMessages, type RenderedMessage } from "./rendered-messages";
+
+export interface ShareRendererProps {
+  messages: readonly { role: string; content: string }[];
+  onRender: (items: RenderedMessage[]) => void;
+}
+
+export function ShareRenderer({ messages, onRender }: ShareRendererProps) {
+  const ref = useRef<HTMLDivElement>(null);
+  const handedOver = useRef(false);
+
+  useEffect(() => {
+    const root = ref.current;
+    if (!root || handedOver.current) return;
+    const drawn = root.querySelectorAll(`.${EXPORT_MARKDOWN_CLASS}`);
+    if (drawn.length !== messages.length) return;
+    // Once only: a re-render before the parent unmounts us must not share twice.
+    handedOver.current = true;
+    onRender(readRenderedMessages(drawn));
+  });
+
+  return (
+    <div ref={ref}>
+      {messages.map((m, i) =>
+        typeof m.content === "string" ? (
+          <div key={i} id={`${m.role}:${i}`} className={EXPORT_MARKDOWN_CLASS}>
+            <Markdown content={m.content} />
+          </div>
+        ) : null,
+      )}
+    </div>
+  );
+}

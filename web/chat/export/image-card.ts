@@ -1,0 +1,38 @@
+// The PNG card: drawn by html-to-image, then copied as an image or downloaded.
+import { toBlob, toPng } from "html-to-image";
+import { Locale } from "../../app/locales/locale";
+import { openImagePreview } from "../../app/ui/image-preview";
+import { toast } from "../../app/ui/toast";
+import { isMobileScreen } from "../../app/utils/screen";
+
+export async function copyImageCard(element: HTMLElement): Promise<void> {
+  toast(Locale.Export.Image.Toast);
+  try {
+    const blob = await toBlob(element);
+    if (!blob) return;
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
+    toast(Locale.Copy.Success);
+  } catch (error) {
+    console.error("[Copy Image] ", error);
+    toast(Locale.Copy.Failed);
+  }
+}
+
+export async function downloadImageCard(element: HTMLElement, fileName: string, mobile = isMobileScreen): Promise<void> {
+  toast(Locale.Export.Image.Toast);
+  try {
+    const address = await toPng(element);
+    if (!address) return;
+    if (mobile) {
+      openImagePreview(address);
+      return;
+    }
+    const link = document.createElement("a");
+    link.download = fileName;
+    link.href = address;
+    link.click();
+  } catch (error) {
+    console.error("[Download Image] ", error);
+    toast(Locale.Download.Failed);
+  }
+}

@@ -1,0 +1,27 @@
+// The share link in a dialog, opened in a new window shortly after.
+import { Locale } from "../../app/locales/locale";
+import { IconButton } from "../../app/ui/IconButton";
+import { CopyIcon } from "../../app/ui/icons";
+import { openModal } from "../../app/ui/modal";
+import { copyText } from "../../app/utils/clipboard";
+
+export const OPEN_LINK_DELAY_MS = 800;
+
+export function showShareLink(link: string): void {
+  openModal({
+    title: Locale.Export.Share,
+    children: (
+      <input
+        type="text"
+        readOnly
+        value={link}
+        style={{ width: "100%", maxWidth: "unset" }}
+        onClick={(e) => e.currentTarget.select()}
+      />
+    ),
+    actions: [
+      <IconButton key="copy" icon={<CopyIcon />} text={Locale.Chat.Actions.Copy} onClick={() => void copyText(link)} />,
+    ],
+  });
+  setTimeout(() => window.open(link, "_blank"), OPEN_LINK_DELAY_MS);
+}
