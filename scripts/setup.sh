@@ -9,7 +9,7 @@ packages=(
   # fuzzing and the Windows resource script check
   clang libclang-rt-14-dev binutils-mingw-w64-x86-64
   # window tests: virtual display, window manager, WebDriver, screenshots, window control
-  xvfb xauth openbox webkit2gtk-driver imagemagick xdotool wmctrl
+  xvfb xauth openbox webkit2gtk-driver imagemagick xdotool wmctrl x11-utils
   # browser tests and the web toolchain
   chromium nodejs npm
 )
