@@ -20,11 +20,16 @@ function(tallowmere_embed_assets target_name dist_dir)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target_name}_generated")
   set(cpp "${out_dir}/${target_name}.cpp")
   set(hpp "${out_dir}/${target_name}.hpp")
+  # The list of files, rewritten only when it changes: a removed file re-runs the generator too.
+  set(list_file "${out_dir}/files.txt")
+  string(REPLACE ";" "\n" files_text "${files}")
+  file(WRITE "${list_file}.new" "${files_text}\n")
+  configure_file("${list_file}.new" "${list_file}" COPYONLY)
   add_custom_command(
     OUTPUT "${cpp}" "${hpp}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${out_dir}"
     COMMAND tallowmere_embed_assets_tool "${dist}" "${cpp}" "${hpp}" "${ARG_SYMBOL}"
-    DEPENDS tallowmere_embed_assets_tool ${files}
+    DEPENDS tallowmere_embed_assets_tool ${files} "${list_file}"
     COMMENT "Embedding ${dist} as ${target_name}"
     VERBATIM)
   add_library(${target_name} STATIC "${cpp}" "${hpp}")
