@@ -90,12 +90,26 @@ test.describe("routes, signed in", () => {
     await expect(page.getByText("History")).toHaveCount(0);
   });
 
-  test('"/auth" while signed in still shows the sign-in page and no sidebar', async ({ page }) => {
+  test('"/auth" while signed in shows the sign-in page without a sidebar, which leaves for the chat', async ({ page }) => {
     await signIn(page);
+    await page.addInitScript(() => {
+      const w = window as unknown as { __authWithSidebar: boolean; __authShown: boolean };
+      w.__authWithSidebar = false;
+      w.__authShown = false;
+      new MutationObserver(() => {
+        if (location.pathname !== "/auth" || !document.getElementById("app-body")) return;
+        if (document.querySelector("[class*='LoadingOverlay']")) return;
+        w.__authShown = true;
+        if (document.querySelector("[class*='sidebar_']")) w.__authWithSidebar = true;
+      }).observe(document, { subtree: true, childList: true });
+    });
     await page.goto("/auth");
-    await frameReady(page);
-    await expect(page.getByText("History")).toHaveCount(0);
-    await expect(page.locator("#app-body")).not.toBeEmpty();
+    await page.waitForURL("**/chat");
+    const seen = await page.evaluate(() => {
+      const w = window as unknown as { __authWithSidebar: boolean; __authShown: boolean };
+      return { shown: w.__authShown, withSidebar: w.__authWithSidebar };
+    });
+    expect(seen).toEqual({ shown: true, withSidebar: false });
   });
 });
 

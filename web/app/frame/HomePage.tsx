@@ -18,7 +18,7 @@ const SUGGESTIONS: ReadonlyArray<{ title: string; icon: ReactNode }> = [
 
 export function HomePage() {
   const [text, setText] = useState("");
-  const { isLoggedIn } = useAuth();
+  const { isLoggedIn, isLoading } = useAuth();
   const navigate = useNavigate();
   const inputRef = useRef<HTMLInputElement>(null);
 
@@ -37,7 +37,8 @@ export function HomePage() {
               {ProductName}
             </Title>
           ) : (
-            <div className={styles.hero}>
+            // Held invisible until this page's own sign-in check ends, so a member never sees it flash.
+            <div className={styles.hero} style={isLoading ? { visibility: "hidden" } : undefined}>
               <Title order={1} className={styles["hero-title"]}>
                 Better AI Chatbot
               </Title>
