@@ -1,5 +1,5 @@
 // Entry-size and first-paint benchmark of the production page. Prints figures only.
-//   node bench/entry-size.mjs [distDir]    (without distDir: builds into dist-bench first)
+//   node bench/entry-size.mjs [distDir]    (default: web/dist when built, else a fresh dist-bench)
 // 1. Gzip sizes of the entry chunk, of what it loads before it runs (preloaded chunks, stylesheet),
 //    and a check that the lazy pages and the Markdown view stay out of that set.
 // 2. In headless chromium: time from navigation to the home page's first paint, next to the first
@@ -18,6 +18,7 @@ const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Mark
 
 function buildIfNeeded(arg) {
   if (arg) return path.resolve(arg);
+  if (existsSync(path.join(webDir, "dist", "index.html"))) return path.join(webDir, "dist");
   const out = path.join(webDir, "dist-bench");
   const backend = "http://127.0.0.1:9";
   execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench", `VITE_SUPABASE_URL=${backend}`,

@@ -1,6 +1,6 @@
-import { render, screen } from "@testing-library/react";
+import { cleanup, render, screen } from "@testing-library/react";
 import { Component, type ReactNode } from "react";
-import { describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { lazyComponent } from "./lazy-component";
 
 class Catch extends Component<{ children: ReactNode }, { error: string | null }> {
@@ -15,6 +15,8 @@ class Catch extends Component<{ children: ReactNode }, { error: string | null }>
 
 const Nothing = () => null;
 const Hello = ({ name }: { name: string }) => <p>hello {name}</p>;
+
+afterEach(cleanup);
 
 describe("lazyComponent", () => {
   it.each([
