@@ -1,11 +1,14 @@
 // The export dialog of the chat page, shown while the exporting flag is set.
+import { useCallback } from "react";
 import { Locale } from "../../app/locales/locale";
 import { Modal } from "../../app/ui/modal";
 import { isExportingAtom, useAtom } from "../../engine/atoms";
 import { ExportPanel } from "./ExportPanel";
+import { useOpenExportEvent } from "./open-export-event";
 
 export function ExportDialog() {
   const [isExporting, setIsExporting] = useAtom(isExportingAtom);
+  useOpenExportEvent(useCallback(() => setIsExporting(true), [setIsExporting]));
   if (!isExporting) return null;
   return (
     <div className="modal-mode">
@@ -17,3 +20,6 @@ export function ExportDialog() {
     </div>
   );
 }
+
+/** The same dialog under the name the team's module list gives it. */
+export { ExportDialog as ExportMessageModal };

@@ -1,0 +1,132 @@
+// Hostile message texts and diagram sources are drawn, clicked and previewed: nothing they carry
+// may run. Every payload would set window.__pwned or open a dialog.
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+import { bubbles, chatReady } from "./chat/chat-helpers";
+import { seedSession, seedSessions } from "./chat/seed";
+
+const P = "window.__pwned=1";
+const MARKDOWN_CORPUS = [
+  `<script>${P}</script>`,
+  `<img src=x onerror="${P}">`,
+  `<svg onload="${P}"><circle r=5 /></svg>`,
+  `<iframe srcdoc="<script>parent.${P}</script>"></iframe>`,
+  `<a href="javascript:${P}">raw link</a>`,
+  `<div onmouseover="${P}" style="height:40px">hover me</div>`,
+  `[js link](javascript:${P})`,
+  `[JS link](JaVaScRiPt:alert(1))`,
+  `[spaced](  javascript:alert(1))`,
+  `[data link](data:text/html,<script>alert(1)</script>)`,
+  `[vb](vbscript:msgbox(1))`,
+  `![js image](javascript:alert(1))`,
+  `![data svg](data:image/svg+xml,<svg xmlns="http://www.w3.org/2000/svg" onload="alert(1)"/>)`,
+  `<javascript:alert(1)>`,
+  "[ref link][r]\n\n[r]: javascript:alert(1)",
+  "```html\n<script>alert(1)</script>\n```",
+  `<style>body{display:none}</style>styled?`,
+];
+
+const DIAGRAM_CORPUS = [
+  `graph TD\n  A[Click me] --> B\n  click A callback "${P}"`,
+  `graph TD\n  A[Call me] --> B\n  click A call alert(1)`,
+  `graph TD\n  A[Href me] --> B\n  click A href "javascript:${P}"`,
+  `%%{init: {"securityLevel": "loose"}}%%\ngraph TD\n  A[Loose] --> B\n  click A call alert(2)`,
+  `%%{init: {"securityLevel": "loose", "startOnLoad": true}}%%\ngraph TD\n  A["<img src=x onerror=${P}>"] --> B`,
+  `graph TD\n  A["<img src=x onerror=alert(1)>"] --> B["<script>${P}</script>"]`,
+  `graph TD\n  A["<style>*{display:none}</style>styled"] --> B["<a href='javascript:alert(1)'>x</a>"]`,
+  `graph TD\n  A["<iframe src='javascript:alert(1)'></iframe>"] --> B`,
+  `%%{init: {"themeCSS": "} body { display: none } .x {", "htmlLabels": true}}%%\ngraph TD\n  A --> B`,
+  `%%{init: {"flowchart": {"htmlLabels": true}, "dompurifyConfig": {"ADD_TAGS": ["script"], "ADD_ATTR": ["onerror"]}}}%%\ngraph TD\n  A["<img src=x onerror=${P}>"] --> B`,
+  `sequenceDiagram\n  Alice->>Bob: <img src=x onerror=alert(1)>\n  Bob-->>Alice: <script>${P}</script>`,
+  `classDiagram\n  class A{\n    +<img src=x onerror=alert(1)>\n  }\n  click A call alert(1)`,
+  `graph TD\n  A --> B\n  style A fill:#f00,stroke:url(javascript:alert(1))`,
+  `graph TD\n  A[unterminated --> <img src=x onerror=alert(1)>`,
+];
+
+const CORPUS = [
+  ...MARKDOWN_CORPUS.map((content) => ({ role: "assistant" as const, content })),
+  ...MARKDOWN_CORPUS.slice(0, 4).map((content) => ({ role: "user" as const, content })),
+  ...DIAGRAM_CORPUS.map((src) => ({ role: "assistant" as const, content: "```mermaid\n" + src + "\n```" })),
+];
+// The chat draws a window of the latest messages; one session per slice keeps all of a slice drawn.
+const SLICE = 12;
+const slices = Array.from({ length: Math.ceil(CORPUS.length / SLICE) }, (_, i) => CORPUS.slice(i * SLICE, (i + 1) * SLICE));
+
+for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}: no script runs and no dialog opens`, async ({ page, context }) => {
+  test.setTimeout(120_000);
+  const dialogs: string[] = [];
+  const watch = (p: typeof page) => p.on("dialog", (d) => {
+    dialogs.push(d.message());
+    void d.dismiss();
+  });
+  watch(page);
+  const popups: string[] = [];
+  context.on("page", (p) => {
+    watch(p);
+    popups.push(p.url());
+    p.on("framenavigated", (f) => popups.push(f.url()));
+  });
+  await page.addInitScript(() => {
+    for (const name of ["alert", "confirm", "prompt"] as const) {
+      const real = window[name].bind(window) as (m?: string) => unknown;
+      (window as unknown as Record<string, unknown>)[name] = (m?: string) => {
+        (window as unknown as { __pwned: number }).__pwned = 2;
+        return real(m);
+      };
+    }
+  });
+
+  const diagrams = messages.filter((m) => m.content.startsWith("```mermaid")).length;
+  await seedSessions(page, [seedSession("Hostile", messages)]);
+  await signIn(page);
+  await chatReady(page);
+  await expect(bubbles(page)).toHaveCount(messages.length);
+
+  // every diagram box has been through mermaid
+  const boxes = page.locator("#chat-scroll .mermaid");
+  await expect(boxes).toHaveCount(diagrams);
+  await expect.poll(() => boxes.evaluateAll((els) => els.filter((e) => e.getAttribute("data-processed")).length), {
+    timeout: 30_000,
+  }).toBe(diagrams);
+
+  const scroll = page.locator("#chat-scroll");
+  // no live HTML from the texts: no script/iframe/handler attributes anywhere in the rendered Markdown
+  const live = await scroll.evaluate((root) => {
+    const found: string[] = [];
+    for (const el of root.querySelectorAll(".markdown-body *")) {
+      if (["SCRIPT", "IFRAME", "OBJECT", "EMBED"].includes(el.tagName)) found.push(el.tagName);
+      for (const a of el.getAttributeNames()) {
+        const v = el.getAttribute(a) ?? "";
+        if (/^on/i.test(a)) found.push(`${el.tagName}[${a}]`);
+        if (/^(href|src|xlink:href|action|formaction)$/i.test(a) && /^\s*(javascript|vbscript|data):/i.test(v)) {
+          found.push(`${el.tagName}[${a}=${v}]`);
+        }
+      }
+    }
+    return found;
+  });
+  expect(live).toEqual([]);
+  // the page is still shown (no injected style hid it)
+  await expect(page.locator("#user-input")).toBeVisible();
+
+  // click every link, every diagram node and every box (the last opens the image preview)
+  for (const link of await scroll.locator(".markdown-body a").all()) await link.click({ modifiers: ["Shift"] }).catch(() => {});
+  for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
+    await node.click({ force: true, timeout: 2000 }).catch(() => {});
+  }
+  // (not Escape: on the chat page it also deletes the session)
+  const closeDialogs = async () => {
+    for (const close of await page.locator('[role="dialog"] [aria-label="close"]').all()) await close.click({ timeout: 2000 }).catch(() => {});
+  };
+  await closeDialogs();
+  for (const box of await boxes.all()) {
+    await box.click({ force: true, timeout: 2000 }).catch(() => {});
+    await closeDialogs();
+  }
+  await scroll.locator("text=hover me").hover({ timeout: 2000 }).catch(() => {});
+  await page.waitForTimeout(1000);
+
+  expect(dialogs).toEqual([]);
+  expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
+  expect(popups.filter((u) => /^(javascript|data|vbscript):/i.test(u))).toEqual([]);
+});
