@@ -78,6 +78,7 @@ test.describe("sidebar", () => {
     const bar = sidebar(page);
     await expect(bar).toHaveCSS("width", "300px");
     const handle = page.locator("[class*='sidebar-drag']");
+    await expect(handle).toBeVisible();
     const box = (await handle.boundingBox())!;
     const x = box.x + box.width / 2;
     const y = box.y + box.height / 2;
