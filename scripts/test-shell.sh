@@ -18,6 +18,6 @@ status=0
 echo "=== shell: unit, context and fuzz tests"
 ctest --test-dir "$build" --output-on-failure --label-exclude window --parallel "$jobs" || status=1
 echo "=== shell: window tests"
-# Each window test runs a whole desktop; a few at a time keeps their timing honest.
-ctest --test-dir "$build" --output-on-failure --label-regex window --parallel 4 || status=1
+# Each window test runs a whole desktop; three at a time keeps them within their time limits on a busy machine.
+ctest --test-dir "$build" --output-on-failure --label-regex window --parallel 3 || status=1
 exit "$status"

@@ -29,8 +29,8 @@ protected:
 TEST_F(Page, IsASecureContextOfTheLocalOriginWithTheBridgeButNoGlobalInterface) {
     const auto facts = page->script(
         "return [location.origin, isSecureContext, typeof window.__TALLOWMERE_INTERNALS__,"
-        " typeof window.__TAURI__, document.title]");
-    EXPECT_EQ(facts, nlohmann::json({"tallowmere://localhost", true, "object", "undefined", "Tallowmere"}));
+        " typeof window.__TAURI__, typeof navigator.clipboard?.writeText]");
+    EXPECT_EQ(facts, nlohmann::json({"tallowmere://localhost", true, "object", "undefined", "function"}));
 }
 
 TEST_F(Page, RefusesCommandSetCallsWithTheAclTextAndAnswersOthersNotFound) {
@@ -61,7 +61,7 @@ TEST_F(Page, OpensNothingForALinkWithTargetBlank) {
     page->script(R"(
         const link = document.createElement("a");
         link.id = "out"; link.href = "https://example.com/"; link.target = "_blank";
-        link.textContent = "outside"; link.style = "position:fixed;top:200px;left:200px;font-size:40px";
+        link.textContent = "outside"; link.style = "position:fixed;top:200px;left:200px;font-size:40px;z-index:2147483647;background:#fff";
         document.body.append(link);
         window.addEventListener("click", (e) => { window.linkPrevented = e.defaultPrevented; });
     )");
@@ -89,10 +89,10 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
     page->script(R"(
         const bar = document.createElement("div");
         bar.id = "bar"; bar.setAttribute("data-tallowmere-drag-region", "");
-        bar.style = "position:fixed;top:0;left:0;width:100%;height:60px;background:#345";
+        bar.style = "position:fixed;top:0;left:0;width:100%;height:60px;background:#345;z-index:2147483647";
         const off = document.createElement("div");
         off.id = "off"; off.setAttribute("data-tallowmere-drag-region", "false");
-        off.style = "position:fixed;top:100px;left:0;width:100%;height:60px;background:#543";
+        off.style = "position:fixed;top:100px;left:0;width:100%;height:60px;background:#543;z-index:2147483647";
         document.body.append(bar, off);
         window.presses = [];
         window.addEventListener("mousedown", (e) => window.presses.push(e.target.id));
@@ -124,13 +124,14 @@ TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNext) {
     {
         WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
         page.open(kOrigin);
-        page.script("localStorage.setItem('chat-store', JSON.stringify({ state: 1, version: 3.1 }))");
+        // A key of its own: the page rewrites the documents of its stores as it starts.
+        page.script("localStorage.setItem('window-test-note', 'written in the first run')");
         page.end();
     }
     EXPECT_TRUE(std::filesystem::exists(desktop.home() / "data" / "com.tallowmere.app"));
     WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
     page.open(kOrigin);
-    EXPECT_EQ(page.script("return localStorage.getItem('chat-store')"), R"({"state":1,"version":3.1})");
+    EXPECT_EQ(page.script("return localStorage.getItem('window-test-note')"), "written in the first run");
 }
 
 }  // namespace

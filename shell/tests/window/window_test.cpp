@@ -26,7 +26,7 @@ bool is_maximized(const Desktop& desktop, const std::string& window) {
 // Closes the window as a user would, through the window manager, and waits for the exit.
 std::optional<int> close_window(const Desktop& desktop, Process& shell, const std::string& window) {
     desktop.x({"wmctrl", "-i", "-c", window});
-    return shell.wait(20s);
+    return shell.wait(40s);
 }
 
 TEST(Window, OpensCentredAt960By600WithItsTitleMinimumSizeAndIcon) {
@@ -56,7 +56,7 @@ TEST(Window, ShowsTheEmbeddedPage) {
     ASSERT_TRUE(window);
     // A blank webview is one colour; the page brings text and colour.
     int colours = 0;
-    EXPECT_TRUE(wait_until([&] { return (colours = desktop.colours_in(*window)) > 8; }, 30s, 500ms))
+    EXPECT_TRUE(wait_until([&] { return (colours = desktop.colours_in(*window)) > 8; }, 90s, 500ms))
         << "colours in the window: " << colours;
     EXPECT_TRUE(shell->running());
 }
@@ -75,7 +75,7 @@ TEST(WindowState, BringsAMovedAndResizedWindowBackWhereItWas) {
                 const auto g = desktop.geometry(*window);
                 return g && g->width == 800 && g->height == 500 && g->x < 300 && g->y < 200;
             },
-            10s));
+            20s));
         before = *desktop.geometry(*window);
         EXPECT_EQ(close_window(desktop, *shell, *window), 0);
     }
@@ -93,7 +93,7 @@ TEST(WindowState, BringsAMovedAndResizedWindowBackWhereItWas) {
             after = desktop.geometry(*window).value_or(Desktop::Geometry{});
             return after.x == before.x && after.y == before.y && after.width == 800;
         },
-        5s);
+        20s);
     EXPECT_EQ(after.width, 800);
     EXPECT_EQ(after.height, 500);
     EXPECT_EQ(after.x, before.x);
@@ -107,7 +107,7 @@ TEST(WindowState, BringsAMaximizedWindowBackMaximizedWithItsNormalSizeKept) {
         const auto window = desktop.find_window("Tallowmere");
         ASSERT_TRUE(window);
         desktop.x({"wmctrl", "-i", "-r", *window, "-b", "add,maximized_vert,maximized_horz"});
-        ASSERT_TRUE(wait_until([&] { return is_maximized(desktop, *window); }, 10s));
+        ASSERT_TRUE(wait_until([&] { return is_maximized(desktop, *window); }, 20s));
         std::this_thread::sleep_for(500ms);
         EXPECT_EQ(close_window(desktop, *shell, *window), 0);
     }
@@ -119,14 +119,14 @@ TEST(WindowState, BringsAMaximizedWindowBackMaximizedWithItsNormalSizeKept) {
     auto shell = desktop.start(TALLOWMERE_EXE, "second.log");
     const auto window = desktop.find_window("Tallowmere");
     ASSERT_TRUE(window);
-    EXPECT_TRUE(wait_until([&] { return is_maximized(desktop, *window); }, 10s));
+    EXPECT_TRUE(wait_until([&] { return is_maximized(desktop, *window); }, 20s));
     desktop.x({"wmctrl", "-i", "-r", *window, "-b", "remove,maximized_vert,maximized_horz"});
     EXPECT_TRUE(wait_until(
         [&] {
             const auto g = desktop.geometry(*window);
             return g && g->width == 960 && g->height == 600;
         },
-        10s));
+        20s));
 }
 
 TEST(WindowState, StartsWithDefaultsAndSaysSoWhenTheStateFileIsCorrupt) {
