@@ -21,6 +21,7 @@ import { useSessionStore } from "../engine/session/session-store";
 import { setTokenSource } from "../engine/service/token-source";
 import { getCurrentToken } from "../accounts/token-cache";
 import { configureLogger } from "./utils/logger";
+import { routeFromHash } from "./startup/hash-route";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -36,6 +37,9 @@ setTokenSource(getCurrentToken);
 configureLogger();
 
 // 8-9. Built-in modes and commands come with their subsystem; the lazy pages are declared in pages.tsx.
+
+// In-app links in messages are written "/#/<path>"; the router routes by path.
+routeFromHash(window.location, window.history);
 
 // 10. Mount.
 const root = document.getElementById("root");

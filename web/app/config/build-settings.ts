@@ -86,7 +86,7 @@ export function getChatEndpoint(): string {
 export function getRootEmails(): string[] {
   return text("VITE_ROOT_EMAILS")
     .split(",")
-    .map((e) => e.trim().toLowerCase())
+    .map((e) => e.trim())
     .filter((e) => e.length > 0);
 }
 
