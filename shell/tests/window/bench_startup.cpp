@@ -109,8 +109,9 @@ private:
     std::thread thread_;
 };
 
-// True once the biggest top-level window shows more than one colour below its top 15 %
-// (the part where MiniBrowser has its toolbar): the page has painted content.
+// True once the biggest top-level window, below its top 15 % (where MiniBrowser has its toolbar),
+// shows more than one colour, or one colour that is neither the black of a fresh X window nor
+// the white of an empty webview: the page has painted.
 bool page_painted(Display* display) {
     Window root_return, parent, *children = nullptr;
     unsigned count = 0;
@@ -137,18 +138,21 @@ bool page_painted(Display* display) {
     for (int y = 0; y < height && colours.size() < 2; y += 3)
         for (int x = 0; x < w && colours.size() < 2; x += 3) colours.insert(XGetPixel(image, x, y));
     XDestroyImage(image);
-    return colours.size() >= 2;
+    if (colours.size() >= 2) return true;
+    const unsigned long only = colours.empty() ? 0 : *colours.begin() & 0xffffff;
+    return only != 0 && only != 0xffffff;
 }
 
 std::vector<pid_t> tree_of(pid_t root) {
     std::map<pid_t, std::vector<pid_t>> children;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::error_code ec;  // processes end while we walk /proc
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
         const auto name = entry.path().filename().string();
         if (!std::all_of(name.begin(), name.end(), ::isdigit)) continue;
         std::ifstream stat(entry.path() / "stat");
         std::string text((std::istreambuf_iterator<char>(stat)), {});
         const auto close_paren = text.rfind(')');
-        if (close_paren == std::string::npos) continue;
+        if (close_paren == std::string::npos || close_paren + 2 >= text.size()) continue;
         std::istringstream rest(text.substr(close_paren + 2));
         char state;
         pid_t ppid;
@@ -203,6 +207,9 @@ Sample measure(const Desktop& desktop, const std::vector<std::string>& argv, con
     return s;
 }
 
+// Windows come and go while we look at them; a vanished one is not an error here.
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -222,6 +229,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "MiniBrowser not found at %s (package libwebkit2gtk-4.1-0)\n", kMiniBrowser);
         return 1;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    XSetErrorHandler(ignore_x_errors);
     Desktop desktop;
     StaticServer server(dist);
     const auto url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
@@ -234,11 +243,11 @@ int main(int argc, char** argv) {
     for (int run = 0; run <= runs; ++run) {
         for (int which = 0; which < 2; ++which) {
             // Fresh web profiles every run: nothing of the page cached from the run before.
-            fs::remove_all(desktop.home() / "data");
-            if (fs::exists(desktop.home() / "cache"))
-                for (const auto& entry : fs::directory_iterator(desktop.home() / "cache"))
-                    if (entry.path().filename() != "gstreamer-1.0" && entry.path().filename() != "fontconfig")
-                        fs::remove_all(entry.path());
+            std::error_code ec;
+            fs::remove_all(desktop.home() / "data", ec);
+            for (const auto& entry : fs::directory_iterator(desktop.home() / "cache", ec))
+                if (entry.path().filename() != "gstreamer-1.0" && entry.path().filename() != "fontconfig")
+                    fs::remove_all(entry.path(), ec);
             const std::vector<std::string> command =
                 which == 0 ? std::vector<std::string>{shell.string()}
                            : std::vector<std::string>{kMiniBrowser, "--enable-sandbox", url};
