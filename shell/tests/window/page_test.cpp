@@ -119,14 +119,18 @@ TEST_F(Page, GivesPagesOfOtherOriginsNoBridge) {
     EXPECT_EQ(page->script("return typeof window.__TALLOWMERE_INTERNALS__"), "undefined");
 }
 
-TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNext) {
-    Desktop desktop;
+TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow) {
+    Desktop desktop(true);
     {
         WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
         page.open(kOrigin);
         // A key of its own: the page rewrites the documents of its stores as it starts.
         page.script("localStorage.setItem('window-test-note', 'written in the first run')");
-        page.end();
+        const auto window = desktop.find_window("Tallowmere");
+        ASSERT_TRUE(window);
+        desktop.x({"wmctrl", "-i", "-c", *window});
+        EXPECT_TRUE(wait_until([&] { return !desktop.find_window("Tallowmere", 100ms); }, 30s))
+            << "the window did not close";
     }
     EXPECT_TRUE(std::filesystem::exists(desktop.home() / "data" / "com.tallowmere.app"));
     WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
