@@ -5,10 +5,16 @@ import { openImagePreview } from "../../app/ui/image-preview";
 import { toast } from "../../app/ui/toast";
 import { isMobileScreen } from "../../app/utils/screen";
 
+// A picture of the card that cannot be loaded (say, a missing logo) is left blank instead of
+// failing the whole card.
+const BLANK_PIXEL =
+  "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+const DRAW_OPTIONS = { imagePlaceholder: BLANK_PIXEL };
+
 export async function copyImageCard(element: HTMLElement): Promise<void> {
   toast(Locale.Export.Image.Toast);
   try {
-    const blob = await toBlob(element);
+    const blob = await toBlob(element, DRAW_OPTIONS);
     if (!blob) return;
     await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
     toast(Locale.Copy.Success);
@@ -21,7 +27,7 @@ export async function copyImageCard(element: HTMLElement): Promise<void> {
 export async function downloadImageCard(element: HTMLElement, fileName: string, mobile = isMobileScreen): Promise<void> {
   toast(Locale.Export.Image.Toast);
   try {
-    const address = await toPng(element);
+    const address = await toPng(element, DRAW_OPTIONS);
     if (!address) return;
     if (mobile) {
       openImagePreview(address);
