@@ -20,7 +20,7 @@ const dialog = (page: Page) => page.locator(".modal-mode").filter({ hasText: "Ex
 
 async function openExport(page: Page, format: "text" | "image" | "json") {
   await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
-  await expect(dialog(page)).toBeVisible();
+  await expect(dialog(page), "the chat page must mount ExportDialog").toBeVisible();
   await expect(dialog(page).locator("[data-selected]")).toHaveCount(CONVERSATION.length);
   await dialog(page).locator("select").selectOption(format);
   await dialog(page).getByText("Preview", { exact: true }).click();
@@ -66,6 +66,7 @@ test.describe("export and sharing", () => {
 
   test("a single chosen message is exported alone", async ({ page }) => {
     await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
+    await expect(dialog(page), "the chat page must mount ExportDialog").toBeVisible();
     await dialog(page).getByRole("button", { name: "Clear" }).click();
     await dialog(page).locator(".message-selector .one-line", { hasText: "And the food?" }).click();
     await dialog(page).locator("select").selectOption("json");
