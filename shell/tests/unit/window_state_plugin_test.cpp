@@ -180,7 +180,8 @@ TEST_F(WindowStatePluginTest, StartsWithDefaultsAndSaysSoWhenTheFileIsCorrupt) {
 
 TEST_F(WindowStatePluginTest, RestoresOnlyTheAspectsItsFlagsName) {
     write(serialise_window_state({{"main", {800, 500, 100, 80, 0, 0, true, true, true, false}}}));
-    auto plugin = make_window_state_plugin({.flags = kStateSize});
+    auto plugin = make_window_state_plugin(
+        {.flags = kStateSize, .denylist = {}, .skip_initial_state = {}, .filename = {}});
     ASSERT_TRUE(plugin->initialise(host));
     plugin->window_created(window);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"size 800x500"}));
