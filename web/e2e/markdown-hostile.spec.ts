@@ -93,7 +93,7 @@ for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}
   // no live HTML from the texts: no script/iframe/handler attributes anywhere in the rendered Markdown
   const live = await scroll.evaluate((root) => {
     const found: string[] = [];
-    for (const el of root.querySelectorAll(".markdown-body *")) {
+    for (const el of Array.from(root.querySelectorAll(".markdown-body *"))) {
       if (["SCRIPT", "IFRAME", "OBJECT", "EMBED"].includes(el.tagName)) found.push(el.tagName);
       for (const a of el.getAttributeNames()) {
         const v = el.getAttribute(a) ?? "";
