@@ -2,6 +2,7 @@ import { Stack, Text } from "@mantine/core";
 import { ErrorBoundary } from "../app/frame/ErrorBoundary";
 import { HeaderBar } from "../app/frame/HeaderBar";
 import { ChatInput } from "../engine/chat-input/ChatInput";
+import { ExportDialog } from "./export/ExportDialog";
 import { ChatBody } from "./messages/ChatBody";
 import { useAuthNotice } from "./session/auth-notice";
 import { useChatAuthState } from "./session/auth-state";
@@ -34,6 +35,7 @@ export function ChatSession() {
           <HeaderBar />
           <ChatBody />
           <ChatInput />
+          <ExportDialog />
         </Stack>
       </ErrorBoundary>
     </ClientOnly>

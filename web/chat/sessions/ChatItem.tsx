@@ -1,7 +1,7 @@
 import { Draggable } from "@hello-pangea/dnd";
 import { ActionIcon, Menu } from "@mantine/core";
 import { IconDots, IconEdit, IconPin, IconTrash } from "@tabler/icons-react";
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { memo, useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { LayoutStyles } from "../../app/frame/layout-styles";
 import { Locale } from "../../app/locales/locale";
 import { confirmDialog } from "../../app/ui/confirm-dialog";
@@ -57,7 +57,7 @@ const TITLE_STYLE = {
 } as const;
 
 /** One session row: click to open, menu to delete, the whole row drags. */
-export function ChatItem(props: ChatItemProps) {
+function ChatItemRow(props: ChatItemProps) {
   const { session, selected, narrow } = props;
   const [menuOpen, setMenuOpen] = useState(false);
   const asked = useRef(false);
@@ -147,3 +147,11 @@ export function ChatItem(props: ChatItemProps) {
     </Draggable>
   );
 }
+
+// The handlers are made afresh by the list on every render but depend only on the row's position
+// and selection, which are compared; so a reply streaming into one session re-renders one row.
+function sameRow(a: ChatItemProps, b: ChatItemProps): boolean {
+  return (Object.keys(a) as (keyof ChatItemProps)[]).every((k) => typeof a[k] === "function" || a[k] === b[k]);
+}
+
+export const ChatItem = memo(ChatItemRow, sameRow);
