@@ -1,4 +1,4 @@
-import { useCallback, useState, type UIEvent } from "react";
+import { useCallback, useLayoutEffect, useRef, useState, type UIEvent } from "react";
 import { logger } from "../../app/utils/logger";
 import { isDesktopScreen, isMobileScreen } from "../../app/utils/screen";
 import { getCurrentMessages, setHasUserScrolled, useSessionStore } from "../../engine/session/session-store";
@@ -17,6 +17,21 @@ interface View {
 
 const END_SLACK = isMobileScreen ? 4 : 10;
 
+interface Anchor {
+  id: string;
+  offset: number;
+}
+
+// The first row in view and how far below the top of the view it starts.
+function topRow(el: HTMLElement): Anchor | null {
+  for (const row of el.querySelectorAll<HTMLElement>(":scope > [data-message-id]")) {
+    if (row.offsetTop + row.offsetHeight > el.scrollTop) {
+      return { id: row.dataset.messageId ?? "", offset: row.offsetTop - el.scrollTop };
+    }
+  }
+  return null;
+}
+
 /** The scrolling message area: pages its window as the view nears either end. */
 export function ChatBody() {
   const count = useSessionStore((s) => activeMessages(s)?.length ?? 0);
@@ -27,6 +42,20 @@ export function ChatBody() {
     const follow = count > view.count && view.position === "bottom";
     setView({ ...view, count, window: follow ? followEnd(view.window, count) : view.window });
   }
+
+  const scroller = useRef<HTMLDivElement>(null);
+  const anchor = useRef<Anchor | null>(null);
+
+  // A page step adds or drops rows above the view: keep the row that was in view where it was,
+  // also at the very top, where the browser's own anchoring does not act.
+  useLayoutEffect(() => {
+    const el = scroller.current;
+    const a = anchor.current;
+    anchor.current = null;
+    if (!el || !a) return;
+    const row = el.querySelector<HTMLElement>(`:scope > [data-message-id="${CSS.escape(a.id)}"]`);
+    if (row) el.scrollTop = row.offsetTop - a.offset;
+  }, [view.window]);
 
   const onScroll = useCallback((e: UIEvent<HTMLDivElement>) => {
     const el = e.currentTarget;
@@ -42,6 +71,7 @@ export function ChatBody() {
     }
     setHasUserScrolled(true);
     const total = getCurrentMessages()?.length ?? 0;
+    const inView = topRow(el);
     setView((v) => {
       let w = v.window;
       let position = v.position;
@@ -57,6 +87,7 @@ export function ChatBody() {
         w = down;
       }
       if (!nearTop) position = "middle";
+      if (w !== v.window) anchor.current = inView;
       return w === v.window && position === v.position ? v : { ...v, window: w, position };
     });
   }, []);
@@ -66,7 +97,7 @@ export function ChatBody() {
   }, []);
 
   return (
-    <div id="chat-scroll" className={styles["chat-body"]} onScroll={onScroll} onTouchStart={onTouchStart}>
+    <div ref={scroller} id="chat-scroll" className={styles["chat-body"]} onScroll={onScroll} onTouchStart={onTouchStart}>
       <Messages window={view.window} />
     </div>
   );
