@@ -1,0 +1,90 @@
+import { MantineProvider } from "@mantine/core";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { OptionChoice } from "../../engine/records";
+import { useSessionStore } from "../../engine/session/session-store";
+import { resetSessionStore } from "../../engine/testing/session-fixtures";
+import { NumberControl } from "./NumberControl";
+import { OptionControl } from "./OptionControl";
+
+const options: OptionChoice[] = [
+  { id: "a", display: "Alpha" },
+  { id: "b", display: "Beta", emphasize: true },
+  { id: "c", display: "Gamma" },
+];
+
+const key = (code: string, key: string, extra: KeyboardEventInit = {}) =>
+  act(() => {
+    fireEvent.keyDown(window, { code, key, ...extra });
+  });
+
+function renderPrompts() {
+  return render(
+    <MantineProvider>
+      <OptionControl />
+      <NumberControl />
+    </MantineProvider>,
+  );
+}
+
+beforeEach(() => resetSessionStore());
+afterEach(() => cleanup());
+
+describe("option prompt", () => {
+  function ask(shown: boolean) {
+    const onConfirm = vi.fn((_choice: { index: number; option: OptionChoice }) => Promise.resolve());
+    useSessionStore.setState({ showOptionControl: shown, optionConfig: { prompt: "Who won?", options, onConfirm } });
+    return onConfirm;
+  }
+
+  it("chooses by digit and by Space, and ignores digits without an option", () => {
+    const onConfirm = ask(true);
+    renderPrompts();
+    expect(screen.getByText("Who won?")).toBeTruthy();
+    key("Digit2", "2");
+    key("Digit5", "5");
+    key("Digit1", "1", { ctrlKey: true });
+    key("Space", " ");
+    expect(onConfirm.mock.calls.map(([c]) => [c.index, c.option.id])).toEqual([
+      [1, "b"],
+      [2, "c"],
+    ]);
+  });
+
+  it("a click chooses its option and marks it while the handler runs", async () => {
+    let finish = () => {};
+    const onConfirm = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
+    useSessionStore.setState({ showOptionControl: true, optionConfig: { options, onConfirm } });
+    renderPrompts();
+    fireEvent.click(screen.getByRole("button", { name: "Gamma" }));
+    expect(onConfirm).toHaveBeenCalledWith({ index: 2, option: options[2] });
+    const gamma = screen.getByRole("button", { name: "Gamma" });
+    expect(gamma.getAttribute("style") ?? "").toMatch(/red/);
+    await act(async () => finish());
+    expect(screen.getByRole("button", { name: "Gamma" }).getAttribute("style") ?? "").not.toMatch(/red/);
+  });
+
+  it("does nothing while hidden", () => {
+    const onConfirm = ask(false);
+    renderPrompts();
+    key("Digit1", "1");
+    key("Space", " ");
+    expect(onConfirm).not.toHaveBeenCalled();
+  });
+});
+
+describe("number prompt", () => {
+  it("Space confirms the typed number, puts the input back to 0 and hides the prompt", () => {
+    const onConfirmNumber = vi.fn();
+    useSessionStore.setState({ showNumberControl: true, numberConfig: { prompt: "Points?", onConfirmNumber } });
+    renderPrompts();
+    const field = screen.getByRole("textbox") as HTMLInputElement;
+    fireEvent.change(field, { target: { value: "42" } });
+    key("Space", " ");
+    expect(onConfirmNumber).toHaveBeenCalledWith(42);
+    expect(useSessionStore.getState().showNumberControl).toBe(false);
+    expect(field.value).toBe("0");
+    key("Space", " ");
+    expect(onConfirmNumber).toHaveBeenCalledTimes(1);
+  });
+});
