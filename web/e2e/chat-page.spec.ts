@@ -114,3 +114,18 @@ test("a long conversation draws a window of rows and pages it while scrolling", 
   await send(page, "appended at the end");
   await expect(page.locator("#chat-scroll")).toContainText("appended at the end");
 });
+
+test("the history window is bordered and a cleared context shows its bar", async ({ page }) => {
+  const s = { ...seedSession("Context", conversation(10, "ctx")), contextStart: 3 };
+  await seedSessions(page, [s]);
+  await signIn(page);
+  await chatReady(page);
+  const items = page.locator("#chat-scroll [class*='chat-message-item']");
+  await expect(items).toHaveCount(10);
+  const bordered = await items.evaluateAll((els) => els.map((e) => getComputedStyle(e).borderTopWidth === "2px"));
+  expect(bordered).toEqual([false, false, false, false, false, false, true, true, true, true]);
+  const bar = page.locator("#chat-scroll > [class*='clear-context']");
+  await expect(bar).toHaveText("Context Cleared");
+  // the bar stands right after the third message
+  await expect.poll(() => bar.evaluate((el) => el.previousElementSibling?.textContent)).toContain("ctx 3:");
+});
