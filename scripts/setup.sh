@@ -30,6 +30,12 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# Vite 7 and the test tools need Node 20.19 or newer (Debian 12's own nodejs is 18).
+if ! node -e 'const [a,b]=process.versions.node.split(".").map(Number);process.exit(a>20||(a===20&&b>=19)?0:1)'; then
+  echo "setup: Node $(node --version) is too old; Node 20.19 or newer is needed (see nodejs.org or NodeSource)" >&2
+  exit 1
+fi
+
 npm_ci() {
   local dir="$1"
   # Reinstall only when the lock file changed since the last install.
