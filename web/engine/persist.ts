@@ -9,6 +9,21 @@ function hasPage(): boolean {
   return typeof window !== "undefined" && typeof window.localStorage !== "undefined";
 }
 
+// Set once the page's storage has been cleared for a reload: a streamed update or any other change
+// that lands before the page goes away must not write its document back.
+let writesSuspended = false;
+
+/** Empties the page's local storage; no store writes again until the page is reloaded. */
+export function clearPageStorage(): void {
+  writesSuspended = true;
+  if (!hasPage()) return;
+  try {
+    window.localStorage.clear();
+  } catch (error) {
+    console.error("[Storage] Remove error:", error);
+  }
+}
+
 /** Storage adapter of every persisted store; no failure escapes and no value is logged. */
 export const loggingStorage = {
   getItem(key: string): string | null {
@@ -23,7 +38,7 @@ export const loggingStorage = {
     }
   },
   setItem(key: string, text: string): void {
-    if (!hasPage()) return;
+    if (!hasPage() || writesSuspended) return;
     try {
       logger.debug("[Storage] Saving", key);
       window.localStorage.setItem(key, text);

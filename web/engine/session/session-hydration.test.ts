@@ -37,3 +37,20 @@ describe("loading the chat-store document", () => {
     expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [] }, version: 3.1 });
   });
 });
+
+describe("clearAllData", () => {
+  it("empties local storage and keeps late changes from writing it again before the reload", async () => {
+    const store = await loadWith(JSON.stringify({ state: { sessions: [goodSession] }, version: 3.1 }));
+    localStorage.setItem("lang", "cn");
+    const { clearAllData, updateSessionById } = await import("./session-store");
+    vi.spyOn(console, "error").mockImplementation(() => {}); // the test page cannot navigate
+    clearAllData();
+    expect(localStorage.length).toBe(0);
+    // A reply that streams on until the page goes away.
+    updateSessionById("s1", (s) => {
+      s.messages[0].content = "late";
+    });
+    store.setState({ activeSessionIndex: 0 });
+    expect(localStorage.length).toBe(0);
+  });
+});

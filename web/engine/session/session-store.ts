@@ -5,7 +5,7 @@ import { PersistKey } from "../../app/constants";
 import { Locale } from "../../app/locales/locale";
 import { toast } from "../../app/ui/toast";
 import { logger } from "../../app/utils/logger";
-import { makePersistedStore } from "../persist";
+import { clearPageStorage, makePersistedStore } from "../persist";
 import {
   newId,
   newMessage,
@@ -96,11 +96,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
       set({ sessions: list, activeSessionIndex: movedIndex(activeSessionIndex, from, to) });
     },
     clearAllData: () => {
-      try {
-        window.localStorage.clear();
-      } catch (error) {
-        console.error("[Storage] Remove error:", error);
-      }
+      clearPageStorage();
       window.location.reload();
     },
   }),

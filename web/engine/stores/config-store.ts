@@ -46,6 +46,16 @@ export function migrateAppConfig(stored: unknown): AppConfig {
   };
 }
 
+const isRecord = (value: unknown) => typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** The members that the page's own code reads without looking: a document holding others is ignored. */
+export function isStoredAppConfig(state: Record<string, unknown>): boolean {
+  const { models, customModels, AIModelSettings } = state;
+  if (models !== undefined && !(Array.isArray(models) && models.every(isRecord))) return false;
+  if (customModels !== undefined && typeof customModels !== "string") return false;
+  return AIModelSettings === undefined || isRecord(AIModelSettings);
+}
+
 export interface ConfigActions {
   reset: () => void;
   mergeModels: (list?: ModelInfo[] | null) => void;
@@ -75,6 +85,7 @@ export const useConfigStore = makePersistedStore<AppConfig, ConfigActions>(
     name: PersistKey.Config,
     version: CONFIG_VERSION,
     migrate: (stored) => migrateAppConfig(stored),
+    validate: isStoredAppConfig,
   },
 );
 

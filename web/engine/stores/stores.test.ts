@@ -49,6 +49,19 @@ describe("settings store", () => {
     expect(s.AIModelSettings).toEqual({ historyMessageCount: 2 });
   });
 
+  it.each([
+    ["models that are not a list", { models: "gpt" }],
+    ["custom models that are not text", { customModels: ["x"] }],
+    ["model settings that are not a record", { AIModelSettings: 4 }],
+  ])("starts from the defaults for a document with %s, and the page's readers still work", async (_label, state) => {
+    const text = JSON.stringify({ state: { theme: "dark", ...state }, version: 3.9 });
+    localStorage.setItem("app-config", text);
+    const s = (await loadConfigStore()).getState();
+    expect(s.theme).toBe("light");
+    expect(s.allModels()).toEqual([]);
+    expect(localStorage.getItem("app-config")).toBe(text);
+  });
+
   it("merges models by name and lists custom models after them", async () => {
     const store = await loadConfigStore();
     store.setState({ models: [{ name: "a", available: false }, { name: "b", available: false }] });
