@@ -81,7 +81,8 @@ export interface PersistedStoreOptions<S> {
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
 
-function isRecord(value: unknown): value is Record<string, unknown> {
+/** A JSON object: what a stored document, state or record must be. */
+export function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 

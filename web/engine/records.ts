@@ -163,9 +163,6 @@ export function newMessage(overrides: Partial<Message> = {}): Message {
   };
 }
 
-/** The name the agreed module list gave the message constructor. */
-export const createMessage = newMessage;
-
 export function greetingMessage(): Message {
   return newMessage({ role: "assistant", content: GREETING_TEXT });
 }

@@ -5,7 +5,7 @@ import { PersistKey } from "../../app/constants";
 import { Locale } from "../../app/locales/locale";
 import { toast } from "../../app/ui/toast";
 import { logger } from "../../app/utils/logger";
-import { clearPageStorage, makePersistedStore } from "../persist";
+import { clearPageStorage, isRecord, makePersistedStore } from "../persist";
 import {
   newId,
   newMessage,
@@ -50,10 +50,6 @@ export const defaultMode: Mode = {
   contributes: { commands: [] },
   AIModelSettings: { historyMessageCount: 4, sendMemory: false },
 };
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 function isStoredSession(value: unknown): boolean {
   if (!isRecord(value) || !Array.isArray(value.messages)) return false;

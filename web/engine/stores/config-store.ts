@@ -1,6 +1,6 @@
 // The settings ("app-config"), with the migration of documents written by other versions.
 import { PersistKey, SidebarSize } from "../../app/constants";
-import { makePersistedStore } from "../persist";
+import { isRecord, makePersistedStore } from "../persist";
 import { SendKey, Theme, type AIModelSettings, type AppConfig, type ModelInfo } from "../records";
 
 const pageLoadTime = Date.now();
@@ -45,8 +45,6 @@ export function migrateAppConfig(stored: unknown): AppConfig {
     models: present(state.models) ? (state.models as ModelInfo[]) : [],
   };
 }
-
-const isRecord = (value: unknown) => typeof value === "object" && value !== null && !Array.isArray(value);
 
 /** The members that the page's own code reads without looking: a document holding others is ignored. */
 export function isStoredAppConfig(state: Record<string, unknown>): boolean {
