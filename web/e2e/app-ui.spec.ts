@@ -1,3 +1,4 @@
+import type { Locator } from "@playwright/test";
 import { frameReady, presetConfig, sidebar, storedConfig } from "./app-helpers";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
@@ -70,6 +71,16 @@ test.describe("dialogs and toasts", () => {
   });
 });
 
+// The handle can be re-rendered between two steps on a busy machine; wait until it has a box.
+async function boxOf(handle: Locator) {
+  for (let tries = 0; tries < 100; tries++) {
+    const box = await handle.boundingBox();
+    if (box) return box;
+    await handle.page().waitForTimeout(50);
+  }
+  throw new Error("the resize handle never got a box");
+}
+
 test.describe("sidebar", () => {
   test("a drag narrows and widens it at most every 20 ms; a short press toggles it", async ({ page }) => {
     await signIn(page);
@@ -79,7 +90,7 @@ test.describe("sidebar", () => {
     await expect(bar).toHaveCSS("width", "300px");
     const handle = page.locator("[class*='sidebar-drag']");
     await expect(handle).toBeVisible();
-    const box = (await handle.boundingBox())!;
+    const box = await boxOf(handle);
     const x = box.x + box.width / 2;
     const y = box.y + box.height / 2;
 
@@ -96,13 +107,13 @@ test.describe("sidebar", () => {
     await page.screenshot({ path: "/tmp/app-sidebar-narrow.png" });
 
     // A short press brings it back to the default width.
-    const narrowBox = (await handle.boundingBox())!;
+    const narrowBox = await boxOf(handle);
     await page.mouse.click(narrowBox.x + narrowBox.width / 2, y);
     await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(300);
     await expect(bar).not.toHaveClass(/narrow-sidebar/);
 
     // A long drag to the right stops at 500.
-    const wideBox = (await handle.boundingBox())!;
+    const wideBox = await boxOf(handle);
     await page.mouse.move(wideBox.x + 7, y);
     await page.mouse.down();
     await page.mouse.move(wideBox.x + 500, y, { steps: 10 });

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { en } from "./en";
 import type { LocaleTable, PartialLocaleTable } from "./locale";
-import { mergeTable } from "./locale";
+import { deepMergeInto } from "../utils/merge";
 
 // A fresh copy of the tables and the Locale, built with the given stored language.
 async function loadLocale(lang: string) {
@@ -88,7 +88,7 @@ describe("the Locale", () => {
   });
 });
 
-describe("mergeTable", () => {
+describe("deepMergeInto", () => {
   const fn = () => "new";
   it.each([
     ["adds to a section", { a: { c: 2 } }, { a: { b: 1 } }, { a: { c: 2, b: 1 } }],
@@ -96,7 +96,7 @@ describe("mergeTable", () => {
     ["lets a text replace a section", { a: { c: 2 } }, { a: "text" }, { a: "text" }],
     ["lets a function replace a text", { a: "old", b: "keep" }, { a: fn }, { a: fn, b: "keep" }],
   ])("%s", (_name, target: Record<string, unknown>, source, result) => {
-    mergeTable(target, source);
+    deepMergeInto(target, source);
     expect(target).toEqual(result);
   });
 });

@@ -18,6 +18,7 @@ import { ru } from "./ru";
 import { tr } from "./tr";
 import { tw } from "./tw";
 import { vi } from "./vi";
+import { deepMergeInto } from "../utils/merge";
 
 export type { LocaleTable, PartialLocaleTable } from "./locale-table";
 
@@ -41,28 +42,9 @@ export const LocaleTables: Record<LanguageCode, PartialLocaleTable> = {
   bn,
 };
 
-type Section = Record<string, unknown>;
-
-function isSection(value: unknown): value is Section {
-  return typeof value === "object" && value !== null;
-}
-
-// Sections merge key by key; texts and functions replace what the target holds.
-export function mergeTable(target: Section, source: Section): void {
-  for (const key of Object.keys(source)) {
-    const value = source[key];
-    if (isSection(value)) {
-      if (!isSection(target[key])) target[key] = {};
-      mergeTable(target[key] as Section, value);
-    } else {
-      target[key] = value;
-    }
-  }
-}
-
 function initLocale(): LocaleTable {
   try {
-    mergeTable(en, LocaleTables[currentLanguage()]);
+    deepMergeInto(en, LocaleTables[currentLanguage()]);
   } catch (error) {
     console.warn("Failed to initialize locale, using fallback", error);
   }
