@@ -37,7 +37,7 @@ function(tallowmere_embed_assets target_name dist_dir)
   target_link_libraries(${target_name} PUBLIC tallowmere_context)
   target_compile_features(${target_name} PUBLIC cxx_std_20)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    # The streams are one long string literal; that is fine for GCC and Clang.
+    # The streams are one long string literal. Clang warns past 64 KiB (GCC does not); both compile it.
     set_source_files_properties("${cpp}" PROPERTIES COMPILE_OPTIONS "-Wno-overlength-strings")
   endif()
   set_property(TARGET ${target_name} PROPERTY TALLOWMERE_GENERATED_SOURCE "${cpp}")

@@ -43,7 +43,8 @@ set(fuzz_sources
   "${shell_src}/context/embedded_assets.cpp"
   "${shell_src}/context/siphash.cpp"
   "${fixture_cpp}")
-set(fuzz_exe "${CMAKE_CURRENT_BINARY_DIR}/fuzz_asset_request")
+# The file name differs from the target name: Ninja cannot have both under one path.
+set(fuzz_exe "${CMAKE_CURRENT_BINARY_DIR}/asset_request_fuzzer")
 add_custom_command(
   OUTPUT "${fuzz_exe}"
   COMMAND "${tallowmere_fuzz_cxx}" ${tallowmere_fuzz_flags} -Wall -Wextra -Wpedantic -Wno-overlength-strings
