@@ -6,12 +6,13 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
 
 // The test backend runs with a fresh secret; an anonymous key is any "anon" token signed with it.
-function mintAnonKey(secret: string): string {
+const secret = process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? "";
+function mint(payload: object, key = secret): string {
   const part = (v: object) => Buffer.from(JSON.stringify(v)).toString("base64url");
-  const unsigned = `${part({ alg: "HS256", typ: "JWT" })}.${part({ iss: "tallowmere-local", role: "anon" })}`;
-  return `${unsigned}.${createHmac("sha256", secret).update(unsigned).digest("base64url")}`;
+  const unsigned = `${part({ alg: "HS256", typ: "JWT" })}.${part(payload)}`;
+  return `${unsigned}.${createHmac("sha256", key).update(unsigned).digest("base64url")}`;
 }
-const anonKey = mintAnonKey(process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? "");
+const anonKey = mint({ iss: "tallowmere-local", role: "anon" });
 vi.stubEnv("VITE_SUPABASE_URL", backendUrl);
 vi.stubEnv("VITE_SUPABASE_ANON_KEY", anonKey);
 
@@ -82,6 +83,8 @@ describe("sign-in through the auth service", () => {
       body: JSON.stringify({ refresh_token: refreshToken }),
     });
     expect(res.status).toBe(400);
+    const { message } = (await res.json()) as { message: string };
+    expect(message).toBe("Invalid Refresh Token: Session Expired (Revoked)");
   });
 });
 
@@ -115,15 +118,67 @@ describe("the backend's refresh tokens", () => {
   });
 
   it.each([
-    ["no key", undefined, 401],
-    ["a made-up key", "not-a-key", 401],
-  ])("refuse calls with %s", async (_label, key, status) => {
+    ["no key", undefined, "No API key found in request"],
+    ["a made-up key", "not-a-key", "Invalid API key"],
+    ["a key signed with another secret", mint({ role: "anon" }, "other-secret"), "Invalid API key"],
+  ])("refuse calls with %s", async (_label, key, message) => {
     const res = await fetch(`${backendUrl}/auth/v1/token?grant_type=password`, {
       method: "POST",
       headers: { "Content-Type": "application/json", ...(key ? { apikey: key } : {}) },
       body: JSON.stringify({ email: "demo@tallowmere.local", password: "whatever" }),
     });
-    expect(res.status).toBe(status);
+    expect(res.status).toBe(401);
+    expect(((await res.json()) as { message: string }).message).toBe(message);
+  });
+});
+
+describe("the backend's current-user call", () => {
+  const getUser = (bearer: string | null) =>
+    fetch(`${backendUrl}/auth/v1/user`, {
+      headers: { apikey: anonKey, ...(bearer ? { Authorization: `Bearer ${bearer}` } : {}) },
+    });
+
+  it("answers a live access token with its user", async () => {
+    const { user } = await signedIn();
+    const res = await getUser((await authService.getSession())!.access_token);
+    expect(res.status).toBe(200);
+    expect(((await res.json()) as { id: string }).id).toBe(user.id);
+  });
+
+  // Claims of a well-formed access token; each case spoils one thing about it.
+  const claims = (session_id: string, exp: number) => ({
+    iss: "tallowmere-local",
+    sub: "some-user",
+    aud: "authenticated",
+    role: "authenticated",
+    session_id,
+    exp,
+  });
+  it.each([
+    ["no token", async () => null],
+    [
+      "an expired token",
+      async () => {
+        await signedIn();
+        const live = (await authService.getSession())!.access_token;
+        const payload = JSON.parse(Buffer.from(live.split(".")[1], "base64url").toString()) as object;
+        return mint({ ...payload, exp: nowSeconds() - 1 });
+      },
+    ],
+    ["the anonymous key", async () => anonKey],
+    ["a token signed with another secret", async () => mint(claims("s", nowSeconds() + 600), "other-secret")],
+    [
+      "a token of a session that was signed out",
+      async () => {
+        await signedIn();
+        const token = (await authService.getSession())!.access_token;
+        await authService.signOut();
+        return token;
+      },
+    ],
+  ])("refuses %s", async (_label, bearer) => {
+    const res = await getUser(await bearer());
+    expect(res.status).toBe(403);
   });
 });
 
@@ -201,14 +256,35 @@ describe("cached token with a library session", () => {
   });
 
   it("a short-lived token is renewed by the library and the cache follows", async () => {
-    await signedIn({}, 1);
+    // Shorter than the library's renewal margin, so every lookup renews it; long enough that
+    // the renewed token is still valid when checked on a slow machine.
+    await signedIn({}, 30);
     const first = await cache.getCurrentToken();
+    const firstExpiry = Number(localStorage.getItem(TOKEN_EXPIRY_KEY));
+    // Tokens carry their issue second: wait for the next one so a renewal is a new token.
     await new Promise((r) => setTimeout(r, 1100));
     const second = await cache.getCurrentToken();
     expect(second).toBeTruthy();
     expect(second).not.toBe(first);
-    expect(localStorage.getItem(TOKEN_KEY)).toBe(second);
-    expect(Number(localStorage.getItem(TOKEN_EXPIRY_KEY))).toBeGreaterThanOrEqual(nowSeconds());
+    // The cache holds the library's current session (read without renewing it once more).
+    const libraryKey = Object.keys(localStorage).find((k) => k.startsWith("sb-") && k.endsWith("-auth-token"))!;
+    const library = JSON.parse(localStorage.getItem(libraryKey)!) as { access_token: string; expires_at: number };
+    expect(localStorage.getItem(TOKEN_KEY)).toBe(library.access_token);
+    expect(localStorage.getItem(TOKEN_EXPIRY_KEY)).toBe(String(library.expires_at));
+    expect(library.expires_at).toBeGreaterThan(firstExpiry);
+    expect(library.expires_at).toBeGreaterThan(nowSeconds());
+  });
+
+  it("stores token and expiry of the same session when the library renews in between", async () => {
+    const sessions = [
+      { access_token: "older", expires_at: nowSeconds() + 60 },
+      { access_token: "newer", expires_at: nowSeconds() + 3600 },
+    ];
+    let call = 0;
+    vi.spyOn(authService, "getSession").mockImplementation(async () => sessions[Math.min(call++, 1)] as never);
+    await cache.cacheSessionToken();
+    expect(localStorage.getItem(TOKEN_KEY)).toBe("older");
+    expect(localStorage.getItem(TOKEN_EXPIRY_KEY)).toBe(String(sessions[0].expires_at));
   });
 
   it("isTokenValid fills the cache when the backend knows the user", async () => {

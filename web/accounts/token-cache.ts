@@ -34,12 +34,18 @@ export async function getCurrentToken(): Promise<string | null> {
   }
 }
 
+// Token and expiry of one and the same library session: the library may renew its session
+// between two calls, and a token stored with a later session's expiry would outlive itself.
+async function sessionToken(): Promise<{ token: string; expiresAt: number } | null> {
+  const session = await authService.getSession();
+  if (!session?.access_token || !session.expires_at) return null;
+  return { token: session.access_token, expiresAt: session.expires_at };
+}
+
 export async function cacheSessionToken(): Promise<void> {
   try {
-    const token = await authService.getJWTToken();
-    if (!token) return;
-    const session = await authService.getSession();
-    if (session?.expires_at) writeToken(token, session.expires_at);
+    const current = await sessionToken();
+    if (current) writeToken(current.token, current.expiresAt);
   } catch (error) {
     console.error("Error storing token:", error);
   }
@@ -103,11 +109,9 @@ export async function isTokenValid(): Promise<boolean> {
 
 export async function storeAuthToken(userId: string, email: string, membership: Membership): Promise<void> {
   try {
-    const token = await authService.getJWTToken();
-    if (!token) return;
-    const session = await authService.getSession();
-    if (!session?.expires_at) return;
-    writeToken(token, session.expires_at);
+    const current = await sessionToken();
+    if (!current) return;
+    writeToken(current.token, current.expiresAt);
     const info: AuthUserInfo = { userId, email, membership };
     localStorage.setItem(USER_INFO_KEY, JSON.stringify(info));
     console.log("🔐 Auth token stored for AI service:", { email, membership });

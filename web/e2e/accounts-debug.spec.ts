@@ -18,6 +18,15 @@ test("signed out, the page shows no token and asks for a sign-in", async ({ page
   expect(record.localStorage).toEqual({ authToken: "Missing", authExpiry: "Not set", authUserInfo: "Not set" });
   expect(record.aiServiceUrl).toMatch(/\/api\/chat$/);
   await expect(page.getByRole("button", { name: "Login Required" })).toBeDisabled();
+  for (const heading of ["Authentication State", "AI Service Test", "Instructions"]) {
+    await expect(page.getByRole("heading", { name: heading, level: 3 })).toBeVisible();
+  }
+  await expect(page.locator("p", { hasText: "1. If not logged in" })).toHaveText(
+    "1. If not logged in, go to /auth to sign in" +
+      "2. After login, come back to this page" +
+      '3. Click "Test AI Service" to verify the integration' +
+      "4. Check the console for detailed logs",
+  );
 });
 
 test("signed in, the page refreshes every two seconds and its test request succeeds", async ({ page, request }) => {
@@ -46,4 +55,16 @@ test("signed in, the page refreshes every two seconds and its test request succe
   await expect(page.getByText("✅ AI Service test successful:")).toBeVisible();
   // The whole answer is shown as received: the service's streamed "0:" lines.
   await expect(page.locator("pre").nth(1)).toContainText('0:"');
+
+  // A refused request shows its status and body; one that never gets an answer shows the error.
+  const failures = [
+    { answer: { status: 503, body: "busy" }, text: "❌ AI Service test failed (503):\nbusy" },
+    { answer: null, text: "❌ AI Service test error: TypeError: Failed to fetch" },
+  ];
+  for (const { answer, text } of failures) {
+    await page.unroute("**/api/chat");
+    await page.route("**/api/chat", (route) => (answer ? route.fulfill(answer) : route.abort()));
+    await page.getByRole("button", { name: "Test AI Service" }).click();
+    await expect(page.locator("pre").nth(1)).toHaveText(text);
+  }
 });

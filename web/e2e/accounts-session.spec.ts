@@ -52,6 +52,14 @@ test("a token that expires while signed in is refreshed and the next message sti
   });
 
   await signIn(page, user);
+  // No level and no username in the metadata: USER in both records, no username field.
+  const stored = await page.evaluate(() =>
+    ["membershipInfo", "auth_user_info"].map((key) => localStorage.getItem(key)),
+  );
+  const [info, userInfo] = stored.map((text) => JSON.parse(text ?? "null") as Record<string, string>);
+  expect(Object.keys(info)).toEqual(["userId", "email", "membership"]);
+  expect([info.membership, userInfo.membership]).toEqual(["USER", "USER"]);
+
   const input = page.locator("textarea").first();
   await input.fill("first question");
   await input.press("Enter");

@@ -46,6 +46,9 @@ test("the demo member signs in, lands on the chat page and gets an answer", asyn
   for (const secret of [token, session.refresh_token ?? "missing", DEMO_MEMBER.password]) {
     expect(consoleText.filter((line) => line.includes(secret))).toEqual([]);
   }
+  for (const line of ["✅ Login successful, redirecting to chat...", "🔐 Auth token stored for AI service:"]) {
+    expect(consoleText.some((text) => text.startsWith(line))).toBe(true);
+  }
 
   // Signed in, the sign-in page passes straight on to the chat page.
   await page.goto("/auth");
@@ -54,6 +57,11 @@ test("the demo member signs in, lands on the chat page and gets an answer", asyn
 
 test("a wrong password shows the backend's message and writes nothing", async ({ page }) => {
   await page.goto("/auth");
+  await expect(page.getByRole("heading", { name: "Sign In", level: 1 })).toBeVisible();
+  await expect(page.getByText("Sign in as Corvinate member to use AI")).toBeVisible();
+  const learnMore = page.getByRole("link", { name: "Learn More" });
+  await expect(learnMore).toHaveAttribute("target", "_blank");
+  await expect(learnMore).toHaveAttribute("rel", "noopener noreferrer");
   const f = fields(page);
   await f.email.fill(DEMO_MEMBER.email);
   await f.password.fill("not-the-password");
