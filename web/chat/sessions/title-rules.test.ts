@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { shortenTitle, titleSourceMessages, TITLE_FRESHNESS_MS } from "./title-rules";
 
 describe("shortenTitle", () => {
@@ -42,5 +42,11 @@ describe("titleSourceMessages", () => {
     ["only blank openers", { messages: [...msgs(" ", "", "\n", "\t"), { content: long }] }],
   ])("refuses %s", (_name, over) => {
     expect(titleSourceMessages(session(over), DEFAULT, estimate, NOW)).toBeNull();
+  });
+
+  it("does not read the messages of a stale session", () => {
+    const spy = vi.fn(estimate);
+    expect(titleSourceMessages(session({ lastUpdate: NOW - TITLE_FRESHNESS_MS }), DEFAULT, spy, NOW)).toBeNull();
+    expect(spy).not.toHaveBeenCalled();
   });
 });

@@ -32,8 +32,9 @@ export function titleSourceMessages<M extends TitleMessage>(
 ): M[] | null {
   if (session.topic !== defaultTopic) return null;
   if (session.messages.length < 2) return null;
-  if (estimateTokens(session.messages) < MIN_TITLE_TOKENS) return null;
+  // Freshness first: most stored sessions are old, and the estimate reads every message.
   if (!(session.lastUpdate > now - TITLE_FRESHNESS_MS)) return null;
+  if (estimateTokens(session.messages) < MIN_TITLE_TOKENS) return null;
   const kept = session.messages.slice(0, 4).filter((m) => typeof m.content === "string" && m.content.trim() !== "");
   return kept.length > 0 ? kept : null;
 }
