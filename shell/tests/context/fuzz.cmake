@@ -43,13 +43,15 @@ set(fuzz_sources
   "${shell_src}/context/embedded_assets.cpp"
   "${shell_src}/context/siphash.cpp"
   "${fixture_cpp}")
+# Any header of the context may change what the handler does: all of them are inputs.
+file(GLOB fuzz_headers CONFIGURE_DEPENDS "${shell_src}/context/*.hpp")
 # The file name differs from the target name: Ninja cannot have both under one path.
 set(fuzz_exe "${CMAKE_CURRENT_BINARY_DIR}/asset_request_fuzzer")
 add_custom_command(
   OUTPUT "${fuzz_exe}"
   COMMAND "${tallowmere_fuzz_cxx}" ${tallowmere_fuzz_flags} -Wall -Wextra -Wpedantic -Wno-overlength-strings
           "-I${shell_src}" "-I${fixture_dir}" ${fuzz_sources} ${TALLOWMERE_FUZZ_BROTLI_LDFLAGS} -o "${fuzz_exe}"
-  DEPENDS ${fuzz_sources} "${shell_src}/context/asset_response.hpp" "${shell_src}/context/embedded_assets.hpp"
+  DEPENDS ${fuzz_sources} ${fuzz_headers}
   COMMENT "Building the fuzz target of the request handler with ${tallowmere_fuzz_cxx}"
   VERBATIM)
 add_custom_target(fuzz_asset_request ALL DEPENDS "${fuzz_exe}")

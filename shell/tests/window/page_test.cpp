@@ -89,28 +89,35 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
     page->script(R"(
         const bar = document.createElement("div");
         bar.id = "bar"; bar.setAttribute("data-tallowmere-drag-region", "");
-        bar.style = "position:fixed;top:0;left:0;width:100%;height:60px;background:#345;z-index:2147483647";
+        bar.style = "position:fixed;top:0;left:0;width:100%;height:60px;background:#345;z-index:2147483647;font-size:40px;text-align:center";
         const off = document.createElement("div");
         off.id = "off"; off.setAttribute("data-tallowmere-drag-region", "false");
-        off.style = "position:fixed;top:100px;left:0;width:100%;height:60px;background:#543;z-index:2147483647";
+        off.style = "position:fixed;top:100px;left:0;width:100%;height:60px;background:#543;z-index:2147483647;font-size:40px;text-align:center";
+        bar.textContent = "Header words"; off.textContent = "Plain words";
         document.body.append(bar, off);
         window.presses = [];
         window.addEventListener("mousedown", (e) => window.presses.push(e.target.id));
     )");
     const auto rect = page->command("GET", "/window/rect");
     page->command("POST", "/element/" + page->find("#bar") + "/click");
-    const nlohmann::json double_click = {
-        {"actions",
-         {{{"type", "pointer"}, {"id", "mouse"}, {"parameters", {{"pointerType", "mouse"}}},
-           {"actions",
-            {{{"type", "pointerMove"}, {"origin", {{"element-6066-11e4-a52e-4f735466cecf", page->find("#bar")}}},
-              {"x", 0}, {"y", 0}},
-             {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}},
-             {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}}}}}}}};
-    page->command("POST", "/actions", double_click);
-    page->command("POST", "/element/" + page->find("#off") + "/click");
+    const auto double_click = [&](const std::string& element) {
+        return nlohmann::json{
+            {"actions",
+             {{{"type", "pointer"}, {"id", "mouse"}, {"parameters", {{"pointerType", "mouse"}}},
+               {"actions",
+                {{{"type", "pointerMove"}, {"origin", {{"element-6066-11e4-a52e-4f735466cecf", element}}},
+                  {"x", 0}, {"y", 0}},
+                 {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}},
+                 {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}}}}}}}};
+    };
+    page->command("POST", "/actions", double_click(page->find("#bar")));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(page->script("return getSelection().toString()"), "") << "the presses selected header text";
+    // The same double click elsewhere selects a word, so the check above can fail.
+    page->command("POST", "/actions", double_click(page->find("#off")));
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(page->script("return window.presses"), nlohmann::json({"off"}));
+    EXPECT_EQ(page->script("return window.presses"), nlohmann::json({"off", "off"}));
+    EXPECT_NE(page->script("return getSelection().toString()"), "");
     EXPECT_EQ(page->command("GET", "/window/rect"), rect) << "the window moved or was maximized";
 }
 
