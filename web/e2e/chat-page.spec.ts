@@ -124,8 +124,11 @@ test("the history window is bordered and a cleared context shows its bar", async
   await expect(items).toHaveCount(10);
   const bordered = await items.evaluateAll((els) => els.map((e) => getComputedStyle(e).borderTopWidth === "2px"));
   expect(bordered).toEqual([false, false, false, false, false, false, true, true, true, true]);
-  const bar = page.locator("#chat-scroll > [class*='clear-context']");
+  const bar = page.locator("#chat-scroll > div > [class*='clear-context']");
   await expect(bar).toHaveText("Context Cleared");
   // the bar stands right after the third message
   await expect.poll(() => bar.evaluate((el) => el.previousElementSibling?.textContent)).toContain("ctx 3:");
+  // the replies slide in when drawn; the user's bubbles do not
+  const animated = await bubbles(page).evaluateAll((els) => els.map((e) => getComputedStyle(e).animationName.includes("slide-in")));
+  expect(animated).toEqual(Array.from({ length: 10 }, (_, i) => i % 2 === 1));
 });

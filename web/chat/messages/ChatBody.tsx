@@ -24,7 +24,7 @@ interface Anchor {
 
 // The first row in view and how far below the top of the view it starts.
 function topRow(el: HTMLElement): Anchor | null {
-  for (const row of el.querySelectorAll<HTMLElement>(":scope > [data-message-id]")) {
+  for (const row of el.querySelectorAll<HTMLElement>(":scope > div > [data-message-id]")) {
     if (row.offsetTop + row.offsetHeight > el.scrollTop) {
       return { id: row.dataset.messageId ?? "", offset: row.offsetTop - el.scrollTop };
     }
@@ -53,7 +53,7 @@ export function ChatBody() {
     const a = anchor.current;
     anchor.current = null;
     if (!el || !a) return;
-    const row = el.querySelector<HTMLElement>(`:scope > [data-message-id="${CSS.escape(a.id)}"]`);
+    const row = el.querySelector<HTMLElement>(`:scope > div > [data-message-id="${CSS.escape(a.id)}"]`);
     if (row) el.scrollTop = row.offsetTop - a.offset;
   }, [view.window]);
 

@@ -1,4 +1,4 @@
-import { Fragment, memo } from "react";
+import { memo } from "react";
 import { useSessionStore } from "../../engine/session/session-store";
 import { NumberControl } from "../prompts/NumberControl";
 import { OptionControl } from "../prompts/OptionControl";
@@ -28,10 +28,12 @@ export const Messages = memo(function Messages({ window: w }: { window: MessageW
       {ids.map((id, i) => {
         const p = w.start + i;
         return (
-          <Fragment key={id}>
+          // A row of its own, so a bubble without a bar after it is its row's last child and
+          // plays its entrance animation when drawn.
+          <div key={id}>
             <MessageBubble id={id} index={p} isContext={history > 0 && p >= count - history} />
             {contextStart > 0 && p === contextStart - 1 && <ClearContextBar />}
-          </Fragment>
+          </div>
         );
       })}
       <OptionControl />
