@@ -25,6 +25,18 @@ test.describe("theme", () => {
   }
 });
 
+test("in the dark theme a dialog's plain button keeps dark text on white", async ({ page }) => {
+  await presetConfig(page, { theme: "dark" });
+  await signIn(page);
+  await frameReady(page);
+  await page.getByRole("button", { name: "Delete all history" }).click();
+  const cancel = page.getByRole("dialog").getByRole("button", { name: "Cancel" });
+  await expect(cancel).toHaveCSS("background-color", "rgb(255, 255, 255)");
+  await expect(cancel).toHaveCSS("color", "rgb(26, 32, 44)");
+  await page.keyboard.press("Escape");
+  await expect(page.getByRole("dialog")).toHaveCount(0);
+});
+
 test.describe("dialogs and toasts", () => {
   test.use({ viewport: { width: 480, height: 860 } });
 

@@ -82,7 +82,7 @@ export function getChatEndpoint(): string {
   return text("VITE_CHAT_ENDPOINT");
 }
 
-/** Lower-cased e-mail addresses whose users rank as ROOT; empty unless configured. */
+/** E-mail addresses (comma-separated, compared exactly) whose users rank as ROOT; empty unless configured. */
 export function getRootEmails(): string[] {
   return text("VITE_ROOT_EMAILS")
     .split(",")
