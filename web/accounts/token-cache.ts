@@ -121,8 +121,7 @@ export async function storeAuthToken(userId: string, email: string, membership: 
 }
 
 export async function clearAuthToken(): Promise<void> {
-  localStorage.removeItem(TOKEN_KEY);
-  localStorage.removeItem(TOKEN_EXPIRY_KEY);
+  await clearStoredToken();
   localStorage.removeItem(USER_INFO_KEY);
   console.log("🚪 Auth token cleared");
 }
