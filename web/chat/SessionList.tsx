@@ -5,7 +5,7 @@ import { deleteSession, selectSession, useSessionStore } from "../engine/session
 import { ChatItem } from "./sessions/ChatItem";
 
 /** The session list of the sidebar, in store order, reorderable by drag and drop. */
-export function SessionList({ narrow = false }: { narrow?: boolean }) {
+export function ChatList({ narrow = false }: { narrow?: boolean }) {
   const sessions = useSessionStore((s) => s.sessions);
   const activeSessionIndex = useSessionStore((s) => s.activeSessionIndex);
   const moveSession = useSessionStore((s) => s.moveSession);
@@ -48,6 +48,3 @@ export function SessionList({ narrow = false }: { narrow?: boolean }) {
     </DragDropContext>
   );
 }
-
-/** The same list under the name the sidebar's loader may look for. */
-export const ChatList = SessionList;

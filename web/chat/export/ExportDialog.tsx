@@ -20,6 +20,3 @@ export function ExportDialog() {
     </div>
   );
 }
-
-/** The same dialog under the name the team's module list gives it. */
-export { ExportDialog as ExportMessageModal };
