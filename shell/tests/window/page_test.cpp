@@ -89,10 +89,10 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
     page->script(R"(
         const bar = document.createElement("div");
         bar.id = "bar"; bar.setAttribute("data-tallowmere-drag-region", "");
-        bar.style = "position:fixed;top:0;left:0;width:100%;height:60px;background:#345;z-index:2147483647;font-size:40px;text-align:center";
+        bar.style = "position:fixed;top:0;left:0;width:100%;height:60px;background:#345;z-index:2147483647;font-size:40px;text-align:center;-webkit-user-select:text;user-select:text";
         const off = document.createElement("div");
         off.id = "off"; off.setAttribute("data-tallowmere-drag-region", "false");
-        off.style = "position:fixed;top:100px;left:0;width:100%;height:60px;background:#543;z-index:2147483647;font-size:40px;text-align:center";
+        off.style = "position:fixed;top:100px;left:0;width:100%;height:60px;background:#543;z-index:2147483647;font-size:40px;text-align:center;-webkit-user-select:text;user-select:text";
         bar.textContent = "Header words"; off.textContent = "Plain words";
         document.body.append(bar, off);
         window.presses = [];
