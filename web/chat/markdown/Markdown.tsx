@@ -13,6 +13,8 @@ const components: Components = {
   p: ({ node: _node, ...props }) => <p {...props} dir="auto" />,
   a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} />,
   pre: ({ children }) => <CodeBlock>{children}</CodeBlock>,
+  // An address the URL filter refused comes through empty; an <img src=""> would fetch the page itself.
+  img: ({ node: _node, src, ...props }) => (src ? <img src={src} {...props} /> : null),
 };
 
 // Finished messages keep their content, so they are never parsed again on a list re-render.
