@@ -1,6 +1,6 @@
 // The token cache and the sign-in hook against the real local backend (started by the test set-up).
 import { createHmac } from "node:crypto";
-import { act, renderHook, waitFor } from "@testing-library/react";
+import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
@@ -49,6 +49,8 @@ function seedCache(token: string | null, expiry: string | null) {
 }
 
 afterEach(async () => {
+  // Unmount first: a sign-out event reaching a mounted hook would schedule work past the file's end.
+  cleanup();
   await authService.signOut();
 });
 

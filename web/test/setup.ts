@@ -1,5 +1,6 @@
 // Shared test set-up: browser APIs jsdom lacks, a clean local storage per test,
 // and a fetch that refuses anything but loopback so no test reaches the outside.
+import { cleanup } from "@testing-library/react";
 import { afterEach, beforeEach } from "vitest";
 
 class ResizeObserverStub {
@@ -39,6 +40,8 @@ beforeEach(() => {
   localStorage.clear();
 });
 
+// Unmount what a test rendered, so no React work is left to run after jsdom is gone.
 afterEach(() => {
+  cleanup();
   localStorage.clear();
 });
