@@ -3,28 +3,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "asset_bundle.hpp"
+#include "replace_file.hpp"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Writes through a temporary file so a failed run never leaves half a source behind.
-void write_file(const fs::path& path, const std::string& text) {
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, path);
-}
-
-}  // namespace
+using tallowmere::tools::write_file_replacing;
 
 int main(int argc, char** argv) {
     if (argc != 5) {
@@ -39,8 +25,8 @@ int main(int argc, char** argv) {
         const fs::path cpp = argv[2];
         const fs::path hpp = argv[3];
         fs::create_directories(cpp.parent_path());
-        write_file(hpp, tallowmere::tools::emit_header(argv[4]));
-        write_file(cpp, tallowmere::tools::emit_source(bundle, argv[4], hpp.filename().string()));
+        write_file_replacing(hpp, tallowmere::tools::emit_header(argv[4]));
+        write_file_replacing(cpp, tallowmere::tools::emit_source(bundle, argv[4], hpp.filename().string()));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tallowmere-embed-assets: %s\n", e.what());

@@ -9,21 +9,13 @@
 
 #include "logo_raster.hpp"
 #include "png_writer.hpp"
+#include "replace_file.hpp"
 
 namespace fs = std::filesystem;
 using tallowmere::tools::IconImage;
+using tallowmere::tools::write_file_replacing;
 
 namespace {
-
-void write_bytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, path);
-}
 
 std::string pixels_header(const std::vector<std::uint8_t>& rgba, int size) {
     std::ostringstream out;
@@ -60,18 +52,16 @@ int main(int argc, char** argv) {
         for (int size : {16, 24, 32, 48, 64, 96, 128, 256, 512}) {
             pixels[size] = tallowmere::tools::render_grey_icon(outline, size);
             png[size] = tallowmere::tools::encode_png_rgba(pixels[size], size, size);
+            write_file_replacing(dir / (std::to_string(size) + "x" + std::to_string(size) + ".png"), png[size]);
         }
-        for (int size : {16, 24, 32, 48, 64, 96, 128, 256, 512}) {
-            write_bytes(dir / (std::to_string(size) + "x" + std::to_string(size) + ".png"), png[size]);
-        }
-        write_bytes(dir / "128x128@2x.png", png[256]);
-        write_bytes(dir / "icon.png", png[512]);
+        write_file_replacing(dir / "128x128@2x.png", png[256]);
+        write_file_replacing(dir / "icon.png", png[512]);
         std::vector<IconImage> ico;
         for (int size : {16, 32, 48, 64, 128, 256}) ico.push_back({size, png[size]});
-        write_bytes(dir / "icon.ico", tallowmere::tools::encode_ico(ico));
+        write_file_replacing(dir / "icon.ico", tallowmere::tools::encode_ico(ico));
 
         const std::string header = pixels_header(pixels[16], 16);
-        write_bytes(argv[3], std::vector<std::uint8_t>(header.begin(), header.end()));
+        write_file_replacing(argv[3], header);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tallowmere-make-icons: %s\n", e.what());

@@ -38,14 +38,18 @@ ApplicationContext build_application_context() {
                               std::move(permissions),   std::move(assets),  std::nullopt};
 }
 
+void exit_on_context_failure() noexcept {
+    std::fputs(kContextFailureLine, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::_Exit(101);
+}
+
 ApplicationContext context_thread_body() {
     try {
         return build_application_context();
     } catch (...) {
-        std::fputs(kContextFailureLine, stderr);
-        std::fputc('\n', stderr);
-        std::fflush(stderr);
-        std::_Exit(101);
+        exit_on_context_failure();
     }
 }
 

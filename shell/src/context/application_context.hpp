@@ -35,6 +35,9 @@ ApplicationContext context_thread_body();
 // The one line written when the context build fails.
 inline constexpr const char* kContextFailureLine = "fatal: the generated application context failed during creation";
 
+// Writes kContextFailureLine to standard error and exits the process with code 101.
+[[noreturn]] void exit_on_context_failure() noexcept;
+
 struct ContextBuildError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

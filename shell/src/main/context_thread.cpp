@@ -1,7 +1,5 @@
 #include "main/context_thread.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -22,10 +20,8 @@ void* run_body(void* data) {
     try {
         slot.result.emplace(slot.body());
     } catch (...) {
-        std::fputs(kContextFailureLine, stderr);
-        std::fputs("\n", stderr);
-        std::fflush(stderr);
-        std::_Exit(platform::kFatalExitCode);
+        // A body other than the default one may throw; it ends the same way.
+        exit_on_context_failure();
     }
     return nullptr;
 }
@@ -46,11 +42,7 @@ ApplicationContext create_context_on_thread(ThreadCreate create, ContextBody bod
     if (const int joined = pthread_join(thread, nullptr); joined != 0)
         platform::fatal_exit(std::string("unable to join the context thread: ") +
                              std::strerror(joined));
-    if (!slot.result) {
-        std::fputs(kContextFailureLine, stderr);
-        std::fputs("\n", stderr);
-        std::_Exit(platform::kFatalExitCode);
-    }
+    // run_body either filled the slot or ended the process.
     return std::move(*slot.result);
 }
 

@@ -3,43 +3,28 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace tallowmere::platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A JSON integer held as unsigned may exceed int64, so each kind is read as itself and then
+// checked against the target type's range.
 template <typename Int>
 bool read_integer(const Json& object, const char* key, Int& out) {
     const auto it = object.find(key);
     if (it == object.end() || !it->is_number_integer()) return false;
-    if constexpr (std::is_unsigned_v<Int>) {
-        if (it->is_number_unsigned()) {
-            const auto v = it->get<std::uint64_t>();
-            if (v > std::numeric_limits<Int>::max()) return false;
-            out = static_cast<Int>(v);
-            return true;
-        }
-        const auto v = it->get<std::int64_t>();
-        if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<Int>::max()) return false;
+    const auto fits = [&out](auto v) {
+        if (!std::in_range<Int>(v)) return false;
         out = static_cast<Int>(v);
         return true;
-    } else {
-        if (it->is_number_unsigned()) {
-            const auto v = it->get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return false;
-            out = static_cast<Int>(v);
-            return true;
-        }
-        const auto v = it->get<std::int64_t>();
-        if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max()) return false;
-        out = static_cast<Int>(v);
-        return true;
-    }
+    };
+    return it->is_number_unsigned() ? fits(it->get<std::uint64_t>()) : fits(it->get<std::int64_t>());
 }
 
 bool read_bool(const Json& object, const char* key, bool& out) {

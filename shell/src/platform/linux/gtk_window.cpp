@@ -9,18 +9,21 @@ GtkShellWindow::GtkShellWindow(const WindowSettings& s, GtkWidget* content, Even
     g_object_ref_sink(window_);
     gtk_window_set_title(window_, s.title.c_str());
     gtk_window_set_default_size(window_, s.width, s.height);
+    // One call with both limits: each call replaces the hints the window had before.
+    GdkGeometry hints{};
+    int hint_mask = 0;
     if (s.min_width || s.min_height) {
-        GdkGeometry hints{};
         hints.min_width = s.min_width.value_or(1);
         hints.min_height = s.min_height.value_or(1);
-        gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+        hint_mask |= GDK_HINT_MIN_SIZE;
     }
     if (s.max_width || s.max_height) {
-        GdkGeometry hints{};
         hints.max_width = s.max_width.value_or(G_MAXINT16);
         hints.max_height = s.max_height.value_or(G_MAXINT16);
-        gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MAX_SIZE);
+        hint_mask |= GDK_HINT_MAX_SIZE;
     }
+    if (hint_mask)
+        gtk_window_set_geometry_hints(window_, nullptr, &hints, static_cast<GdkWindowHints>(hint_mask));
     gtk_window_set_resizable(window_, s.resizable ? TRUE : FALSE);
     gtk_window_set_decorated(window_, s.decorations ? TRUE : FALSE);
     gtk_window_set_deletable(window_, s.closable ? TRUE : FALSE);
