@@ -10,8 +10,6 @@ for b in "$root"/web/bench/*.mjs; do
   echo "=== benchmark ${b#"$root"/}"
   (cd "$root/web" && node "$b") || status=1
 done
-if [ -x "$root/scripts/bench-shell.sh" ]; then
-  echo "=== shell benchmarks"
-  "$root/scripts/bench-shell.sh" || status=1
-fi
+echo "=== shell benchmarks"
+"$root/scripts/bench-shell.sh" || status=1
 exit "$status"

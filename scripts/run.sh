@@ -3,12 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the Tallowmere" >&2
-  echo "run: window cannot open. Run this from a desktop session, or under a virtual display:" >&2
-  echo "run:   xvfb-run -a scripts/run.sh" >&2
-  exit 2
-fi
+source "$root/scripts/shell-common.sh"
+require_display run scripts/run.sh
 "$root/scripts/build-web.sh"
 
 port="${BACKEND_PORT:-8787}"
