@@ -1,9 +1,7 @@
 // Access tokens of the sign-in service: HS256, signed with the backend secret, expiring.
 import { signJwt, verifyJwt } from "../jwt.ts";
-import { authConfig } from "./config.ts";
+import { TOKEN_ISSUER, authConfig } from "./config.ts";
 import type { StoredUser } from "./users.ts";
-
-export const TOKEN_ISSUER = "tallowmere-local";
 
 export interface AccessClaims {
   sub: string;

@@ -7,23 +7,31 @@ import { fileURLToPath } from "node:url";
 import { signJwt } from "../jwt.ts";
 
 export const backendRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const localEnvFile = path.resolve(backendRoot, "..", ".local", "backend.env");
+// The issuer of every token this service signs, the anonymous key included.
+export const TOKEN_ISSUER = "tallowmere-local";
+
+export const localEnvFile = path.resolve(backendRoot, "..", ".local", "backend.env");
 
 // Made once per checkout, as the scripts do, so a backend started first (unit tests) and the
 // page build that follows agree on the secret and the anonymous key.
-function ensureLocalEnv(): void {
+export function ensureLocalEnv(): void {
   if (existsSync(localEnvFile)) return;
   const secret = randomBytes(32).toString("base64url");
-  const anonKey = signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
+  const anonKey = signJwt({ iss: TOKEN_ISSUER, role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
   mkdirSync(path.dirname(localEnvFile), { recursive: true });
-  writeFileSync(localEnvFile, `BACKEND_JWT_SECRET=${secret}\nBACKEND_ANON_KEY=${anonKey}\n`, { mode: 0o600, flag: "wx" });
+  try {
+    writeFileSync(localEnvFile, `BACKEND_JWT_SECRET=${secret}\nBACKEND_ANON_KEY=${anonKey}\n`, { mode: 0o600, flag: "wx" });
+  } catch (error) {
+    // Another process made it at the same moment; theirs is kept.
+    if ((error as NodeJS.ErrnoException).code !== "EEXIST") throw error;
+  }
 }
 
 function readLocalEnv(): Record<string, string> {
   try {
     ensureLocalEnv();
   } catch {
-    // Another process made it at the same moment; read theirs.
+    // An unwritable checkout: no local settings.
   }
   if (!existsSync(localEnvFile)) return {};
   const env: Record<string, string> = {};

@@ -5,13 +5,7 @@ import type { ServerResponse } from "node:http";
 export const API_VERSION = "2024-01-01";
 
 export function sendAuthError(res: ServerResponse, status: number, code: string, message: string): void {
-  const text = JSON.stringify({ code, message });
-  res.writeHead(status, {
-    "Content-Type": "application/json; charset=utf-8",
-    "Content-Length": Buffer.byteLength(text),
-    "X-Supabase-Api-Version": API_VERSION,
-  });
-  res.end(text);
+  sendAuthJson(res, status, { code, message });
 }
 
 export function sendAuthJson(res: ServerResponse, status: number, body: unknown): void {

@@ -5,7 +5,7 @@ export interface ChatTurn {
   content?: string;
 }
 
-function lastOf(messages: ChatTurn[], role: string): ChatTurn | undefined {
+export function lastOf(messages: ChatTurn[], role: string): ChatTurn | undefined {
   for (let i = messages.length - 1; i >= 0; i--) if (messages[i].role === role) return messages[i];
   return undefined;
 }

@@ -12,8 +12,9 @@
 //                the chunks exactly as given (base64 when b64), with a pause between them
 //   echo         a JSON reply whose "content" is the JSON of the messages received
 import type { IncomingMessage, ServerResponse } from "node:http";
+import { authConfig } from "../auth/config.ts";
 import { sendJson, sendText } from "../http.ts";
-import type { ChatTurn } from "./answer.ts";
+import { lastOf, type ChatTurn } from "./answer.ts";
 import { pieceLine, sleep, startStream, streamPieces, STREAM_CONTENT_TYPE } from "./stream.ts";
 
 export const SCENARIO_HEADER = "x-test-scenario";
@@ -22,10 +23,6 @@ export const SCENARIO_PREFIX = "::test::";
 export interface Scenario {
   name: string;
   args: Record<string, unknown>;
-}
-
-export function testHooksEnabled(): boolean {
-  return process.env.BACKEND_TEST_HOOKS === "1";
 }
 
 function parseSpec(spec: string): Scenario | null {
@@ -47,12 +44,10 @@ function parseSpec(spec: string): Scenario | null {
 }
 
 export function requestedScenario(req: IncomingMessage, messages: ChatTurn[]): Scenario | null {
-  if (!testHooksEnabled()) return null;
+  if (!authConfig().testHooks) return null;
   const header = req.headers[SCENARIO_HEADER];
   if (typeof header === "string") return parseSpec(header);
-  let last: ChatTurn | undefined;
-  for (let i = messages.length - 1; i >= 0 && !last; i--) if (messages[i].role === "user") last = messages[i];
-  const content = last?.content ?? "";
+  const content = lastOf(messages, "user")?.content ?? "";
   if (!content.startsWith(SCENARIO_PREFIX)) return null;
   return parseSpec(content.slice(SCENARIO_PREFIX.length).split("\n")[0]);
 }
