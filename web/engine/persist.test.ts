@@ -37,6 +37,19 @@ describe("makePersistedStore", () => {
     expect(Object.keys(doc(name) as object)).toEqual(["state", "version"]);
   });
 
+  it("writes nothing when only runtime-only members change, and writes when a persisted one does", () => {
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    const setItem = vi.spyOn(Storage.prototype, "setItem");
+    store.setState({ runtime: { x: 1 } });
+    store.setState({ runtime: {} });
+    expect(setItem).not.toHaveBeenCalled();
+    store.setState({ nested: { a: 1, b: 2 } });
+    expect(setItem).toHaveBeenCalledTimes(1);
+    expect(doc(name)).toEqual({ state: { count: 1, nested: { a: 1, b: 2 }, lastUpdateTime: 0 }, version: 2 });
+  });
+
   it("hydrates synchronously, merging stored members whole over the initial state", () => {
     const { name, create } = makeCounter();
     localStorage.setItem(name, JSON.stringify({ state: { count: 5, nested: { a: 9 }, runtime: { y: 2 } }, version: 2 }));

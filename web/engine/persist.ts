@@ -37,13 +37,16 @@ export const loggingStorage = {
       return null;
     }
   },
-  setItem(key: string, text: string): void {
-    if (!hasPage() || writesSuspended) return;
+  /** True when the text was written. */
+  setItem(key: string, text: string): boolean {
+    if (!hasPage() || writesSuspended) return false;
     try {
       logger.debug("[Storage] Saving", key);
       window.localStorage.setItem(key, text);
+      return true;
     } catch (error) {
       console.error("[Storage] Save error:", error);
+      return false;
     }
   },
   removeItem(key: string): void {
@@ -86,7 +89,15 @@ export function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
+function sameMembers(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
+  const keys = Object.keys(a);
+  return keys.length === Object.keys(b).length && keys.every((key) => key in b && a[key] === b[key]);
+}
+
 function documentStorage<T>(version: number, migrates: boolean): PersistStorage<T> {
+  // The members of the last document written: a change to runtime-only members alone (a reply's
+  // controller coming and going) leaves every one of them the same, and writes nothing.
+  let written: Record<string, unknown> | null = null;
   return {
     getItem(name) {
       const text = loggingStorage.getItem(name);
@@ -106,6 +117,8 @@ function documentStorage<T>(version: number, migrates: boolean): PersistStorage<
       return doc as unknown as StorageValue<T>;
     },
     setItem(name, value) {
+      const members = value.state as Record<string, unknown>;
+      if (written && sameMembers(members, written)) return;
       let text: string;
       try {
         text = JSON.stringify(value);
@@ -113,9 +126,10 @@ function documentStorage<T>(version: number, migrates: boolean): PersistStorage<
         console.error("[Storage] Save error:", error);
         return;
       }
-      loggingStorage.setItem(name, text);
+      written = loggingStorage.setItem(name, text) ? members : null;
     },
     removeItem(name) {
+      written = null;
       loggingStorage.removeItem(name);
     },
   };

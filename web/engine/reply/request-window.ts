@@ -1,10 +1,9 @@
 // What a request carries: seed messages, references, memory and the recent window, which walks
 // back from the newest message within a message count and a token budget.
-import { Locale } from "../../app/locales/locale";
 import { logger } from "../../app/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
 import { getCurrentSession } from "../session/session-store";
-import { isSendableMessage } from "./messages";
+import { isSendableMessage, memoryPromptFor } from "./messages";
 import { summarizeSession } from "./summarize";
 
 export const DEFAULT_HISTORY_COUNT = 1;
@@ -58,7 +57,7 @@ export function getMessagesWithMemory(): RequestMessage[] {
   if (mode.AIModelSettings?.sendMemory) {
     summarizeSession();
     if (session.memory) {
-      list.push(newMessage({ role: "system", content: Locale.Store.Prompt.History(session.memory) }));
+      list.push(memoryPromptFor(session));
     }
   }
   return list;

@@ -171,10 +171,10 @@ describe("failures", () => {
 
   it("aborts when the headers come later than the limit", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const started = Date.now();
     const o = await run(scenario("late-headers", { delayMs: 2000 }), { headersLimitMs: 200 });
     expect(o.error?.message).toContain("aborted");
-    expect(Date.now() - started).toBeLessThan(1500);
+    // Only the headers timer writes this message, so the limit, not the late reply, ended the request.
+    expect(o.error?.message).toBe("The request was aborted: no response within 200 ms");
   });
 
   it("does not limit the time of reading the body", async () => {

@@ -5,6 +5,7 @@ import { PersistKey } from "../../app/constants";
 import { Locale } from "../../app/locales/locale";
 import { toast } from "../../app/ui/toast";
 import { logger } from "../../app/utils/logger";
+import { focusChatInput } from "../chat-input/focus";
 import { clearPageStorage, isRecord, makePersistedStore } from "../persist";
 import {
   newId,
@@ -21,7 +22,6 @@ import { useConfigStore } from "../stores/config-store";
 setAutoFreeze(false);
 
 export const CHAT_SCROLL_ID = "chat-scroll";
-export const USER_INPUT_ID = "user-input";
 export const NEW_SESSION_GUARD_MS = 100;
 export const DELETE_UNDO_MS = 5000;
 export const SESSION_STORE_VERSION = 3.1;
@@ -252,11 +252,6 @@ export function scrollToBottom(): void {
   });
 }
 
-function focusInput(): void {
-  if (typeof document === "undefined") return;
-  document.getElementById(USER_INPUT_ID)?.focus();
-}
-
 // ---- sessions and modes ----
 
 function copyOfDefaultMode(): Mode {
@@ -331,7 +326,7 @@ export function activateMode(mode: Mode): void {
     });
   }
   useSessionStore.setState({ sessions: list, showOptionControl: false, showNumberControl: false });
-  focusInput();
+  focusChatInput();
   if (!session) return;
   if (mode.onActivate) {
     mode.onActivate();
@@ -340,7 +335,7 @@ export function activateMode(mode: Mode): void {
   if (!mode.context) return;
   const seeds = mode.context.map((entry) => newMessage(entry));
   setMessages(seeds);
-  focusInput();
+  focusChatInput();
 }
 
 export function resetSession(): void {

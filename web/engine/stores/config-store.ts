@@ -32,10 +32,8 @@ function present(value: unknown): boolean {
 
 /** Keeps only the two global settings a stored document of another version may carry. */
 export function migrateAppConfig(stored: unknown): AppConfig {
-  const state = (typeof stored === "object" && stored !== null ? stored : {}) as Record<string, unknown>;
-  const settings = (typeof state.AIModelSettings === "object" && state.AIModelSettings !== null
-    ? state.AIModelSettings
-    : {}) as AIModelSettings;
+  const state: Record<string, unknown> = isRecord(stored) ? stored : {};
+  const settings = (isRecord(state.AIModelSettings) ? state.AIModelSettings : {}) as AIModelSettings;
   return {
     ...(state as unknown as AppConfig),
     AIModelSettings: {

@@ -3,15 +3,7 @@ import { newMessage, type Message, type Mode, type Session } from "../records";
 import { createEmptySession, useSessionStore } from "../session/session-store";
 
 export function resetSessionStore(): void {
-  useSessionStore.setState({
-    sessions: [],
-    activeSessionIndex: 0,
-    streamingControllers: {},
-    showOptionControl: false,
-    optionConfig: null,
-    showNumberControl: false,
-    numberConfig: null,
-  });
+  useSessionStore.setState(useSessionStore.getInitialState());
 }
 
 export function messages(count: number, make: (i: number) => Partial<Message> = () => ({})): Message[] {
