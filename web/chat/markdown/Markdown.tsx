@@ -1,8 +1,9 @@
 // The Markdown view of message texts: GitHub-flavoured, every line break shown, raw HTML as text.
-import { memo, type MouseEventHandler } from "react";
+import { memo } from "react";
 import ReactMarkdown, { type Components } from "react-markdown";
 import remarkBreaks from "remark-breaks";
 import remarkGfm from "remark-gfm";
+import type { MarkdownProps } from "../../app/frame/markdown-view";
 import { LoadingDotsIcon } from "../../app/ui/icons";
 import { CodeBlock } from "./CodeBlock";
 import { linkTarget } from "./link-target";
@@ -25,14 +26,6 @@ export const MarkdownContent = memo(function MarkdownContent({ content }: { cont
     </ReactMarkdown>
   );
 });
-
-export interface MarkdownProps {
-  content: string;
-  fontSize?: number;
-  loading?: boolean;
-  onContextMenu?: MouseEventHandler<HTMLDivElement>;
-  onDoubleClickCapture?: MouseEventHandler<HTMLDivElement>;
-}
 
 export function Markdown(props: MarkdownProps) {
   if (!props.content && !props.loading) return null;
