@@ -50,18 +50,8 @@ export class AuthService {
     }
   }
 
-  async getSession(): Promise<Session | null> {
-    try {
-      const { data, error } = await this.client.auth.getSession();
-      if (error) {
-        console.error("Error getting session:", error.message);
-        return null;
-      }
-      return data.session;
-    } catch (error) {
-      console.error("Error getting session:", error);
-      return null;
-    }
+  getSession(): Promise<Session | null> {
+    return this.sessionFrom(() => this.client.auth.getSession(), "Error getting session:");
   }
 
   async getJWTToken(): Promise<string | null> {
@@ -74,16 +64,24 @@ export class AuthService {
     }
   }
 
-  async refreshSession(): Promise<Session | null> {
+  refreshSession(): Promise<Session | null> {
+    return this.sessionFrom(() => this.client.auth.refreshSession(), "Error refreshing session:");
+  }
+
+  // A library call's session, or null with the failure logged, whether it was answered or thrown.
+  private async sessionFrom(
+    call: () => Promise<{ data: { session: Session | null }; error: { message: string } | null }>,
+    failure: string,
+  ): Promise<Session | null> {
     try {
-      const { data, error } = await this.client.auth.refreshSession();
+      const { data, error } = await call();
       if (error) {
-        console.error("Error refreshing session:", error.message);
+        console.error(failure, error.message);
         return null;
       }
       return data.session;
     } catch (error) {
-      console.error("Error refreshing session:", error);
+      console.error(failure, error);
       return null;
     }
   }

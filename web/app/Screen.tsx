@@ -14,11 +14,8 @@ import { LayoutStyles as styles } from "./frame/layout-styles";
 import { Sidebar } from "./frame/Sidebar";
 import { currentLanguage } from "./locales/language";
 import { ChatPage, DebugPage, ModesRoute, SettingsPage } from "./pages";
+import { classes } from "./utils/css";
 import { isMobileScreen } from "./utils/screen";
-
-function classes(...names: Array<string | false | undefined>): string {
-  return names.filter(Boolean).join(" ");
-}
 
 function AppRoutes() {
   return (

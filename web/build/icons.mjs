@@ -1,9 +1,7 @@
-// Every icon of the page (and of the desktop shell) is rasterised here from the one logo drawing in
-// public/tallowmere-logo.svg: a small scanline filler for its single path, written out as RGBA PNG.
+// Every icon of the page is rasterised here from the one logo drawing in public/tallowmere-logo.svg:
+// a small scanline filler for its single path, written out as RGBA PNG.
 // Pure JavaScript on purpose: the same input gives the same bytes on every machine, with no tools.
-//   node build/icons.mjs web <outDir>     the page's icon files
-//   node build/icons.mjs shell <outDir>   <n>x<n>.png for the shell and a multi-size icon.ico
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { deflateSync } from "node:zlib";
@@ -73,7 +71,7 @@ export function flattenPath(d) {
         lqx = cx; lqy = cy; x = x2; y = y2; isQ = true;
         break;
       }
-      case "Z": case "z":
+      case "Z":
         x = sx; y = sy;
         break;
       default:
@@ -171,26 +169,6 @@ export function encodePng(cover, size) {
   ]);
 }
 
-/** An .ico container holding PNG images (sizes up to 256). */
-export function encodeIco(pngs) {
-  const header = Buffer.alloc(6 + 16 * pngs.length);
-  header.writeUInt16LE(0, 0);
-  header.writeUInt16LE(1, 2);
-  header.writeUInt16LE(pngs.length, 4);
-  let offset = header.length;
-  pngs.forEach(({ size, data }, k) => {
-    const e = 6 + 16 * k;
-    header[e] = size >= 256 ? 0 : size;
-    header[e + 1] = size >= 256 ? 0 : size;
-    header.writeUInt16LE(1, e + 4);
-    header.writeUInt16LE(32, e + 6);
-    header.writeUInt32LE(data.length, e + 8);
-    header.writeUInt32LE(offset, e + 12);
-    offset += data.length;
-  });
-  return Buffer.concat([header, ...pngs.map((p) => p.data)]);
-}
-
 // File name -> pixel size of every icon the page ships; favicon.ico is PNG data, as the page expects.
 export const WEB_ICONS = {
   "favicon-16x16.png": 16,
@@ -212,29 +190,4 @@ export function renderIcons(sizes, d = readLogoPath()) {
     out[name] = cache.get(size);
   }
   return out;
-}
-
-export const SHELL_SIZES = [16, 24, 32, 48, 64, 128, 256, 512];
-
-export function renderShellIcons(d = readLogoPath()) {
-  const files = renderIcons(Object.fromEntries(SHELL_SIZES.map((n) => [`${n}x${n}.png`, n])), d);
-  const icoSizes = SHELL_SIZES.filter((n) => n <= 256);
-  files["icon.ico"] = encodeIco(icoSizes.map((n) => ({ size: n, data: files[`${n}x${n}.png`] })));
-  return files;
-}
-
-function writeAll(dir, files) {
-  mkdirSync(dir, { recursive: true });
-  for (const [name, data] of Object.entries(files)) writeFileSync(path.join(dir, name), data);
-}
-
-if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const [kind, outDir] = process.argv.slice(2);
-  if (!outDir || (kind !== "web" && kind !== "shell")) {
-    console.error("usage: node build/icons.mjs web|shell <outDir>");
-    process.exit(2);
-  }
-  const files = kind === "web" ? renderIcons(WEB_ICONS) : renderShellIcons();
-  writeAll(outDir, files);
-  console.log(`wrote ${Object.keys(files).length} files to ${outDir}`);
 }

@@ -15,8 +15,8 @@ export class ErrorBoundary extends Component<{ children?: ReactNode }, State> {
     return { hasError: true, error: error instanceof Error ? error : new Error(String(error)) };
   }
 
-  componentDidCatch(error: unknown, info: ErrorInfo) {
-    this.setState({ error: error instanceof Error ? error : new Error(String(error)), info });
+  componentDidCatch(_error: unknown, info: ErrorInfo) {
+    this.setState({ info });
   }
 
   render() {

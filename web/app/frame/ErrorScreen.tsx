@@ -1,20 +1,17 @@
 // What a caught render error shows: the error, its component stack, and two ways out.
 import { Container, Group, Stack, Text } from "@mantine/core";
 import type { ErrorInfo } from "react";
-import { clearAllData, clearAllSessions } from "../../engine/session/session-store";
+import { clearAllData } from "../../engine/session/session-store";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
 import { IconButton } from "../ui/IconButton";
+import { deleteAllChats } from "./delete-all-chats";
 import { ReloadIcon } from "./frame-icons";
 import { MarkdownView } from "./markdown-view";
 
 export interface ErrorScreenProps {
   error: Error | null;
   info: ErrorInfo | null;
-}
-
-async function deleteAllChats() {
-  if (await confirmDialog(Locale.Chat.Commands.delAll)) clearAllSessions();
 }
 
 async function resetAllData() {

@@ -1,11 +1,13 @@
 // The history sidebar: its header, the lazily loaded session list, the tail and the resize handle.
 import { IconHistory, IconTrash } from "@tabler/icons-react";
 import { useState } from "react";
-import { clearAllSessions, deleteSession } from "../../engine/session/session-store";
+import { deleteSession } from "../../engine/session/session-store";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
 import { IconButton } from "../ui/IconButton";
 import { DeleteIcon } from "../ui/icons";
+import { classes } from "../utils/css";
+import { deleteAllChats } from "./delete-all-chats";
 import { DragIcon } from "./frame-icons";
 import { lazyComponent } from "./lazy-component";
 import styles from "./layout.module.css";
@@ -23,9 +25,7 @@ function ClearHistoryButton() {
       aria-label="Delete all history"
       onMouseEnter={() => setHover(true)}
       onMouseLeave={() => setHover(false)}
-      onClick={async () => {
-        if (await confirmDialog(Locale.Chat.Commands.delAll)) clearAllSessions();
-      }}
+      onClick={() => void deleteAllChats()}
       style={{
         background: hover ? "var(--hover-color)" : "none",
         border: "none",
@@ -44,9 +44,8 @@ function ClearHistoryButton() {
 
 export function Sidebar({ className }: { className?: string }) {
   const { onDragStart, shouldNarrow } = useSidebarResize();
-  const classes = [styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"]].filter(Boolean).join(" ");
   return (
-    <div className={classes} style={{ background: "#d3e7d0", minHeight: "100vh" }}>
+    <div className={classes(styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"])} style={{ background: "#d3e7d0", minHeight: "100vh" }}>
       <div
         className={styles["sidebar-header-bar"]}
         style={{ display: "flex", alignItems: "center", justifyContent: "space-between", padding: "8px 12px" }}

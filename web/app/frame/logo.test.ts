@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { inflateSync } from "node:zlib";
 import { describe, expect, it } from "vitest";
-import { encodeIco, readLogoPath, renderIcons, renderShellIcons, WEB_ICONS } from "../../build/icons.mjs";
+import { readLogoPath, renderIcons, WEB_ICONS } from "../../build/icons.mjs";
 import { LOGO_PATH } from "./frame-icons";
 
 const svg = readFileSync(path.resolve(__dirname, "../../public/tallowmere-logo.svg"), "utf8");
@@ -53,18 +53,5 @@ describe("icons", () => {
     expect(icons["apple-touch-icon.png"]).toEqual(icons["favicon-180x180.png"]);
     expect(icons["android-chrome-512x512.png"]).toEqual(icons["favicon-512x512.png"]);
     expect(renderIcons({ "a.png": 57 })["a.png"]).toEqual(icons["favicon-57x57.png"]);
-  });
-
-  it("packs the shell's sizes into an icon container", () => {
-    const files = renderShellIcons();
-    const ico = files["icon.ico"];
-    expect(ico.readUInt16LE(2)).toBe(1);
-    const count = ico.readUInt16LE(4);
-    expect(count).toBe(7);
-    const last = 6 + 16 * (count - 1);
-    expect(ico[last]).toBe(0); // 256 is written as 0
-    const offset = ico.readUInt32LE(last + 12);
-    expect(ico.subarray(offset, offset + ico.readUInt32LE(last + 8))).toEqual(files["256x256.png"]);
-    expect(encodeIco([]).length).toBe(6);
   });
 });

@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import { homeSubmitTarget } from "./home-submit";
 import { draggedWidth, shouldNarrowSidebar, sidebarCssWidth, toggledWidth } from "./sidebar-width";
 
 describe("sidebar width", () => {
@@ -28,16 +27,5 @@ describe("sidebar width", () => {
   ])("mobile %s, stored %s: narrow %s, css %s", (mobile, stored, narrow, css) => {
     expect(shouldNarrowSidebar(mobile, stored)).toBe(narrow);
     expect(sidebarCssWidth(mobile, stored)).toBe(css);
-  });
-});
-
-describe("homeSubmitTarget", () => {
-  it.each([
-    [false, "", "/auth"],
-    [false, "hello", "/auth"],
-    [true, "   ", null],
-    [true, " two words ", "/chat?q=two%20words"],
-  ])("signed in %s, text %j -> %s", (signedIn, text, target) => {
-    expect(homeSubmitTarget(signedIn, text)).toBe(target);
   });
 });

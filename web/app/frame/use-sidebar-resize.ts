@@ -21,7 +21,7 @@ export function useSidebarResize() {
 
   useEffect(() => {
     document.documentElement.style.setProperty("--sidebar-width", sidebarCssWidth(isMobileScreen, sidebarWidth));
-  });
+  }, [sidebarWidth]);
 
   const onDragStart = (event: ReactPointerEvent | PointerEvent) => {
     const startX = event.clientX;

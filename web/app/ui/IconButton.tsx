@@ -1,4 +1,5 @@
 import type { CSSProperties, MouseEventHandler, ReactNode } from "react";
+import { classes } from "../utils/css";
 import styles from "./button.module.css";
 
 export interface IconButtonProps {
@@ -17,17 +18,16 @@ export interface IconButtonProps {
 }
 
 export function IconButton(props: IconButtonProps) {
-  const classes = [
-    styles["icon-button"],
-    props.bordered && styles.border,
-    props.shadow && styles.shadow,
-    props.className,
-    "clickable",
-    props.type && styles[props.type],
-  ].filter(Boolean);
   return (
     <button
-      className={classes.join(" ")}
+      className={classes(
+        styles["icon-button"],
+        props.bordered && styles.border,
+        props.shadow && styles.shadow,
+        props.className,
+        "clickable",
+        props.type && styles[props.type],
+      )}
       onClick={props.onClick}
       title={props.title}
       disabled={props.disabled}

@@ -1,10 +1,11 @@
 import type { SelectHTMLAttributes } from "react";
+import { classes } from "../utils/css";
 import { DownArrowIcon } from "./icons";
 import styles from "./ui-lib.module.css";
 
 export function Select({ className, children, ...rest }: SelectHTMLAttributes<HTMLSelectElement>) {
   return (
-    <div className={[styles["select-with-icon"], className].filter(Boolean).join(" ")}>
+    <div className={classes(styles["select-with-icon"], className)}>
       <select className={styles["select-with-icon-select"]} {...rest}>
         {children}
       </select>

@@ -1,4 +1,5 @@
 import type { MouseEventHandler, ReactNode } from "react";
+import { classes } from "../utils/css";
 import styles from "./ui-lib.module.css";
 
 export interface ListItemProps {
@@ -12,7 +13,7 @@ export interface ListItemProps {
 
 export function ListItem(props: ListItemProps) {
   return (
-    <div className={[styles["list-item"], props.className].filter(Boolean).join(" ")} onClick={props.onClick}>
+    <div className={classes(styles["list-item"], props.className)} onClick={props.onClick}>
       <div className={styles["list-header"]}>
         {props.icon && <div className={styles["list-icon"]}>{props.icon}</div>}
         <div className={styles["list-item-title"]}>

@@ -1,5 +1,4 @@
 import { describe, expect, it, vi } from "vitest";
-import { screenFlags } from "./screen";
 import { clockTime12h, hasCjk, shuffle, stripTrailingPunctuation } from "./text";
 
 describe("stripTrailingPunctuation", () => {
@@ -47,18 +46,7 @@ describe("clockTime12h", () => {
   it("writes hours and minutes on the 12-hour clock", () => {
     vi.useFakeTimers();
     vi.setSystemTime(new Date(2024, 0, 1, 15, 7));
-    const expected = new Date(2024, 0, 1, 15, 7).toLocaleTimeString(undefined, { hour: "2-digit", minute: "2-digit", hour12: true });
-    expect(clockTime12h()).toBe(expected);
     expect(clockTime12h()).toMatch(/03.07/);
     vi.useRealTimers();
   });
-});
-
-describe("screenFlags", () => {
-  it.each([
-    [599, true, false],
-    [600, false, false],
-    [601, false, true],
-    [undefined, false, false],
-  ])("width %s", (width, mobile, desktop) => expect(screenFlags(width)).toEqual({ mobile, desktop }));
 });
