@@ -7,12 +7,10 @@
 //   node bench/chat-open.mjs [distDir]    (without distDir: builds into dist-bench-chat first)
 import { execFileSync, spawn } from "node:child_process";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
-import { localBackendEnv } from "../e2e/local-env.mjs";
+import { backendDir, localBackendEnv, webDir } from "../e2e/local-env.mjs";
 
-const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
@@ -22,14 +20,13 @@ const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
 
 function buildIfNeeded(arg) {
   if (arg) return path.resolve(arg);
-  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-chat", `VITE_SUPABASE_URL=${BACKEND}`,
-    `VITE_CHAT_ENDPOINT=${BACKEND}/api/chat`, `VITE_FONT_BASE=${BACKEND}/fonts`], { cwd: webDir, stdio: "ignore" });
+  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-chat", `--backend=${BACKEND}`], { cwd: webDir, stdio: "ignore" });
   return path.join(webDir, "dist-bench-chat");
 }
 
 async function startBackend() {
   const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
-    cwd: path.join(webDir, "../backend"),
+    cwd: backendDir,
     env: { ...process.env, ...localBackendEnv(), PORT: String(BACKEND_PORT), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: ORIGIN },
     stdio: "ignore",
   });

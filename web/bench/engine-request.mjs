@@ -4,10 +4,10 @@
 // Run from web/: node bench/engine-request.mjs
 import { mkdtempSync, rmSync } from "node:fs";
 import path from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 import { build } from "vite";
+import { webDir } from "../e2e/local-env.mjs";
 
-const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const SIZES = [10, 1000, 10000];
 
 // An in-memory local storage that also times its writes.

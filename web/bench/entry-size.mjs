@@ -7,12 +7,11 @@
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
+import { webDir } from "../e2e/local-env.mjs";
 
-const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
 const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown"];
 
@@ -20,9 +19,7 @@ function buildIfNeeded(arg) {
   if (arg) return path.resolve(arg);
   if (existsSync(path.join(webDir, "dist", "index.html"))) return path.join(webDir, "dist");
   const out = path.join(webDir, "dist-bench");
-  const backend = "http://127.0.0.1:9";
-  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench", `VITE_SUPABASE_URL=${backend}`,
-    `VITE_CHAT_ENDPOINT=${backend}/api/chat`, `VITE_FONT_BASE=${backend}/fonts`], { cwd: webDir, stdio: "ignore" });
+  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench", "--backend=http://127.0.0.1:9"], { cwd: webDir, stdio: "ignore" });
   return out;
 }
 

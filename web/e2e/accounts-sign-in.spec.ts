@@ -1,20 +1,12 @@
 // Signing in through the sign-in page: the demo member, a refused password, the field checks.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures";
-import { DEMO_MEMBER, signIn } from "./helpers/sign-in";
+import { DEMO_MEMBER, signIn, signInFields } from "./helpers/sign-in";
 
 const CACHE_KEYS = ["supabase_auth_token", "supabase_auth_token_expiry", "auth_user_info", "membershipInfo"];
 
 const storedKeys = (page: Page) => page.evaluate(() => Object.keys(localStorage));
 const readStored = (page: Page, key: string) => page.evaluate((k) => localStorage.getItem(k), key);
-
-function fields(page: Page) {
-  return {
-    email: page.getByLabel("Email", { exact: true }),
-    password: page.getByLabel("Password", { exact: true }),
-    login: page.getByRole("button", { name: "Login" }),
-  };
-}
 
 test("the demo member signs in, lands on the chat page and gets an answer", async ({ page }) => {
   const consoleText: string[] = [];
@@ -62,7 +54,7 @@ test("a wrong password shows the backend's message and writes nothing", async ({
   const learnMore = page.getByRole("link", { name: "Learn More" });
   await expect(learnMore).toHaveAttribute("target", "_blank");
   await expect(learnMore).toHaveAttribute("rel", "noopener noreferrer");
-  const f = fields(page);
+  const f = signInFields(page);
   await f.email.fill(DEMO_MEMBER.email);
   await f.password.fill("not-the-password");
   await f.login.click();
@@ -87,7 +79,7 @@ test.describe("field checks", () => {
 
   test("leaving a field shows its message, typing clears it, Login stays disabled", async ({ page }) => {
     await page.goto("/auth");
-    const f = fields(page);
+    const f = signInFields(page);
     await expect(f.email).toBeFocused();
     for (const c of cases) {
       const other = c.field === "email" ? f.password : f.email;
@@ -108,7 +100,7 @@ test.describe("field checks", () => {
       if (r.url().includes("/auth/v1/token")) tokenRequests.push(r.postData() ?? "");
     });
     await page.goto("/auth");
-    const f = fields(page);
+    const f = signInFields(page);
     await f.email.fill("ann");
     await expect(page.getByText("Please enter a valid email address")).toHaveCount(0);
     await f.email.fill(`  ${DEMO_MEMBER.email}  `);

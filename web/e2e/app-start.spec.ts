@@ -1,7 +1,8 @@
 import { spawnSync } from "node:child_process";
 import path from "node:path";
 import type { PreviewServer } from "vite";
-import { frameReady } from "./app-helpers";
+import { frameReady, sidebar } from "./app-helpers";
+import { storedSessions } from "./chat/chat-helpers";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { webDir } from "./local-env.mjs";
@@ -20,8 +21,7 @@ test.describe("first start", () => {
     await expect(page.getByRole("heading", { name: "Better AI Chatbot" })).toBeVisible();
     const seen = await page.evaluate(() => (window as unknown as { __seen: string[] }).__seen);
     expect(seen[0]).toBe("Loading...");
-    const store = await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store") ?? "{}"));
-    expect(store.state.sessions).toHaveLength(1);
+    expect(await storedSessions(page)).toHaveLength(1);
     await expect(page.locator('head meta[name="config"]')).toHaveAttribute(
       "content",
       JSON.stringify({ buildMode: "export", isApp: false, version: "v1.0.0", commitDate: "unknown", commitHash: "unknown" }),
@@ -34,7 +34,7 @@ test.describe("routes, signed out", () => {
     test(`${route}: no sidebar, the content takes the full width`, async ({ page }) => {
       await page.goto(route);
       await frameReady(page);
-      await expect(page.locator("[class*='sidebar_']")).toHaveCount(0);
+      await expect(sidebar(page)).toHaveCount(0);
       const body = await page.locator("#app-body").boundingBox();
       const container = await page.locator("#app-body").locator("xpath=..").boundingBox();
       expect(Math.abs((body?.width ?? 0) - (container?.width ?? 0))).toBeLessThan(6);
@@ -58,7 +58,7 @@ test.describe("routes, signed out", () => {
     await page.goto("/");
     await page.getByRole("button", { name: "Sign In" }).click();
     await expect(page).toHaveURL(/\/auth$/);
-    await expect(page.locator("[class*='sidebar_']")).toHaveCount(0);
+    await expect(sidebar(page)).toHaveCount(0);
   });
 });
 

@@ -1,5 +1,6 @@
 import type { Locator } from "@playwright/test";
 import { frameReady, presetConfig, sidebar, storedConfig } from "./app-helpers";
+import { storedSessions } from "./chat/chat-helpers";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 
@@ -46,7 +47,7 @@ test.describe("dialogs and toasts", () => {
     await frameReady(page);
     const del = page.locator("[class*='sidebar-tail'] button");
     await expect(del).toBeVisible();
-    const count = () => page.evaluate(() => JSON.parse(localStorage.getItem("chat-store") ?? "{}").state.sessions.length);
+    const count = async () => (await storedSessions(page)).length;
     const before = await count();
 
     await del.click();

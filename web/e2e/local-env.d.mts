@@ -1,4 +1,7 @@
 export const webDir: string;
 export const backendDir: string;
+export const E2E_BACKEND_PORT: number;
+export const E2E_PREVIEW_PORT: number;
+export const E2E_BACKEND_URL: string;
 export function localBackendEnv(): Record<string, string>;
 export function webBuildEnv(backendUrl: string, backendEnv: Record<string, string>): Record<string, string>;

@@ -7,6 +7,11 @@ import { fileURLToPath } from "node:url";
 export const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 export const backendDir = path.resolve(webDir, "../backend");
 
+// The browser tests' backend and page server (e2e/ports.ts hands them to the TypeScript side).
+export const E2E_BACKEND_PORT = 18787;
+export const E2E_PREVIEW_PORT = 14173;
+export const E2E_BACKEND_URL = `http://127.0.0.1:${E2E_BACKEND_PORT}`;
+
 export function localBackendEnv() {
   const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: backendDir, encoding: "utf8" });
   const env = {};

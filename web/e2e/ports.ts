@@ -1,3 +1,2 @@
-export const E2E_BACKEND_PORT = 18787;
-export const E2E_PREVIEW_PORT = 14173;
-export const E2E_BACKEND_URL = `http://127.0.0.1:${E2E_BACKEND_PORT}`;
+// Plain node scripts (build.mjs) read the ports too, so they are set in local-env.mjs.
+export { E2E_BACKEND_PORT, E2E_PREVIEW_PORT, E2E_BACKEND_URL } from "./local-env.mjs";

@@ -19,6 +19,7 @@ vi.mock("../../app/utils/files", () => ({ saveTextFile: (t: string, n: string) =
 import { atomStore, isExportingAtom } from "../../engine/atoms";
 import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import type { Message } from "../../engine/records";
+import { useSessionStore } from "../../engine/session/session-store";
 import { ExportDialog } from "./ExportDialog";
 
 function openDialog(msgs: Message[], topic = "Trip") {
@@ -88,6 +89,14 @@ describe("the picker", () => {
     expect(rows().map((r) => r.querySelector(".one-line")!.textContent)).toEqual(['"Apple pie"']);
     fireEvent.change(screen.getByPlaceholderText("Search"), { target: { value: "" } });
     expect(selectedTexts()).toHaveLength(3);
+  });
+
+  it("a search keeps applying to messages that arrive after it was typed", () => {
+    openDialog(messages(2, (i) => ({ content: ["Apple pie", "pear"][i] })));
+    fireEvent.change(screen.getByPlaceholderText("Search"), { target: { value: "Apple" } });
+    const [s] = useSessionStore.getState().sessions;
+    act(() => putSessions([{ ...s, messages: [...s.messages, ...messages(2, (i) => ({ content: ["Apple tart", "plum"][i] }))] }]));
+    expect(rows().map((r) => r.querySelector(".one-line")!.textContent)).toEqual(['"Apple pie"', '"Apple tart"']);
   });
 });
 

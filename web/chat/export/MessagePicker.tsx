@@ -5,6 +5,7 @@ import { IconButton } from "../../app/ui/IconButton";
 import type { Message } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
+import { activeMessages } from "../messages/select-message";
 import { ExportAvatar } from "./ExportAvatar";
 import { latestIds, listedMessages, rangePositions } from "./listing";
 import type { SelectionMutator } from "./use-selection-set";
@@ -20,12 +21,11 @@ export interface MessagePickerProps {
 const EMPTY: Message[] = [];
 
 export function MessagePicker({ selection, updateSelection, defaultSelectAll }: MessagePickerProps) {
-  const messages = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.messages ?? EMPTY);
+  const messages = useSessionStore((s) => activeMessages(s) ?? EMPTY);
   const modeAvatar = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.mode?.avatar);
   const userAvatar = useConfigStore((s) => s.avatar);
   const listed = listedMessages(messages);
   const [search, setSearch] = useState("");
-  const [matching, setMatching] = useState<ReadonlySet<string>>(() => new Set());
   const { onClickIndex, startIndex, endIndex } = useShiftClickRange();
 
   const selectAll = () => updateSelection((s) => listed.forEach((m) => s.add(m.id)));
@@ -48,11 +48,6 @@ export function MessagePicker({ selection, updateSelection, defaultSelectAll }: 
     if (startIndex !== undefined && endIndex !== undefined) addRange(startIndex, endIndex);
   }, [startIndex, endIndex]);
 
-  const onSearch = (text: string) => {
-    setSearch(text);
-    setMatching(new Set(text ? listed.filter((m) => m.content.includes(text)).map((m) => m.id) : []));
-  };
-
   const toggle = (id: string, position: number) => {
     const wasSelected = selection.has(id);
     updateSelection((s) => {
@@ -70,7 +65,7 @@ export function MessagePicker({ selection, updateSelection, defaultSelectAll }: 
           placeholder={Locale.Select.Search}
           className={`${styles["search-bar"]} search-bar`}
           value={search}
-          onChange={(e) => onSearch(e.currentTarget.value)}
+          onChange={(e) => setSearch(e.currentTarget.value)}
         />
         <div className={styles.actions}>
           <IconButton text={Locale.Select.All} bordered onClick={selectAll} />
@@ -81,7 +76,7 @@ export function MessagePicker({ selection, updateSelection, defaultSelectAll }: 
 
       <div className={styles.messages}>
         {listed.map((m, i) => {
-          if (search && !matching.has(m.id)) return null;
+          if (search && !m.content.includes(search)) return null;
           const selected = selection.has(m.id);
           return (
             <div

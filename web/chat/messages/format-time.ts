@@ -21,10 +21,11 @@ function readTime(text: string): Date | null {
 /** The clock time of a message's time text, as "1:31pm", or "" when it cannot be read. */
 export function formatMessageTime(text: string | undefined): string {
   if (!text) return "";
+  // Stored messages are not checked field by field, and date-fns throws on a time that is not text.
   try {
     const date = readTime(text);
     if (!date) return "";
-    return format(date, "h:mmaaa").replace("AM", "am").replace("PM", "pm");
+    return format(date, "h:mmaaa");
   } catch {
     return "";
   }

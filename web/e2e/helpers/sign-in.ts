@@ -13,15 +13,23 @@ export interface Credentials {
 // The seeded demo member of backend/data/users.json (the README gives the same pair).
 export const DEMO_MEMBER: Credentials = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
 
+/** The sign-in page's fields and its button. */
+export function signInFields(page: Page) {
+  return {
+    email: page.getByLabel("Email", { exact: true }),
+    password: page.getByLabel("Password", { exact: true }),
+    login: page.getByRole("button", { name: "Login" }),
+  };
+}
+
 export async function signIn(page: Page, credentials: Credentials = DEMO_MEMBER): Promise<void> {
   await page.goto("/auth");
-  const email = page.getByLabel("Email", { exact: true });
-  const password = page.getByLabel("Password", { exact: true });
+  const { email, password, login } = signInFields(page);
   await email.fill(credentials.email);
   await email.blur();
   await password.fill(credentials.password);
   await password.blur();
-  await page.getByRole("button", { name: "Login" }).click();
+  await login.click();
   await page.waitForURL("**/chat");
   // The page moves on as soon as the session is announced; the member record follows shortly.
   await page.waitForFunction(() => localStorage.getItem("auth_user_info") !== null);
