@@ -4,7 +4,7 @@ import type { PreviewServer } from "vite";
 import { frameReady, sidebar } from "./app-helpers";
 import { storedSessions } from "./chat/chat-helpers";
 import { expect, test } from "./fixtures";
-import { signIn } from "./helpers/sign-in";
+import { createTestUser, signIn } from "./helpers/sign-in";
 import { webDir } from "./local-env.mjs";
 
 test.describe("first start", () => {
@@ -63,8 +63,9 @@ test.describe("routes, signed out", () => {
 });
 
 test.describe("routes, signed in", () => {
-  test("sidebar on every route, shown class on home; the header menu signs out", async ({ page }) => {
-    await signIn(page);
+  test("sidebar on every route, shown class on home; the header menu signs out", async ({ page, request }) => {
+    // A user of its own: signing out ends every session of the user, also other tests' sessions.
+    await signIn(page, await createTestUser(request, { membership: "MEMBER" }));
     await frameReady(page);
     await expect(page.getByText("History")).toBeVisible();
     for (const route of ["/chat", "/settings", "/modes", "/debug", "/no-such-page"]) {
@@ -83,7 +84,7 @@ test.describe("routes, signed in", () => {
 
     await page.goto("/");
     const avatar = page.getByRole("button", { name: "Account" });
-    await expect(avatar).toHaveText("D");
+    await expect(avatar).toHaveText("U");
     await avatar.click();
     await page.getByRole("menuitem", { name: "Sign Out" }).click();
     await expect(page.getByRole("button", { name: "Sign In" })).toBeVisible();
