@@ -8,6 +8,11 @@ interface ImportMetaEnv {
   readonly VITE_BUILD_MODE?: string;
   readonly VITE_FONT_BASE?: string;
   readonly VITE_ROOT_EMAILS?: string;
+  readonly VITE_IMAGE_GEN_BASE?: string;
+  readonly VITE_CALENDAR_BASE?: string;
+  readonly VITE_FEED_BASE?: string;
+  readonly VITE_REDIRECT_BASE?: string;
+  readonly VITE_EMOJI_BASE?: string;
 }
 
 interface ImportMeta {

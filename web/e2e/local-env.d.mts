@@ -3,5 +3,6 @@ export const backendDir: string;
 export const E2E_BACKEND_PORT: number;
 export const E2E_PREVIEW_PORT: number;
 export const E2E_BACKEND_URL: string;
+export const E2E_PAGE_ORIGIN: string;
 export function localBackendEnv(): Record<string, string>;
 export function webBuildEnv(backendUrl: string, backendEnv: Record<string, string>): Record<string, string>;

@@ -8,9 +8,11 @@ export const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)),
 export const backendDir = path.resolve(webDir, "../backend");
 
 // The browser tests' backend and page server (e2e/ports.ts hands them to the TypeScript side).
-export const E2E_BACKEND_PORT = 18787;
-export const E2E_PREVIEW_PORT = 14173;
+// Two checkouts on one machine can run their browser tests at once on ports of their own.
+export const E2E_BACKEND_PORT = Number(process.env.TALLOWMERE_E2E_BACKEND_PORT || 18787);
+export const E2E_PREVIEW_PORT = Number(process.env.TALLOWMERE_E2E_PREVIEW_PORT || 14173);
 export const E2E_BACKEND_URL = `http://127.0.0.1:${E2E_BACKEND_PORT}`;
+export const E2E_PAGE_ORIGIN = `http://127.0.0.1:${E2E_PREVIEW_PORT}`;
 
 export function localBackendEnv() {
   const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: backendDir, encoding: "utf8" });
@@ -28,5 +30,11 @@ export function webBuildEnv(backendUrl, backendEnv) {
     VITE_SUPABASE_ANON_KEY: backendEnv.BACKEND_ANON_KEY ?? "",
     VITE_CHAT_ENDPOINT: `${backendUrl}/api/chat`,
     VITE_FONT_BASE: `${backendUrl}/fonts`,
+    // Outside services that replies, tools and avatars link to: the local backend stands in.
+    VITE_IMAGE_GEN_BASE: `${backendUrl}/image-gen`,
+    VITE_CALENDAR_BASE: backendUrl,
+    VITE_FEED_BASE: `${backendUrl}/feeds`,
+    VITE_REDIRECT_BASE: `${backendUrl}/redirect`,
+    VITE_EMOJI_BASE: `${backendUrl}/emoji`,
   };
 }

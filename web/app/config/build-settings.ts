@@ -8,7 +8,12 @@ export type BuildSettingKey =
   | "VITE_RUNTIME_ENV"
   | "VITE_BUILD_MODE"
   | "VITE_FONT_BASE"
-  | "VITE_ROOT_EMAILS";
+  | "VITE_ROOT_EMAILS"
+  | "VITE_IMAGE_GEN_BASE"
+  | "VITE_CALENDAR_BASE"
+  | "VITE_FEED_BASE"
+  | "VITE_REDIRECT_BASE"
+  | "VITE_EMOJI_BASE";
 
 type SettingRecord = Partial<Record<BuildSettingKey, BuildSettingValue>>;
 
@@ -21,12 +26,22 @@ const mainRecord: SettingRecord = {
   VITE_BUILD_MODE: import.meta.env.VITE_BUILD_MODE,
   VITE_FONT_BASE: import.meta.env.VITE_FONT_BASE,
   VITE_ROOT_EMAILS: import.meta.env.VITE_ROOT_EMAILS,
+  VITE_IMAGE_GEN_BASE: import.meta.env.VITE_IMAGE_GEN_BASE,
+  VITE_CALENDAR_BASE: import.meta.env.VITE_CALENDAR_BASE,
+  VITE_FEED_BASE: import.meta.env.VITE_FEED_BASE,
+  VITE_REDIRECT_BASE: import.meta.env.VITE_REDIRECT_BASE,
+  VITE_EMOJI_BASE: import.meta.env.VITE_EMOJI_BASE,
 };
 
 const fallbackRecord: SettingRecord = {
   VITE_RUNTIME_ENV: "production",
   VITE_BUILD_MODE: "export",
   VITE_FONT_BASE: "https://fonts.googleapis.com",
+  VITE_IMAGE_GEN_BASE: "https://image.pollinations.ai",
+  VITE_CALENDAR_BASE: "https://calendar.google.com",
+  VITE_FEED_BASE: "https://rsshub.app",
+  VITE_REDIRECT_BASE: "https://redirect.tallowmere.app",
+  VITE_EMOJI_BASE: "https://cdn.jsdelivr.net/npm",
 };
 
 function present(value: BuildSettingValue): value is string | true {
@@ -98,4 +113,33 @@ export function getWebFontBase(): string {
 /** "development", "test" or "production" (the fallback). */
 export function getRuntimeEnvironment(): string {
   return text("VITE_RUNTIME_ENV");
+}
+
+function baseAddress(key: BuildSettingKey): string {
+  return text(key).replace(/\/+$/, "");
+}
+
+/** Image-generation service; a picture's address is this, "/prompt/" and the description. */
+export function getImageGenBase(): string {
+  return baseAddress("VITE_IMAGE_GEN_BASE");
+}
+
+/** The calendar's event-edit page, ready for its query fields. */
+export function getCalendarEventLinkBase(): string {
+  return `${baseAddress("VITE_CALENDAR_BASE")}/calendar/u/0/r/eventedit?`;
+}
+
+/** Web-feed conversion service of the URL-to-feed tool. */
+export function getFeedServiceBase(): string {
+  return baseAddress("VITE_FEED_BASE");
+}
+
+/** Redirect service of the "Wechat redirect" tool (its path "/wechat" is added by the tool). */
+export function getRedirectServiceBase(): string {
+  return baseAddress("VITE_REDIRECT_BASE");
+}
+
+/** Emoji image service; image paths are added by the avatar module. */
+export function getEmojiImageBase(): string {
+  return baseAddress("VITE_EMOJI_BASE");
 }
