@@ -10,6 +10,11 @@ for b in "$root"/web/bench/*.mjs; do
   echo "=== benchmark ${b#"$root"/}"
   (cd "$root/web" && node "$b") || status=1
 done
+for b in "$root"/backend/bench/*.mjs; do
+  [ -e "$b" ] || continue
+  echo "=== benchmark ${b#"$root"/}"
+  (cd "$root/backend" && node "$b") || status=1
+done
 echo "=== shell benchmarks"
 "$root/scripts/bench-shell.sh" || status=1
 exit "$status"

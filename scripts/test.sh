@@ -22,6 +22,7 @@ step() {
 }
 
 step "backend typecheck" npm --prefix "$root/backend" run --silent typecheck
+step "backend tests" npm --prefix "$root/backend" run --silent test
 step "web lint" npm --prefix "$root/web" run --silent lint
 step "web typecheck" npm --prefix "$root/web" run --silent typecheck
 step "web unit tests" npm --prefix "$root/web" run --silent test

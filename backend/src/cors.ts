@@ -1,5 +1,6 @@
 // CORS for the app's own origins only: the shell's local origin, the dev server and the preview/test servers.
-import type { IncomingMessage, ServerResponse } from "node:http";
+import type { FastifyCorsOptions } from "@fastify/cors";
+import type { FastifyReply, FastifyRequest } from "fastify";
 
 const DEFAULT_ORIGINS = [
   "tallowmere://localhost",
@@ -18,27 +19,26 @@ export function allowedOrigins(): Set<string> {
   return new Set([...DEFAULT_ORIGINS, ...extra]);
 }
 
-// Returns true when the request was a preflight and has been answered.
-export function applyCors(req: IncomingMessage, res: ServerResponse, origins: Set<string>): boolean {
-  const origin = req.headers.origin;
-  if (origin && origins.has(origin)) {
-    res.setHeader("Access-Control-Allow-Origin", origin);
-    res.setHeader("Vary", "Origin");
-    res.setHeader("Access-Control-Allow-Credentials", "true");
-    res.setHeader("Access-Control-Expose-Headers", "Content-Type, X-Supabase-Api-Version");
-  }
-  if (req.method !== "OPTIONS") return false;
-  if (origin && origins.has(origin)) {
-    res.setHeader("Access-Control-Allow-Methods", "GET, POST, PUT, DELETE, OPTIONS");
-    res.setHeader(
-      "Access-Control-Allow-Headers",
-      req.headers["access-control-request-headers"] ?? "authorization, content-type, apikey, x-client-info",
-    );
-    res.setHeader("Access-Control-Max-Age", "600");
-    res.writeHead(204);
-  } else {
-    res.writeHead(403);
-  }
-  res.end();
-  return true;
+export function corsOptions(origins: Set<string>): FastifyCorsOptions {
+  return {
+    origin: (origin, done) => done(null, origin !== undefined && origins.has(origin)),
+    credentials: true,
+    methods: ["GET", "POST", "PUT", "DELETE", "OPTIONS"],
+    exposedHeaders: ["Content-Type", "X-Supabase-Api-Version"],
+    maxAge: 600,
+  };
+}
+
+/**
+ * For routes that store something: a browser always names the page that sent a POST in its
+ * Origin header, so a request from any other web page is refused here. Requests with no Origin
+ * come from local programs (scripts, tests), not from web pages, and pass.
+ */
+export function appOriginOnly(origins: Set<string>) {
+  return async (request: FastifyRequest, reply: FastifyReply) => {
+    const origin = request.headers.origin;
+    if (origin !== undefined && !origins.has(origin)) {
+      return reply.code(403).type("text/plain; charset=utf-8").send("Origin not allowed");
+    }
+  };
 }

@@ -1,42 +1,6 @@
-// Small routing layer over node:http shared by the backend's feature modules.
-import type { IncomingMessage, ServerResponse } from "node:http";
-
-export type Handler = (req: IncomingMessage, res: ServerResponse, url: URL) => void | Promise<void>;
-
-export interface Route {
-  method: string;
-  // Exact path, or a prefix when it ends with "/*".
-  path: string;
-  handler: Handler;
-}
-
-export function matches(route: Route, method: string, pathname: string): boolean {
-  if (route.method !== method) return false;
-  if (route.path.endsWith("/*")) return pathname.startsWith(route.path.slice(0, -1));
-  return route.path === pathname;
-}
-
-const MAX_BODY = 8 * 1024 * 1024;
-
-export async function readBody(req: IncomingMessage): Promise<string> {
-  const chunks: Buffer[] = [];
-  let size = 0;
-  for await (const chunk of req) {
-    size += (chunk as Buffer).length;
-    if (size > MAX_BODY) throw new HttpError(413, "request body too large");
-    chunks.push(chunk as Buffer);
-  }
-  return Buffer.concat(chunks).toString("utf8");
-}
-
-export async function readJson(req: IncomingMessage): Promise<unknown> {
-  const text = await readBody(req);
-  try {
-    return JSON.parse(text) as unknown;
-  } catch {
-    throw new HttpError(400, "request body is not JSON");
-  }
-}
+// Shared pieces of the backend's HTTP layer (Fastify does parsing, limits and routing).
+import type { FastifyReply } from "fastify";
+import type { ServerResponse } from "node:http";
 
 export class HttpError extends Error {
   constructor(
@@ -48,13 +12,29 @@ export class HttpError extends Error {
   }
 }
 
-export function sendJson(res: ServerResponse, status: number, body: unknown): void {
-  const text = JSON.stringify(body);
-  res.writeHead(status, { "Content-Type": "application/json; charset=utf-8", "Content-Length": Buffer.byteLength(text) });
-  res.end(text);
+export function sendText(reply: FastifyReply, status: number, text: string): FastifyReply {
+  return reply.code(status).type("text/plain; charset=utf-8").send(text);
 }
 
-export function sendText(res: ServerResponse, status: number, text: string): void {
-  res.writeHead(status, { "Content-Type": "text/plain; charset=utf-8", "Content-Length": Buffer.byteLength(text) });
-  res.end(text);
+/**
+ * Takes the raw response over from Fastify for a hand-written stream, keeping the headers the
+ * hooks already set on the reply (CORS among them).
+ */
+export function takeOverResponse(reply: FastifyReply): ServerResponse {
+  reply.hijack();
+  const raw = reply.raw;
+  for (const [name, value] of Object.entries(reply.getHeaders())) {
+    if (value !== undefined) raw.setHeader(name, value as string | number | string[]);
+  }
+  return raw;
+}
+
+/** The 4xx status a framework or handler error carries, else 500. */
+export function clientErrorStatus(error: unknown): number {
+  const status = (error as { statusCode?: unknown } | null)?.statusCode;
+  return typeof status === "number" && status >= 400 && status < 500 ? status : 500;
+}
+
+export function errorMessage(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
 }

@@ -1,6 +1,7 @@
 // A sign-in over time: signing out everywhere, and an access token that expires while signed in.
 import { expect, test } from "./fixtures";
 import { createTestUser, signIn } from "./helpers/sign-in";
+import { E2E_BACKEND_URL } from "./ports";
 
 test("signing out signs out every component and keeps the last e-mail for the next sign-in", async ({
   page,
@@ -76,4 +77,23 @@ test("a token that expires while signed in is refreshed and the next message sti
   expect(refreshes).toBeGreaterThan(0);
   const replyBearers = [...new Set(bearers)];
   expect(replyBearers.length).toBeGreaterThanOrEqual(2);
+});
+
+test("after sign-out the AI service refuses the token the page held", async ({ page, request }) => {
+  const user = await createTestUser(request);
+  await signIn(page, user);
+  const token = await page.evaluate(() => localStorage.getItem("supabase_auth_token"));
+  expect(token).toBeTruthy();
+  const ask = () =>
+    request.post(`${E2E_BACKEND_URL}/api/chat`, {
+      headers: { Authorization: `Bearer ${token}` },
+      data: { messages: [{ role: "user", content: "still there?" }] },
+    });
+  expect((await ask()).status()).toBe(200);
+
+  await page.goto("/");
+  await page.getByRole("button", { name: "Account" }).click();
+  await page.getByRole("menuitem", { name: "Sign Out" }).click();
+  await expect(page.getByRole("button", { name: "Sign In" }).first()).toBeVisible();
+  expect((await ask()).status()).toBe(401);
 });

@@ -1,11 +1,11 @@
 // Adds a user to data/users.json (or BACKEND_USERS_FILE), or replaces the one with that e-mail.
 //   node --import tsx src/auth/add-user.ts <email> [membership] [username]  < password on stdin
 // The password is read from standard input so it never shows in the process list or shell history.
+// A running backend picks the change up at its next sign-in.
 import { randomUUID } from "node:crypto";
-import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { authConfig } from "./config.ts";
 import { hashPassword } from "./passwords.ts";
-import { parseUsersFile, type StoredUser } from "./users.ts";
+import { readUsersFile, withUsersFileLock, writeUsersFile, type StoredUser } from "./users-file.ts";
 
 const [email, membership, username] = process.argv.slice(2);
 if (!email || !email.includes("@")) {
@@ -22,18 +22,27 @@ if (password.length < 6) {
 }
 
 const file = authConfig().usersFile;
-const users = existsSync(file) ? parseUsersFile(readFileSync(file, "utf8")) : [];
-const old = users.find((u) => u.email.toLowerCase() === email.toLowerCase());
 const metadata: Record<string, unknown> = {};
 if (membership) metadata.membership = membership;
 if (username) metadata.username = username;
-const user: StoredUser = {
-  id: old?.id ?? randomUUID(),
-  email,
-  password_hash: hashPassword(password),
-  user_metadata: metadata,
-  created_at: old?.created_at ?? new Date().toISOString(),
-};
-const next = [...users.filter((u) => u !== old), user];
-writeFileSync(file, JSON.stringify({ users: next }, null, 2) + "\n");
-console.log(`add-user: ${old ? "updated" : "added"} ${email} in ${file}`);
+const passwordHash = await hashPassword(password);
+
+try {
+  const updated = await withUsersFileLock(file, () => {
+    const users = readUsersFile(file);
+    const old = users.find((u) => u.email.toLowerCase() === email.toLowerCase());
+    const user: StoredUser = {
+      id: old?.id ?? randomUUID(),
+      email,
+      password_hash: passwordHash,
+      user_metadata: metadata,
+      created_at: old?.created_at ?? new Date().toISOString(),
+    };
+    writeUsersFile(file, [...users.filter((u) => u !== old), user]);
+    return old !== undefined;
+  });
+  console.log(`add-user: ${updated ? "updated" : "added"} ${email} in ${file}`);
+} catch (error) {
+  console.error(`add-user: ${(error as Error).message}`);
+  process.exit(1);
+}

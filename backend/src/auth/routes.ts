@@ -1,41 +1,50 @@
 // The hosted sign-in calls the page's client makes: password sign-in, token refresh, current
 // user and sign-out under /auth/v1; with test hooks on, a way to add short-lived test users.
-import type { IncomingMessage, ServerResponse } from "node:http";
-import { readJson, type Route } from "../http.ts";
+import type { FastifyInstance, FastifyReply, FastifyRequest } from "fastify";
+import { appOriginOnly } from "../cors.ts";
+import { clientErrorStatus, errorMessage } from "../http.ts";
 import { isAnonKey, issueAccessToken, readAccessToken } from "./access-token.ts";
+import { bearerToken } from "./bearer.ts";
 import { authConfig } from "./config.ts";
 import { sendAuthError, sendAuthJson } from "./errors.ts";
 import { burnPasswordCheck, verifyPassword } from "./passwords.ts";
 import { activeSession, revokeSessions, rotateRefreshToken, startSession } from "./sessions.ts";
+import { lockedFor, recordFailure, recordSuccess } from "./throttle.ts";
 import { addMemoryUser, findUserByEmail, findUserById, publicUser, type StoredUser } from "./users.ts";
 
-const header = (req: IncomingMessage, name: string) => {
-  const v = req.headers[name];
-  return Array.isArray(v) ? v[0] : v;
-};
+// What the routes read; other members (the client's own extras) are allowed and ignored.
+const tokenBody = {
+  type: "object",
+  properties: {
+    email: { type: "string", maxLength: 320 },
+    password: { type: "string", maxLength: 1024 },
+    refresh_token: { type: "string", maxLength: 512 },
+  },
+} as const;
+
+const testUserBody = {
+  type: "object",
+  required: ["email", "password"],
+  properties: {
+    email: { type: "string", minLength: 3, maxLength: 320 },
+    password: { type: "string", minLength: 1, maxLength: 1024 },
+    user_metadata: { type: "object" },
+    token_ttl: { type: "number" },
+  },
+} as const;
+
+interface TokenBody {
+  email?: string;
+  password?: string;
+  refresh_token?: string;
+}
 
 // Every call carries the anonymous key; without it the service answers as the hosted one does.
-function checkApiKey(req: IncomingMessage, res: ServerResponse): boolean {
-  const key = header(req, "apikey");
-  if (!key) {
-    sendAuthError(res, 401, "no_api_key", "No API key found in request");
-    return false;
-  }
-  if (!isAnonKey(key)) {
-    sendAuthError(res, 401, "invalid_api_key", "Invalid API key");
-    return false;
-  }
-  return true;
-}
-
-function bearer(req: IncomingMessage): string | null {
-  const m = /^Bearer\s+(\S+)$/i.exec(header(req, "authorization") ?? "");
-  return m ? m[1] : null;
-}
-
-async function jsonBody(req: IncomingMessage): Promise<Record<string, unknown>> {
-  const body = await readJson(req);
-  return typeof body === "object" && body !== null ? (body as Record<string, unknown>) : {};
+async function checkApiKey(request: FastifyRequest, reply: FastifyReply) {
+  const value = request.headers.apikey;
+  const key = Array.isArray(value) ? value[0] : value;
+  if (!key) return sendAuthError(reply, 401, "no_api_key", "No API key found in request");
+  if (!isAnonKey(key)) return sendAuthError(reply, 401, "invalid_api_key", "Invalid API key");
 }
 
 function sessionAnswer(user: StoredUser, sessionId: string, refreshToken: string) {
@@ -51,31 +60,30 @@ function sessionAnswer(user: StoredUser, sessionId: string, refreshToken: string
   };
 }
 
-async function passwordGrant(req: IncomingMessage, res: ServerResponse) {
-  const body = await jsonBody(req);
-  const email = typeof body.email === "string" ? body.email : "";
-  const password = typeof body.password === "string" ? body.password : "";
-  if (!email || !password) {
-    sendAuthError(res, 400, "validation_failed", "missing email or phone");
-    return;
+async function passwordGrant(body: TokenBody, reply: FastifyReply) {
+  const email = body.email ?? "";
+  const password = body.password ?? "";
+  if (!email || !password) return sendAuthError(reply, 400, "validation_failed", "missing email or phone");
+  const account = email.trim().toLowerCase();
+  const wait = lockedFor(account);
+  if (wait > 0) {
+    reply.header("Retry-After", String(Math.ceil(wait / 1000)));
+    return sendAuthError(reply, 429, "over_request_rate_limit", "Too many failed sign-in attempts. Please try again later.");
   }
   const user = findUserByEmail(email);
-  if (!user) burnPasswordCheck(password);
-  if (!user || !verifyPassword(password, user.password_hash)) {
-    sendAuthError(res, 400, "invalid_credentials", "Invalid login credentials");
-    return;
+  if (!user) await burnPasswordCheck(password);
+  if (!user || !(await verifyPassword(password, user.password_hash))) {
+    recordFailure(account);
+    return sendAuthError(reply, 400, "invalid_credentials", "Invalid login credentials");
   }
+  recordSuccess(account);
   const { session, refreshToken } = startSession(user.id);
-  sendAuthJson(res, 200, sessionAnswer(user, session.id, refreshToken));
+  return sendAuthJson(reply, 200, sessionAnswer(user, session.id, refreshToken));
 }
 
-async function refreshGrant(req: IncomingMessage, res: ServerResponse) {
-  const body = await jsonBody(req);
-  const token = typeof body.refresh_token === "string" ? body.refresh_token : "";
-  if (!token) {
-    sendAuthError(res, 400, "validation_failed", "refresh_token required");
-    return;
-  }
+function refreshGrant(body: TokenBody, reply: FastifyReply) {
+  const token = body.refresh_token ?? "";
+  if (!token) return sendAuthError(reply, 400, "validation_failed", "refresh_token required");
   const result = rotateRefreshToken(token);
   if (!result.ok) {
     const message =
@@ -85,96 +93,80 @@ async function refreshGrant(req: IncomingMessage, res: ServerResponse) {
           ? "Invalid Refresh Token: Session Expired (Revoked)"
           : "Invalid Refresh Token: Refresh Token Not Found";
     const code = result.reason === "already_used" ? "refresh_token_already_used" : "refresh_token_not_found";
-    sendAuthError(res, 400, code, message);
-    return;
+    return sendAuthError(reply, 400, code, message);
   }
   const user = findUserById(result.session.userId);
-  if (!user) {
-    sendAuthError(res, 400, "user_not_found", "User from refresh token no longer exists");
-    return;
-  }
-  sendAuthJson(res, 200, sessionAnswer(user, result.session.id, result.refreshToken));
+  if (!user) return sendAuthError(reply, 400, "user_not_found", "User from refresh token no longer exists");
+  return sendAuthJson(reply, 200, sessionAnswer(user, result.session.id, result.refreshToken));
 }
 
 // The signed-in caller: a valid access token whose session has not been ended.
-function caller(req: IncomingMessage, res: ServerResponse): { user: StoredUser; sessionId: string } | null {
-  const token = bearer(req);
+function caller(request: FastifyRequest, reply: FastifyReply): { user: StoredUser; sessionId: string } | null {
+  const token = bearerToken(request.headers.authorization);
   const claims = token ? readAccessToken(token) : null;
   if (!claims) {
-    sendAuthError(res, 403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired or invalid");
+    sendAuthError(reply, 403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired or invalid");
     return null;
   }
   const user = findUserById(claims.sub);
   if (!activeSession(claims.session_id) || !user) {
-    sendAuthError(res, 403, "session_not_found", "Session from session_id claim in JWT does not exist");
+    sendAuthError(reply, 403, "session_not_found", "Session from session_id claim in JWT does not exist");
     return null;
   }
   return { user, sessionId: claims.session_id };
 }
 
-export function authRoutes(): Route[] {
-  const routes: Route[] = [
-    {
-      method: "POST",
-      path: "/auth/v1/token",
-      handler: async (req, res, url) => {
-        if (!checkApiKey(req, res)) return;
-        const grant = url.searchParams.get("grant_type");
-        if (grant === "password") return passwordGrant(req, res);
-        if (grant === "refresh_token") return refreshGrant(req, res);
-        sendAuthError(res, 400, "validation_failed", "unsupported_grant_type");
-      },
-    },
-    {
-      method: "GET",
-      path: "/auth/v1/user",
-      handler: (req, res) => {
-        if (!checkApiKey(req, res)) return;
-        const who = caller(req, res);
-        if (who) sendAuthJson(res, 200, publicUser(who.user));
-      },
-    },
-    {
-      method: "POST",
-      path: "/auth/v1/logout",
-      handler: (req, res, url) => {
-        if (!checkApiKey(req, res)) return;
-        const who = caller(req, res);
-        if (!who) return;
-        const scope = url.searchParams.get("scope") ?? "global";
-        if (scope !== "global" && scope !== "local" && scope !== "others") {
-          sendAuthError(res, 400, "validation_failed", "Unsupported logout scope");
-          return;
-        }
-        revokeSessions(who.user.id, who.sessionId, scope);
-        res.writeHead(204);
-        res.end();
-      },
-    },
-  ];
-  if (authConfig().testHooks) routes.push(testUserRoute());
-  return routes;
-}
+export function authRoutes(origins: Set<string>) {
+  return async function routes(app: FastifyInstance) {
+    // Malformed bodies answer in the service's own error shape, as its client expects.
+    app.setErrorHandler((error, _request, reply) => {
+      const status = clientErrorStatus(error);
+      if (status === 500) console.error("[auth]", error);
+      return status === 500
+        ? sendAuthError(reply, 500, "unexpected_failure", "Internal error")
+        : sendAuthError(reply, status, "validation_failed", errorMessage(error));
+    });
 
-// Test runs only: adds a user for one test (its own sessions, optionally short-lived tokens).
-function testUserRoute(): Route {
-  return {
-    method: "POST",
-    path: "/__test/auth/users",
-    handler: async (req, res) => {
-      const body = await jsonBody(req);
-      const email = typeof body.email === "string" ? body.email : "";
-      const password = typeof body.password === "string" ? body.password : "";
-      if (!email || !password || findUserByEmail(email)) {
-        sendAuthError(res, 400, "validation_failed", "need a new email and a password");
-        return;
+    app.post<{ Querystring: { grant_type?: string }; Body: TokenBody }>(
+      "/auth/v1/token",
+      { onRequest: checkApiKey, schema: { body: tokenBody } },
+      async (request, reply) => {
+        const grant = request.query.grant_type;
+        if (grant === "password") return passwordGrant(request.body ?? {}, reply);
+        if (grant === "refresh_token") return refreshGrant(request.body ?? {}, reply);
+        return sendAuthError(reply, 400, "validation_failed", "unsupported_grant_type");
+      },
+    );
+
+    app.get("/auth/v1/user", { onRequest: checkApiKey }, async (request, reply) => {
+      const who = caller(request, reply);
+      if (who) return sendAuthJson(reply, 200, publicUser(who.user));
+      return reply;
+    });
+
+    app.post<{ Querystring: { scope?: string } }>("/auth/v1/logout", { onRequest: checkApiKey }, async (request, reply) => {
+      const who = caller(request, reply);
+      if (!who) return reply;
+      const scope = request.query.scope ?? "global";
+      if (scope !== "global" && scope !== "local" && scope !== "others") {
+        return sendAuthError(reply, 400, "validation_failed", "Unsupported logout scope");
       }
-      const metadata =
-        typeof body.user_metadata === "object" && body.user_metadata !== null
-          ? (body.user_metadata as Record<string, unknown>)
-          : {};
-      const ttl = typeof body.token_ttl === "number" && body.token_ttl > 0 ? Math.floor(body.token_ttl) : undefined;
-      sendAuthJson(res, 201, publicUser(addMemoryUser(email, password, metadata, ttl)));
-    },
+      revokeSessions(who.user.id, who.sessionId, scope);
+      return reply.code(204).send();
+    });
+
+    if (authConfig().testHooks) {
+      // Test runs only: adds a user for one test (its own sessions, optionally short-lived tokens).
+      app.post<{ Body: { email: string; password: string; user_metadata?: Record<string, unknown>; token_ttl?: number } }>(
+        "/__test/auth/users",
+        { onRequest: appOriginOnly(origins), schema: { body: testUserBody } },
+        async (request, reply) => {
+          const { email, password, user_metadata: metadata = {}, token_ttl } = request.body;
+          if (findUserByEmail(email)) return sendAuthError(reply, 400, "validation_failed", "need a new email and a password");
+          const ttl = typeof token_ttl === "number" && token_ttl > 0 ? Math.floor(token_ttl) : undefined;
+          return sendAuthJson(reply, 201, publicUser(await addMemoryUser(email, password, metadata, ttl)));
+        },
+      );
+    }
   };
 }

@@ -1,77 +1,69 @@
-// Users of the sign-in service: read from the users file (data/users.json) when first needed;
-// test runs may add users that live only in memory.
+// Users of the sign-in service: the users file (data/users.json), read again whenever another
+// process (add-user) changed it; test runs may add users that live only in memory.
 import { randomUUID } from "node:crypto";
-import { existsSync, readFileSync } from "node:fs";
 import { authConfig } from "./config.ts";
 import { hashPassword } from "./passwords.ts";
+import { fileVersion, readUsersFile, type StoredUser } from "./users-file.ts";
 
-export interface StoredUser {
-  id: string;
-  email: string;
-  password_hash: string;
-  user_metadata: Record<string, unknown>;
-  created_at: string;
-  // Test users only: lifetime of their access tokens in seconds.
-  token_ttl?: number;
-}
-
-export interface UsersFile {
-  users: StoredUser[];
-}
-
-let users: Map<string, StoredUser> | null = null;
+export type { StoredUser } from "./users-file.ts";
 
 const emailKey = (email: string) => email.trim().toLowerCase();
 
-export function parseUsersFile(text: string): StoredUser[] {
-  const doc = JSON.parse(text) as Partial<UsersFile>;
-  if (!Array.isArray(doc.users)) throw new Error("users file has no \"users\" list");
-  return doc.users.filter(
-    (u): u is StoredUser =>
-      typeof u?.id === "string" && typeof u.email === "string" && typeof u.password_hash === "string",
-  );
+let fileUsers = new Map<string, StoredUser>();
+let loadedVersion: string | null = null;
+const memoryUsers = new Map<string, StoredUser>();
+
+/** Reads the users file when it changed since the last read; throws when it is damaged. */
+export function loadUsers(): void {
+  const file = authConfig().usersFile;
+  const version = fileVersion(file);
+  if (version === loadedVersion) return;
+  const next = new Map<string, StoredUser>();
+  for (const u of readUsersFile(file)) next.set(emailKey(u.email), u);
+  fileUsers = next;
+  loadedVersion = version;
 }
 
-function loaded(): Map<string, StoredUser> {
-  if (users) return users;
-  users = new Map();
-  const file = authConfig().usersFile;
-  if (existsSync(file)) {
-    try {
-      for (const u of parseUsersFile(readFileSync(file, "utf8"))) {
-        users.set(emailKey(u.email), { ...u, user_metadata: u.user_metadata ?? {} });
-      }
-    } catch (err) {
-      console.error("[auth] cannot read the users file:", (err as Error).message);
-    }
+let reportedVersion: string | null = null;
+function current(): void {
+  try {
+    loadUsers();
+  } catch (error) {
+    // A damaged rewrite while running keeps the users read before; said once per version.
+    const version = fileVersion(authConfig().usersFile);
+    if (version !== reportedVersion) console.error(`[auth] ${(error as Error).message}; keeping the users read before`);
+    reportedVersion = version;
   }
-  return users;
 }
 
 export function findUserByEmail(email: string): StoredUser | undefined {
-  return loaded().get(emailKey(email));
+  current();
+  const key = emailKey(email);
+  return memoryUsers.get(key) ?? fileUsers.get(key);
 }
 
 export function findUserById(id: string): StoredUser | undefined {
-  for (const u of loaded().values()) if (u.id === id) return u;
+  current();
+  for (const u of memoryUsers.values()) if (u.id === id) return u;
+  for (const u of fileUsers.values()) if (u.id === id) return u;
   return undefined;
 }
 
-export function addMemoryUser(
+export async function addMemoryUser(
   email: string,
   password: string,
   metadata: Record<string, unknown>,
   tokenTtl?: number,
-): StoredUser {
+): Promise<StoredUser> {
   const user: StoredUser = {
     id: randomUUID(),
     email,
-    password_hash: hashPassword(password),
+    password_hash: await hashPassword(password),
     user_metadata: metadata,
     created_at: new Date().toISOString(),
     ...(tokenTtl ? { token_ttl: tokenTtl } : {}),
   };
-  loaded().set(emailKey(email), user);
+  memoryUsers.set(emailKey(email), user);
   return user;
 }
 

@@ -1,9 +1,11 @@
-// The AI service answers only callers holding an access token that the sign-in service issued.
-import type { IncomingMessage } from "node:http";
-import { verifyAccessToken } from "../auth/access-token.ts";
+// The AI service answers only callers holding an access token that the sign-in service issued
+// for a session that is still open: signing out ends access here too.
+import { readAccessToken } from "../auth/access-token.ts";
+import { bearerToken } from "../auth/bearer.ts";
+import { activeSession } from "../auth/sessions.ts";
 
-export function hasValidBearer(req: IncomingMessage): boolean {
-  const header = req.headers.authorization ?? "";
-  const match = /^Bearer\s+(\S+)\s*$/i.exec(header);
-  return match !== null && verifyAccessToken(match[1]);
+export function hasValidBearer(header: string | undefined): boolean {
+  const token = bearerToken(header);
+  const claims = token ? readAccessToken(token) : null;
+  return claims !== null && activeSession(claims.session_id) !== undefined;
 }

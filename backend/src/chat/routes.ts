@@ -1,16 +1,22 @@
 // POST /api/chat: {"messages": [{role, content}]} with a bearer token; answers a "0:" text stream.
-import type { IncomingMessage, ServerResponse } from "node:http";
-import { HttpError, readJson, sendText, type Route } from "../http.ts";
+import type { FastifyInstance, FastifyReply, FastifyRequest } from "fastify";
+import { sendText, takeOverResponse } from "../http.ts";
 import { answerFor, piecesOf, type ChatTurn } from "./answer.ts";
 import { hasValidBearer } from "./bearer.ts";
 import { requestedScenario, runScenario } from "./scenarios.ts";
 import { startStream, streamPieces } from "./stream.ts";
 
 const PIECE_INTERVAL_MS = 15;
+// A conversation's request: every message of a long session fits.
+const CHAT_BODY_LIMIT = 8 * 1024 * 1024;
 
-function readMessages(body: unknown): ChatTurn[] {
-  const messages = (body as { messages?: unknown } | null)?.messages;
-  if (!Array.isArray(messages)) throw new HttpError(400, "messages must be a list");
+const chatBody = {
+  type: "object",
+  required: ["messages"],
+  properties: { messages: { type: "array", maxItems: 20_000 } },
+} as const;
+
+function readMessages(messages: unknown[]): ChatTurn[] {
   return messages.map((m): ChatTurn => {
     const turn = (typeof m === "object" && m !== null ? m : {}) as { role?: unknown; content?: unknown };
     return {
@@ -20,22 +26,36 @@ function readMessages(body: unknown): ChatTurn[] {
   });
 }
 
-async function chat(req: IncomingMessage, res: ServerResponse): Promise<void> {
-  if (!hasValidBearer(req)) {
-    sendText(res, 401, "Unauthorized");
-    return;
-  }
-  const messages = readMessages(await readJson(req));
+// Before the body is read: a caller without a valid token learns nothing about its request.
+async function requireBearer(request: FastifyRequest, reply: FastifyReply) {
+  if (!hasValidBearer(request.headers.authorization)) return sendText(reply, 401, "Unauthorized");
+}
+
+async function chat(request: FastifyRequest<{ Body: { messages: unknown[] } }>, reply: FastifyReply): Promise<void> {
+  const messages = readMessages(request.body.messages);
+  const res = takeOverResponse(reply);
   const defaultAnswer = async () => {
     startStream(res);
     await streamPieces(res, piecesOf(answerFor(messages)), PIECE_INTERVAL_MS);
     res.end();
   };
-  const scenario = requestedScenario(req, messages);
-  if (scenario && (await runScenario(scenario, req, res, messages, defaultAnswer))) return;
-  await defaultAnswer();
+  try {
+    const scenario = requestedScenario(request.raw, messages);
+    if (scenario && (await runScenario(scenario, request.raw, res, messages, defaultAnswer))) return;
+    await defaultAnswer();
+  } catch (error) {
+    console.error("[chat]", error);
+    if (!res.headersSent) {
+      res.writeHead(500, { "Content-Type": "text/plain; charset=utf-8" });
+      res.end("Internal error");
+    } else res.destroy();
+  }
 }
 
-export function chatRoutes(): Route[] {
-  return [{ method: "POST", path: "/api/chat", handler: chat }];
+export async function chatRoutes(app: FastifyInstance) {
+  app.post<{ Body: { messages: unknown[] } }>(
+    "/api/chat",
+    { onRequest: requireBearer, bodyLimit: CHAT_BODY_LIMIT, schema: { body: chatBody } },
+    chat,
+  );
 }

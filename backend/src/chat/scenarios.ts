@@ -13,9 +13,8 @@
 //   echo         a JSON reply whose "content" is the JSON of the messages received
 import type { IncomingMessage, ServerResponse } from "node:http";
 import { authConfig } from "../auth/config.ts";
-import { sendJson, sendText } from "../http.ts";
 import { lastOf, type ChatTurn } from "./answer.ts";
-import { pieceLine, sleep, startStream, streamPieces, STREAM_CONTENT_TYPE } from "./stream.ts";
+import { pieceLine, sleep, startStream, streamPieces, STREAM_CONTENT_TYPE, writeJson, writeText } from "./stream.ts";
 
 export const SCENARIO_HEADER = "x-test-scenario";
 export const SCENARIO_PREFIX = "::test::";
@@ -88,13 +87,13 @@ export async function runScenario(
       return true;
     }
     case "status":
-      sendText(res, num(args.code, 500), typeof args.body === "string" ? args.body : "Test failure");
+      writeText(res, num(args.code, 500), typeof args.body === "string" ? args.body : "Test failure");
       return true;
     case "json":
-      sendJson(res, 200, args.body ?? {});
+      writeJson(res, 200, args.body ?? {});
       return true;
     case "echo":
-      sendJson(res, 200, { content: JSON.stringify({ messages }) });
+      writeJson(res, 200, { content: JSON.stringify({ messages }) });
       return true;
     case "raw": {
       const chunks = Array.isArray(args.chunks) ? args.chunks.map(String) : [pieceLine("raw")];

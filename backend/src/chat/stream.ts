@@ -23,3 +23,15 @@ export async function streamPieces(res: ServerResponse, pieces: string[], interv
     if (intervalMs > 0) await sleep(intervalMs);
   }
 }
+
+// Whole answers on the raw response, for the test scenarios that do not stream.
+export function writeText(res: ServerResponse, status: number, text: string): void {
+  res.writeHead(status, { "Content-Type": "text/plain; charset=utf-8", "Content-Length": Buffer.byteLength(text) });
+  res.end(text);
+}
+
+export function writeJson(res: ServerResponse, status: number, body: unknown): void {
+  const text = JSON.stringify(body);
+  res.writeHead(status, { "Content-Type": "application/json; charset=utf-8", "Content-Length": Buffer.byteLength(text) });
+  res.end(text);
+}

@@ -1,6 +1,6 @@
 // The page a share link opens. Replies arrive as HTML rendered by the app; the page is served
 // sandboxed, without scripts, so stored markup cannot run anything.
-import type { ServerResponse } from "node:http";
+import type { FastifyReply } from "fastify";
 import type { SharedConversation } from "./share-store.ts";
 
 export const SHARE_PAGE_POLICY = "sandbox; default-src 'none'; style-src 'unsafe-inline'; img-src data: https:";
@@ -24,12 +24,11 @@ ${rows}
 </body></html>`;
 }
 
-export function sendSharePage(res: ServerResponse, status: number, html: string): void {
-  res.writeHead(status, {
-    "Content-Type": "text/html; charset=utf-8",
-    "Content-Security-Policy": SHARE_PAGE_POLICY,
-    "X-Content-Type-Options": "nosniff",
-    "Content-Length": Buffer.byteLength(html),
-  });
-  res.end(html);
+export function sendSharePage(reply: FastifyReply, status: number, html: string): FastifyReply {
+  return reply
+    .code(status)
+    .type("text/html; charset=utf-8")
+    .header("Content-Security-Policy", SHARE_PAGE_POLICY)
+    .header("X-Content-Type-Options", "nosniff")
+    .send(html);
 }

@@ -27,9 +27,25 @@ function mintAccessToken(ttlSeconds = 600, secret = process.env.TALLOWMERE_BACKE
   );
 }
 
+// A real sign-in of a user of this file's own: the chat endpoint answers only tokens of open sessions.
+async function signedInToken(): Promise<string> {
+  const secret = process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? "";
+  const anonKey = signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
+  const email = `ai-client-${Date.now()}-${Math.random().toString(36).slice(2)}@test.local`;
+  const json = { "Content-Type": "application/json" };
+  const added = await fetch(`${backendUrl()}/__test/auth/users`, { method: "POST", headers: json, body: JSON.stringify({ email, password: "ai-client-pw" }) });
+  if (added.status !== 201) throw new Error(`test user not added: ${added.status}`);
+  const res = await fetch(`${backendUrl()}/auth/v1/token?grant_type=password`, {
+    method: "POST",
+    headers: { ...json, apikey: anonKey },
+    body: JSON.stringify({ email, password: "ai-client-pw" }),
+  });
+  return ((await res.json()) as { access_token: string }).access_token;
+}
+
 let token: string;
-beforeAll(() => {
-  token = mintAccessToken();
+beforeAll(async () => {
+  token = await signedInToken();
 });
 
 function client(options: AIServiceClientOptions = {}, bearer = () => token) {
@@ -154,6 +170,7 @@ describe("failures", () => {
   it.each([
     ["a token the backend did not issue", () => mintAccessToken(600, "some-other-secret")],
     ["an expired token", () => mintAccessToken(-10)],
+    ["a well-signed token of a session that was never opened", () => mintAccessToken()],
   ])("401 for %s", async (_label, bearer) => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     const bad = bearer();

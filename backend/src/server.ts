@@ -1,0 +1,53 @@
+// The backend as a Fastify instance: loopback host names only, CORS for the app's origins, JSON
+// bodies only, and every feature's routes. main.ts listens; tests build their own.
+import cors from "@fastify/cors";
+import Fastify, { type FastifyInstance } from "fastify";
+import { allowedOrigins, corsOptions } from "./cors.ts";
+import { loopbackHostOnly } from "./host-check.ts";
+import { clientErrorStatus, errorMessage, HttpError } from "./http.ts";
+import { authRoutes } from "./auth/routes.ts";
+import { chatRoutes } from "./chat/routes.ts";
+import { calendarRoutes } from "./stand-ins/calendar.ts";
+import { emojiRoutes } from "./stand-ins/emoji.ts";
+import { fontRoutes } from "./stand-ins/fonts.ts";
+import { shareRoutes } from "./share/routes.ts";
+
+// Large enough for a long conversation's request; routes that take more say so themselves.
+const DEFAULT_BODY_LIMIT = 2 * 1024 * 1024;
+
+export async function buildServer(): Promise<FastifyInstance> {
+  const origins = allowedOrigins();
+  const app = Fastify({ logger: false, bodyLimit: DEFAULT_BODY_LIMIT, return503OnClosing: true });
+
+  app.addHook("onRequest", loopbackHostOnly);
+  await app.register(cors, corsOptions(origins));
+  // Only JSON is read: a web page can post plain text or forms anywhere without asking, JSON it cannot.
+  app.removeContentTypeParser(["text/plain"]);
+  // The sign-in client sends an empty body marked as JSON with its sign-out; that is no body, not bad JSON.
+  const parseJson = app.getDefaultJsonParser("error", "error");
+  app.removeContentTypeParser("application/json");
+  app.addContentTypeParser("application/json", { parseAs: "string" }, (request, body, done) => {
+    if (body === "") done(null, undefined);
+    else parseJson(request, body.toString(), done);
+  });
+
+  app.setNotFoundHandler((_request, reply) => reply.code(404).type("text/plain; charset=utf-8").send("Not found"));
+  app.setErrorHandler((error, _request, reply) => {
+    if (error instanceof HttpError) return reply.code(error.status).type("text/plain; charset=utf-8").send(error.message);
+    const status = clientErrorStatus(error);
+    if (status === 500) console.error("[backend]", error);
+    return reply
+      .code(status)
+      .type("text/plain; charset=utf-8")
+      .send(status === 500 ? "Internal error" : errorMessage(error));
+  });
+
+  app.get("/health", async () => ({ ok: true }));
+  await app.register(authRoutes(origins));
+  await app.register(chatRoutes);
+  await app.register(shareRoutes(origins));
+  await app.register(fontRoutes);
+  await app.register(calendarRoutes);
+  await app.register(emojiRoutes);
+  return app;
+}

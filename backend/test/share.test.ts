@@ -1,0 +1,75 @@
+// Sharing stores only JSON from the app's own pages, within a byte budget, and a flood of posts
+// cannot push out a conversation shared before it.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { APP_ORIGIN, startBackend, type RunningBackend } from "./backend.ts";
+
+let backend: RunningBackend;
+before(async () => {
+  backend = await startBackend({ BACKEND_SHARE_BUDGET_BYTES: "20000" });
+});
+after(() => backend.stop());
+
+function share(body: unknown, headers: Record<string, string> = {}) {
+  return fetch(`${backend.url}/sharegpt`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json", Origin: APP_ORIGIN, ...headers },
+    body: JSON.stringify(body),
+  });
+}
+
+const conversation = (text: string) => ({ avatarUrl: null, items: [{ from: "human", value: text }, { from: "gpt", value: "<p>ok</p>" }] });
+
+describe("who may share", () => {
+  it("the app's page shares and reads the share back", async () => {
+    const res = await share(conversation("from the app"));
+    assert.equal(res.status, 200);
+    const { id } = (await res.json()) as { id: string };
+    const back = await fetch(`${backend.url}/sharegpt/${id}`);
+    assert.equal(((await back.json()) as { items: Array<{ value: string }> }).items[0].value, "from the app");
+  });
+
+  const refused: Array<[string, Record<string, string>, number]> = [
+    ["another site's page", { Origin: "https://evil.example" }, 403],
+    ["a sandboxed frame (origin null)", { Origin: "null" }, 403],
+    ["a cross-site simple form post", { Origin: "https://evil.example", "Content-Type": "text/plain" }, 403],
+    ["plain text from the app", { "Content-Type": "text/plain" }, 415],
+  ];
+  for (const [who, headers, status] of refused) {
+    it(`${who} is refused (${status})`, async () => {
+      assert.equal((await share(conversation("x"), headers)).status, status);
+    });
+  }
+
+  const malformed: Array<[string, unknown]> = [
+    ["no items", { avatarUrl: null }],
+    ["an item of an unknown speaker", { items: [{ from: "system", value: "x" }] }],
+    ["an item whose text is not text", { items: [{ from: "gpt", value: { html: 1 } }] }],
+    ["a list instead of a record", [{ from: "gpt", value: "x" }]],
+  ];
+  for (const [name, body] of malformed) {
+    it(`a body with ${name} is refused (400)`, async () => {
+      assert.equal((await share(body)).status, 400);
+    });
+  }
+});
+
+describe("the byte budget", () => {
+  it("refuses new shares when full and keeps what was shared before", async () => {
+    const first = (await (await share(conversation("the real share"))).json()) as { id: string };
+    let full = 0;
+    for (let i = 0; i < 200 && full === 0; i++) {
+      const res = await share(conversation("x".repeat(500)));
+      if (res.status === 507) full = i;
+      else assert.equal(res.status, 200);
+    }
+    assert.ok(full > 0, "the store never said it was full");
+    const back = await fetch(`${backend.url}/share/${first.id}`);
+    assert.equal(back.status, 200);
+    assert.match(await back.text(), /the real share/);
+  });
+
+  it("refuses one share larger than the whole budget", async () => {
+    assert.equal((await share(conversation("y".repeat(30_000)))).status, 507);
+  });
+});
