@@ -17,6 +17,7 @@ import {
   type Session,
 } from "../records";
 import { useConfigStore } from "../stores/config-store";
+import { mergeModeSettings } from "./mode-settings";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
 setAutoFreeze(false);
@@ -286,10 +287,7 @@ export function createEmptySession(mode?: Mode): Session {
 // Appends and activates a session; the replacement sessions of delete and clear skip the guard.
 function addSession(mode?: Mode): void {
   const sessionMode: Mode = mode
-    ? {
-        ...mode,
-        AIModelSettings: { ...useConfigStore.getState().AIModelSettings, ...mode.AIModelSettings },
-      }
+    ? mergeModeSettings(mode, useConfigStore.getState().AIModelSettings)
     : copyOfDefaultMode();
   const session = createEmptySession(sessionMode);
   session.stats = { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 };
