@@ -107,6 +107,19 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
 
 const state = () => useSessionStore.getState();
 
+// A stored prompt has lost its handler: shown again after a reload, its buttons would do nothing.
+function dropPromptsWithoutHandlers(): void {
+  const { optionConfig, numberConfig, showOptionControl, showNumberControl } = state();
+  const optionLost = typeof optionConfig?.onConfirm !== "function";
+  const numberLost = typeof numberConfig?.onConfirmNumber !== "function";
+  if (!(optionLost && (optionConfig || showOptionControl)) && !(numberLost && (numberConfig || showNumberControl))) return;
+  useSessionStore.setState({
+    ...(optionLost ? { showOptionControl: false, optionConfig: null } : {}),
+    ...(numberLost ? { showNumberControl: false, numberConfig: null } : {}),
+  });
+}
+dropPromptsWithoutHandlers();
+
 export type SessionMutator = (draft: Draft<Session>) => void;
 
 // ---- reading the active session ----
