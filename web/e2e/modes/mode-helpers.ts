@@ -2,9 +2,15 @@
 import type { Page } from "@playwright/test";
 import { expect } from "../fixtures";
 
-export async function startMode(page: Page, id: string, where: "new-session" | "current-session"): Promise<void> {
-  await page.waitForFunction(() => window.__tallowmereModes !== undefined);
-  const started = await page.evaluate(([modeId, at]) => window.__tallowmereModes!.start(modeId, at), [id, where] as const);
+type Where = "new-session" | "current-session";
+type HookWindow = { __tallowmereModes?: { start: (id: string, where: Where) => boolean } };
+
+export async function startMode(page: Page, id: string, where: Where): Promise<void> {
+  await page.waitForFunction(() => (window as unknown as HookWindow).__tallowmereModes !== undefined);
+  const started = await page.evaluate(
+    ([modeId, at]) => (window as unknown as HookWindow).__tallowmereModes!.start(modeId, at),
+    [id, where] as const,
+  );
   expect(started, `mode ${id} is registered`).toBe(true);
 }
 
