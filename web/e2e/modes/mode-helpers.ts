@@ -3,7 +3,7 @@ import type { Page } from "@playwright/test";
 import { expect } from "../fixtures";
 
 type Where = "new-session" | "current-session";
-type HookWindow = { __tallowmereModes?: { start: (id: string, where: Where) => boolean } };
+type HookWindow = { __tallowmereModes?: { start: (id: string, where: Where) => Promise<boolean> } };
 
 export async function startMode(page: Page, id: string, where: Where): Promise<void> {
   await page.waitForFunction(() => (window as unknown as HookWindow).__tallowmereModes !== undefined);

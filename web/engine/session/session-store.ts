@@ -323,6 +323,17 @@ export function newSession(mode?: Mode): void {
   addSession(mode);
 }
 
+// Prompts are bound to the session that asked: activating a mode elsewhere leaves a game's prompt
+// waiting in its own session.
+function promptsHiddenOnActivation(sessionId: string | undefined): Partial<SessionState> {
+  const { optionConfig, numberConfig } = state();
+  const ours = (config: { sessionId?: string } | null) => !config?.sessionId || config.sessionId === sessionId;
+  return {
+    ...(ours(optionConfig) ? { showOptionControl: false } : {}),
+    ...(ours(numberConfig) ? { showNumberControl: false } : {}),
+  };
+}
+
 export function activateMode(mode: Mode): void {
   logger.debug("activate mode: ", mode.id);
   const name = displayName(mode);
@@ -336,7 +347,7 @@ export function activateMode(mode: Mode): void {
       s.status = [{ text: name }];
     });
   }
-  useSessionStore.setState({ sessions: list, showOptionControl: false, showNumberControl: false });
+  useSessionStore.setState({ sessions: list, ...promptsHiddenOnActivation(session?.id) });
   focusChatInput();
   if (!session) return;
   if (mode.onActivate) {

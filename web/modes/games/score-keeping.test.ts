@@ -197,6 +197,20 @@ describe("a game belongs to its session", () => {
     expect(getSessionById("other")!.store).toEqual({});
   });
 
+  it("a mode activated in another session leaves the game's prompt for when the user comes back", async () => {
+    start(ZERO_SUM_MODE_ID);
+    await choose("第1轮计分");
+    selectSession(1);
+    activateMode({ id: "elsewhere", context: [{ role: "user", content: "hi" }] });
+    selectSession(0);
+    expect(store().optionConfig!.prompt).toBe("选结果");
+    await choose(B);
+    expect(store().numberConfig!.prompt).toBe(`${B} 从每个人那里赢了多少？`);
+    activateMode({ ...modeOf(STANDARD_MODE_ID) });
+    expect(store().showNumberControl).toBe(false);
+    expect(menu()).toEqual(["换人", "第1轮计分"]);
+  });
+
   it("an answer after its session was deleted changes nothing and does not throw", async () => {
     start(ZERO_SUM_MODE_ID);
     await choose("第1轮计分");

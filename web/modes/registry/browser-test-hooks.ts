@@ -1,11 +1,11 @@
 // Lets browser tests start a built-in mode as the palette would, in builds made for them only.
 import { activateMode, newSession } from "../../engine/session/session-store";
 import { withMergedSettings } from "./merged-settings";
-import { modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
 
 export interface BrowserTestModes {
   /** Starts the built-in mode in a new session, or activates it in the current one. */
-  start: (id: string, where: "new-session" | "current-session") => boolean;
+  start: (id: string, where: "new-session" | "current-session") => Promise<boolean>;
 }
 
 declare global {
@@ -16,7 +16,8 @@ declare global {
 
 registerBuiltinModes();
 window.__tallowmereModes = {
-  start(id, where) {
+  async start(id, where) {
+    await builtinSeedsLoaded();
     const mode = modeRegistry.get(id);
     if (!mode) return false;
     const merged = withMergedSettings(mode);

@@ -5,7 +5,7 @@ import { getMessagesWithMemory } from "../../engine/reply/request-window";
 import { activateMode, appendMessage, getCurrentSession, getSessionById, selectSession } from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
-import { modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { EVENT_PARSE_ERROR } from "./tool-modes";
 
 vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
@@ -13,9 +13,10 @@ vi.mock("../../engine/reply/summarize", () => ({ summarizeSession: vi.fn() }));
 const parseEvent = vi.fn((text: string) => `summary of ${text}`);
 vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEvent(text) }));
 
-beforeEach(() => {
+beforeEach(async () => {
   resetSessionStore();
   registerBuiltinModes();
+  await builtinSeedsLoaded();
   putSessions([session({ id: "s1" }), session({ id: "s2" })]);
 });
 
