@@ -4,7 +4,7 @@ import { activateMode, getCurrentSession, getSessionById, selectSession, useSess
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
-import { scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
+import { gameStarted, scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
 
 vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
 
@@ -35,16 +35,17 @@ function enter(n: number) {
   useSessionStore.setState({ showNumberControl: false });
 }
 
-function start(id: string) {
+async function start(id: string) {
   putSessions([session({ id: "game" }), session({ id: "other" })]);
   activateMode({ ...modeOf(id) });
+  await gameStarted();
 }
 
 beforeEach(() => resetSessionStore());
 
 describe("zero-sum score keeping through a whole game", () => {
   it("scores rounds with extras and draws, keeps totals at zero sum and offers the menu of each stage", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     expect(lines()).toHaveLength(1);
     expect(lines()[0]).toMatch(/ 开始游戏！$/);
     expect(getCurrentSession()!.messages[0].role).toBe("system");
@@ -99,7 +100,7 @@ describe("zero-sum score keeping through a whole game", () => {
   });
 
   it("a negative amount moves points from the winner to the others", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     await choose("第1轮计分");
     await choose(C);
     enter(-2);
@@ -108,7 +109,7 @@ describe("zero-sum score keeping through a whole game", () => {
   });
 
   it("the same player chosen twice for extras loses both amounts and the line names their sum", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     await choose("第1轮计分");
     await choose(A);
     enter(1);
@@ -125,7 +126,7 @@ describe("zero-sum score keeping through a whole game", () => {
 
 describe("standard score keeping", () => {
   it("only the winner gains, and zero totals are black", async () => {
-    start(STANDARD_MODE_ID);
+    await start(STANDARD_MODE_ID);
     await choose("第1轮计分");
     await choose(A);
     expect(store().numberConfig!.prompt).toBe(`${A} 赢了多少？`);
@@ -142,7 +143,7 @@ describe("standard score keeping", () => {
 
 describe("changing players", () => {
   it("takes one off, offers the bench without them, adds typed names and a bench player", async () => {
-    start(STANDARD_MODE_ID);
+    await start(STANDARD_MODE_ID);
     await choose("换人");
     expect(store().optionConfig!.prompt).toBe("换下谁？");
     expect(menu()).toEqual(["跳过", A, B, C, D]);
@@ -166,7 +167,7 @@ describe("changing players", () => {
   });
 
   it("skipping both questions keeps the line-up", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     await choose("换人");
     await choose("跳过");
     await choose("跳过");
@@ -176,15 +177,15 @@ describe("changing players", () => {
 });
 
 describe("a game belongs to its session", () => {
-  it("a text typed during a game stays as the user's message and gets no answer", () => {
-    start(ZERO_SUM_MODE_ID);
+  it("a text typed during a game stays as the user's message and gets no answer", async () => {
+    await start(ZERO_SUM_MODE_ID);
     submitUserInput("1 2 3", false);
     expect(lines()).toHaveLength(2);
     expect(getCurrentSession()!.messages.at(-1)).toMatchObject({ role: "user", content: "1 2 3" });
   });
 
   it("prompts carry the session that asked, and answers land there while another session is active", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     await choose("第1轮计分");
     expect(store().optionConfig!.sessionId).toBe("game");
     selectSession(1);
@@ -198,7 +199,7 @@ describe("a game belongs to its session", () => {
   });
 
   it("a mode activated in another session leaves the game's prompt for when the user comes back", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     await choose("第1轮计分");
     selectSession(1);
     activateMode({ id: "elsewhere", context: [{ role: "user", content: "hi" }] });
@@ -208,11 +209,12 @@ describe("a game belongs to its session", () => {
     expect(store().numberConfig!.prompt).toBe(`${B} 从每个人那里赢了多少？`);
     activateMode({ ...modeOf(STANDARD_MODE_ID) });
     expect(store().showNumberControl).toBe(false);
+    await gameStarted();
     expect(menu()).toEqual(["换人", "第1轮计分"]);
   });
 
   it("an answer after its session was deleted changes nothing and does not throw", async () => {
-    start(ZERO_SUM_MODE_ID);
+    await start(ZERO_SUM_MODE_ID);
     await choose("第1轮计分");
     const { optionConfig } = store();
     putSessions([session({ id: "other" })]);
