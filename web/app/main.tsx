@@ -38,6 +38,9 @@ configureLogger();
 
 // 8-9. Built-in modes and commands come with their subsystem; the lazy pages are declared in pages.tsx.
 
+// Builds made for the browser tests carry a way to start modes; other builds leave it out.
+if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");
+
 // In-app links in messages are written "/#/<path>"; the router routes by path.
 routeFromHash(window.location, window.history);
 

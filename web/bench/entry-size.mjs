@@ -13,7 +13,8 @@ import { preview } from "vite";
 import { webDir } from "../e2e/local-env.mjs";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
-const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown"];
+// Lazy pages, the Markdown view, and what modes load on use: the event parser and the seed texts.
+const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "parse-event", "context-seeds"];
 
 function buildIfNeeded(arg) {
   if (arg) return path.resolve(arg);
@@ -49,7 +50,7 @@ function sizes(dist) {
   const jsTotal = graph.reduce((n, f) => n + gz(path.join(dist, f)), 0);
   console.log(`  entry + its static imports (${graph.length} files): ${kb(jsTotal)}`);
   for (const s of styles) console.log(`  stylesheet ${s}: ${kb(gz(path.join(dist, s)))}`);
-  console.log(`  lazy pages / Markdown view in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`);
+  console.log(`  lazy pages, Markdown view, parser, seeds in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`);
 }
 
 const BARE = "<!doctype html><html><head><meta charset=\"utf-8\"><title>bare</title></head><body><p>bare</p></body></html>\n";

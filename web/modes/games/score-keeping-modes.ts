@@ -1,0 +1,35 @@
+import type { Mode } from "../../engine/records";
+import { getCurrentSession } from "../../engine/session/session-store";
+import type { WinKind } from "./score-keeping";
+
+export const ZERO_SUM_MODE_ID = "零和计分（麻将，扑克等）Zero-sum Points";
+export const STANDARD_MODE_ID = "标准计分（记账）Standard Points";
+
+let lastStart: Promise<void> = Promise.resolve();
+
+/** Resolves once the game of the latest activation has started. */
+export function gameStarted(): Promise<void> {
+  return lastStart;
+}
+
+function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode {
+  return {
+    id,
+    // The game is bound to the session the mode is activated in, so it may start once its code
+    // has loaded: the page does not carry it until a game is played.
+    onActivate: () => {
+      const session = getCurrentSession();
+      if (!session) return;
+      lastStart = import("./score-keeping").then(
+        ({ ScoreKeeping }) => new ScoreKeeping(session.id, id, kind, winQuestion).start(),
+        (error: unknown) => console.error("[Modes] Score keeping failed to load:", error),
+      );
+    },
+    onNewMessage: () => {},
+  };
+}
+
+export const scoreKeepingModes: Mode[] = [
+  scoreKeepingMode(ZERO_SUM_MODE_ID, "zero-sum", " 从每个人那里赢了多少？"),
+  scoreKeepingMode(STANDARD_MODE_ID, "standard", " 赢了多少？"),
+];
