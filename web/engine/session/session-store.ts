@@ -17,6 +17,7 @@ import {
   type Session,
 } from "../records";
 import { useConfigStore } from "../stores/config-store";
+import { mergeModeSettings } from "./mode-settings";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
 setAutoFreeze(false);
@@ -105,6 +106,19 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
 );
 
 const state = () => useSessionStore.getState();
+
+// A stored prompt has lost its handler: shown again after a reload, its buttons would do nothing.
+function dropPromptsWithoutHandlers(): void {
+  const { optionConfig, numberConfig, showOptionControl, showNumberControl } = state();
+  const optionLost = typeof optionConfig?.onConfirm !== "function";
+  const numberLost = typeof numberConfig?.onConfirmNumber !== "function";
+  if (!(optionLost && (optionConfig || showOptionControl)) && !(numberLost && (numberConfig || showNumberControl))) return;
+  useSessionStore.setState({
+    ...(optionLost ? { showOptionControl: false, optionConfig: null } : {}),
+    ...(numberLost ? { showNumberControl: false, numberConfig: null } : {}),
+  });
+}
+dropPromptsWithoutHandlers();
 
 export type SessionMutator = (draft: Draft<Session>) => void;
 
@@ -286,10 +300,7 @@ export function createEmptySession(mode?: Mode): Session {
 // Appends and activates a session; the replacement sessions of delete and clear skip the guard.
 function addSession(mode?: Mode): void {
   const sessionMode: Mode = mode
-    ? {
-        ...mode,
-        AIModelSettings: { ...useConfigStore.getState().AIModelSettings, ...mode.AIModelSettings },
-      }
+    ? mergeModeSettings(mode, useConfigStore.getState().AIModelSettings)
     : copyOfDefaultMode();
   const session = createEmptySession(sessionMode);
   session.stats = { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 };

@@ -1,0 +1,166 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
+import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
+import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { builtinModes, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
+
+vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+
+const current = () => getCurrentSession()!;
+
+beforeEach(() => {
+  resetSessionStore();
+  putSessions([session({ messages: messages(10) })]);
+});
+afterEach(() => vi.useRealTimers());
+
+describe("registering the built-in modes", () => {
+  it("registers 35 modes once, in order, as the same objects the registry holds", () => {
+    const first = registerBuiltinModes();
+    expect(registerBuiltinModes()).toBe(first);
+    expect(builtinModes).toHaveLength(35);
+    expect(builtinModes.map((m) => m.id)).toEqual([
+      "文搜图", "文案写手", "机器学习", "后勤工作", "职业顾问", "英专写手", "语言检测器", "小红书写手", "简历写手",
+      "心理医生", "创业点子", "互联网写手", "心灵导师",
+      "Fastest AI", "Fast AI (with memory)", "Powerful AI", "AI for long text",
+      "Find action items", "Brainstorm", "Info organizer", "Data processor", "Citation", "Array to table",
+      "Parse event (AI)", "Parse event (rule based)",
+      "Writer", "Startup application", "Founder's video",
+      "GitHub Copilot", "Expert coder", "Python script writer", "Prompt Engineer", "Prompt Improvement",
+      "零和计分（麻将，扑克等）Zero-sum Points", "标准计分（记账）Standard Points",
+    ]);
+    for (const mode of builtinModes) {
+      expect(mode.builtin).toBe(true);
+      expect(mode.name).toBeUndefined();
+      expect(modeRegistry.get(mode.id)).toBe(mode);
+    }
+    expect(builtinModes.filter((m) => !m.avatar)).toHaveLength(17);
+  });
+
+  // The kind of each mode shows in which hooks it carries.
+  const kinds: Record<string, string[]> = {
+    context: ["文搜图", "心灵导师", "GitHub Copilot", "Expert coder", "Python script writer", "Prompt Engineer", "Prompt Improvement"],
+    greet: ["Fastest AI", "Fast AI (with memory)", "Powerful AI", "AI for long text"],
+    ask: ["Find action items", "Brainstorm", "Info organizer", "Data processor", "Array to table", "Parse event (AI)"],
+    system: ["Citation", "Startup application", "Founder's video"],
+    local: ["Parse event (rule based)"],
+    game: ["零和计分（麻将，扑克等）Zero-sum Points", "标准计分（记账）Standard Points"],
+  };
+  it.each(Object.entries(kinds))("%s modes carry the hooks of their kind", (kind, ids) => {
+    registerBuiltinModes();
+    for (const id of ids) {
+      const mode = modeRegistry.get(id)!;
+      const hooks = [Boolean(mode.context), Boolean(mode.onActivate), Boolean(mode.onNewMessage)];
+      const expected = {
+        context: [true, false, false],
+        greet: [false, true, false],
+        ask: [false, true, false],
+        system: [true, true, false],
+        local: [false, true, true],
+        game: [false, true, true],
+      }[kind];
+      expect([id, hooks]).toEqual([id, expected]);
+    }
+  });
+
+  it.each([
+    ["文搜图", 32, true],
+    ["英专写手", 4, false],
+    ["Parse event (AI)", 10, false],
+    ["Citation", 4, true],
+    ["Fastest AI", 4, false],
+    ["Find action items", undefined, undefined],
+    ["Expert coder", undefined, undefined],
+  ])("%s stores its own window %s and memory %s", (id, count, memory) => {
+    registerBuiltinModes();
+    const settings = modeRegistry.get(id)!.AIModelSettings;
+    expect([settings?.historyMessageCount, settings?.sendMemory]).toEqual([count, memory]);
+  });
+});
+
+describe("ModeRegistry", () => {
+  it("stores a built-in copy, lets a later mode of the same id replace it, and finds nothing for no id", () => {
+    const registry = new ModeRegistry();
+    const original = { id: "x", name: "first" };
+    const first = registry.add(original);
+    expect(first).not.toBe(original);
+    expect(original).not.toHaveProperty("builtin");
+    expect(first).toMatchObject({ id: "x", name: "first", builtin: true });
+    const second = registry.add({ id: "x", name: "second" });
+    expect(registry.get("x")).toBe(second);
+    expect(registry.modes.size).toBe(1);
+    expect([registry.get(""), registry.get(undefined), registry.get("y")]).toEqual([undefined, undefined, undefined]);
+  });
+
+  it("gives the greeting built-in for \"Fastest AI\", not the default mode", () => {
+    registerBuiltinModes();
+    const fastest = modeRegistry.get("Fastest AI")!;
+    expect(fastest).not.toBe(defaultMode);
+    activateMode(fastest);
+    expect(current().messages.map((m) => m.content)).toEqual([GREETING_TEXT]);
+    putSessions([session({ messages: messages(3) })]);
+    activateMode(defaultMode);
+    expect(current().messages).toHaveLength(3);
+  });
+});
+
+describe("activating built-in modes", () => {
+  it("a context mode replaces the conversation with its seeds, fixed ids and the activation time", () => {
+    registerBuiltinModes();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date(2026, 4, 1, 9, 30));
+    activateMode(modeRegistry.get("文搜图")!);
+    const seeds = current().messages;
+    expect(seeds.map((m) => [m.id, m.role])).toEqual([
+      ["text-to-pic-0", "system"],
+      ["text-to-pic-1", "user"],
+      ["text-to-pic-2", "assistant"],
+      ["text-to-pic-3", "system"],
+    ]);
+    expect(new Set(seeds.map((m) => m.time))).toEqual(new Set([new Date(2026, 4, 1, 9, 30).toLocaleString()]));
+    expect(seeds[3].content).toContain("/prompt/");
+    expect(current()).toMatchObject({ topic: "文搜图", status: [{ text: "文搜图" }] });
+  });
+
+  it("a system mode shows the same instruction on every activation, then asks for references", () => {
+    registerBuiltinModes();
+    const citation = modeRegistry.get("Citation")!;
+    activateMode(citation);
+    const first = current().messages;
+    activateMode(citation);
+    const second = current().messages;
+    expect(second).toHaveLength(2);
+    expect(second[0]).toEqual(first[0]);
+    expect(second[0]).toBe(citation.context![0]);
+    expect(second[0]).toMatchObject({ role: "system" });
+    expect(second[1]).toMatchObject({ role: "assistant", content: "What's the reference information?", mode: REFERENCE_TAG });
+  });
+
+  it.each([
+    ["Find action items", "Find action items from the text and list them in bullet points.", "What's the text?"],
+    ["Brainstorm", "You are a good listener", "What's the up?"],
+    ["Data processor", "Don't output anything extra like metadata or your thoughts.\n", "What's the instructions?"],
+    ["Array to table", "Parse the following array of table rows into a table:\n", "What's the array?"],
+    ["Writer", "You are good at writing.\nFix grammar mistakes", "What's the text?"],
+  ])("%s shows its instruction and its question", (id, instruction, question) => {
+    registerBuiltinModes();
+    activateMode(modeRegistry.get(id)!);
+    const [system, asked] = current().messages;
+    expect(system.role).toBe("system");
+    expect(system.content).toContain(instruction);
+    expect(asked).toMatchObject({ role: "assistant", content: question });
+    expect(current().messages).toHaveLength(2);
+  });
+
+  it("the event instruction carries the time of each activation", () => {
+    registerBuiltinModes();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    const mode = modeRegistry.get("Parse event (AI)")!;
+    for (const at of [new Date(2026, 0, 5, 8, 0), new Date(2026, 6, 9, 21, 15)]) {
+      vi.setSystemTime(at);
+      activateMode(mode);
+      expect(current().messages[0].content).toContain(`My local time is \`${at.toString()}\`.`);
+      expect(current().messages[1].content).toBe("What's the event?");
+    }
+  });
+});

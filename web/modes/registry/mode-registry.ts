@@ -1,0 +1,51 @@
+// The built-in modes of the page, registered once while the entry module loads.
+import type { Mode } from "../../engine/records";
+import { basicModes } from "./basic-modes";
+import { codingModes } from "./coding-modes";
+import { personaModes } from "./persona-modes";
+import { promptEngineeringModes } from "./prompt-engineering-modes";
+import { startupModes } from "./startup-modes";
+import { toolModes, writerMode } from "./tool-modes";
+import { scoreKeepingModes } from "../games/score-keeping-modes";
+
+export class ModeRegistry {
+  readonly modes = new Map<string, Mode>();
+
+  /** Registers a copy marked built-in; a later mode with the same id takes the earlier one's place. */
+  add(mode: Mode): Mode {
+    const copy: Mode = { ...mode, builtin: true };
+    this.modes.set(copy.id, copy);
+    return copy;
+  }
+
+  get(id: string | null | undefined): Mode | undefined {
+    if (!id) return undefined;
+    return this.modes.get(id);
+  }
+}
+
+export const modeRegistry = new ModeRegistry();
+
+/** The registered copies in registration order; the same objects the registry holds. */
+export const builtinModes: Mode[] = [];
+
+/** The modes in the order they are offered, made afresh (seed messages of the factory included). */
+function allBuiltinModes(): Mode[] {
+  return [
+    ...personaModes(),
+    ...basicModes(),
+    ...toolModes(),
+    writerMode(),
+    ...startupModes(),
+    ...codingModes(),
+    ...promptEngineeringModes(),
+    ...scoreKeepingModes,
+  ];
+}
+
+/** Fills the registry and `builtinModes` once; later calls change nothing. */
+export function registerBuiltinModes(): Mode[] {
+  if (builtinModes.length > 0) return builtinModes;
+  for (const mode of allBuiltinModes()) builtinModes.push(modeRegistry.add(mode));
+  return builtinModes;
+}

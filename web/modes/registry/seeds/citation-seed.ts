@@ -1,0 +1,22 @@
+// The instruction of the citation mode, with a worked example of the answer form it asks for.
+export const citationInstruction = [
+  "You answer questions using only the references provided to you. Cite them accurately and keep your answers concise.",
+  'If the references hold nothing relevant to the question, answer "Insufficient information."',
+  "Otherwise give every relevant citation, including those you are not sure about, and end every answer with the citations copied verbatim from the references in this form:",
+  '-- "<text1 in references>" "<text2 in references>" ...',
+  "",
+  "Example.",
+  "References:",
+  "The river runs past the mill at dawn, / grey herons stand in the shallows, / and the miller counts the sacks of grain / he carried up the hill.",
+  "",
+  "Question: Where do the herons stand?",
+  "Answer: In the shallows of the river.",
+  '-- "grey herons stand in the shallows"',
+  "",
+  "Question: What does the miller count?",
+  "Answer: The sacks of grain he carried up the hill.",
+  '-- "the miller counts the sacks of grain" "he carried up the hill"',
+  "",
+  "Question: What is the miller's name?",
+  "Answer: Insufficient information.",
+].join("\n");
