@@ -113,12 +113,10 @@ describe("textTools", () => {
     expect(await run(label, input)).toBe(expected);
   });
 
-  it("answers every tool with a text for empty, CJK, full-width and 1 MB inputs", async () => {
-    const inputs = ["", "中文。日本語、한국어", "ＡＢＣ　１２３！", "word. ".repeat(175_000)];
-    for (const tool of textTools) {
-      for (const input of inputs) {
-        await expect(tool.func(input), `${tool.label} on ${input.length} chars`).resolves.toEqual(expect.any(String));
-      }
+  const inputs = ["", "中文。日本語、한국어", "ＡＢＣ　１２３！", "word. ".repeat(175_000)];
+  it.each(LABELS)("%s answers empty, CJK, full-width and 1 MB inputs with a text", async (label) => {
+    for (const input of inputs) {
+      await expect(run(label, input), `${input.length} chars`).resolves.toEqual(expect.any(String));
     }
   });
 });
