@@ -1,9 +1,13 @@
 // Case changes and removal of CJK characters.
 import { hasCjk } from "../../app/utils/text";
 
+// The first non-blank character of the text, and after each sentence end or line break.
+const SENTENCE_START = /(^|[.!?\n\r])(\s*)([^\s.!?])/gu;
+
 export function toNormalCase(text: string): string {
-  // The first non-blank character of the text and after each sentence end or line break.
-  return text.toLowerCase().replace(/(^|[.!?\n\r])(\s*)([^\s.!?\n\r]|[.!?])/gu, (_m, end: string, blank: string, ch: string) => end + blank + ch.toUpperCase());
+  return text
+    .toLowerCase()
+    .replace(SENTENCE_START, (_m, end: string, blank: string, ch: string) => end + blank + ch.toUpperCase());
 }
 
 export function toLowerCase(text: string): string {

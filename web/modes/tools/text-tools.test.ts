@@ -58,6 +58,7 @@ describe("textTools", () => {
     ["Single line", "ｆｕｌｌ　ｗｉｄｔｈ", "full width"],
     ["To normal case", "HELLO. WORLD!\nNEW LINE", "Hello. World!\nNew line"],
     ["To normal case", "  ÉCOLE? oui", "  École? Oui"],
+    ["To normal case", "wait.. what?! \r\nyes", "Wait.. What?! \r\nYes"],
     ["⬇️ To lower case", "ÀB İ Ｃ", "àb i̇ ｃ"],
     ["⬆️ To upper case", "straße ｃ 中", "STRASSE Ｃ 中"],
     ["Combine words with ,", "apples pears plums", "apples, pears, plums"],
