@@ -76,6 +76,7 @@ describe("textTools", () => {
     ["Order JSON", '{"__proto__":{"z":1,"y":2}}', '{"__proto__":{"y":2,"z":1}}'],
     ["Order JSON", "not json at all", "Error"],
     ["Order JSON", "", "Error"],
+    ["Order JSON", "[".repeat(100_000) + "]".repeat(100_000), "Error"],
     ["🀄️ Remove Unicode", "Hello 你好, ひらがな 𠀀!", "Hello , ひらがな !"],
     ["Wechat redirect", "https://mp.example/s?a=1&b=2#x", `${redirect}/wechat?url=https%3A%2F%2Fmp.example%2Fs%3Fa%3D1%26b%3D2%23x`],
     ["📰 URL ➡️ web feed", "https://github.com/owner/repo", "https://github.com/owner/repo/commits.atom"],
@@ -114,8 +115,15 @@ describe("textTools", () => {
     expect(await run(label, input)).toBe(expected);
   });
 
-  const inputs = ["", "中文。日本語、한국어", "ＡＢＣ　１２３！", "word. ".repeat(175_000)];
-  it.each(LABELS)("%s answers empty, CJK, full-width and 1 MB inputs with a text", async (label) => {
+  const inputs = [
+    "",
+    "中文。日本語、한국어",
+    "ＡＢＣ　１２３！",
+    "word. ".repeat(175_000),
+    // Deeper than any recursion can follow.
+    "[".repeat(300_000) + "]".repeat(300_000),
+  ];
+  it.each(LABELS)("%s answers empty, CJK, full-width, 1 MB and deeply nested inputs with a text", async (label) => {
     for (const input of inputs) {
       await expect(run(label, input), `${input.length} chars`).resolves.toEqual(expect.any(String));
     }
