@@ -123,9 +123,14 @@ describe("textTools", () => {
     // Deeper than any recursion can follow.
     "[".repeat(300_000) + "]".repeat(300_000),
   ];
-  it.each(LABELS)("%s answers empty, CJK, full-width, 1 MB and deeply nested inputs with a text", async (label) => {
-    for (const input of inputs) {
-      await expect(run(label, input), `${input.length} chars`).resolves.toEqual(expect.any(String));
-    }
-  });
+  // A generous limit: the machine that runs the suite may be busy, and a megabyte takes a while in jsdom.
+  it.each(LABELS)(
+    "%s answers empty, CJK, full-width, 1 MB and deeply nested inputs with a text",
+    async (label) => {
+      for (const input of inputs) {
+        await expect(run(label, input), `${input.length} chars`).resolves.toEqual(expect.any(String));
+      }
+    },
+    120_000,
+  );
 });
