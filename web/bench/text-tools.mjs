@@ -102,6 +102,8 @@ async function main() {
       ...textTools.map((t) => ({ name: t.label, run: t.func, input: INPUTS[t.label] ?? prose })),
       { name: "parseEvent", run: (text) => parseEvent(text, new Date(2025, 2, 5, 10, 30)), input: event },
       { name: "anchor: regex pass + lower case", run: (text) => text.replace(/\s{2,}/g, "\n").toLowerCase(), input: prose },
+      // Building any new text of a megabyte: what an answer of that size costs before any work.
+      { name: "anchor: copy into a new text", run: (text) => [text, "."].join("").length, input: prose },
     ];
     console.log("text tools benchmark (node", process.version + "): one answer per input size");
     console.log("");
