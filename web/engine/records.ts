@@ -50,6 +50,12 @@ export interface Mode {
   useGlobalConfig?: boolean;
 }
 
+/** A local text transform offered as a mode; the function loads its code on first use. */
+export interface TextTool {
+  label: string;
+  func: (text: string) => Promise<string>;
+}
+
 export interface SessionStats {
   tokenCount: number;
   wordCount: number;

@@ -1,0 +1,104 @@
+// The start and end of an event: ordered finders, the first that finds a pair decides.
+import { addHours, isBefore } from "date-fns";
+import { parseEventTime } from "./clock-time";
+
+export interface TimePair {
+  start?: Date;
+  end?: Date;
+}
+
+const RANGE_WITH_MERIDIEM = /\W(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)\s?-\s?(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)\W/i;
+const TIME_WITH_MERIDIEM = /([0-2]?[0-9]):?(\d{2})?[ ]?([ap]m)/gi;
+
+export function findTimeWithMeridiem(text: string, date: Date): TimePair | null {
+  const range = RANGE_WITH_MERIDIEM.exec(text);
+  if (range) {
+    return { start: parseEventTime(range[1] + range[2], date), end: parseEventTime(range[3] + range[4], date) };
+  }
+  const times = [...text.matchAll(TIME_WITH_MERIDIEM)];
+  if (times.length === 0) return null;
+  const timeText = (m: RegExpMatchArray) => `${m[1]}:${m[2] ?? "00"}${m[3]}`;
+  const start = parseEventTime(timeText(times[0]), date);
+  if (times.length >= 2 && times[1].index - times[0].index < 10) {
+    return { start, end: parseEventTime(timeText(times[times.length - 1]), date) };
+  }
+  return { start, end: start && addHours(start, 2) };
+}
+
+const TIME = String.raw`([0-2]?[0-9](?::\d{2})?|noon)`;
+const FROM_TIME = new RegExp(`from[ ]*(?:${TIME})`, "i");
+// The optional word between "to" and the time takes no digits, so "to 11" reads 11, not 1.
+const TO_TIME = new RegExp(`(?:til|to)[ ]*(?:[A-Za-z_]+[ ]*)?${TIME}`, "i");
+const AT_TIME = new RegExp(`at[ ]*(?:${TIME})`, "gi");
+
+export function findTimeWithEnglish(text: string, date: Date): TimePair | null {
+  const fromText = FROM_TIME.exec(text)?.[1];
+  const toText = TO_TIME.exec(text)?.[1];
+  const from = fromText === undefined ? undefined : parseEventTime(fromText, date);
+  const to = toText === undefined ? undefined : parseEventTime(toText, date);
+  if (from && to) return { start: from, end: to };
+  const at = [...text.matchAll(AT_TIME)].map((m) => m[1]);
+  if (at.length === 0) return null;
+  if (from) return { start: from, end: parseEventTime(at[0], date, from) };
+  const start = parseEventTime(at[0], date, undefined, to);
+  if (to) return { start, end: to };
+  if (at.length >= 2) return { start, end: parseEventTime(at[1], date, start) };
+  return { start, end: start };
+}
+
+const CHINESE_TIME = /(上午|下午)?([0-2]?[0-9] *(?::\d{2})?) *(點|点)(半?)/g;
+
+export function convertChineseTimeToEnglish(m: RegExpMatchArray): string {
+  const half = m[4] ? ":30" : ":00";
+  const meridiem = m[1] === "上午" ? " am" : m[1] === "下午" ? " pm" : "";
+  return m[2].replace(/ /g, "") + half + meridiem;
+}
+
+export function findTimeWithChinese(text: string, date: Date): TimePair | null {
+  const times = [...text.matchAll(CHINESE_TIME)];
+  if (times.length === 0) return null;
+  const start = parseEventTime(convertChineseTimeToEnglish(times[0]), date);
+  if (!start) return null;
+  const second = times.length >= 2 ? parseEventTime(convertChineseTimeToEnglish(times[1]), date) : undefined;
+  return { start, end: second ?? start };
+}
+
+const ADJACENT_NUMBERS = /\D([0-2]?[0-9](?::\d{2})?)[ ]*(?:to|-)[ ]*([0-2]?[0-9](?::\d{2})?)/i;
+
+export function findTwoAdjacentNumbers(text: string, date: Date): TimePair | null {
+  const m = ADJACENT_NUMBERS.exec(text);
+  return m ? { start: parseEventTime(m[1], date), end: parseEventTime(m[2], date) } : null;
+}
+
+const SINGLE_TIME = /([0-2]?[0-9]((:\d{2})|( ?[ap]m)))/i;
+
+export function findSingleTime(text: string, date: Date): TimePair | null {
+  const m = SINGLE_TIME.exec(text);
+  if (!m) return null;
+  const start = parseEventTime(m[1], date);
+  return { start, end: start && addHours(start, 2) };
+}
+
+/** An end before its start moves 12 hours later, as often as needed: 10pm-1am ends at 1 am next day. */
+export function correctEndTime(pair: TimePair): TimePair {
+  const { start, end } = pair;
+  if (!start) return pair;
+  if (!end) throw new Error("time range without an end");
+  let corrected = end;
+  while (isBefore(corrected, start)) corrected = addHours(corrected, 12);
+  return { start, end: corrected };
+}
+
+const FINDERS = [findTimeWithMeridiem, findTimeWithEnglish, findTimeWithChinese, findTwoAdjacentNumbers, findSingleTime];
+
+export function findEventTimeRange(text: string, date: Date): TimePair {
+  try {
+    for (const finder of FINDERS) {
+      const pair = finder(text, date);
+      if (pair) return correctEndTime(pair);
+    }
+  } catch {
+    // A pair that cannot be completed falls back to the event date itself.
+  }
+  return { start: date, end: date };
+}

@@ -1,0 +1,105 @@
+import { describe, expect, it } from "vitest";
+import { getCalendarEventLinkBase } from "../../app/config/build-settings";
+import { parseEvent } from "./parse-event";
+
+// Wednesday 5 March 2025, 10:30 local time.
+const NOW = new Date(2025, 2, 5, 10, 30);
+
+interface Summary {
+  title: string;
+  date: string;
+  time: string;
+  link: URL;
+}
+
+function read(summary: string): Summary {
+  const lines = summary.split("\n");
+  const link = /^\*\*\[Google Calendar link\]\(([^()\s]+)\)\*\*$/.exec(lines[lines.length - 3]);
+  if (!link) throw new Error(`no whole link in ${summary}`);
+  return {
+    title: /^## \*\*(.*)\*\*$/.exec(lines[0])![1],
+    date: lines[1].replace("\t**Date**: ", ""),
+    time: lines[2].replace("\t**Time**: ", ""),
+    link: new URL(link[1]),
+  };
+}
+
+describe("parseEvent", () => {
+  // text, title, date, time, dates field of the link
+  it.each([
+    ["Lunch 12/25 1:30pm", "Lunch", "25 Dec 2025", "01:30 PM - 03:30 PM", "20251225T133000/20251225T153000"],
+    ["Team sync on Friday 3pm-4pm.", "Team", "07 Mar 2025", "03:00 PM - 04:00 PM", "20250307T150000/20250307T160000"],
+    ["下午3点半到5点 开会", "下午3点半到5点", "05 Mar 2025", "03:30 PM - 05:00 PM", "20250305T153000/20250305T170000"],
+    ["Meeting 3 to 5", "Meeting", "05 Mar 2025", "03:00 PM - 05:00 PM", "20250305T150000/20250305T170000"],
+    ["3 to 5 meeting", "3", "05 Mar 2025", "10:30 AM - 10:30 AM", "20250305T103000/20250305T103000"],
+    ["Dinner at 7", "Dinner", "05 Mar 2025", "07:00 PM - 07:00 PM", "20250305T190000/20250305T190000"],
+    ["From 9 to 11", "From", "05 Mar 2025", "09:00 AM - 11:00 AM", "20250305T090000/20250305T110000"],
+    ["Call 10pm-1am.", "Call", "05 Mar 2025", "10:00 PM - 01:00 AM", "20250305T220000/20250306T010000"],
+    ["Party Jan. 5 at 8pm", "Party", "05 Jan 2025", "08:00 PM - 10:00 PM", "20250105T200000/20250105T220000"],
+    ["Standup 4th", "Standup", "04 Mar 2025", "12:00 AM - 12:00 AM", "20250304T000000/20250304T000000"],
+    ["Review on monday", "Review", "10 Mar 2025", "10:30 AM - 10:30 AM", "20250310T103000/20250310T103000"],
+    ["Deadline March 15", "Deadline", "15 Mar 2025", "12:00 AM - 12:00 AM", "20250315T000000/20250315T000000"],
+    ["Retro on the 21st at noon", "Retro", "21 Mar 2025", "12:00 PM - 12:00 PM", "20250321T120000/20250321T120000"],
+    ["Launch 2026/4/1 at 10", "Launch", "01 Apr 2026", "10:00 AM - 10:00 AM", "20260401T100000/20260401T100000"],
+    ["Trip 26.4.2 at 9", "Trip", "02 Apr 2026", "09:00 AM - 09:00 AM", "20260402T090000/20260402T090000"],
+    ["Lecture moved to 11 at 10", "Lecture", "05 Mar 2025", "10:00 AM - 11:00 AM", "20250305T100000/20250305T110000"],
+    ["Night shift 22:00 - 6:00", "Night", "05 Mar 2025", "10:00 PM - 06:00 AM", "20250305T220000/20250306T060000"],
+    ["15号 下午2点 交报告", "15号", "15 Mar 2025", "02:00 PM - 02:00 PM", "20250315T140000/20250315T140000"],
+    ["3号 上午10点到11点半 开会", "3号", "03 Apr 2025", "10:00 AM - 11:30 AM", "20250403T100000/20250403T113000"],
+    ["4月1日 晚会 下午7點", "4月1日", "01 Apr 2025", "07:00 PM - 07:00 PM", "20250401T190000/20250401T190000"],
+    [".hidden at 5", "", "05 Mar 2025", "05:00 PM - 05:00 PM", "20250305T170000/20250305T170000"],
+  ])("%s", (text, title, date, time, dates) => {
+    const summary = read(parseEvent(text, NOW));
+    expect(summary).toMatchObject({ title, date, time });
+    expect(summary.link.searchParams.get("dates")).toBe(dates);
+  });
+
+  it("writes the ten lines of the summary, ending with a tab", () => {
+    const text = "  Team sync on Friday 3pm-4pm.\nBring notes  ";
+    const summary = parseEvent(text, NOW);
+    const lines = summary.split("\n");
+    expect(lines).toHaveLength(11);
+    expect(lines.slice(0, 5)).toEqual(["## **Team**", "\t**Date**: 07 Mar 2025", "\t**Time**: 03:00 PM - 04:00 PM", "\t", "**Details**: "]);
+    expect(lines.slice(5, 7)).toEqual(["Team sync on Friday 3pm-4pm.", "Bring notes"]);
+    expect(lines.slice(7, 8)).toEqual(["\t"]);
+    expect(lines.slice(9)).toEqual(["", "\t"]);
+    expect(summary.endsWith("\t")).toBe(true);
+  });
+
+  it("builds the link from the base with the four fields in order", () => {
+    const text = "Team sync on Friday 3pm-4pm.";
+    const { link } = read(parseEvent(text, NOW));
+    expect(link.href.startsWith(getCalendarEventLinkBase())).toBe(true);
+    expect([...link.searchParams.keys()]).toEqual(["text", "details", "location", "dates"]);
+    expect(Object.fromEntries(link.searchParams)).toEqual({
+      text: "Team",
+      details: text,
+      location: "",
+      dates: "20250307T150000/20250307T160000",
+    });
+    expect(link.search).toContain("&dates=20250307T150000/20250307T160000");
+  });
+
+  it.each([
+    ["parentheses", "Review(final) (room A) at 3pm"],
+    ["quotes, stars and an ampersand", "Q&A 'live' *now* at 3pm!"],
+    ["full-width brackets and CJK", "发布会（北京） 下午3点"],
+  ])("keeps the link whole inside the Markdown with %s", (_case, text) => {
+    const { title, link } = read(parseEvent(text, NOW));
+    expect(link.searchParams.get("details")).toBe(text.trim());
+    expect(link.searchParams.get("text")).toBe(title);
+  });
+
+  it.each([
+    ["a day February lacks", "Party 2/30 at 8pm", NOW],
+    ["the 31st in a 30-day month", "Standup 31st", new Date(2025, 3, 10, 9, 0)],
+    ["a start with minutes of 60", "Talk 3:60pm", NOW],
+    ["a 31号 in a 30-day month", "31号 开会", new Date(2025, 3, 10, 9, 0)],
+  ])("throws for %s", (_case, text, now) => {
+    expect(() => parseEvent(text, now)).toThrow();
+  });
+
+  it("takes the clock's current date when no date rule applies", () => {
+    expect(read(parseEvent("Sync at 9", new Date(2024, 11, 31, 8, 0))).date).toBe("31 Dec 2024");
+  });
+});

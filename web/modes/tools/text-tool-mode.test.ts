@@ -1,0 +1,80 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { copyText } from "../../app/utils/clipboard";
+import { submitUserInput } from "../../engine/chat-input/submit";
+import { newMessage, type TextTool } from "../../engine/records";
+import { requestBotReply } from "../../engine/reply/request-bot-reply";
+import { activateMode, getCurrentSession, selectSession, useSessionStore } from "../../engine/session/session-store";
+import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { textTools } from "./text-tool-list";
+import { makeTextToolMode } from "./text-tool-mode";
+
+vi.mock("../../app/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
+
+const upper = textTools.find((t) => t.label === "⬆️ To upper case")!;
+
+const contents = () => getCurrentSession()!.messages.map((m) => [m.role, m.content, m.mode]);
+
+beforeEach(() => {
+  resetSessionStore();
+  putSessions([session({ messages: [newMessage({ content: "old" }), newMessage({ content: "older" })] }), session()]);
+});
+afterEach(() => vi.mocked(copyText).mockClear());
+
+describe("makeTextToolMode", () => {
+  it("names the mode after the tool and leaves out what a tool mode has not", () => {
+    const mode = makeTextToolMode(upper);
+    expect(mode).toMatchObject({ id: upper.label, name: upper.label });
+    for (const key of ["avatar", "context", "AIModelSettings", "builtin"] as const) expect(mode[key]).toBeUndefined();
+  });
+
+  it("replaces the conversation with one line naming the mode", () => {
+    activateMode(makeTextToolMode(upper));
+    expect(contents()).toEqual([["assistant", "Using mode: ⬆️ To upper case", upper.label]]);
+    expect(getCurrentSession()!.topic).toBe(upper.label);
+  });
+
+  it("answers a submitted text on the page, tagged and copied, and sends nothing", async () => {
+    activateMode(makeTextToolMode(upper));
+    submitUserInput("hello 世界", true);
+    await vi.waitFor(() => expect(contents()).toHaveLength(3));
+    expect(contents().slice(1)).toEqual([
+      ["user", "hello 世界", undefined],
+      ["assistant", "HELLO 世界", upper.label],
+    ]);
+    expect(copyText).toHaveBeenCalledWith("HELLO 世界");
+    expect(requestBotReply).not.toHaveBeenCalled();
+  });
+
+  it("copies and appends an empty answer like any other", async () => {
+    const filter = textTools.find((t) => t.label === "🚰 Extract filter for uBlock Origin")!;
+    activateMode(makeTextToolMode(filter));
+    submitUserInput("##.plain", true);
+    await vi.waitFor(() => expect(contents()).toHaveLength(3));
+    expect(contents()[2]).toEqual(["assistant", "", filter.label]);
+    expect(copyText).toHaveBeenCalledWith("");
+  });
+
+  it("answers into the session that asked when the user switches before the answer is ready", async () => {
+    let finish: (text: string) => void = () => {};
+    const slow: TextTool = { label: "slow", func: () => new Promise((resolve) => (finish = resolve)) };
+    activateMode(makeTextToolMode(slow));
+    const asking = getCurrentSession()!.id;
+    submitUserInput("x", true);
+    selectSession(1);
+    finish("done");
+    await vi.waitFor(() => {
+      const s = useSessionStore.getState().sessions.find((x) => x.id === asking)!;
+      expect(s.messages.map((m) => m.content)).toEqual(["Using mode: slow", "x", "done"]);
+    });
+    expect(getCurrentSession()!.messages).toEqual([]);
+  });
+
+  it("ignores a message whose content is not text", async () => {
+    const mode = makeTextToolMode(upper);
+    activateMode(mode);
+    await mode.onNewMessage!({ message: { ...newMessage(), content: 42 as unknown as string } });
+    expect(contents()).toHaveLength(1);
+    expect(copyText).not.toHaveBeenCalled();
+  });
+});
