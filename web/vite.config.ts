@@ -6,6 +6,8 @@ import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-p
 const VENDOR = ["react", "react-dom", "scheduler", "react-router", "zustand", "immer", "jotai", "@supabase"];
 const UI = ["@mantine", "@floating-ui", "react-remove-scroll", "react-textarea-autosize", "clsx"];
 
+const LAZY_UI = /node_modules\/(@mantine\/core\/esm\/components\/(Modal|ModalBase|ScrollArea|Highlight|Mark)\/|react-remove-scroll)/;
+
 function packageOf(id: string): string | null {
   const m = /node_modules\/((?:@[^/]+\/)?[^/]+)/.exec(id);
   return m ? m[1] : null;
@@ -16,6 +18,9 @@ function chunkFor(id: string): string | undefined {
   // Styles stay with the entry, so the page links one stylesheet.
   if (!pkg || id.endsWith(".css")) return undefined;
   if (VENDOR.some((p) => pkg === p || pkg.startsWith(p + "/"))) return "vendor";
+  // The palette's spotlight, and the parts of the UI library only it draws, load after the first
+  // frame with the palette instead of with the preloaded library chunk.
+  if (pkg === "@mantine/spotlight" || LAZY_UI.test(id)) return undefined;
   if (UI.some((p) => pkg === p || pkg.startsWith(p + "/") || pkg.startsWith(p + "-"))) return "mantine";
   return undefined;
 }
