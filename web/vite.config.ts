@@ -8,6 +8,9 @@ const UI = ["@mantine", "@floating-ui", "react-remove-scroll", "react-textarea-a
 
 const LAZY_UI = /node_modules\/(@mantine\/core\/esm\/components\/(Modal|ModalBase|ScrollArea|Highlight|Mark)\/|react-remove-scroll)/;
 
+// What opens the spotlight from anywhere: its store, and the index through which it is imported.
+const SPOTLIGHT_OPENER = /@mantine\/spotlight\/esm\/(spotlight\.store|index)\.mjs$/;
+
 function packageOf(id: string): string | null {
   const m = /node_modules\/((?:@[^/]+\/)?[^/]+)/.exec(id);
   return m ? m[1] : null;
@@ -19,8 +22,8 @@ function chunkFor(id: string): string | undefined {
   if (!pkg || id.endsWith(".css")) return undefined;
   if (VENDOR.some((p) => pkg === p || pkg.startsWith(p + "/"))) return "vendor";
   // The palette's spotlight, and the parts of the UI library only it draws, load after the first
-  // frame with the palette instead of with the preloaded library chunk.
-  if (pkg === "@mantine/spotlight" || LAZY_UI.test(id)) return undefined;
+  // frame in a chunk of their own; left unnamed, the library's index would pull them into its chunk.
+  if ((pkg === "@mantine/spotlight" && !SPOTLIGHT_OPENER.test(id)) || LAZY_UI.test(id)) return "palette-ui";
   if (UI.some((p) => pkg === p || pkg.startsWith(p + "/") || pkg.startsWith(p + "-"))) return "mantine";
   return undefined;
 }
