@@ -44,6 +44,9 @@ buildCommandGroups();
 
 // 9. The lazy pages are declared in pages.tsx.
 
+// Builds made for the browser tests carry a way to start modes; other builds leave it out.
+if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");
+
 // In-app links in messages are written "/#/<path>"; the router routes by path.
 routeFromHash(window.location, window.history);
 

@@ -13,6 +13,7 @@ interface ImportMetaEnv {
   readonly VITE_FEED_BASE?: string;
   readonly VITE_REDIRECT_BASE?: string;
   readonly VITE_EMOJI_BASE?: string;
+  readonly VITE_BROWSER_TEST_HOOKS?: string;
 }
 
 interface ImportMeta {

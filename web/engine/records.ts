@@ -137,12 +137,16 @@ export interface OptionChoice {
 }
 
 export interface OptionConfig {
+  /** The session that asked: the prompt shows and answers only there. */
+  sessionId?: string;
   prompt?: string;
   options: OptionChoice[];
   onConfirm: (choice: { index: number; option: OptionChoice }) => Promise<unknown>;
 }
 
 export interface NumberConfig {
+  /** The session that asked: the prompt shows and answers only there. */
+  sessionId?: string;
   prompt: string;
   onConfirmNumber: (n: number) => void;
 }

@@ -2,13 +2,15 @@ import { Button, Group, NumberInput, Stack, Text } from "@mantine/core";
 import { useState } from "react";
 import { useHotkey } from "../../app/utils/hotkeys";
 import { useSessionStore } from "../../engine/session/session-store";
+import { useIsAskingSessionActive } from "./prompt-session";
+import { isTypingInAField, NUMBER_INPUT_ID } from "./typing-focus";
 
 /** The number prompt an interactive mode asks for; the button or Space confirms it. */
 export function NumberControl() {
   const shown = useSessionStore((s) => s.showNumberControl);
   const config = useSessionStore((s) => s.numberConfig);
   const [value, setValue] = useState(0);
-  const visible = shown && Boolean(config);
+  const visible = useIsAskingSessionActive(config?.sessionId) && shown && Boolean(config);
 
   const confirm = () => {
     if (!visible || !config?.onConfirmNumber) return;
@@ -17,14 +19,20 @@ export function NumberControl() {
     config.onConfirmNumber(v);
     useSessionStore.setState({ showNumberControl: false });
   };
-  useHotkey("Space", confirm, false);
+  useHotkey(
+    "Space",
+    () => {
+      if (!isTypingInAField()) confirm();
+    },
+    false,
+  );
 
   return (
     <Stack mt={10} align="flex-end" style={visible ? undefined : { display: "none" }}>
       <Text>{config?.prompt}</Text>
       <Group justify="flex-end" mt={10}>
         <NumberInput
-          id="number-input"
+          id={NUMBER_INPUT_ID}
           maw={100}
           size="md"
           allowDecimal={false}

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { OptionChoice } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
-import { resetSessionStore } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { NumberControl } from "./NumberControl";
 import { OptionControl } from "./OptionControl";
 
@@ -17,6 +17,9 @@ const key = (code: string, key: string, extra: KeyboardEventInit = {}) =>
   act(() => {
     fireEvent.keyDown(window, { code, key, ...extra });
   });
+
+/** Whether the prompt holding that text is drawn (hidden prompts stay mounted). */
+const shown = (text: string) => screen.getByText(text).parentElement!.style.display !== "none";
 
 function renderPrompts() {
   return render(
@@ -86,5 +89,77 @@ describe("number prompt", () => {
     expect(field.value).toBe("0");
     key("Space", " ");
     expect(onConfirmNumber).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("prompt keys while the user types", () => {
+  function typingField(tag: "textarea" | "input" | "div") {
+    const field = document.createElement(tag);
+    if (tag === "div") {
+      field.setAttribute("contenteditable", "true");
+      field.tabIndex = 0;
+    }
+    field.id = "user-input";
+    document.body.appendChild(field);
+    field.focus();
+    return field;
+  }
+  afterEach(() => document.querySelectorAll("#user-input").forEach((el) => el.remove()));
+
+  it.each(["textarea", "input", "div"] as const)("digits and Space in a %s field leave both prompts alone", (tag) => {
+    const onConfirm = vi.fn(() => Promise.resolve());
+    useSessionStore.setState({ showOptionControl: true, optionConfig: { options, onConfirm } });
+    renderPrompts();
+    typingField(tag);
+    key("Digit1", "1");
+    key("Space", " ");
+    expect(onConfirm).not.toHaveBeenCalled();
+
+    const onConfirmNumber = vi.fn();
+    useSessionStore.setState({ showOptionControl: false, showNumberControl: true, numberConfig: { prompt: "n", onConfirmNumber } });
+    key("Space", " ");
+    expect(onConfirmNumber).not.toHaveBeenCalled();
+  });
+
+  it("Space in the number input itself confirms the number", () => {
+    const onConfirmNumber = vi.fn();
+    useSessionStore.setState({ showNumberControl: true, numberConfig: { prompt: "n", onConfirmNumber } });
+    renderPrompts();
+    const field = screen.getByRole("textbox") as HTMLInputElement;
+    field.focus();
+    fireEvent.change(field, { target: { value: "7" } });
+    key("Space", " ");
+    expect(onConfirmNumber).toHaveBeenCalledWith(7);
+  });
+});
+
+describe("prompts of one session", () => {
+  it("show and answer only while the session that asked is active", () => {
+    putSessions([session({ id: "asker" }), session({ id: "other" })], 1);
+    const onConfirm = vi.fn(() => Promise.resolve());
+    const onConfirmNumber = vi.fn();
+    useSessionStore.setState({ showOptionControl: true, optionConfig: { sessionId: "asker", prompt: "Who won?", options, onConfirm } });
+    renderPrompts();
+    expect(shown("Who won?")).toBe(false);
+    key("Digit1", "1");
+    expect(onConfirm).not.toHaveBeenCalled();
+
+    act(() => useSessionStore.setState({ activeSessionIndex: 0 }));
+    expect(shown("Who won?")).toBe(true);
+    key("Digit1", "1");
+    expect(onConfirm).toHaveBeenCalledTimes(1);
+
+    act(() =>
+      useSessionStore.setState({
+        showOptionControl: false,
+        showNumberControl: true,
+        numberConfig: { sessionId: "asker", prompt: "Points?", onConfirmNumber },
+        activeSessionIndex: 1,
+      }),
+    );
+    expect(shown("Points?")).toBe(false);
+    key("Space", " ");
+    expect(onConfirmNumber).not.toHaveBeenCalled();
+    expect(useSessionStore.getState().showNumberControl).toBe(true);
   });
 });

@@ -38,6 +38,21 @@ describe("loading the chat-store document", () => {
   });
 });
 
+describe("prompts in a stored document", () => {
+  it("are not brought back without their handlers, which a document cannot hold", async () => {
+    const optionConfig = { sessionId: "s1", prompt: "选结果", options: [{ id: "no-winner", display: "没人赢" }] };
+    const numberConfig = { sessionId: "s1", prompt: "额外输几分？" };
+    for (const shown of [
+      { showOptionControl: true, optionConfig, showNumberControl: false, numberConfig: null },
+      { showOptionControl: false, optionConfig: null, showNumberControl: true, numberConfig },
+    ]) {
+      const store = await loadWith(JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: 0, ...shown }, version: 3.1 }));
+      expect(store.getState()).toMatchObject({ showOptionControl: false, optionConfig: null, showNumberControl: false, numberConfig: null });
+      expect(store.getState().sessions[0].id).toBe("s1");
+    }
+  });
+});
+
 describe("clearAllData", () => {
   it("empties local storage and keeps late changes from writing it again before the reload", async () => {
     const store = await loadWith(JSON.stringify({ state: { sessions: [goodSession] }, version: 3.1 }));

@@ -107,6 +107,19 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
 
 const state = () => useSessionStore.getState();
 
+// A stored prompt has lost its handler: shown again after a reload, its buttons would do nothing.
+function dropPromptsWithoutHandlers(): void {
+  const { optionConfig, numberConfig, showOptionControl, showNumberControl } = state();
+  const optionLost = typeof optionConfig?.onConfirm !== "function";
+  const numberLost = typeof numberConfig?.onConfirmNumber !== "function";
+  if (!(optionLost && (optionConfig || showOptionControl)) && !(numberLost && (numberConfig || showNumberControl))) return;
+  useSessionStore.setState({
+    ...(optionLost ? { showOptionControl: false, optionConfig: null } : {}),
+    ...(numberLost ? { showNumberControl: false, numberConfig: null } : {}),
+  });
+}
+dropPromptsWithoutHandlers();
+
 export type SessionMutator = (draft: Draft<Session>) => void;
 
 // ---- reading the active session ----
@@ -310,6 +323,17 @@ export function newSession(mode?: Mode): void {
   addSession(mode);
 }
 
+// Prompts are bound to the session that asked: activating a mode elsewhere leaves a game's prompt
+// waiting in its own session.
+function promptsHiddenOnActivation(sessionId: string | undefined): Partial<SessionState> {
+  const { optionConfig, numberConfig } = state();
+  const ours = (config: { sessionId?: string } | null) => !config?.sessionId || config.sessionId === sessionId;
+  return {
+    ...(ours(optionConfig) ? { showOptionControl: false } : {}),
+    ...(ours(numberConfig) ? { showNumberControl: false } : {}),
+  };
+}
+
 export function activateMode(mode: Mode): void {
   logger.debug("activate mode: ", mode.id);
   const name = displayName(mode);
@@ -323,7 +347,7 @@ export function activateMode(mode: Mode): void {
       s.status = [{ text: name }];
     });
   }
-  useSessionStore.setState({ sessions: list, showOptionControl: false, showNumberControl: false });
+  useSessionStore.setState({ sessions: list, ...promptsHiddenOnActivation(session?.id) });
   focusChatInput();
   if (!session) return;
   if (mode.onActivate) {

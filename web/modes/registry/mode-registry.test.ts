@@ -2,15 +2,17 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
 import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
-import { builtinModes, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { builtinModes, builtinSeedsLoaded, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 
 vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
 
 const current = () => getCurrentSession()!;
 
-beforeEach(() => {
+beforeEach(async () => {
   resetSessionStore();
   putSessions([session({ messages: messages(10) })]);
+  registerBuiltinModes();
+  await builtinSeedsLoaded();
 });
 afterEach(() => vi.useRealTimers());
 

@@ -43,9 +43,26 @@ function allBuiltinModes(): Mode[] {
   ];
 }
 
-/** Fills the registry and `builtinModes` once; later calls change nothing. */
+let seedsLoaded: Promise<void> = Promise.resolve();
+
+/**
+ * Fills the registry and `builtinModes` once; later calls change nothing. The seed texts follow
+ * in their own chunk, which starts loading here, and land on the registered modes.
+ */
 export function registerBuiltinModes(): Mode[] {
   if (builtinModes.length > 0) return builtinModes;
   for (const mode of allBuiltinModes()) builtinModes.push(modeRegistry.add(mode));
+  seedsLoaded = import("./seeds/context-seeds").then(
+    ({ contextSeeds }) => {
+      const seeds = contextSeeds();
+      for (const mode of builtinModes) if (seeds[mode.id]) mode.context = seeds[mode.id];
+    },
+    (error: unknown) => console.error("[Modes] Seed messages failed to load:", error),
+  );
   return builtinModes;
+}
+
+/** Resolves once the seeding built-in modes carry their seed messages. */
+export function builtinSeedsLoaded(): Promise<void> {
+  return seedsLoaded;
 }
