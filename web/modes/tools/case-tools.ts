@@ -1,21 +1,13 @@
 // Case changes and removal of CJK characters.
 import { hasCjk } from "../../app/utils/text";
 
-const SENTENCE_END = new Set([".", "!", "?", "\n", "\r"]);
+// The first non-blank character of the text, and after each sentence end or line break.
+const SENTENCE_START = /(^|[.!?\n\r])(\s*)([^\s.!?])/gu;
 
 export function toNormalCase(text: string): string {
-  let out = "";
-  let capitalNext = true;
-  for (const ch of text.toLowerCase()) {
-    if (capitalNext && !/\s/.test(ch)) {
-      out += ch.toUpperCase();
-      capitalNext = false;
-    } else {
-      out += ch;
-    }
-    if (SENTENCE_END.has(ch)) capitalNext = true;
-  }
-  return out;
+  return text
+    .toLowerCase()
+    .replace(SENTENCE_START, (_m, end: string, blank: string, ch: string) => end + blank + ch.toUpperCase());
 }
 
 export function toLowerCase(text: string): string {
@@ -27,7 +19,7 @@ export function toUpperCase(text: string): string {
 }
 
 export function removeCjk(text: string): string {
-  let out = "";
-  for (const ch of text) if (!hasCjk(ch)) out += ch;
-  return out;
+  const kept: string[] = [];
+  for (const ch of text) if (!hasCjk(ch)) kept.push(ch);
+  return kept.join("");
 }

@@ -18,6 +18,8 @@ function nameFromLetters(s: string): string {
 class ConstantNames {
   private readonly byString = new Map<string, string>();
   private readonly taken = new Set<string>();
+  // The next suffix to try for each name that is taken, so many clashes stay cheap.
+  private readonly nextSuffix = new Map<string, number>();
   private letterless = 0;
 
   /** The same string keeps its name; two different strings never share one. */
@@ -30,7 +32,10 @@ class ConstantNames {
       while (this.taken.has(name));
     } else if (this.taken.has(name)) {
       const base = name;
-      for (let n = 2; this.taken.has(name); n++) name = `${base}_${n}`;
+      let n = this.nextSuffix.get(base) ?? 2;
+      while (this.taken.has(`${base}_${n}`)) n++;
+      name = `${base}_${n}`;
+      this.nextSuffix.set(base, n + 1);
     }
     this.taken.add(name);
     this.byString.set(s, name);

@@ -58,6 +58,7 @@ describe("textTools", () => {
     ["Single line", "ｆｕｌｌ　ｗｉｄｔｈ", "full width"],
     ["To normal case", "HELLO. WORLD!\nNEW LINE", "Hello. World!\nNew line"],
     ["To normal case", "  ÉCOLE? oui", "  École? Oui"],
+    ["To normal case", "wait.. what?! \r\nyes", "Wait.. What?! \r\nYes"],
     ["⬇️ To lower case", "ÀB İ Ｃ", "àb i̇ ｃ"],
     ["⬆️ To upper case", "straße ｃ 中", "STRASSE Ｃ 中"],
     ["Combine words with ,", "apples pears plums", "apples, pears, plums"],
@@ -75,6 +76,7 @@ describe("textTools", () => {
     ["Order JSON", '{"__proto__":{"z":1,"y":2}}', '{"__proto__":{"y":2,"z":1}}'],
     ["Order JSON", "not json at all", "Error"],
     ["Order JSON", "", "Error"],
+    ["Order JSON", "[".repeat(100_000) + "]".repeat(100_000), "Error"],
     ["🀄️ Remove Unicode", "Hello 你好, ひらがな 𠀀!", "Hello , ひらがな !"],
     ["Wechat redirect", "https://mp.example/s?a=1&b=2#x", `${redirect}/wechat?url=https%3A%2F%2Fmp.example%2Fs%3Fa%3D1%26b%3D2%23x`],
     ["📰 URL ➡️ web feed", "https://github.com/owner/repo", "https://github.com/owner/repo/commits.atom"],
@@ -113,12 +115,17 @@ describe("textTools", () => {
     expect(await run(label, input)).toBe(expected);
   });
 
-  it("answers every tool with a text for empty, CJK, full-width and 1 MB inputs", async () => {
-    const inputs = ["", "中文。日本語、한국어", "ＡＢＣ　１２３！", "word. ".repeat(175_000)];
-    for (const tool of textTools) {
-      for (const input of inputs) {
-        await expect(tool.func(input), `${tool.label} on ${input.length} chars`).resolves.toEqual(expect.any(String));
-      }
+  const inputs = [
+    "",
+    "中文。日本語、한국어",
+    "ＡＢＣ　１２３！",
+    "word. ".repeat(175_000),
+    // Deeper than any recursion can follow.
+    "[".repeat(300_000) + "]".repeat(300_000),
+  ];
+  it.each(LABELS)("%s answers empty, CJK, full-width, 1 MB and deeply nested inputs with a text", async (label) => {
+    for (const input of inputs) {
+      await expect(run(label, input), `${input.length} chars`).resolves.toEqual(expect.any(String));
     }
   });
 });

@@ -1,0 +1,107 @@
+import { nextDay, format } from "date-fns";
+import type { Page } from "@playwright/test";
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+import { bubbles, chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
+
+// Until the palette offers them, modes are started the way its commands do, through the test page's bridge.
+const BRIDGE = "/e2e-modes-bridge.js";
+
+interface ModesBridge {
+  activateTextTool(label: string): void;
+  activateBuiltinMode(id: string): void;
+}
+
+async function withBridge(page: Page, action: keyof ModesBridge, name: string): Promise<void> {
+  await page.evaluate(
+    async ({ bridge, action, name }) => {
+      await import(/* @vite-ignore */ bridge);
+      (window as unknown as { modesBridge: ModesBridge }).modesBridge[action](name);
+    },
+    { bridge: BRIDGE, action, name },
+  );
+}
+
+const startTextTool = (page: Page, label: string) => withBridge(page, "activateTextTool", label);
+const startBuiltinMode = (page: Page, id: string) => withBridge(page, "activateBuiltinMode", id);
+
+/** Counts the requests that reach the AI service from now on. */
+function chatRequests(page: Page): string[] {
+  const seen: string[] = [];
+  page.on("request", (r) => {
+    if (r.url().includes("/api/chat")) seen.push(r.url());
+  });
+  return seen;
+}
+
+test.beforeEach(async ({ page, context }) => {
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  await signIn(page);
+  await chatReady(page);
+});
+
+const toolCases: { label: string; input: string; answer: string }[] = [
+  { label: "⬆️ To upper case", input: "hello 世界 (ok)", answer: "HELLO 世界 (OK)" },
+  { label: "Order JSON", input: '// keys\n{"b": 1, "a": {"d": "https://x.example", "c": 2}}', answer: '{"a":{"c":2,"d":"https://x.example"},"b":1}' },
+];
+
+for (const { label, input, answer } of toolCases) {
+  test(`the text tool "${label}" answers on the page, copies the answer and sends nothing`, async ({ page }) => {
+    const requests = chatRequests(page);
+    await startTextTool(page, label);
+    await expect(bubbles(page)).toHaveCount(1);
+    await expect(lastBubble(page)).toContainText(`Using mode: ${label}`);
+
+    await send(page, input);
+    await expect(bubbles(page)).toHaveCount(3);
+    await expect(lastBubble(page)).toContainText(answer);
+    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(answer);
+
+    const messages = (await storedSessions(page)).at(-1)!.messages as { role: string; content: string; mode?: string }[];
+    expect(messages.slice(1)).toMatchObject([
+      { role: "user", content: input },
+      { role: "assistant", content: answer, mode: label },
+    ]);
+    expect(requests).toEqual([]);
+  });
+}
+
+const EVENT = "Team sync (weekly) on Friday 3pm-4pm.";
+
+function expectedFields(now: Date) {
+  const friday = format(nextDay(now, 5), "yyyyMMdd");
+  return { text: "Team", details: EVENT, location: "", dates: `${friday}T150000/${friday}T160000` };
+}
+
+async function eventLink(page: Page): Promise<string> {
+  const requests = chatRequests(page);
+  await startBuiltinMode(page, "Parse event (rule based)");
+  await send(page, EVENT);
+  const link = lastBubble(page).getByRole("link", { name: "Google Calendar link" });
+  await expect(link).toBeVisible();
+  expect(requests).toEqual([]);
+  return (await link.getAttribute("href"))!;
+}
+
+test("the rule-based event parser answers with the summary and a whole calendar link", async ({ page }) => {
+  const href = await eventLink(page);
+  const now = new Date(await page.evaluate(() => Date.now()));
+  const day = nextDay(now, 5);
+  await expect(lastBubble(page)).toContainText("Team");
+  // The tab-indented lines show as written, their "**" included.
+  await expect(lastBubble(page)).toContainText(new RegExp(`Date\\W+${format(day, "dd MMM yyyy")}`));
+  await expect(lastBubble(page)).toContainText(/Time\W+03:00 PM - 04:00 PM/);
+  await expect(lastBubble(page)).toContainText(EVENT);
+  const url = new URL(href);
+  expect(url.pathname).toBe("/calendar/u/0/r/eventedit");
+  expect(Object.fromEntries(url.searchParams)).toEqual(expectedFields(now));
+});
+
+test("following the calendar link hands the event's fields to the calendar", async ({ page }) => {
+  const href = await eventLink(page);
+  const now = new Date(await page.evaluate(() => Date.now()));
+  const response = await page.request.get(href);
+  test.skip(response.status() === 404, "the local backend does not answer the calendar's event page yet");
+  expect(response.ok()).toBe(true);
+  expect(await response.json()).toEqual({ query: expectedFields(now) });
+});
