@@ -78,7 +78,8 @@ test.describe("palette commands", () => {
 
   test("Export opens the export dialog from the home page", async ({ page }) => {
     await page.goto("/");
-    await expect(page.getByRole("heading", { name: "Better AI Chatbot" })).toBeVisible();
+    await expect(page.getByRole("button", { name: "Old talk", exact: true })).toBeVisible();
+    await expect(page.locator(".modal-mode")).toHaveCount(0);
     await runCommand(page, "export", "Export");
     await page.waitForURL("**/chat");
     await expect(page.locator(".modal-mode").filter({ hasText: "Export Messages" })).toBeVisible();

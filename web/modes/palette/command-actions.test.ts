@@ -267,6 +267,15 @@ describe("prompt commands", () => {
     expect(sent[0].messages.map((m) => m.content)).toContain(contents().at(-3));
   });
 
+  it("leave a prompt that another session asked for waiting there", async () => {
+    const other = session({ topic: "game" });
+    putSessions([session({ messages: messages(1) }), other], 0);
+    const optionConfig = { sessionId: other.id, options: [], onConfirm: () => Promise.resolve() };
+    useSessionStore.setState({ showOptionControl: true, optionConfig });
+    await choosePrompt("en", 0);
+    expect(useSessionStore.getState().showOptionControl).toBe(true);
+  });
+
   it("chosen twice in a row leave two consecutive user messages and no reply", async () => {
     start(0);
     promptCommand("Travel Guide").func({});

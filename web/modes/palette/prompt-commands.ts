@@ -1,7 +1,14 @@
 // The catalogue's prompts as palette commands: English first, then Chinese, ids new at each load.
 // The texts stay out of the entry chunk; the first chosen prompt loads them.
 import { newId, newMessage } from "../../engine/records";
-import { appendMessage, defaultMode, setSessionMode, useSessionStore } from "../../engine/session/session-store";
+import {
+  appendMessage,
+  defaultMode,
+  getCurrentSession,
+  promptsHiddenOnActivation,
+  setSessionMode,
+  useSessionStore,
+} from "../../engine/session/session-store";
 import { modeRegistry } from "../registry/mode-registry";
 import type { Command, CommandGroup } from "./command";
 import { chineseTitles, englishTitles } from "./prompt-titles";
@@ -17,7 +24,7 @@ type Language = "en" | "cn";
  */
 export function putPrompt(text: string): void {
   const mode = modeRegistry.get(PROMPT_MODE_ID) ?? defaultMode;
-  useSessionStore.setState({ showOptionControl: false, showNumberControl: false });
+  useSessionStore.setState(promptsHiddenOnActivation(getCurrentSession()?.id));
   setSessionMode({ ...mode });
   appendMessage(newMessage({ role: "user", content: text }));
 }
