@@ -22,6 +22,8 @@ import { setTokenSource } from "../engine/service/token-source";
 import { getCurrentToken } from "../accounts/token-cache";
 import { configureLogger } from "./utils/logger";
 import { routeFromHash } from "./startup/hash-route";
+import { registerBuiltinModes } from "../modes/registry/mode-registry";
+import { buildCommandGroups } from "../modes/palette/command-groups";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -36,7 +38,11 @@ setTokenSource(getCurrentToken);
 // 7. The debug logger speaks only in development and test builds.
 configureLogger();
 
-// 8-9. Built-in modes and commands come with their subsystem; the lazy pages are declared in pages.tsx.
+// 8. Built-in modes in the registry, then the palette's commands, whose labels read the locale.
+registerBuiltinModes();
+buildCommandGroups();
+
+// 9. The lazy pages are declared in pages.tsx.
 
 // Builds made for the browser tests carry a way to start modes; other builds leave it out.
 if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");

@@ -4,6 +4,7 @@ import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { chatReady } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
+import { runCommand } from "./palette/palette-helpers";
 
 const TOPIC = "Trip plan";
 const CONVERSATION = [
@@ -18,9 +19,14 @@ const MARKDOWN_FILE =
 
 const dialog = (page: Page) => page.locator(".modal-mode").filter({ hasText: "Export Messages" });
 
+/** The palette's "Export" command opens the dialog. */
+async function openDialog(page: Page) {
+  await runCommand(page, "export", "Export");
+  await expect(dialog(page)).toBeVisible();
+}
+
 async function openExport(page: Page, format: "text" | "image" | "json") {
-  await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
-  await expect(dialog(page), "the chat page must mount ExportDialog").toBeVisible();
+  await openDialog(page);
   await expect(dialog(page).locator("[data-selected]")).toHaveCount(CONVERSATION.length);
   await dialog(page).locator("select").selectOption(format);
   await dialog(page).getByText("Preview", { exact: true }).click();
@@ -65,8 +71,7 @@ test.describe("export and sharing", () => {
   });
 
   test("a single chosen message is exported alone", async ({ page }) => {
-    await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
-    await expect(dialog(page), "the chat page must mount ExportDialog").toBeVisible();
+    await openDialog(page);
     await dialog(page).getByRole("button", { name: "Clear" }).click();
     await dialog(page).locator(".message-selector .one-line", { hasText: "And the food?" }).click();
     await dialog(page).locator("select").selectOption("json");

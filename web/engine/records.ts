@@ -151,8 +151,11 @@ export interface NumberConfig {
   onConfirmNumber: (n: number) => void;
 }
 
-/** Tag of reference turns. */
+/** Tag of reference turns: the user's next message becomes the reference text. */
 export const REFERENCE_TAG = "Reference";
+
+/** Tag of a message that only shows the reference text: kept out of requests, asks for nothing. */
+export const REFERENCE_VIEW_TAG = "Reference view";
 
 export const DEFAULT_TOPIC_FALLBACK = "New Conversation";
 

@@ -1,4 +1,30 @@
-// The command palette is not built yet; it renders nothing.
+// The command palette: Ctrl+K anywhere in the page, including text fields, opens it. The spotlight
+// itself loads right after the first frame, outside the entry chunk; opening it earlier shows it
+// as soon as it has loaded.
+import { spotlight } from "@mantine/spotlight";
+import { lazy, Suspense, useMemo } from "react";
+import { useNavigate } from "react-router";
+import { useHotkey } from "../app/utils/hotkeys";
+import { isExportingAtom, useSetAtom } from "../engine/atoms";
+import { activateMode, setContextStart } from "../engine/session/session-store";
+import type { CommandContext } from "./palette/command";
+import { commandGroups } from "./palette/command-groups";
+
+export const PALETTE_HOTKEY = "Ctrl+KeyK";
+
+const PaletteSpotlight = lazy(async () => ({ default: (await import("./palette/PaletteSpotlight")).PaletteSpotlight }));
+
 export function CommandPalette() {
-  return null;
+  const navigate = useNavigate();
+  const setIsExporting = useSetAtom(isExportingAtom);
+  useHotkey(PALETTE_HOTKEY, () => spotlight.open());
+  const context = useMemo<CommandContext>(
+    () => ({ navigate: (path) => void navigate(path), setIsExporting, activateMode, setContextStart }),
+    [navigate, setIsExporting],
+  );
+  return (
+    <Suspense fallback={null}>
+      <PaletteSpotlight groups={commandGroups} context={context} />
+    </Suspense>
+  );
 }

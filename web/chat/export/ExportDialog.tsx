@@ -1,14 +1,11 @@
 // The export dialog of the chat page, shown while the exporting flag is set.
-import { useCallback } from "react";
 import { Locale } from "../../app/locales/locale";
 import { Modal } from "../../app/ui/modal";
 import { isExportingAtom, useAtom } from "../../engine/atoms";
 import { ExportPanel } from "./ExportPanel";
-import { useOpenExportEvent } from "./open-export-event";
 
 export function ExportDialog() {
   const [isExporting, setIsExporting] = useAtom(isExportingAtom);
-  useOpenExportEvent(useCallback(() => setIsExporting(true), [setIsExporting]));
   if (!isExporting) return null;
   return (
     <div className="modal-mode">

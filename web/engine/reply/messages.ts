@@ -1,11 +1,12 @@
 // Which messages may reach the AI service, and the memory prompt that leads a summary request.
 import { Locale } from "../../app/locales/locale";
-import { newMessage, REFERENCE_TAG, type Message, type Session } from "../records";
+import { newMessage, REFERENCE_TAG, REFERENCE_VIEW_TAG, type Message, type Session } from "../records";
 import { getCurrentSession } from "../session/session-store";
 
-/** Deleted messages stay sendable; errors and reference turns never are. */
+/** Deleted messages stay sendable; errors, reference turns and shown references never are. */
 export function isSendableMessage(message: Message | null | undefined): boolean {
-  return Boolean(message) && !message!.isError && message!.mode !== REFERENCE_TAG;
+  if (!message || message.isError) return false;
+  return message.mode !== REFERENCE_TAG && message.mode !== REFERENCE_VIEW_TAG;
 }
 
 export function memoryPromptFor(session: Pick<Session, "memory">): Message {

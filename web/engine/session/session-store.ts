@@ -325,7 +325,7 @@ export function newSession(mode?: Mode): void {
 
 // Prompts are bound to the session that asked: activating a mode elsewhere leaves a game's prompt
 // waiting in its own session.
-function promptsHiddenOnActivation(sessionId: string | undefined): Partial<SessionState> {
+export function promptsHiddenOnActivation(sessionId: string | undefined): Partial<SessionState> {
   const { optionConfig, numberConfig } = state();
   const ours = (config: { sessionId?: string } | null) => !config?.sessionId || config.sessionId === sessionId;
   return {
