@@ -46,8 +46,10 @@ const CommandRouter& ShellApp::router() const { return state_->router; }
 const std::filesystem::path& ShellApp::data_dir() const { return state_->data_dir; }
 const std::filesystem::path& ShellApp::config_dir() const { return state_->config_dir_path; }
 
+std::string ShellApp::bridge_script() const { return page_scripts::bridge_channel(state_->invoke_key); }
+
 std::vector<std::string> ShellApp::page_scripts() const {
-    std::vector<std::string> scripts{page_scripts::command_bridge(state_->invoke_key)};
+    std::vector<std::string> scripts{page_scripts::command_bridge()};
     for (const auto& p : state_->plugins)
         if (auto script = p->page_script(); !script.empty()) scripts.push_back(std::move(script));
     return scripts;
