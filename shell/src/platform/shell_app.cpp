@@ -2,18 +2,17 @@
 
 #include <utility>
 
-#include "platform/invoke_key.hpp"
 #include "platform/main_loop_timer.hpp"
 #include "platform/page_scripts.hpp"
 
 namespace tallowmere::platform {
 
 struct ShellApp::State final : ShellHost {
-    State(ApplicationContext c, std::vector<PluginPtr> p, std::filesystem::path data,
+    State(ApplicationContext c, std::vector<PluginPtr> p, std::string key, std::filesystem::path data,
           std::filesystem::path config)
         : context(std::move(c)),
           plugins(std::move(p)),
-          invoke_key(generate_invoke_key()),
+          invoke_key(std::move(key)),
           router(invoke_key, context.permissions),
           data_dir(std::move(data)),
           config_dir_path(std::move(config)) {}
@@ -32,10 +31,10 @@ struct ShellApp::State final : ShellHost {
     std::filesystem::path config_dir_path;
 };
 
-ShellApp::ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins,
+ShellApp::ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
                    std::filesystem::path data_dir, std::filesystem::path config_dir)
-    : state_(std::make_unique<State>(std::move(context), std::move(plugins), std::move(data_dir),
-                                     std::move(config_dir))) {}
+    : state_(std::make_unique<State>(std::move(context), std::move(plugins), std::move(invoke_key),
+                                     std::move(data_dir), std::move(config_dir))) {}
 ShellApp::ShellApp(ShellApp&&) noexcept = default;
 ShellApp& ShellApp::operator=(ShellApp&&) noexcept = default;
 ShellApp::~ShellApp() = default;

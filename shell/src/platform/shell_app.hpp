@@ -13,7 +13,7 @@ namespace tallowmere::platform {
 
 class ShellApp {
 public:
-    ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins,
+    ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
              std::filesystem::path data_dir, std::filesystem::path config_dir);
     ShellApp(ShellApp&&) noexcept;
     ShellApp& operator=(ShellApp&&) noexcept;

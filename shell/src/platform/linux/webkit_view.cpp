@@ -4,6 +4,7 @@
 
 #include "platform/linux/webkit_parts.hpp"
 #include "platform/navigation_policy.hpp"
+#include "platform/rendering_path.hpp"
 
 namespace tallowmere::platform::linux_backend {
 namespace {
@@ -56,7 +57,7 @@ void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpoi
 }  // namespace
 
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
-                               bool controlled_by_automation) {
+                               const WindowSettings& window, bool controlled_by_automation) {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                               "user-content-manager", content,
                                               "is-controlled-by-automation",
@@ -64,6 +65,12 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
+    if (rendering_path_here() == RenderingPath::cpu)
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+
+    // With drops on, a dropped file or link reaches the page as a drop; the navigation WebKit
+    // would make of it is refused like any other. With drops off the view takes none.
+    if (!window.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(view));
 
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
