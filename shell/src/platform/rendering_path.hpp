@@ -1,8 +1,7 @@
 #pragma once
 // How the webview draws. With a real GPU, WebKit composites on it. Where GL exists only as a
-// software emulation (virtual machines, remote desktops: no GPU render node), compositing
-// through it costs more than painting on the CPU directly, so the page reaches the screen
-// sooner with hardware acceleration off.
+// software emulation (virtual machines, remote desktops: no GPU render node), drawing through
+// it costs more than WebKit's own CPU rendering, so the page reaches the screen sooner there.
 #include <filesystem>
 
 namespace tallowmere::platform {

@@ -4,7 +4,6 @@
 
 #include "platform/linux/webkit_parts.hpp"
 #include "platform/navigation_policy.hpp"
-#include "platform/rendering_path.hpp"
 
 namespace tallowmere::platform::linux_backend {
 namespace {
@@ -65,8 +64,6 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
-    if (rendering_path_here() == RenderingPath::cpu)
-        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     // With drops on, a dropped file or link reaches the page as a drop; the navigation WebKit
     // would make of it is refused like any other. With drops off the view takes none.
