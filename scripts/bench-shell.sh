@@ -2,13 +2,22 @@
 # Shell benchmarks on a release build; prints figures and asserts nothing about them:
 #  - serving one request (lookup + Brotli decode) against decoding the stream alone, and the
 #    executable's size against its compressed assets (bench_assets);
-#  - start-up to the page's first paint and the resident memory of the whole process tree,
-#    against WebKitGTK's MiniBrowser opening the same web build (bench_startup, under Xvfb).
+#  - start-up until the window shows the settled page, and the summed RSS and PSS of the whole
+#    process tree once it has settled, against WebKitGTK's MiniBrowser opening the same web build
+#    on the same viewport, with the local backend running (bench_startup, under Xvfb).
+# Ports: BENCH_BACKEND_PORT (backend, default 18980) and BENCH_PREVIEW_PORT (MiniBrowser's page
+# server, default 14480). BENCH_RUNS runs of each program (default 5).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$root/scripts/shell-common.sh"
-shell_web_dist "$root" yes
 runs="${BENCH_RUNS:-5}"
+backend_port="${BENCH_BACKEND_PORT:-18980}"
+preview_port="${BENCH_PREVIEW_PORT:-14480}"
+backend_url="http://127.0.0.1:$backend_port"
+
+# A web build of its own whose settings point at the benchmark's backend.
+web_dist="$root/web/dist-bench-shell"
+echo "shell: building the web app for the benchmark (backend $backend_url)"
+(cd "$root/web" && node e2e/build.mjs dist-bench-shell "--backend=$backend_url" >/dev/null)
 
 build="$root/shell/build-bench"
 cmake -S "$root/shell" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
@@ -19,8 +28,23 @@ status=0
 exe="$build/src/main/tallowmere"
 echo "=== shell: asset serving and executable size"
 "$build/tests/bench/bench_assets" "$exe" || status=1
-echo "=== shell: start-up and memory against MiniBrowser"
+
+echo "=== shell: start-up to the settled page and memory against MiniBrowser"
+backend_env="$(cd "$root/backend" && node --import tsx src/local-env.ts)"
+(
+  cd "$root/backend"
+  while IFS= read -r line; do [ -n "$line" ] && export "$line"; done <<<"$backend_env"
+  export PORT="$backend_port" BACKEND_ALLOWED_ORIGINS="http://127.0.0.1:$preview_port"
+  exec node --import tsx src/main.ts
+) >"$build/bench-backend.log" 2>&1 &
+backend_pid=$!
+trap 'kill "$backend_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  curl -sf "$backend_url/health" >/dev/null 2>&1 && break
+  sleep 0.1
+done
 # One session bus for both programs, as a desktop would have.
 bus=(); command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
-"${bus[@]}" "$build/tests/window/bench_startup" "$exe" "$web_dist" "$runs" 2>/dev/null || status=1
+BENCH_PREVIEW_PORT="$preview_port" "${bus[@]}" "$build/tests/window/bench_startup" "$exe" "$web_dist" "$runs" \
+  2>/dev/null || status=1
 exit "$status"

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "context/siphash.hpp"
-#include "sha256.hpp"
+#include "script_hash.hpp"
 
 namespace tallowmere::tools {
 namespace fs = std::filesystem;

@@ -1,6 +1,5 @@
 #include "context/application_context.hpp"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,8 +13,6 @@ extern const EmbeddedAssetData application_assets;
 
 namespace {
 
-std::atomic<bool> g_fail_build{false};
-
 PackageDescription make_package_description() {
     const auto version = parse_semantic_version("1.0.1");
     if (!version) throw ContextBuildError("the compiled version is not a semantic version");
@@ -24,12 +21,7 @@ PackageDescription make_package_description() {
 
 }  // namespace
 
-namespace testing {
-void inject_context_build_failure(bool fail) noexcept { g_fail_build.store(fail); }
-}  // namespace testing
-
 ApplicationContext build_application_context() {
-    if (g_fail_build.load()) throw ContextBuildError("injected failure");
     ShellConfiguration configuration = make_shell_configuration();
     auto assets = std::make_unique<const EmbeddedAssetSet>(embedded::application_assets);
     PackageDescription package = make_package_description();
@@ -45,12 +37,14 @@ void exit_on_context_failure() noexcept {
     std::_Exit(101);
 }
 
-ApplicationContext context_thread_body() {
+ApplicationContext build_or_exit(ApplicationContext (*build)()) {
     try {
-        return build_application_context();
+        return build();
     } catch (...) {
         exit_on_context_failure();
     }
 }
+
+ApplicationContext context_thread_body() { return build_or_exit(&build_application_context); }
 
 }  // namespace tallowmere

@@ -24,12 +24,15 @@ struct ApplicationContext {
     std::optional<std::vector<std::string>> global_api_scripts;
 };
 
-// One straight pass over compiled constants. Throws ContextBuildError only when a fault was
-// injected (tests), like any other fatal error on the context thread.
+// One straight pass over compiled constants. Throws ContextBuildError if a compiled constant
+// is unusable (a broken build), like any other fatal error on the context thread.
 ApplicationContext build_application_context();
 
-// Body of the context-creation thread. If the build fails, writes one line to standard error
-// and exits the process with code 101; it never returns without a context.
+// Runs `build`. If it fails, writes one line to standard error and exits the process with code
+// 101; it never returns without a context.
+ApplicationContext build_or_exit(ApplicationContext (*build)());
+
+// Body of the context-creation thread: build_or_exit of build_application_context.
 ApplicationContext context_thread_body();
 
 // The one line written when the context build fails.
@@ -41,11 +44,5 @@ inline constexpr const char* kContextFailureLine = "fatal: the generated applica
 struct ContextBuildError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-namespace testing {
-// Makes every later build_application_context() fail (true) or work again (false).
-// For death tests; the program itself never calls it and reads no options.
-void inject_context_build_failure(bool fail) noexcept;
-}  // namespace testing
 
 }  // namespace tallowmere

@@ -3,18 +3,21 @@
 #include <sys/random.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
-#include <random>
-#include <stdexcept>
+#include <cstring>
 
 namespace tallowmere::platform {
 
-std::string generate_invoke_key() {
+Result<std::string> generate_invoke_key() {
     std::array<std::uint8_t, 16> bytes{};
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const auto got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (got <= 0) throw std::runtime_error("no random bytes for the invoke key");
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0)
+            return Error{std::string("no random bytes for the invoke key: ") +
+                         (got < 0 ? std::strerror(errno) : "the system gave none")};
         filled += static_cast<std::size_t>(got);
     }
     static constexpr char kHex[] = "0123456789abcdef";

@@ -34,6 +34,12 @@ bool is_local_origin(std::string_view url) {
     return parts && equals_ignoring_case(parts->first, kLocalHost);
 }
 
+std::string local_page_address(std::string_view page) {
+    while (!page.empty() && page.front() == '/') page.remove_prefix(1);
+    if (page == "index.html") page = {};
+    return std::string(kLocalOrigin) + "/" + std::string(page);
+}
+
 std::optional<std::string> local_request_target(std::string_view url) {
     const auto parts = authority_and_rest(url);
     if (!parts || !equals_ignoring_case(parts->first, kLocalHost)) return std::nullopt;

@@ -9,8 +9,10 @@ namespace tallowmere::platform {
 inline constexpr std::string_view kLocalScheme = "tallowmere";
 inline constexpr std::string_view kLocalHost = "localhost";
 inline constexpr std::string_view kLocalOrigin = "tallowmere://localhost";
-// The page the window opens: the origin's root, answered with "index.html".
-inline constexpr std::string_view kStartUrl = "tallowmere://localhost/";
+// The address a window opens for its configured page of the local origin: "index.html" (or
+// no page) is the origin's root "/", which is answered with "index.html"; any other page is
+// taken as a path below the root.
+std::string local_page_address(std::string_view page);
 
 // True when `url` (a full URL or a bare origin) belongs to the local origin exactly:
 // same scheme and host, no port, no user part.

@@ -12,30 +12,79 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 std::string with_names(std::string text) {
     text = replace_all(std::move(text), "@INTERNALS@", kInternalsObject);
     text = replace_all(std::move(text), "@CHANNEL@", kBridgeChannel);
+    text = replace_all(std::move(text), "@REQUEST@", kRequestEvent);
+    text = replace_all(std::move(text), "@REPLY@", kReplyEvent);
+    text = replace_all(std::move(text), "@TOO_LARGE@", kOversizedMessage);
     return replace_all(std::move(text), "@DRAG@", kDragRegionAttribute);
 }
 
 }  // namespace
 
-std::string command_bridge(std::string_view invoke_key) {
-    // The key stays in the closure; the channel is taken now so a page cannot swap it later.
+std::string bridge_channel(std::string_view invoke_key) {
+    // Requests arrive as "<id>\n<JSON of cmd and args>"; the size is checked before any parsing.
     std::string script = R"JS((() => {
   const channel = window.webkit && window.webkit.messageHandlers &&
       window.webkit.messageHandlers.@CHANNEL@;
-  if (!channel || window.@INTERNALS@) return;
+  if (!channel || window !== window.top) return;
   const key = "@KEY@";
   const post = channel.postMessage.bind(channel);
-  const invoke = (cmd, args = {}) =>
-    post(JSON.stringify({ cmd: String(cmd), args, key })).then(
-      (reply) => (typeof reply === "string" ? JSON.parse(reply) : reply),
-      (error) => { throw error instanceof Error ? error.message : String(error); });
+  const answer = (id, reply) => document.dispatchEvent(
+      new CustomEvent("@REPLY@", { detail: JSON.stringify({ id, ...reply }) }));
+  document.addEventListener("@REQUEST@", (event) => {
+    const request = event.detail;
+    if (typeof request !== "string") return;
+    const cut = request.indexOf("\n");
+    const id = Number(request.slice(0, cut));
+    if (cut < 1 || !Number.isSafeInteger(id)) return;
+    if (request.length - cut - 1 > @LIMIT@) return answer(id, { ok: false, error: "@TOO_LARGE@" });
+    let message;
+    try {
+      const { cmd, args } = JSON.parse(request.slice(cut + 1));
+      message = JSON.stringify({ cmd: String(cmd), args, key });
+    } catch {
+      return answer(id, { ok: false, error: "malformed bridge message" });
+    }
+    post(message).then(
+      (reply) => answer(id, { ok: true, value: typeof reply === "string" ? JSON.parse(reply) : reply }),
+      (error) => answer(id, { ok: false, error: error instanceof Error ? error.message : String(error) }));
+  });
+})();
+)JS";
+    script = replace_all(with_names(std::move(script)), "@LIMIT@", std::to_string(kMaxBridgeMessageChars));
+    return replace_all(std::move(script), "@KEY@", invoke_key);
+}
+
+std::string command_bridge() {
+    return with_names(R"JS((() => {
+  if (window.@INTERNALS@) return;
+  const pending = new Map();
+  let last = 0;
+  document.addEventListener("@REPLY@", (event) => {
+    if (typeof event.detail !== "string") return;
+    const reply = JSON.parse(event.detail);
+    const call = pending.get(reply.id);
+    if (!call) return;
+    pending.delete(reply.id);
+    if (reply.ok) call.resolve(reply.value ?? null);
+    else call.reject(String(reply.error));
+  });
+  const invoke = (cmd, args = {}) => new Promise((resolve, reject) => {
+    const id = ++last;
+    pending.set(id, { resolve, reject });
+    try {
+      const body = JSON.stringify({ cmd: String(cmd), args });
+      document.dispatchEvent(new CustomEvent("@REQUEST@", { detail: id + "\n" + body }));
+    } catch (error) {
+      pending.delete(id);
+      reject(String(error));
+    }
+  });
   Object.defineProperty(window, "@INTERNALS@", {
     value: Object.freeze({ invoke, plugins: {} }),
     writable: false, configurable: false, enumerable: false,
   });
 })();
-)JS";
-    return replace_all(with_names(std::move(script)), "@KEY@", invoke_key);
+)JS");
 }
 
 std::string path_internals() {

@@ -1,5 +1,6 @@
 #pragma once
 // Scripts the shell and its command sets add to every page of the local origin.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,23 @@ inline constexpr std::string_view kInternalsObject = "__TALLOWMERE_INTERNALS__";
 // Elements carrying this attribute (with any value but "false") act as the window's title bar.
 inline constexpr std::string_view kDragRegionAttribute = "data-tallowmere-drag-region";
 
-std::string command_bridge(std::string_view invoke_key);
+// The bridge's channel and the run's invoke key live in a script world of their own, reached
+// only by the shell's script in the top-level frame of the local origin: no other frame and no
+// page script can post to the channel or read the key. The page talks to it through the
+// document events below.
+inline constexpr std::string_view kBridgeWorld = "tallowmere-bridge";
+inline constexpr std::string_view kRequestEvent = "tallowmere-bridge-request";
+inline constexpr std::string_view kReplyEvent = "tallowmere-bridge-reply";
+// Longest command text (in UTF-16 units) the bridge forwards; longer ones are refused unread.
+inline constexpr std::size_t kMaxBridgeMessageChars = 1024 * 1024;
+// The same limit in UTF-8 bytes, with room for the key, for the native end.
+inline constexpr std::size_t kMaxBridgeMessageBytes = 3 * kMaxBridgeMessageChars + 1024;
+inline constexpr std::string_view kOversizedMessage = "bridge message too large";
+
+// The channel end, in the bridge's own world (holds the invoke key).
+std::string bridge_channel(std::string_view invoke_key);
+// The page's end: the internal object whose `invoke` sends a command and settles with its answer.
+std::string command_bridge();
 std::string path_internals();
 std::string event_internals();
 std::string drag_region_handler();

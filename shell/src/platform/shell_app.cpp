@@ -2,18 +2,17 @@
 
 #include <utility>
 
-#include "platform/invoke_key.hpp"
 #include "platform/main_loop_timer.hpp"
 #include "platform/page_scripts.hpp"
 
 namespace tallowmere::platform {
 
 struct ShellApp::State final : ShellHost {
-    State(ApplicationContext c, std::vector<PluginPtr> p, std::filesystem::path data,
+    State(ApplicationContext c, std::vector<PluginPtr> p, std::string key, std::filesystem::path data,
           std::filesystem::path config)
         : context(std::move(c)),
           plugins(std::move(p)),
-          invoke_key(generate_invoke_key()),
+          invoke_key(std::move(key)),
           router(invoke_key, context.permissions),
           data_dir(std::move(data)),
           config_dir_path(std::move(config)) {}
@@ -32,10 +31,10 @@ struct ShellApp::State final : ShellHost {
     std::filesystem::path config_dir_path;
 };
 
-ShellApp::ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins,
+ShellApp::ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
                    std::filesystem::path data_dir, std::filesystem::path config_dir)
-    : state_(std::make_unique<State>(std::move(context), std::move(plugins), std::move(data_dir),
-                                     std::move(config_dir))) {}
+    : state_(std::make_unique<State>(std::move(context), std::move(plugins), std::move(invoke_key),
+                                     std::move(data_dir), std::move(config_dir))) {}
 ShellApp::ShellApp(ShellApp&&) noexcept = default;
 ShellApp& ShellApp::operator=(ShellApp&&) noexcept = default;
 ShellApp::~ShellApp() = default;
@@ -46,8 +45,10 @@ const CommandRouter& ShellApp::router() const { return state_->router; }
 const std::filesystem::path& ShellApp::data_dir() const { return state_->data_dir; }
 const std::filesystem::path& ShellApp::config_dir() const { return state_->config_dir_path; }
 
+std::string ShellApp::bridge_script() const { return page_scripts::bridge_channel(state_->invoke_key); }
+
 std::vector<std::string> ShellApp::page_scripts() const {
-    std::vector<std::string> scripts{page_scripts::command_bridge(state_->invoke_key)};
+    std::vector<std::string> scripts{page_scripts::command_bridge()};
     for (const auto& p : state_->plugins)
         if (auto script = p->page_script(); !script.empty()) scripts.push_back(std::move(script));
     return scripts;

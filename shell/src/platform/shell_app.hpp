@@ -13,7 +13,7 @@ namespace tallowmere::platform {
 
 class ShellApp {
 public:
-    ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins,
+    ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
              std::filesystem::path data_dir, std::filesystem::path config_dir);
     ShellApp(ShellApp&&) noexcept;
     ShellApp& operator=(ShellApp&&) noexcept;
@@ -23,7 +23,9 @@ public:
     // Core command sets first, then the program's, each once, in initialisation order.
     [[nodiscard]] const std::vector<PluginPtr>& plugins() const;
     [[nodiscard]] const CommandRouter& router() const;
-    // The bridge script, then every command set's page script, in plugin order.
+    // The bridge's channel end with this run's invoke key, for the bridge's own script world.
+    [[nodiscard]] std::string bridge_script() const;
+    // The page's end of the bridge, then every command set's page script, in plugin order.
     [[nodiscard]] std::vector<std::string> page_scripts() const;
     [[nodiscard]] const std::filesystem::path& data_dir() const;    // web data (local storage)
     [[nodiscard]] const std::filesystem::path& config_dir() const;  // window state

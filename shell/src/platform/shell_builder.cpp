@@ -5,6 +5,7 @@
 
 #include "platform/app_dirs.hpp"
 #include "platform/command_sets.hpp"
+#include "platform/invoke_key.hpp"
 
 namespace tallowmere::platform {
 
@@ -29,6 +30,8 @@ Result<ShellApp> ShellBuilder::build(ApplicationContext context) && {
     const auto config_home = user_config_home();
     if (!config_home) return Error{"no folder for settings: " + config_home.error().message};
     const std::string identifier = context.configuration.identity.identifier;
+    auto invoke_key = generate_invoke_key();
+    if (!invoke_key) return invoke_key.error();
 
     auto all = make_core_command_sets();
     for (auto& p : plugins_) all.push_back(std::move(p));
@@ -36,7 +39,8 @@ Result<ShellApp> ShellBuilder::build(ApplicationContext context) && {
 
     auto data_dir = data_home.value() / identifier;
     auto config_dir = config_home.value() / identifier;
-    ShellApp app(std::move(context), std::move(all), std::move(data_dir), std::move(config_dir));
+    ShellApp app(std::move(context), std::move(all), std::move(invoke_key).value(), std::move(data_dir),
+                 std::move(config_dir));
     if (auto initialised = app.initialise_plugins(); !initialised) return initialised.error();
     return app;
 }

@@ -9,7 +9,7 @@
 
 #include "asset_bundle.hpp"
 #include "context/asset_response.hpp"
-#include "sha256.hpp"
+#include "script_hash.hpp"
 #include "tallowmere_assets.hpp"
 
 namespace tallowmere {

@@ -7,7 +7,7 @@
 
 #include "context/asset_response.hpp"
 #include "context/brotli_stream.hpp"
-#include "sha256.hpp"
+#include "script_hash.hpp"
 #include "tallowmere_fixture_basic_assets.hpp"
 #include "tallowmere_fixture_no_index_assets.hpp"
 

@@ -88,33 +88,27 @@ TEST(SemanticVersion, ParsesAndRejects) {
 
 using ContextDeathTest = ::testing::Test;
 
+ApplicationContext broken_build() { throw ContextBuildError("the compiled version is not a semantic version"); }
+
 TEST_F(ContextDeathTest, AFailedBuildWritesOneLineAndExits101) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            testing::inject_context_build_failure(true);
-            (void)context_thread_body();
-        },
-        ::testing::ExitedWithCode(101), "^fatal: the generated application context failed during creation\n$");
+    EXPECT_EXIT((void)build_or_exit(&broken_build), ::testing::ExitedWithCode(101),
+                "^fatal: the generated application context failed during creation\n$");
 }
 
 TEST_F(ContextDeathTest, AFailedBuildOnTheContextThreadEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            testing::inject_context_build_failure(true);
-            std::thread t([] { (void)context_thread_body(); });
+            std::thread t([] { (void)build_or_exit(&broken_build); });
             t.join();
             std::exit(0);  // not reached
         },
         ::testing::ExitedWithCode(101), "failed during creation");
 }
 
-TEST(ApplicationContext, InjectedFailureThrowsAndCanBeCleared) {
-    testing::inject_context_build_failure(true);
-    EXPECT_THROW((void)build_application_context(), ContextBuildError);
-    testing::inject_context_build_failure(false);
-    EXPECT_NO_THROW((void)build_application_context());
+TEST(ApplicationContext, TheThreadBodyHandsBackTheSameContextAsTheBuild) {
+    EXPECT_EQ(context_thread_body().configuration, build_application_context().configuration);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "context/siphash.hpp"
-#include "sha256.hpp"
+#include "script_hash.hpp"
 
 namespace tallowmere {
 namespace {

@@ -78,6 +78,46 @@ TEST(PermissionCatalogue, EveryCommandHasAnAllowAndADenyPermission) {
               (std::vector<std::string>{"$APPCONFIG", "$APPCONFIG/*", "$APPCONFIG/**"}));
 }
 
+TEST(PermissionCatalogue, GivesEveryFileSystemFolderItsThreeScopesAndNoOtherScope) {
+    const PermissionCatalogue c = build_permission_catalogue();
+    const PermissionManifest& fs = *c.find("fs");
+    const struct {
+        const char* folder;
+        const char* placeholder;
+    } folders[] = {
+        {"appcache", "$APPCACHE"}, {"appconfig", "$APPCONFIG"}, {"appdata", "$APPDATA"},
+        {"applocaldata", "$APPLOCALDATA"}, {"applog", "$APPLOG"}, {"audio", "$AUDIO"},
+        {"cache", "$CACHE"}, {"config", "$CONFIG"}, {"data", "$DATA"}, {"desktop", "$DESKTOP"},
+        {"document", "$DOCUMENT"}, {"download", "$DOWNLOAD"}, {"exe", "$EXE"}, {"font", "$FONT"},
+        {"home", "$HOME"}, {"localdata", "$LOCALDATA"}, {"log", "$LOG"}, {"picture", "$PICTURE"},
+        {"public", "$PUBLIC"}, {"resource", "$RESOURCE"}, {"runtime", "$RUNTIME"}, {"temp", "$TEMP"},
+        {"template", "$TEMPLATE"}, {"video", "$VIDEO"},
+    };
+    using Patterns = std::vector<std::string>;
+    const auto scope = [&](const std::string& id) -> const PathScope& { return fs.permissions.at(id).scope; };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.folder);
+        const std::string base = f.placeholder, name = std::string("scope-") + f.folder;
+        EXPECT_EQ(scope(name + "-index").allow, Patterns{base});
+        EXPECT_EQ(scope(name).allow, (Patterns{base, base + "/*"}));
+        EXPECT_EQ(scope(name + "-recursive").allow, (Patterns{base, base + "/*", base + "/**"}));
+        for (const char* suffix : {"-index", "", "-recursive"}) EXPECT_TRUE(scope(name + suffix).deny.empty());
+    }
+    // No permission outside those three per folder carries a path pattern.
+    std::size_t scoped = 0, patterns = 0;
+    for (const auto& [id, p] : fs.permissions) {
+        if (p.scope.allow.empty() && p.scope.deny.empty()) continue;
+        ++scoped;
+        patterns += p.scope.allow.size() + p.scope.deny.size();
+    }
+    EXPECT_EQ(scoped, 3 * std::size(folders));
+    EXPECT_EQ(patterns, 6 * std::size(folders));
+    for (const auto& [name, m] : c.manifests) {
+        if (name == "fs") continue;
+        for (const auto& [id, p] : m.permissions) EXPECT_TRUE(p.scope.allow.empty()) << name << ": " << id;
+    }
+}
+
 TEST(EmptyGrant, RefusesEveryCatalogueCommandWithTheAclText) {
     const PermissionAuthority authority(build_permission_catalogue(), empty_grant());
     std::size_t checked = 0;

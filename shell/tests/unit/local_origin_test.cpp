@@ -37,9 +37,25 @@ TEST(LocalOrigin, HandsTheRequestTargetToTheAssetHandler) {
     EXPECT_EQ(local_request_target("https://localhost/index.html"), std::nullopt);
 }
 
+TEST(LocalOrigin, OpensTheConfiguredPageBelowTheRoot) {
+    const struct {
+        const char* page;
+        const char* address;
+    } cases[] = {
+        {"index.html", "tallowmere://localhost/"},
+        {"/index.html", "tallowmere://localhost/"},
+        {"", "tallowmere://localhost/"},
+        {"/", "tallowmere://localhost/"},
+        {"chat", "tallowmere://localhost/chat"},
+        {"settings/index.html", "tallowmere://localhost/settings/index.html"},
+        {"/auth?next=%2Fchat", "tallowmere://localhost/auth?next=%2Fchat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(local_page_address(c.page), c.address) << c.page;
+}
+
 TEST(InvokeKey, IsNewEveryTimeAndHardToGuess) {
-    const auto a = generate_invoke_key();
-    const auto b = generate_invoke_key();
+    const auto a = generate_invoke_key().value();
+    const auto b = generate_invoke_key().value();
     EXPECT_NE(a, b);
     EXPECT_EQ(a.size(), 32u);
     EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);

@@ -103,14 +103,24 @@ TEST_F(ShellBuilderTest, FallsBackToTheHomeFolderWithoutXdgVariables) {
     EXPECT_EQ(app->config_dir(), home.path() / ".config/com.tallowmere.app");
 }
 
-TEST_F(ShellBuilderTest, GivesEveryPageTheBridgeWithTheRunsKeyBeforeAnyOtherScript) {
+TEST_F(ShellBuilderTest, GivesEveryPageTheBridgeFirstAndKeepsTheRunsKeyInTheBridgesOwnWorld) {
     auto first = std::move(make_shell_builder()).build(build_application_context());
     auto second = std::move(make_shell_builder()).build(build_application_context());
     ASSERT_TRUE(first && second);
     const auto scripts = first->page_scripts();
     ASSERT_GE(scripts.size(), 6u);
-    EXPECT_NE(scripts.front().find(page_scripts::kBridgeChannel), std::string::npos);
-    EXPECT_NE(scripts.front(), second->page_scripts().front());  // the key differs per run
+    EXPECT_NE(scripts.front().find(page_scripts::kInternalsObject), std::string::npos);
+    const auto channel = first->bridge_script();
+    EXPECT_NE(channel.find(page_scripts::kBridgeChannel), std::string::npos);
+    EXPECT_NE(channel, second->bridge_script());  // the key differs per run
+    // The key stays in the bridge's own world: no script of the page's world carries it.
+    const auto key_at = channel.find("const key = \"") + 13;
+    const auto key = channel.substr(key_at, channel.find('"', key_at) - key_at);
+    ASSERT_EQ(key.size(), 32u);
+    for (const auto& s : scripts) {
+        EXPECT_EQ(s.find(key), std::string::npos);
+        EXPECT_EQ(s.find(page_scripts::kBridgeChannel), std::string::npos);
+    }
     std::size_t handlers = 0;
     for (const auto& s : scripts)
         handlers += s.find("plugin:shell|open") != std::string::npos ||

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 #include "context/application_context.hpp"
 #include "main/startup.hpp"
 #include "main/webview_runtime.hpp"
 #include "platform/command_sets.hpp"
+#include "platform/fatal.hpp"
 #include "temp_dir.hpp"
 
 namespace tallowmere {
@@ -40,17 +47,42 @@ TEST_F(StartupDeathTest, EndsWithExitCode101WhenTheContextThreadCannotStart) {
     StartupSeams seams;
     seams.create_thread = &refuse_thread;
     EXPECT_EXIT(start_shell(seams), ::testing::ExitedWithCode(101),
-                "^fatal error at [^\n]*context_thread.cpp:[0-9]+: unable to create thread with 8MiB "
+                "^fatal error at src/main/context_thread.cpp:[0-9]+: unable to create thread with 8MiB "
                 "stack: Resource temporarily unavailable\n$");
 }
 
+ApplicationContext broken_context() {
+    return build_or_exit([]() -> ApplicationContext { throw ContextBuildError("broken constant"); });
+}
+
 TEST_F(StartupDeathTest, WritesExactlyOneLineAndExits101WhenTheContextBuildFails) {
+    EXPECT_EXIT((void)create_context_on_thread(&pthread_create, &broken_context), ::testing::ExitedWithCode(101),
+                std::string("^") + kContextFailureLine + "\n$");
+}
+
+// The system's random source refuses: getrandom fails with EIO in this process from now on.
+void refuse_random_bytes() {
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        std::_Exit(3);
+}
+
+TEST_F(StartupDeathTest, EndsWithExitCode101WhenThereIsNoRandomSourceForTheInvokeKey) {
     EXPECT_EXIT(
         {
-            testing::inject_context_build_failure(true);
+            refuse_random_bytes();
             start_shell();
         },
-        ::testing::ExitedWithCode(101), std::string("^") + kContextFailureLine + "\n$");
+        ::testing::ExitedWithCode(101),
+        "^fatal error at src/main/startup.cpp:[0-9]+: error while running the Tallowmere application: no random "
+        "bytes for the invoke key: Input/output error\n$");
 }
 
 TEST_F(StartupDeathTest, EndsWithExitCode101WhenTheShellCannotBeBuilt) {
@@ -64,6 +96,10 @@ TEST_F(StartupDeathTest, EndsWithExitCode101WhenTheShellCannotBeBuilt) {
 TEST_F(StartupDeathTest, EndsWithFailedToSetupAppWhenNoWindowCanBeCreated) {
     EXPECT_EXIT(start_shell(), ::testing::ExitedWithCode(101),
                 "fatal error at [^\n]*: Failed to setup app: cannot open the display");
+}
+
+TEST(FatalExit, RecordsFileNamesRelativeToTheSourceTree) {
+    EXPECT_STREQ(platform::SourcePlace::here().file, "tests/unit/startup_test.cpp");
 }
 
 struct ThreadFacts {

@@ -1,6 +1,9 @@
-// Start-up to first paint and resident memory of the whole process tree: the shell against
-// WebKitGTK's MiniBrowser opening the same web build from disk. Prints figures, asserts nothing.
+// Start-up to the settled page and the memory of the whole process tree: the shell against
+// WebKitGTK's MiniBrowser opening the same web build on the same 960 x 600 viewport, with the
+// local backend running (started by scripts/bench-shell.sh). Prints figures, asserts nothing.
 //   bench_startup <tallowmere executable> <web build folder> [runs]
+// The web build must point at the backend; MiniBrowser loads it over HTTP from 127.0.0.1 on
+// BENCH_PREVIEW_PORT (default 14480), an origin the backend must allow.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <arpa/inet.h>
@@ -10,9 +13,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -29,13 +34,14 @@ constexpr const char* kMiniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/M
 // shell's origin cannot run service workers either and precaching would skew the figures.
 class StaticServer {
 public:
-    explicit StaticServer(fs::path root) : root_(std::move(root)) {
+    StaticServer(fs::path root, int port) : root_(std::move(root)) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
         setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
         bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
         socklen_t n = sizeof a;
         getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
@@ -109,40 +115,6 @@ private:
     std::thread thread_;
 };
 
-// True once the biggest top-level window, below its top 15 % (where MiniBrowser has its toolbar),
-// shows more than one colour, or one colour that is neither the black of a fresh X window nor
-// the white of an empty webview: the page has painted.
-bool page_painted(Display* display) {
-    Window root_return, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count)) return false;
-    Window best = 0;
-    int best_area = 0, w = 0, h = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-        if (a.width * a.height > best_area && a.width >= 400 && a.height >= 300) {
-            best = children[i];
-            best_area = a.width * a.height;
-            w = a.width;
-            h = a.height;
-        }
-    }
-    if (children) XFree(children);
-    if (best == 0) return false;
-    const int top = h * 15 / 100, height = h * 80 / 100;
-    XImage* image = XGetImage(display, best, 0, top, static_cast<unsigned>(w), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
-    std::set<unsigned long> colours;
-    for (int y = 0; y < height && colours.size() < 2; y += 3)
-        for (int x = 0; x < w && colours.size() < 2; x += 3) colours.insert(XGetPixel(image, x, y));
-    XDestroyImage(image);
-    if (colours.size() >= 2) return true;
-    const unsigned long only = colours.empty() ? 0 : *colours.begin() & 0xffffff;
-    return only != 0 && only != 0xffffff;
-}
-
 std::vector<pid_t> tree_of(pid_t root) {
     std::map<pid_t, std::vector<pid_t>> children;
     std::error_code ec;  // processes end while we walk /proc
@@ -180,39 +152,154 @@ std::pair<long, long> memory_of(pid_t pid) {
     return {rss, pss};
 }
 
+// A window's picture, every fourth pixel of every fourth row, as 0xRRGGBB.
+struct Frame {
+    double ms = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+constexpr int kViewWidth = 960, kViewHeight = 600, kStep = 4;
+
+std::optional<Frame> capture(Display* display, Window window, int top, double ms) {
+    XImage* image = XGetImage(display, window, 0, top, kViewWidth, kViewHeight, AllPlanes, ZPixmap);
+    if (image == nullptr) return std::nullopt;
+    Frame f{ms, {}};
+    f.pixels.reserve((kViewWidth / kStep) * (kViewHeight / kStep));
+    for (int y = 0; y < kViewHeight; y += kStep)
+        for (int x = 0; x < kViewWidth; x += kStep)
+            f.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff));
+    XDestroyImage(image);
+    return f;
+}
+
+// Equal to within a small tolerance: at most 0.5 % of the sampled pixels differ by more than 24
+// in a channel (a blinking caret or antialiasing never hides a layout change).
+bool same_picture(const Frame& a, const Frame& b) {
+    if (a.pixels.size() != b.pixels.size()) return false;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const auto p = a.pixels[i], q = b.pixels[i];
+        for (int shift : {0, 8, 16}) {
+            const int d = static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff);
+            if (d > 24 || d < -24) {
+                ++differ;
+                break;
+            }
+        }
+    }
+    return differ * 200 <= a.pixels.size();
+}
+
+// The first mapped top-level window at least `min_width` wide (the program's own window).
+Window window_of(Display* display, int min_width) {
+    Window root_return, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.width >= min_width &&
+            a.height >= 300)
+            found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 struct Sample {
-    double paint_ms = -1;
+    double settled_ms = -1;  // exec until the first frame equal to the settled one
     long rss_kib = 0;
     long pss_kib = 0;
     std::size_t processes = 0;
 };
 
-Sample measure(const Desktop& desktop, const std::vector<std::string>& argv, const fs::path& log) {
+struct Program {
+    std::vector<std::string> argv;
+    int toolbar = 0;             // rows above the viewport
+    bool resize = false;         // size the window to the viewport plus its toolbar
+};
+
+// Starts the program, captures its viewport about every 30 ms until the picture has not
+// changed for 2 s (or 40 s have passed), and finds the first frame equal to the last one.
+Sample measure(const Desktop& desktop, const Program& program, const fs::path& log) {
     Display* display = XOpenDisplay(desktop.env().at("DISPLAY").c_str());
     Sample s;
     const auto start = std::chrono::steady_clock::now();
-    Process program(argv, desktop.env(), log);
-    if (wait_until([&] { return page_painted(display); }, 30s, 2ms))
-        s.paint_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::this_thread::sleep_for(3s);  // let the page settle before counting memory
-    const auto tree = tree_of(program.pid());
+    const auto now_ms = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    Process child(program.argv, desktop.env(), log);
+    Window window = 0;
+    wait_until([&] { return (window = window_of(display, 400)) != 0; }, 40s, 5ms);
+    if (window != 0 && program.resize) {
+        XResizeWindow(display, window, kViewWidth, static_cast<unsigned>(kViewHeight + program.toolbar));
+        XSync(display, False);
+    }
+    std::vector<Frame> frames;
+    double still_since = -1;
+    while (window != 0 && now_ms() < 40000) {
+        auto frame = capture(display, window, program.toolbar, now_ms());
+        if (frame) {
+            if (frames.empty() || !same_picture(frames.back(), *frame)) still_since = frame->ms;
+            frames.push_back(std::move(*frame));
+            if (frames.back().ms - still_since >= 2000) break;
+        }
+        std::this_thread::sleep_for(30ms);
+    }
+    if (!frames.empty() && frames.back().ms - still_since >= 2000) {
+        const Frame& settled = frames.back();
+        for (const auto& f : frames)
+            if (same_picture(f, settled)) {
+                s.settled_ms = f.ms;
+                break;
+            }
+    }
+    // Memory once the page has settled, not at a fixed time.
+    const auto tree = tree_of(child.pid());
     s.processes = tree.size();
     for (pid_t p : tree) {
         const auto [rss, pss] = memory_of(p);
         s.rss_kib += rss;
         s.pss_kib += pss;
     }
-    program.terminate();
+    child.terminate();
     XCloseDisplay(display);
     return s;
+}
+
+// MiniBrowser's toolbar height: the first row of a page of one known colour.
+int toolbar_height(const Desktop& desktop) {
+    Display* display = XOpenDisplay(desktop.env().at("DISPLAY").c_str());
+    Process child({kMiniBrowser, "data:text/html,<body style='margin:0;background:%23123456'>"}, desktop.env(),
+                  desktop.home() / "calibration.log");
+    int rows = -1;
+    wait_until(
+        [&] {
+            const Window w = window_of(display, 400);
+            if (w == 0) return false;
+            XImage* image = XGetImage(display, w, 10, 0, 1, 300, AllPlanes, ZPixmap);
+            if (image == nullptr) return false;
+            for (int y = 0; y < 300 && rows < 0; ++y)
+                if ((XGetPixel(image, 0, y) & 0xffffff) == 0x123456) rows = y;
+            XDestroyImage(image);
+            return rows >= 0;
+        },
+        40s, 50ms);
+    child.terminate();
+    XCloseDisplay(display);
+    return rows;
 }
 
 // Windows come and go while we look at them; a vanished one is not an error here.
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
-double median(std::vector<double> v) {
+struct Figures {
+    double min = 0, median = 0, max = 0;
+};
+Figures figures(std::vector<double> v) {
+    if (v.empty()) return {};
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return {v.front(), v[v.size() / 2], v.back()};
 }
 
 }  // namespace
@@ -232,46 +319,56 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     XSetErrorHandler(ignore_x_errors);
     Desktop desktop;
-    StaticServer server(dist);
+    const char* port_text = std::getenv("BENCH_PREVIEW_PORT");
+    StaticServer server(dist, port_text != nullptr ? std::atoi(port_text) : 14480);
     const auto url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    const int toolbar = toolbar_height(desktop);
+    if (toolbar < 0) {
+        std::printf("MiniBrowser showed no page: no figures\n");
+        return 1;
+    }
 
-    std::vector<double> paint[2], rss[2], pss[2];
-    std::size_t processes[2] = {0, 0};
     const char* names[2] = {"tallowmere", "MiniBrowser"};
+    const Program programs[2] = {{{shell.string()}, 0, false},
+                                 {{kMiniBrowser, "--enable-sandbox", url}, toolbar, true}};
+    std::vector<double> settled[2], rss[2], pss[2];
+    std::size_t processes[2] = {0, 0};
     // Run 0 warms up what any desktop keeps between starts (GStreamer's plugin registry, fonts)
     // and is not counted.
     for (int run = 0; run <= runs; ++run) {
         for (int which = 0; which < 2; ++which) {
-            // Fresh web profiles every run: nothing of the page cached from the run before.
+            // Fresh web profiles every run: nothing of the page cached or stored from the run before.
             std::error_code ec;
             fs::remove_all(desktop.home() / "data", ec);
             for (const auto& entry : fs::directory_iterator(desktop.home() / "cache", ec))
                 if (entry.path().filename() != "gstreamer-1.0" && entry.path().filename() != "fontconfig")
                     fs::remove_all(entry.path(), ec);
-            const std::vector<std::string> command =
-                which == 0 ? std::vector<std::string>{shell.string()}
-                           : std::vector<std::string>{kMiniBrowser, "--enable-sandbox", url};
-            const auto s = measure(desktop, command, desktop.home() / (std::string(names[which]) + ".log"));
+            const auto s = measure(desktop, programs[which], desktop.home() / (std::string(names[which]) + ".log"));
             if (run == 0) continue;
-            if (s.paint_ms < 0) {
-                std::printf("%s: no first paint within 30 s (run %d)\n", names[which], run + 1);
+            if (s.settled_ms < 0) {
+                std::printf("%s: the page did not settle within 40 s (run %d)\n", names[which], run);
                 continue;
             }
-            paint[which].push_back(s.paint_ms);
+            settled[which].push_back(s.settled_ms);
             rss[which].push_back(static_cast<double>(s.rss_kib) / 1024.0);
             pss[which].push_back(static_cast<double>(s.pss_kib) / 1024.0);
             processes[which] = s.processes;
         }
     }
-    std::printf("start-up and memory, median of %d runs (web build %s; MiniBrowser loads it from %s)\n",
+    std::printf("start-up to the settled page (exec until the first frame equal to the settled one), %d runs,\n"
+                "960 x 600 viewport, web build %s (MiniBrowser loads it from %s), local backend running\n",
                 runs, dist.c_str(), url.c_str());
-    for (int which = 0; which < 2; ++which)
-        std::printf("  %-12s first paint %7.0f ms   process tree %zu processes, RSS %6.1f MiB, PSS %6.1f MiB\n",
-                    names[which], median(paint[which]), processes[which], median(rss[which]), median(pss[which]));
-    if (!paint[0].empty() && !paint[1].empty()) {
-        std::printf("  ratio shell / MiniBrowser: first paint %.2f, RSS %.2f, PSS %.2f (aim <= 1.2)\n",
-                    median(paint[0]) / median(paint[1]), median(rss[0]) / median(rss[1]),
-                    median(pss[0]) / median(pss[1]));
+    for (int which = 0; which < 2; ++which) {
+        const auto t = figures(settled[which]), r = figures(rss[which]), p = figures(pss[which]);
+        std::printf("  %-12s settled page min %6.0f  median %6.0f  max %6.0f ms   %zu processes,"
+                    " summed RSS %6.1f MiB, PSS %6.1f MiB (medians)\n",
+                    names[which], t.min, t.median, t.max, processes[which], r.median, p.median);
     }
-    return paint[0].empty() || paint[1].empty() ? 1 : 0;
+    if (!settled[0].empty() && !settled[1].empty()) {
+        std::printf("  ratio shell / MiniBrowser (medians): settled page %.2f (aim <= 0.5 without a GPU), RSS %.2f,"
+                    " PSS %.2f\n",
+                    figures(settled[0]).median / figures(settled[1]).median,
+                    figures(rss[0]).median / figures(rss[1]).median, figures(pss[0]).median / figures(pss[1]).median);
+    }
+    return settled[0].empty() || settled[1].empty() ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The page inside the real window, driven through WebDriver (test build of the program).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "webdriver.hpp"
@@ -50,11 +51,22 @@ TEST_F(Page, RefusesCommandSetCallsWithTheAclTextAndAnswersOthersNotFound) {
     }
 }
 
-TEST_F(Page, RejectsBridgeMessagesWithoutTheInvokeKey) {
+TEST_F(Page, KeepsTheBridgeChannelAndItsKeyAwayFromThePagesOwnScripts) {
+    // Without the channel no message can reach the shell unless the bridge sends it with the key.
+    EXPECT_EQ(page->script("return typeof window.webkit?.messageHandlers?.tallowmereBridge"), "undefined");
+    EXPECT_EQ(page->script("return typeof window.webkit"), "undefined");
+    EXPECT_EQ(page->async_script(settle("window.__TALLOWMERE_INTERNALS__.invoke(\"greet\", { loop: (() => { const o = {}; o.o = o; return o; })() })")),
+              nlohmann::json({{"refused", "TypeError: JSON.stringify cannot serialize cyclic structures."}}));
+}
+
+TEST_F(Page, RefusesAnOversizedCommandBeforeReadingIt) {
     const auto answer = page->async_script(settle(
-        "window.webkit.messageHandlers.tallowmereBridge.postMessage("
-        "JSON.stringify({ cmd: \"greet\", args: {}, key: \"guessed\" }))"));
-    EXPECT_EQ(answer, nlohmann::json({{"refused", "Error: invalid invoke key"}}));
+        "window.__TALLOWMERE_INTERNALS__.invoke(\"plugin:fs|write_text_file\", { path: \"a.txt\","
+        " contents: \"x\".repeat(50 * 1024 * 1024) })"));
+    EXPECT_EQ(answer, nlohmann::json({{"refused", "bridge message too large"}}));
+    // The bridge still answers the next command.
+    EXPECT_EQ(page->async_script(settle("window.__TALLOWMERE_INTERNALS__.invoke(\"greet\")")),
+              nlohmann::json({{"refused", "Command greet not found"}}));
 }
 
 TEST_F(Page, OpensNothingForALinkWithTargetBlank) {
@@ -121,9 +133,118 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
     EXPECT_EQ(page->command("GET", "/window/rect"), rect) << "the window moved or was maximized";
 }
 
-TEST_F(Page, GivesPagesOfOtherOriginsNoBridge) {
-    page->open("about:blank");
-    EXPECT_EQ(page->script("return typeof window.__TALLOWMERE_INTERNALS__"), "undefined");
+TEST_F(Page, GivesFramesOfOtherOriginsNoBridgeAndLoadsNoOutsideFrame) {
+    // Each frame reports what it can reach to the page; an opaque-origin frame is "another origin".
+    const auto reports = page->async_script(R"(
+        const probe = "<script>parent.postMessage([typeof window.webkit?.messageHandlers?.tallowmereBridge," +
+            " typeof window.__TALLOWMERE_INTERNALS__].join(' '), '*')</scr" + "ipt>";
+        const seen = [];
+        window.addEventListener("message", (e) => {
+            seen.push(e.data);
+            if (seen.length === 2) done(seen.sort());
+        });
+        const sandboxed = document.createElement("iframe");
+        sandboxed.sandbox = "allow-scripts";
+        sandboxed.srcdoc = probe;
+        const data = document.createElement("iframe");
+        data.src = "data:text/html," + encodeURIComponent(probe);
+        document.body.append(sandboxed, data);
+        setTimeout(() => done(seen), 10000);
+    )");
+    EXPECT_EQ(reports, nlohmann::json({"undefined undefined", "undefined undefined"}));
+
+    page->script(R"(
+        const outside = document.createElement("iframe");
+        outside.id = "outside"; outside.src = "https://example.com/";
+        document.body.append(outside);
+    )");
+    std::this_thread::sleep_for(2s);
+    // A frame whose load was refused keeps its first, empty document of the page's own origin.
+    EXPECT_EQ(page->script("return document.getElementById('outside').contentDocument?.URL ?? 'elsewhere'"),
+              "about:blank");
+}
+
+// Every way a page can ask to be replaced; each must leave the application's page in place.
+TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
+    const struct {
+        const char* way;
+        const char* setup;   // makes the element #target where one is clicked
+        const char* action;  // script to run, or nothing to click #target
+    } cases[] = {
+        {"a link", R"(const a = document.createElement("a"); a.href = "https://example.com/";
+             a.textContent = "outside"; document.body.append(a); return a;)", nullptr},
+        {"a diagram link", R"(const ns = "http://www.w3.org/2000/svg";
+             const svg = document.createElementNS(ns, "svg"); svg.setAttribute("width", "200"); svg.setAttribute("height", "80");
+             const a = document.createElementNS(ns, "a"); a.setAttribute("href", "https://example.com/diagram");
+             const box = document.createElementNS(ns, "rect"); box.setAttribute("width", "200"); box.setAttribute("height", "80");
+             box.setAttribute("fill", "#c33"); a.append(box); svg.append(a); document.body.append(svg); return box;)", nullptr},
+        {"a form post", R"(const f = document.createElement("form"); f.method = "post"; f.action = "https://example.com/post";
+             const b = document.createElement("button"); b.type = "submit"; b.textContent = "send"; f.append(b);
+             document.body.append(f); return b;)", nullptr},
+        {"a link to a file", R"(const a = document.createElement("a"); a.href = "file:///etc/hostname";
+             a.textContent = "file"; document.body.append(a); return a;)", nullptr},
+        {"a download link", R"(const a = document.createElement("a"); a.href = "data:text/plain,notes"; a.download = "notes.txt";
+             a.textContent = "download"; document.body.append(a); return a;)", nullptr},
+        {"location.href", nullptr, "location.href = 'https://example.com/'"},
+        {"location.assign to a file", nullptr, "location.assign('file:///etc/hostname')"},
+        {"location.replace to a data page", nullptr, "location.replace('data:text/html,<h1>elsewhere</h1>')"},
+        {"an empty page", nullptr, "location.href = 'about:blank'"},
+        {"a script-sent form", nullptr, R"(const f = document.createElement("form"); f.method = "post";
+             f.action = "http://127.0.0.1:9/"; document.body.append(f); f.submit();)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        page->script("window.stayed = true");
+        if (c.setup != nullptr) {
+            page->script(std::string("const target = (() => {") + c.setup +
+                         "})(); target.id = 'target'; Object.assign(target.style, { position: 'fixed', top: '120px',"
+                         " left: '120px', zIndex: 2147483647, fontSize: '40px', background: '#fff' });");
+            page->command("POST", "/element/" + page->find("#target") + "/click");
+        } else {
+            page->script(c.action);
+        }
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_EQ(page->command("GET", "/url"), kOrigin);
+        EXPECT_EQ(page->script("return window.stayed === true"), true) << "the page was replaced";
+        page->script("document.getElementById('target')?.closest('svg, form, a')?.remove()");
+    }
+}
+
+// A file or a link dragged from another program onto the window reaches the page, and the
+// window stays on the application instead of opening what was dropped.
+TEST_F(Page, StaysOnTheApplicationWhenAFileOrALinkIsDropped) {
+    const auto dropped_file = desktop.home() / "notes.txt";
+    std::ofstream(dropped_file) << "dropped notes\n";
+    const auto window = desktop.find_window("Tallowmere");
+    ASSERT_TRUE(window);
+    const auto shell = desktop.geometry(*window);
+    ASSERT_TRUE(shell);
+    for (const auto& address : {"file://" + dropped_file.string(), std::string("https://example.com/dropped")}) {
+        SCOPED_TRACE(address);
+        page->script("window.stayed = true; window.drags = 0;"
+                     "document.addEventListener('dragenter', () => { window.drags += 1; }, true);");
+        Process source({TALLOWMERE_DROP_SOURCE_EXE, address}, desktop.env(), desktop.home() / "drop-source.log");
+        const auto from_window = desktop.find_window("drop source", 20s);
+        ASSERT_TRUE(from_window);
+        const auto from = desktop.geometry(*from_window);
+        ASSERT_TRUE(from);
+        const auto at = [](int v) { return std::to_string(v); };
+        const int x0 = from->x + 30, y0 = from->y + 30;
+        const int x1 = shell->x + shell->width / 2, y1 = shell->y + shell->height / 2;
+        desktop.x({"xdotool", "mousemove", at(x0), at(y0)});
+        desktop.x({"xdotool", "mousedown", "1"});
+        for (int step = 1; step <= 10; ++step) {
+            desktop.x({"xdotool", "mousemove", at(x0 + (x1 - x0) * step / 10), at(y0 + (y1 - y0) * step / 10)});
+            std::this_thread::sleep_for(100ms);
+        }
+        std::this_thread::sleep_for(300ms);
+        desktop.x({"xdotool", "mouseup", "1"});
+        std::this_thread::sleep_for(2s);
+        EXPECT_EQ(page->command("GET", "/url"), kOrigin);
+        EXPECT_EQ(page->script("return window.stayed === true"), true) << "the page was replaced";
+        EXPECT_GT(page->script("return window.drags ?? 0").get<int>(), 0) << "the drag never reached the page";
+        source.terminate();
+    }
 }
 
 TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow) {

@@ -59,8 +59,8 @@ Status create_windows(Loop& loop) {
         open.binding->webview_label = settings.label;
         WebKitUserContentManager* content =
             linux_backend::create_content_manager(loop.app, open.binding.get());
-        WebKitWebView* view =
-            linux_backend::create_web_view(loop.web_context, content, loop.options.allow_automation);
+        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings,
+                                                             loop.options.allow_automation);
         g_object_unref(content);
         open.binding->view = view;
         if (loop.options.allow_automation && !loop.automation_taken) {
@@ -76,7 +76,7 @@ Status create_windows(Loop& loop) {
         gtk_widget_grab_focus(GTK_WIDGET(view));
         // Automation sessions open their own first page.
         if (!loop.options.allow_automation)
-            webkit_web_view_load_uri(view, std::string(kStartUrl).c_str());
+            webkit_web_view_load_uri(view, local_page_address(settings.url).c_str());
         loop.windows.push_back(std::move(open));
     }
     if (loop.windows.empty()) return Error{"the configuration creates no window"};

@@ -16,12 +16,20 @@ gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* value,
         return TRUE;
     };
     if (!jsc_value_is_string(value)) return fail("malformed bridge message");
-    gchar* text = jsc_value_to_string(value);
-    auto command = parse_bridge_message(text);
-    g_free(text);
+    GBytes* bytes = jsc_value_to_string_as_bytes(value);
+    gsize size = 0;
+    const auto* text = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    // Refused unread: the page's end already keeps long messages back.
+    if (size > page_scripts::kMaxBridgeMessageBytes) {
+        g_bytes_unref(bytes);
+        return fail(std::string(page_scripts::kOversizedMessage));
+    }
+    auto command = parse_bridge_message(std::string_view(text != nullptr ? text : "", size));
+    g_bytes_unref(bytes);
     if (!command) return fail(command.error().message);
 
-    // The origin is the webview's own page, never what the message claims.
+    // Only the shell's script in the top-level page of the local origin can reach the channel
+    // (its own script world); the origin is the webview's page, never what the message claims.
     const char* page = webkit_web_view_get_uri(binding.view);
     command->origin = page != nullptr ? page : "";
     command->window_label = binding.window_label;
@@ -40,9 +48,19 @@ gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* value,
 
 WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBinding* binding) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    // Scripts go only into top-level pages of the local origin, so no other page sees the key.
+    // Scripts go only into top-level pages of the local origin.
     const std::string pattern = std::string(kLocalOrigin) + "/*";
     const gchar* allow[] = {pattern.c_str(), nullptr};
+    const std::string world(page_scripts::kBridgeWorld);
+    const std::string channel(page_scripts::kBridgeChannel);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, channel.c_str(),
+                                                                          world.c_str());
+    // First, so its listener exists before any page script sends a command.
+    WebKitUserScript* channel_end = webkit_user_script_new_for_world(
+        app.bridge_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow, nullptr);
+    webkit_user_content_manager_add_script(content, channel_end);
+    webkit_user_script_unref(channel_end);
     for (const auto& source : app.page_scripts()) {
         WebKitUserScript* script = webkit_user_script_new(
             source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -50,9 +68,6 @@ WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBind
         webkit_user_content_manager_add_script(content, script);
         webkit_user_script_unref(script);
     }
-    const std::string channel(page_scripts::kBridgeChannel);
-    webkit_user_content_manager_register_script_message_handler_with_reply(content, channel.c_str(),
-                                                                          nullptr);
     const std::string signal = "script-message-with-reply-received::" + channel;
     g_signal_connect(content, signal.c_str(), G_CALLBACK(on_message), binding);
     return content;

@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/linux/webkit_parts.hpp"
 #include "platform/local_origin.hpp"
+#include "platform/rendering_path.hpp"
 
 namespace tallowmere::platform::linux_backend {
 
@@ -11,6 +13,8 @@ Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_d
     std::filesystem::create_directories(data_dir, ec);
     if (ec) return Error{"cannot create the web data folder " + data_dir.string() + ": " + ec.message()};
     const auto cache_dir = data_dir / "cache";
+    // Read by the web processes this context starts; a value the user set is kept.
+    if (rendering_path_here() == RenderingPath::cpu) ::setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
 
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);

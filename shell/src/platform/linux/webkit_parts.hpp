@@ -28,8 +28,9 @@ struct BridgeBinding {
 };
 WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBinding* binding);
 
+// The window's webview as `settings` ask (drops on it, and leaving the application never).
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
-                               bool controlled_by_automation);
+                               const WindowSettings& settings, bool controlled_by_automation);
 
 // Hands `view` to WebDriver sessions (test builds only).
 void allow_automation(WebKitWebContext* context, WebKitWebView* view);

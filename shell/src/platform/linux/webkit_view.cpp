@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/linux/webkit_parts.hpp"
-#include "platform/local_origin.hpp"
+#include "platform/navigation_policy.hpp"
 
 namespace tallowmere::platform::linux_backend {
 namespace {
@@ -15,6 +15,39 @@ gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpoin
     return TRUE;
 }
 
+// Every way a page can be left (links, diagram links, script, form posts, drops, redirects) asks
+// here first; the window stays on the application whatever the page or a drop asks for.
+gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                       gpointer) {
+    const char* uri = nullptr;
+    bool allowed = false;
+    switch (type) {
+        case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+            WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+                WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+            allowed = uri != nullptr && may_navigate_to(uri);
+            break;
+        }
+        case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+            break;  // the window opens no other
+        case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
+            auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+            uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+            allowed = webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE
+                          ? uri != nullptr && may_navigate_to(uri)
+                          : uri != nullptr && may_show_as_page(uri);
+            break;
+        }
+        default:
+            break;
+    }
+    if (allowed) return FALSE;  // WebKit's own handling goes on
+    g_debug("webview: refused to leave the application for %s", uri != nullptr ? uri : "(no address)");
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
 void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
     std::fprintf(stderr, "webview: the web process ended (%s)\n",
                  reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "ran out of memory");
@@ -23,7 +56,7 @@ void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpoi
 }  // namespace
 
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
-                               bool controlled_by_automation) {
+                               const WindowSettings& window, bool controlled_by_automation) {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                               "user-content-manager", content,
                                               "is-controlled-by-automation",
@@ -32,7 +65,12 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
 
+    // With drops on, a dropped file or link reaches the page as a drop; the navigation WebKit
+    // would make of it is refused like any other. With drops off the view takes none.
+    if (!window.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(view));
+
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(report_crash), nullptr);
     return view;

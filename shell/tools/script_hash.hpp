@@ -1,4 +1,5 @@
 #pragma once
+// The script hashes carried beside the asset table: SHA-256 in standard Base64.
 
 #include <array>
 #include <cstdint>
