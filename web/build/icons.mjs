@@ -1,10 +1,11 @@
-// Every icon of the page is rasterised here from the one logo drawing in public/tallowmere-logo.svg:
-// a small scanline filler for its single path, written out as RGBA PNG.
-// Pure JavaScript on purpose: the same input gives the same bytes on every machine, with no tools.
-import { readFileSync } from "node:fs";
+// Every icon, the page's and the shell's, is rasterised here from the one logo drawing in
+// public/tallowmere-logo.svg by resvg (@resvg/resvg-js). The logo is a single path, so resvg's
+// output is the same bytes on every machine.
+//   node build/icons.mjs --shell <icons-dir> <window_icon_pixels.hpp> [logo.svg]   the shell's bundle icons
+import { mkdirSync, readFileSync, renameSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { deflateSync } from "node:zlib";
+import { Resvg } from "@resvg/resvg-js";
 
 export const LOGO_FILE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../public/tallowmere-logo.svg");
 const VIEW_W = 235;
@@ -17,159 +18,22 @@ export function readLogoPath(file = LOGO_FILE) {
   return paths[0][1];
 }
 
-// Absolute M L H V C Q T Z: flattened into closed polygons in view-box units.
-export function flattenPath(d) {
-  const tokens = d.match(/[A-Za-z]|-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?/g) ?? [];
-  const polys = [];
-  let poly = null;
-  let cmd = "";
-  let x = 0, y = 0, sx = 0, sy = 0, lqx = 0, lqy = 0, lastQ = false;
-  let i = 0;
-  const num = () => {
-    const v = Number(tokens[i++]);
-    if (Number.isNaN(v)) throw new Error(`bad number in path near token ${i}`);
-    return v;
-  };
-  const curve = (fn, steps = 24) => {
-    for (let s = 1; s <= steps; s++) poly.push(fn(s / steps));
-  };
-  while (i < tokens.length) {
-    if (/[A-Za-z]/.test(tokens[i])) cmd = tokens[i++];
-    if (cmd !== cmd.toUpperCase()) throw new Error(`relative command ${cmd} is not supported`);
-    let isQ = false;
-    switch (cmd) {
-      case "M":
-        x = sx = num(); y = sy = num();
-        poly = [[x, y]];
-        polys.push(poly);
-        cmd = "L";
-        break;
-      case "L": x = num(); y = num(); poly.push([x, y]); break;
-      case "H": x = num(); poly.push([x, y]); break;
-      case "V": y = num(); poly.push([x, y]); break;
-      case "C": {
-        const [x0, y0, x1, y1, x2, y2, x3, y3] = [x, y, num(), num(), num(), num(), num(), num()];
-        curve((t) => {
-          const u = 1 - t;
-          return [u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
-            u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3];
-        });
-        x = x3; y = y3;
-        break;
-      }
-      case "Q":
-      case "T": {
-        let cx, cy;
-        if (cmd === "Q") { cx = num(); cy = num(); }
-        else if (lastQ) { cx = 2 * x - lqx; cy = 2 * y - lqy; }
-        else { cx = x; cy = y; }
-        const [x0, y0, x2, y2] = [x, y, num(), num()];
-        curve((t) => {
-          const u = 1 - t;
-          return [u * u * x0 + 2 * u * t * cx + t * t * x2, u * u * y0 + 2 * u * t * cy + t * t * y2];
-        }, 16);
-        lqx = cx; lqy = cy; x = x2; y = y2; isQ = true;
-        break;
-      }
-      case "Z":
-        x = sx; y = sy;
-        break;
-      default:
-        throw new Error(`path command ${cmd} is not supported`);
-    }
-    lastQ = isQ;
-  }
-  return polys;
+/**
+ * A square drawing of the logo: the mark centred with `margin` (a share of the side) on each
+ * edge, in `ink` over `background` (none: transparent).
+ */
+function squareLogo(d, { margin = 0, ink = "#000", background = null } = {}) {
+  const side = Math.max(VIEW_W, VIEW_H) / (1 - 2 * margin);
+  const dx = (side - VIEW_W) / 2;
+  const dy = (side - VIEW_H) / 2;
+  const back = background ? `<rect width="${side}" height="${side}" fill="${background}"/>` : "";
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${side} ${side}">${back}<path transform="translate(${dx} ${dy})" fill="${ink}" d="${d}"/></svg>`;
 }
 
-// Nonzero winding fill, 16 sub-scanlines per pixel row with exact horizontal coverage.
-export function rasterise(polys, size) {
-  const scale = size / VIEW_W;
-  const offY = (size - VIEW_H * scale) / 2;
-  const edges = [];
-  for (const p of polys) {
-    for (let k = 0; k < p.length; k++) {
-      const [ax, ay] = p[k];
-      const [bx, by] = p[(k + 1) % p.length];
-      if (ay === by) continue;
-      edges.push({ x0: ax * scale, y0: ay * scale + offY, x1: bx * scale, y1: by * scale + offY, dir: by > ay ? 1 : -1 });
-    }
-  }
-  const SUB = 16;
-  const cover = new Float64Array(size * size);
-  for (let row = 0; row < size; row++) {
-    for (let s = 0; s < SUB; s++) {
-      const sy = row + (s + 0.5) / SUB;
-      const hits = [];
-      for (const e of edges) {
-        const lo = Math.min(e.y0, e.y1), hi = Math.max(e.y0, e.y1);
-        if (sy < lo || sy >= hi) continue;
-        hits.push({ x: e.x0 + ((sy - e.y0) / (e.y1 - e.y0)) * (e.x1 - e.x0), dir: e.dir });
-      }
-      hits.sort((a, b) => a.x - b.x);
-      let wind = 0;
-      for (let h = 0; h < hits.length - 1; h++) {
-        wind += hits[h].dir;
-        if (wind !== 0) addSpan(cover, size, row, hits[h].x, hits[h + 1].x, 1 / SUB);
-      }
-    }
-  }
-  return cover;
+function render(svg, size) {
+  return new Resvg(svg, { fitTo: { mode: "width", value: size }, font: { loadSystemFonts: false } }).render();
 }
 
-function addSpan(cover, size, row, xa, xb, weight) {
-  const a = Math.max(0, xa), b = Math.min(size, xb);
-  for (let px = Math.floor(a); px < b && px < size; px++) {
-    const overlap = Math.min(b, px + 1) - Math.max(a, px);
-    if (overlap > 0) cover[row * size + px] += overlap * weight;
-  }
-}
-
-const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-
-function crc32(buf) {
-  let c = 0xffffffff;
-  for (const b of buf) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-
-function chunk(type, data) {
-  const len = Buffer.alloc(4);
-  len.writeUInt32BE(data.length);
-  const body = Buffer.concat([Buffer.from(type, "ascii"), data]);
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(body));
-  return Buffer.concat([len, body, crc]);
-}
-
-/** Black mark on transparent, 8-bit RGBA. */
-export function encodePng(cover, size) {
-  const raw = Buffer.alloc(size * (size * 4 + 1));
-  for (let y = 0; y < size; y++) {
-    raw[y * (size * 4 + 1)] = 0;
-    for (let x = 0; x < size; x++) {
-      const o = y * (size * 4 + 1) + 1 + x * 4;
-      raw[o + 3] = Math.round(Math.min(1, cover[y * size + x]) * 255);
-    }
-  }
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(size, 0);
-  ihdr.writeUInt32BE(size, 4);
-  ihdr[8] = 8;
-  ihdr[9] = 6;
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk("IHDR", ihdr),
-    chunk("IDAT", deflateSync(raw, { level: 9 })),
-    chunk("IEND", Buffer.alloc(0)),
-  ]);
-}
-
-// File name -> pixel size of every icon the page ships; favicon.ico is PNG data, as the page expects.
 export const WEB_ICONS = {
   "favicon-16x16.png": 16,
   "favicon-32x32.png": 32,
@@ -181,13 +45,95 @@ export const WEB_ICONS = {
   "android-chrome-512x512.png": 512,
 };
 
+/** The page's icons: the black mark on transparent, filling the square's width. */
 export function renderIcons(sizes, d = readLogoPath()) {
-  const polys = flattenPath(d);
+  const svg = squareLogo(d);
   const cache = new Map();
   const out = {};
   for (const [name, size] of Object.entries(sizes)) {
-    if (!cache.has(size)) cache.set(size, encodePng(rasterise(polys, size), size));
+    if (!cache.has(size)) cache.set(size, Buffer.from(render(svg, size).asPng()));
     out[name] = cache.get(size);
   }
   return out;
+}
+
+// The shell's bundle icons: a dark grey mark on a light grey square, opaque, as window icons are.
+const SHELL_ICON = { margin: 0.08, ink: "#383838", background: "#f0f0f0" };
+const SHELL_SIZES = [16, 24, 32, 48, 64, 96, 128, 256, 512];
+const ICO_SIZES = [16, 32, 48, 64, 128, 256];
+
+/** An .ico file holding the given PNG images. */
+export function encodeIco(images) {
+  const header = Buffer.alloc(6 + 16 * images.length);
+  header.writeUInt16LE(0, 0);
+  header.writeUInt16LE(1, 2);
+  header.writeUInt16LE(images.length, 4);
+  let offset = header.length;
+  images.forEach(({ size, png }, i) => {
+    const at = 6 + 16 * i;
+    header[at] = size >= 256 ? 0 : size;
+    header[at + 1] = size >= 256 ? 0 : size;
+    header.writeUInt16LE(1, at + 4); // planes
+    header.writeUInt16LE(32, at + 6); // bits per pixel
+    header.writeUInt32LE(png.length, at + 8);
+    header.writeUInt32LE(offset, at + 12);
+    offset += png.length;
+  });
+  return Buffer.concat([header, ...images.map((i) => i.png)]);
+}
+
+/** Every file of the shell's icon folder, and the 16 × 16 window icon's RGBA pixels. */
+export function renderShellIcons(d = readLogoPath()) {
+  const svg = squareLogo(d, SHELL_ICON);
+  const png = new Map();
+  let pixels16 = null;
+  for (const size of SHELL_SIZES) {
+    const image = render(svg, size);
+    png.set(size, Buffer.from(image.asPng()));
+    if (size === 16) pixels16 = Buffer.from(image.pixels);
+  }
+  const files = Object.fromEntries(SHELL_SIZES.map((s) => [`${s}x${s}.png`, png.get(s)]));
+  files["128x128@2x.png"] = png.get(256);
+  files["icon.png"] = png.get(512);
+  files["icon.ico"] = encodeIco(ICO_SIZES.map((size) => ({ size, png: png.get(size) })));
+  return { files, pixels16 };
+}
+
+function pixelsHeader(rgba, size) {
+  const lines = [];
+  for (let i = 0; i < rgba.length; i += 16) lines.push(`    ${[...rgba.subarray(i, i + 16)].join(", ")},`);
+  return [
+    "// Generated from the logo drawing; do not edit.",
+    "#pragma once",
+    "",
+    "#include <cstdint>",
+    "",
+    "namespace tallowmere::generated {",
+    `inline constexpr int kWindowIconWidth = ${size};`,
+    `inline constexpr int kWindowIconHeight = ${size};`,
+    `inline constexpr std::uint8_t kWindowIconRgba[${rgba.length}] = {`,
+    ...lines,
+    "};",
+    "}  // namespace tallowmere::generated",
+    "",
+  ].join("\n");
+}
+
+// Written next to the target and renamed over it, so a build never sees half a file.
+function writeReplacing(file, data) {
+  const temporary = `${file}.${process.pid}.tmp`;
+  writeFileSync(temporary, data);
+  renameSync(temporary, file);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url) && process.argv[2] === "--shell") {
+  const [dir, header, logo = LOGO_FILE] = process.argv.slice(3);
+  if (!dir || !header) {
+    console.error("usage: node build/icons.mjs --shell <icons-dir> <window_icon_pixels.hpp> [logo.svg]");
+    process.exit(2);
+  }
+  const { files, pixels16 } = renderShellIcons(readLogoPath(logo));
+  mkdirSync(dir, { recursive: true });
+  for (const [name, data] of Object.entries(files)) writeReplacing(path.join(dir, name), data);
+  writeReplacing(header, pixelsHeader(pixels16, 16));
 }

@@ -3,9 +3,7 @@
 #include <fstream>
 
 #include "context/window_icon.hpp"
-#include "logo_raster.hpp"
 #include "png_reader.hpp"
-#include "png_writer.hpp"
 
 namespace tallowmere {
 namespace {
@@ -65,27 +63,6 @@ TEST(DefaultWindowIcon, EqualsTheSmallestImageOfTheIconFile) {
             EXPECT_EQ(image->rgba, expected);
         }
     }
-}
-
-TEST(IconDrawing, RendersTheSameBytesEveryTime) {
-    std::ifstream in(TALLOWMERE_LOGO_SVG, std::ios::binary);
-    const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto outline = tools::parse_svg_outline(svg);
-    const auto a = tools::encode_png_rgba(tools::render_grey_icon(outline, 48), 48, 48);
-    const auto b = tools::encode_png_rgba(tools::render_grey_icon(outline, 48), 48, 48);
-    EXPECT_EQ(a, b);
-    EXPECT_EQ(a, read_bytes(std::string(TALLOWMERE_ICON_DIR) + "/48x48.png"));
-}
-
-TEST(IconDrawing, ReadsEveryPathCommand) {
-    const char* svg =
-        R"(<svg viewBox="0 0 100 100"><path d="M10,10 L90 10 H80 V20 h-5 v5 l-5-5 C 60 20 50 30 40 40 )"
-        R"(S 30 50 20 60 Q 15 70 10 80 T 10 90 A 5 5 0 0 1 20 90 a5 5 0 1 0 10 0 z m 5 5 l1 1z"/></svg>)";
-    const auto outline = tools::parse_svg_outline(svg);
-    EXPECT_EQ(outline.polygons.size(), 1u);  // the second sub-path is too small to be a polygon
-    EXPECT_THROW(tools::parse_svg_outline("<svg><path d=\"M0 0\"/></svg>"), std::runtime_error);
-    EXPECT_THROW(tools::parse_svg_outline("<svg viewBox=\"0 0 1 1\"><path d=\"M0 0 L1 x\"/></svg>"),
-                 std::runtime_error);
 }
 
 }  // namespace
