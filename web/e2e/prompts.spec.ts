@@ -105,4 +105,29 @@ test.describe("prompt library", () => {
     await openPromptList(page);
     await expect(rowTitles(page)).toHaveText(["Old one", "Old two"]);
   });
+
+  test("a long library is drawn a page at a time and every prompt is reached by scrolling", async ({ page }) => {
+    const prompts = Object.fromEntries(
+      Array.from({ length: 180 }, (_, i) => {
+        const id = `long${String(i).padStart(17, "0")}`;
+        return [id, { id, title: `Saved prompt ${i}`, content: `text ${i}`, isUser: true }];
+      }),
+    );
+    await presetDocument(page, "prompt-store", JSON.stringify({ state: { counter: 0, prompts, lastUpdateTime: 0 }, version: 3 }));
+    await openSettings(page);
+    await expect(settingsRow(page, "Prompt List")).toContainText("0 built-in, 180 user-defined");
+    await openPromptList(page);
+    const count = await rows(page).count();
+    expect(count).toBeLessThan(180);
+    // Scrolling the list to its end, as often as it takes, draws the rest.
+    await expect(async () => {
+      await page.mouse.move(640, 400);
+      await listDialog(page).locator("[class*='_user-prompt-list_']").hover();
+      await page.mouse.wheel(0, 5000);
+      await expect(rows(page)).toHaveCount(180, { timeout: 1000 });
+    }).toPass({ timeout: 30_000 });
+    await expect(rowTitles(page).last()).toHaveText("Saved prompt 179");
+    await page.mouse.wheel(0, 5000);
+    await expect(rowTitles(page).last()).toBeInViewport();
+  });
 });

@@ -22,7 +22,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
     () => (searchText.length > 0 ? promptSearchIndex.search(searchText) : Object.values(prompts)),
     [searchText, prompts],
   );
-  const { limit, endRef, hasMore } = useGrowingWindow(shown.length, searchText);
+  const { limit, listRef, endRef, hasMore } = useGrowingWindow(shown.length, searchText);
 
   const addOne = () => {
     const id = add({ title: "Empty Prompt", content: "Empty Prompt Content" });
@@ -44,7 +44,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
             value={searchText}
             onChange={(e) => setSearchText(e.currentTarget.value)}
           />
-          <div className={styles["user-prompt-list"]}>
+          <div className={styles["user-prompt-list"]} ref={listRef}>
             {shown.slice(0, limit).map((prompt) => (
               <div className={styles["user-prompt-item"]} key={prompt.id}>
                 <div className={styles["user-prompt-header"]}>
@@ -58,7 +58,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                 </div>
               </div>
             ))}
-            {hasMore && <div ref={endRef} />}
+            {hasMore && <div ref={endRef} style={{ height: 1 }} />}
           </div>
         </div>
       </Modal>
