@@ -1,4 +1,11 @@
-// The settings page is not built yet.
+// The settings page; a failure while drawing it shows the error screen instead.
+import { ErrorBoundary } from "../app/frame/ErrorBoundary";
+import { SettingsPage } from "./page/SettingsPage";
+
 export function Settings() {
-  return null;
+  return (
+    <ErrorBoundary>
+      <SettingsPage />
+    </ErrorBoundary>
+  );
 }

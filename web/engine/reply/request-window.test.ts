@@ -34,11 +34,37 @@ describe("the recent window", () => {
     expect(contents(getRecentMessages())).toEqual(["message 1", "message 4"]);
   });
 
-  it("ends the walk at a message that does not fit the budget, even the latest", () => {
+  it("ends the walk at the latest message when it does not fit the budget, yet sends that question alone", () => {
     const latest = "a".repeat(44);
     putSessions([session({ messages: [...messages(3), ...messages(1, () => ({ content: latest }))] }, mode({ historyMessageCount: 4, max_tokens: 10 }))]);
+    expect(contents(getRecentMessages())).toEqual([latest]);
+    expect(contents(getMessagesWithMemory())).toEqual([latest]);
+  });
+
+  it("ends the walk at an older message that does not fit the budget", () => {
+    const list = [...messages(1, () => ({ content: "a".repeat(44) })), ...messages(3, (i) => ({ content: `m${i}`, role: i === 0 ? "assistant" : i === 1 ? "user" : "assistant" }))];
+    putSessions([session({ messages: list }, mode({ historyMessageCount: 10, max_tokens: 10 }))]);
+    expect(contents(getRecentMessages())).toEqual(["m0", "m1", "m2"]);
+  });
+
+  // A window without the user's newest message would ask the service about nothing it can see.
+  it.each([
+    { name: "a message count of 0", settings: { historyMessageCount: 0 }, expected: ["question"] },
+    { name: "a token budget of 0", settings: { historyMessageCount: 4, max_tokens: 0 }, expected: ["question"] },
+    { name: "a count that ends on a later answer", settings: { historyMessageCount: 1 }, expected: ["question", "tool answer"], answerLast: true },
+  ])("keeps the newest user message with $name", ({ settings, expected, answerLast }) => {
+    const list = [
+      ...messages(2, (i) => ({ content: `old ${i}` })),
+      ...messages(1, () => ({ role: "user", content: "question" })),
+      ...(answerLast ? messages(1, () => ({ role: "assistant", content: "tool answer" })) : []),
+    ];
+    putSessions([session({ messages: list }, mode(settings))]);
+    expect(contents(getRecentMessages())).toEqual(expected);
+  });
+
+  it("keeps no user message from before the context start", () => {
+    putSessions([session({ messages: messages(4), contextStart: 4 }, mode({ historyMessageCount: 0 }))]);
     expect(getRecentMessages()).toEqual([]);
-    expect(getMessagesWithMemory()).toEqual([]);
   });
 
   it("allows a total exactly equal to the budget", () => {

@@ -23,13 +23,28 @@ export function recentWindow(session: Session): Message[] {
   const lowest = session.contextStart ?? 0;
   const taken: Message[] = [];
   let total = 0;
-  for (let i = session.messages.length - 1; i >= lowest && taken.length < count; i--) {
+  let stoppedAt = lowest - 1;
+  for (let i = session.messages.length - 1; i >= lowest; i--) {
     const message = session.messages[i];
     if (!isSendableMessage(message)) continue;
     const tokens = tokensOf(message);
-    if (total + tokens > budget) break;
+    if (taken.length >= count || total + tokens > budget) {
+      stoppedAt = i;
+      break;
+    }
     taken.push(message);
     total += tokens;
+  }
+  // A count or budget too small for the user's newest question would send a request without it:
+  // that question always goes, ahead of the newer messages that were taken.
+  if (!taken.some((m) => m.role === "user")) {
+    for (let i = stoppedAt; i >= lowest; i--) {
+      const message = session.messages[i];
+      if (message.role === "user" && isSendableMessage(message)) {
+        taken.push(message);
+        break;
+      }
+    }
   }
   return taken.reverse();
 }

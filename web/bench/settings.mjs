@@ -1,0 +1,156 @@
+// Settings page benchmark in headless chromium against the production build. Prints figures only.
+//   1. One search keystroke in the prompt list, with 50 and with 5 000 stored prompts: from the
+//      key going down to the frame after the list is drawn again (median over every keystroke of a
+//      few typed queries).
+//   2. The settings page's first draw (navigation until the frame after its last card is in the
+//      document), with no prompts and with 5 000, next to the home page's first draw (its hero
+//      title) in the same run; a cold context for every load.
+//   node bench/settings.mjs [distDir]   (default: web/dist when built, else a fresh dist-bench-settings)
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { chromium } from "playwright-core";
+import { preview } from "vite";
+import { webDir } from "../e2e/local-env.mjs";
+
+const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14440);
+const RUNS = Number(process.env.BENCH_RUNS ?? 3);
+const QUERIES = ["report", "travle", "kitchen"];
+
+function buildIfNeeded(arg) {
+  if (arg) return path.resolve(arg);
+  if (existsSync(path.join(webDir, "dist", "index.html"))) return path.join(webDir, "dist");
+  const out = path.join(webDir, "dist-bench-settings");
+  // No backend is needed: the pages are measured signed out.
+  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-settings", "--backend=http://127.0.0.1:9"], { cwd: webDir, stdio: "ignore" });
+  return out;
+}
+
+// ---- stored prompts ----
+
+const WORDS = ["weekly", "status", "report", "travel", "checklist", "kitchen", "recipe", "meeting", "notes", "email",
+  "draft", "summary", "code", "review", "poem", "letter", "budget", "plan", "interview", "questions"];
+let seq = 0;
+const id = () => `p${String(++seq).padStart(20, "0")}`;
+function promptStore(n) {
+  const prompts = {};
+  for (let i = 0; i < n; i++) {
+    const key = id();
+    const title = `${WORDS[i % WORDS.length]} ${WORDS[(i * 7 + 3) % WORDS.length]} ${WORDS[(i * 13 + 5) % WORDS.length]} ${i}`;
+    prompts[key] = { id: key, title, content: `Prompt text number ${i}: ${title}.`, isUser: true };
+  }
+  return JSON.stringify({ state: { counter: 0, prompts, lastUpdateTime: 0 }, version: 3 });
+}
+
+// ---- in-page probes (installed before the page's scripts) ----
+
+// The frame after the given text first shows in the document.
+function drawProbe(text) {
+  const mark = () => {
+    if (!document.body || !document.body.textContent.includes(text)) return false;
+    requestAnimationFrame(() => setTimeout(() => { window.__drawn = performance.now(); }, 0));
+    return true;
+  };
+  const watch = new MutationObserver(() => { if (mark()) watch.disconnect(); });
+  watch.observe(document, { childList: true, subtree: true });
+}
+
+// Key-down time of each key, and the frame after the page has handled its input event (the
+// search runs and the list is drawn inside that handling).
+function keystrokeProbe() {
+  window.__keys = [];
+  document.addEventListener("keydown", () => {
+    window.__keys.push({ down: performance.now(), drawn: NaN });
+  }, true);
+  window.addEventListener("input", () => {
+    const entry = window.__keys.at(-1);
+    if (!entry) return;
+    requestAnimationFrame(() => setTimeout(() => { entry.drawn = performance.now(); }, 0));
+  });
+}
+
+const median = (xs) => {
+  const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
+  return s.length ? s[Math.floor(s.length / 2)] : NaN;
+};
+const fmt = (xs) => {
+  const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
+  if (!s.length) return "no value";
+  return `median ${median(s).toFixed(1)} ms, min ${s[0].toFixed(1)} ms, max ${s[s.length - 1].toFixed(1)} ms (${s.length} samples)`;
+};
+
+async function newPage(browser, storedPrompts) {
+  const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1280, height: 800 } });
+  await context.route(/^(?!http:\/\/127\.0\.0\.1)/, (r) => r.abort());
+  if (storedPrompts) {
+    await context.addInitScript((text) => {
+      if (!localStorage.getItem("prompt-store")) localStorage.setItem("prompt-store", text);
+    }, storedPrompts);
+  }
+  return { context, page: await context.newPage() };
+}
+
+async function firstDraw(browser, url, text, storedPrompts) {
+  const { context, page } = await newPage(browser, storedPrompts);
+  await page.addInitScript(drawProbe, text);
+  await page.goto(url);
+  const value = await page.waitForFunction(() => window.__drawn, null, { timeout: 30000 }).then((h) => h.jsonValue());
+  await context.close();
+  return value;
+}
+
+async function keystrokes(browser, base, storedPrompts) {
+  const { context, page } = await newPage(browser, storedPrompts);
+  await page.goto(`${base}/settings`);
+  await page.getByRole("button", { name: "Edit" }).click();
+  const search = page.getByPlaceholder("Search Prompts");
+  await search.waitFor();
+  await page.evaluate(keystrokeProbe);
+  const times = [];
+  for (const query of QUERIES) {
+    await search.fill("");
+    await page.waitForTimeout(100);
+    await page.evaluate(() => { window.__keys = []; });
+    for (const key of query) {
+      await search.press(key);
+      await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, { timeout: 10000 });
+    }
+    times.push(...(await page.evaluate(() => window.__keys.map((k) => k.drawn - k.down))));
+  }
+  await context.close();
+  return times;
+}
+
+const dist = buildIfNeeded(process.argv[2]);
+if (!existsSync(path.join(dist, "index.html"))) throw new Error(`${dist} holds no build`);
+const server = await preview({ root: webDir, configFile: false, build: { outDir: dist },
+  preview: { host: "127.0.0.1", port: PREVIEW_PORT, strictPort: false }, logLevel: "silent" });
+const base = server.resolvedUrls.local[0].replace(/\/$/, "");
+const browser = await chromium.launch({ executablePath: "/usr/lib/chromium/chromium", headless: true,
+  args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--no-first-run"] });
+try {
+  const small = promptStore(50);
+  const large = promptStore(5000);
+  const few = await keystrokes(browser, base, small);
+  const many = await keystrokes(browser, base, large);
+  console.log("Prompt list, one search keystroke (key down to the frame after the list is drawn)");
+  console.log(`  50 prompts:    ${fmt(few)}`);
+  console.log(`  5 000 prompts: ${fmt(many)}`);
+  console.log(`  ratio of medians: ${(median(many) / median(few)).toFixed(1)}x`);
+
+  const home = [], empty = [], full = [];
+  await firstDraw(browser, `${base}/settings`, "Clear All Data", null); // warm the server once
+  for (let i = 0; i < RUNS; i++) {
+    home.push(await firstDraw(browser, `${base}/`, "Better AI Chatbot", null));
+    empty.push(await firstDraw(browser, `${base}/settings`, "Clear All Data", null));
+    full.push(await firstDraw(browser, `${base}/settings`, "Clear All Data", large));
+  }
+  console.log(`First draw, headless chromium, ${RUNS} cold loads each, same server`);
+  console.log(`  home page (anchor):            ${fmt(home)}`);
+  console.log(`  settings page, no prompts:     ${fmt(empty)}`);
+  console.log(`  settings page, 5 000 prompts:  ${fmt(full)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}

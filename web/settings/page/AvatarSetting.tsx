@@ -1,0 +1,46 @@
+// The avatar row's control: the box opens the picker; the delete button clears the avatar.
+import { useState } from "react";
+import { IconButton } from "../../app/ui/IconButton";
+import { DeleteIcon } from "../../app/ui/icons";
+import { Popover } from "../../app/ui/Popover";
+import { useConfigStore } from "../../engine/stores/config-store";
+import { Avatar } from "../emoji/Avatar";
+import { AvatarPicker } from "../emoji/AvatarPicker";
+import styles from "../settings.module.css";
+
+export function AvatarSetting() {
+  const avatar = useConfigStore((s) => s.avatar);
+  const update = useConfigStore((s) => s.update);
+  const [pickerOpen, setPickerOpen] = useState(false);
+
+  return (
+    <div style={{ display: "flex", alignItems: "center" }}>
+      <Popover
+        open={pickerOpen}
+        onClose={() => setPickerOpen(false)}
+        content={
+          <AvatarPicker
+            onEmojiClick={(unified) => {
+              update((config) => {
+                config.avatar = unified;
+              });
+              setPickerOpen(false);
+            }}
+          />
+        }
+      >
+        <div className={styles.avatar} onClick={() => setPickerOpen(true)}>
+          <Avatar avatar={avatar} />
+        </div>
+      </Popover>
+      <IconButton
+        icon={<DeleteIcon />}
+        onClick={() =>
+          update((config) => {
+            config.avatar = null;
+          })
+        }
+      />
+    </div>
+  );
+}

@@ -1,0 +1,15 @@
+// Escape leaves the page for home, also while one of its dialogs is open (the dialog closes itself).
+import { useEffect } from "react";
+import { useNavigate } from "react-router";
+import { PagePath } from "../../app/constants";
+
+export function useEscapeHome(): void {
+  const navigate = useNavigate();
+  useEffect(() => {
+    const onKeyDown = (e: KeyboardEvent) => {
+      if (e.key === "Escape") void navigate(PagePath.Home);
+    };
+    document.addEventListener("keydown", onKeyDown);
+    return () => document.removeEventListener("keydown", onKeyDown);
+  }, [navigate]);
+}

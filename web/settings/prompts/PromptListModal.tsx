@@ -1,0 +1,68 @@
+// The prompt library dialog: list, fuzzy search, add, delete, edit and copy.
+import { useMemo, useState } from "react";
+import { Locale } from "../../app/locales/locale";
+import { IconButton } from "../../app/ui/IconButton";
+import { AddIcon, CopyIcon, DeleteIcon, EditIcon } from "../../app/ui/icons";
+import { Modal } from "../../app/ui/modal";
+import { copyText } from "../../app/utils/clipboard";
+import styles from "../settings.module.css";
+import { promptSearchIndex } from "./prompt-search-index";
+import { usePromptStore } from "./prompt-store";
+import { PromptEditModal } from "./PromptEditModal";
+import { useGrowingWindow } from "./use-growing-window";
+
+export function PromptListModal({ onClose }: { onClose: () => void }) {
+  const prompts = usePromptStore((s) => s.prompts);
+  const { add, remove } = usePromptStore.getState();
+  const [searchText, setSearchText] = useState("");
+  const [editingId, setEditingId] = useState<string>();
+
+  // Worked out again after a delete or an edit too, so the hits never show a stale prompt.
+  const shown = useMemo(
+    () => (searchText.length > 0 ? promptSearchIndex.search(searchText) : Object.values(prompts)),
+    [searchText, prompts],
+  );
+  const { limit, listRef, endRef, hasMore } = useGrowingWindow(shown.length, searchText);
+
+  const addOne = () => {
+    const id = add({ title: "Empty Prompt", content: "Empty Prompt Content" });
+    setEditingId(id);
+  };
+
+  return (
+    <div className="modal-mode">
+      <Modal
+        title={Locale.Settings.Prompt.Modal.Title}
+        onClose={onClose}
+        actions={[<IconButton key="add" onClick={addOne} icon={<AddIcon />} bordered text={Locale.Settings.Prompt.Modal.Add} />]}
+      >
+        <div className={styles["user-prompt-modal"]}>
+          <input
+            type="text"
+            className={styles["user-prompt-search"]}
+            placeholder={Locale.Settings.Prompt.Modal.Search}
+            value={searchText}
+            onChange={(e) => setSearchText(e.currentTarget.value)}
+          />
+          <div className={styles["user-prompt-list"]} ref={listRef}>
+            {shown.slice(0, limit).map((prompt) => (
+              <div className={styles["user-prompt-item"]} key={prompt.id}>
+                <div className={styles["user-prompt-header"]}>
+                  <div className={styles["user-prompt-title"]}>{prompt.title}</div>
+                  <div className={styles["user-prompt-content"] + " one-line"}>{prompt.content}</div>
+                </div>
+                <div className={styles["user-prompt-buttons"]}>
+                  <IconButton icon={<DeleteIcon />} className={styles["user-prompt-button"]} onClick={() => remove(prompt.id)} />
+                  <IconButton icon={<EditIcon />} className={styles["user-prompt-button"]} onClick={() => setEditingId(prompt.id)} />
+                  <IconButton icon={<CopyIcon />} className={styles["user-prompt-button"]} onClick={() => void copyText(prompt.content)} />
+                </div>
+              </div>
+            ))}
+            {hasMore && <div ref={endRef} style={{ height: 1 }} />}
+          </div>
+        </div>
+      </Modal>
+      {editingId !== undefined && <PromptEditModal id={editingId} onClose={() => setEditingId(undefined)} />}
+    </div>
+  );
+}

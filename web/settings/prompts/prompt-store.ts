@@ -1,0 +1,72 @@
+// The user's prompts ("prompt-store"), read once when the settings module loads; every change
+// keeps the search index in step.
+import { PersistKey } from "../../app/constants";
+import { makePersistedStore } from "../../engine/persist";
+import { newId } from "../../engine/records";
+import { readStoredPromptState, type Prompt } from "./prompt";
+import { promptSearchIndex } from "./prompt-search-index";
+
+export const PROMPT_STORE_VERSION = 3;
+
+export interface PromptActions {
+  add: (prompt: Pick<Prompt, "title" | "content"> & Partial<Prompt>) => string;
+  get: (id: string) => Prompt | undefined;
+  remove: (id: string) => void;
+  getUserPrompts: () => Prompt[];
+  updatePrompt: (id: string, change: (prompt: Prompt) => void) => void;
+}
+
+interface PromptMembers {
+  counter: number;
+  prompts: Record<string, Prompt>;
+}
+
+export const usePromptStore = makePersistedStore<PromptMembers, PromptActions>(
+  { counter: 0, prompts: {} },
+  (set, get) => ({
+    add: (prompt) => {
+      const id = newId();
+      const stored: Prompt = { id, title: prompt.title, content: prompt.content, isUser: true };
+      set({ prompts: { ...get().prompts, [id]: stored } });
+      promptSearchIndex.add(stored);
+      return id;
+    },
+    get: (id) => {
+      const prompts = get().prompts;
+      return Object.hasOwn(prompts, id) ? prompts[id] : undefined;
+    },
+    remove: (id) => {
+      const kept = Object.entries(get().prompts).filter(([key, prompt]) => key !== id && prompt.id !== id);
+      set({ prompts: Object.fromEntries(kept), counter: get().counter + 1 });
+      promptSearchIndex.remove(id);
+    },
+    getUserPrompts: () => Object.values(get().prompts),
+    updatePrompt: (id, change) => {
+      const prompt = get().get(id);
+      if (!prompt) return;
+      promptSearchIndex.remove(id);
+      const edited = { ...prompt };
+      change(edited);
+      set({ prompts: { ...get().prompts, [id]: edited } });
+      promptSearchIndex.add(edited);
+    },
+  }),
+  {
+    name: PersistKey.Prompt,
+    version: PROMPT_STORE_VERSION,
+    // A document of another version is taken over, through a JSON copy, keeping its prompts.
+    migrate: (stored) => readStoredPromptState(JSON.parse(JSON.stringify(stored ?? null))).state,
+  },
+);
+
+// A document of this version is read as it is; keep only what is well formed, so a damaged
+// entry costs that entry and never the page.
+const hydrated = usePromptStore.getState();
+const { state: checked, clean } = readStoredPromptState({
+  counter: hydrated.counter,
+  prompts: hydrated.prompts,
+  lastUpdateTime: hydrated.lastUpdateTime,
+});
+if (!clean) usePromptStore.setState(checked);
+
+promptSearchIndex.init([], usePromptStore.getState().getUserPrompts());
