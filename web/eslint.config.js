@@ -10,9 +10,9 @@ const featureZones = FEATURES.flatMap((target) =>
   FEATURES.filter((from) => from !== target).map((from) => ({
     target: `./${target}`,
     from: `./${from}`,
-    // Named cross-feature modules: the Markdown view, the avatar, the model-settings form,
+    // Named cross-feature modules: the Markdown view, the avatar (emoji), the model-settings form,
     // and the sign-in state hook.
-    except: ["./markdown", "./avatar", "./edit", "./use-auth.ts"],
+    except: ["./markdown", "./avatar", "./emoji", "./edit", "./use-auth.ts"],
     message: `${target}/ must not import ${from}/ except through its named shared modules`,
   })),
 );

@@ -1,0 +1,127 @@
+// The rows that edit one model-settings record; each change goes out as a function that sets one field.
+import type { ChangeEvent } from "react";
+import { Locale } from "../../app/locales/locale";
+import { ListItem } from "../../app/ui/list";
+import { Select } from "../../app/ui/Select";
+import { modelSettingsValidator, type AIModelSettings } from "../../engine/records";
+import { useConfigStore } from "../../engine/stores/config-store";
+import { InputRange } from "./InputRange";
+
+export type ModelSettingsChange = (settings: AIModelSettings) => void;
+
+export interface ModelSettingsFormProps {
+  AIModelSettings: AIModelSettings;
+  updateConfig: (change: ModelSettingsChange) => void;
+}
+
+// An emptied number field gives NaN, which the validator turns into the field's default.
+function numberOf(e: ChangeEvent<HTMLInputElement>): number {
+  return e.currentTarget.valueAsNumber;
+}
+
+function oneDecimal(value: number | undefined): string | undefined {
+  return typeof value === "number" ? value.toFixed(1) : undefined;
+}
+
+// A number field shows nothing for a value that is missing or not a number (an emptied field).
+function fieldText(value: number | null | undefined): number | string {
+  return typeof value === "number" && Number.isFinite(value) ? value : "";
+}
+
+export function ModelSettingsForm({ AIModelSettings: settings, updateConfig }: ModelSettingsFormProps) {
+  // Both members feed the model list, so a change of either redraws the select.
+  useConfigStore((s) => s.models);
+  useConfigStore((s) => s.customModels);
+  const models = useConfigStore.getState().allModels();
+  const v = modelSettingsValidator;
+  // The value is read from the event at once; the change only carries it.
+  const set = <K extends keyof AIModelSettings>(key: K, value: AIModelSettings[K]) =>
+    updateConfig((s) => {
+      s[key] = value;
+    });
+
+  return (
+    <>
+      <ListItem title={Locale.Settings.Model}>
+        <Select value={settings.model} onChange={(e) => set("model", v.model(e.currentTarget.value))}>
+          {models.map((m) => (
+            <option value={m.name} key={m.name} disabled={!m.available}>
+              {m.name}
+            </option>
+          ))}
+        </Select>
+      </ListItem>
+      <ListItem title={Locale.Settings.Temperature.Title} subTitle={Locale.Settings.Temperature.SubTitle}>
+        <InputRange
+          value={oneDecimal(settings.temperature)}
+          min="0"
+          max="1"
+          step="0.1"
+          onChange={(e) => set("temperature", v.temperature(numberOf(e)))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Settings.TopP.Title} subTitle={Locale.Settings.TopP.SubTitle}>
+        <InputRange
+          value={(settings.top_p ?? 1).toFixed(1)}
+          min="0"
+          max="1"
+          step="0.1"
+          onChange={(e) => set("top_p", v.top_p(numberOf(e)))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Settings.MaxTokens.Title} subTitle={Locale.Settings.MaxTokens.SubTitle}>
+        <input
+          type="number"
+          min={100}
+          max={100000}
+          value={fieldText(settings.max_tokens)}
+          onChange={(e) => set("max_tokens", v.max_tokens(numberOf(e)))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Settings.PresencePenalty.Title} subTitle={Locale.Settings.PresencePenalty.SubTitle}>
+        <InputRange
+          value={oneDecimal(settings.presence_penalty)}
+          min="-2"
+          max="2"
+          step="0.1"
+          onChange={(e) => set("presence_penalty", v.presence_penalty(numberOf(e)))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Settings.FrequencyPenalty.Title} subTitle={Locale.Settings.FrequencyPenalty.SubTitle}>
+        <InputRange
+          value={oneDecimal(settings.frequency_penalty)}
+          min="-2"
+          max="2"
+          step="0.1"
+          onChange={(e) => set("frequency_penalty", v.frequency_penalty(numberOf(e)))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Settings.HistoryCount.Title} subTitle={Locale.Settings.HistoryCount.SubTitle}>
+        <InputRange
+          title={String(settings.historyMessageCount ?? "")}
+          value={settings.historyMessageCount}
+          min="0"
+          max="64"
+          step="1"
+          onChange={(e) => set("historyMessageCount", numberOf(e))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Settings.CompressThreshold.Title} subTitle={Locale.Settings.CompressThreshold.SubTitle}>
+        <input
+          type="number"
+          min={500}
+          max={4000}
+          value={fieldText(settings.compressMessageLengthThreshold)}
+          onChange={(e) => set("compressMessageLengthThreshold", numberOf(e))}
+        />
+      </ListItem>
+      <ListItem title={Locale.Memory.Title} subTitle={Locale.Memory.Send}>
+        <input
+          type="checkbox"
+          checked={settings.sendMemory === true}
+          onChange={(e) => set("sendMemory", e.currentTarget.checked)}
+        />
+      </ListItem>
+    </>
+  );
+}
