@@ -9,6 +9,7 @@ import { cloneFields } from "./clone-mode";
 import { downloadMode } from "./mode-files";
 import { useModeStore } from "./mode-store";
 import { ModeConfig } from "./ModeConfig";
+import styles from "./mode.module.css";
 
 export interface ModeEditModalProps {
   mode: Mode;
@@ -39,11 +40,13 @@ export function ModeEditModal({ mode, onClose }: ModeEditModalProps) {
           <IconButton key="clone" icon={<CopyIcon />} text={Locale.Mode.EditModal.Clone} bordered onClick={clone} />,
         ]}
       >
-        <ModeConfig
-          mode={mode}
-          readonly={readonly}
-          updateMode={(mutator) => useModeStore.getState().updateMode(mode.id, mutator)}
-        />
+        <div className={styles["mode-config"]}>
+          <ModeConfig
+            mode={mode}
+            readonly={readonly}
+            updateMode={(mutator) => useModeStore.getState().updateMode(mode.id, mutator)}
+          />
+        </div>
       </Modal>
     </div>
   );
