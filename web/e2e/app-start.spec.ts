@@ -39,7 +39,7 @@ test.describe("routes, signed out", () => {
       const container = await page.locator("#app-body").locator("xpath=..").boundingBox();
       expect(Math.abs((body?.width ?? 0) - (container?.width ?? 0))).toBeLessThan(6);
       if (route === "/") await expect(page.getByPlaceholder("Ask anything...")).toBeFocused();
-      if (["/modes", "/no-such-page"].includes(route)) await expect(page.locator("#app-body")).toBeEmpty();
+      if (route === "/no-such-page") await expect(page.locator("#app-body")).toBeEmpty();
     });
   }
 

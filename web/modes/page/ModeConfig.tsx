@@ -1,0 +1,81 @@
+// The editor's body: avatar, name and share link, then the mode's own model settings.
+import { useState } from "react";
+import { Locale } from "../../app/locales/locale";
+import { IconButton } from "../../app/ui/IconButton";
+import { CopyIcon } from "../../app/ui/icons";
+import { ListCard, ListItem } from "../../app/ui/list";
+import { Popover } from "../../app/ui/Popover";
+import { copyText } from "../../app/utils/clipboard";
+import type { Mode } from "../../engine/records";
+import { ModelSettingsForm, type ModelSettingsChange } from "../../settings/edit/ModelSettingsForm";
+import { Avatar } from "../../settings/emoji/Avatar";
+import { AvatarPicker } from "../../settings/emoji/AvatarPicker";
+import { modeShareLink } from "./share-link";
+
+export interface ModeConfigProps {
+  mode: Mode;
+  updateMode: (mutator: (mode: Mode) => void) => void;
+  readonly?: boolean;
+}
+
+export function ModeConfig({ mode, updateMode, readonly }: ModeConfigProps) {
+  const [pickingAvatar, setPickingAvatar] = useState(false);
+  const updateSettings = (change: ModelSettingsChange) => {
+    if (readonly) return;
+    updateMode((m) => {
+      const settings = { ...m.AIModelSettings };
+      change(settings);
+      m.AIModelSettings = settings;
+      m.useGlobalConfig = false;
+    });
+  };
+  return (
+    <>
+      <ListCard>
+        <ListItem title={Locale.Mode.Config.Avatar}>
+          <Popover
+            open={pickingAvatar}
+            onClose={() => setPickingAvatar(false)}
+            content={
+              <AvatarPicker
+                onEmojiClick={(code) => {
+                  updateMode((m) => {
+                    m.avatar = code;
+                  });
+                  setPickingAvatar(false);
+                }}
+              />
+            }
+          >
+            <div onClick={() => setPickingAvatar(true)} data-testid="mode-avatar-button" className="clickable">
+              <Avatar avatar={mode.avatar} />
+            </div>
+          </Popover>
+        </ListItem>
+        <ListItem title={Locale.Mode.Config.Name}>
+          <input
+            type="text"
+            aria-label={Locale.Mode.Config.Name}
+            value={mode.name ?? ""}
+            onChange={(e) => {
+              const name = e.currentTarget.value;
+              updateMode((m) => {
+                m.name = name;
+              });
+            }}
+          />
+        </ListItem>
+        <ListItem title={Locale.Mode.Config.Share.Title} subTitle={Locale.Mode.Config.Share.SubTitle}>
+          <IconButton
+            icon={<CopyIcon />}
+            text={Locale.Mode.Config.Share.Action}
+            onClick={() => void copyText(modeShareLink(mode.id))}
+          />
+        </ListItem>
+      </ListCard>
+      <ListCard>
+        <ModelSettingsForm AIModelSettings={{ ...mode.AIModelSettings }} updateConfig={updateSettings} />
+      </ListCard>
+    </>
+  );
+}

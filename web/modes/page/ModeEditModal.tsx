@@ -1,0 +1,53 @@
+import { useNavigate } from "react-router";
+import { PagePath } from "../../app/constants";
+import { Locale } from "../../app/locales/locale";
+import { IconButton } from "../../app/ui/IconButton";
+import { CopyIcon, DownloadIcon } from "../../app/ui/icons";
+import { Modal } from "../../app/ui/modal";
+import type { Mode } from "../../engine/records";
+import { cloneFields } from "./clone-mode";
+import { downloadMode } from "./mode-files";
+import { useModeStore } from "./mode-store";
+import { ModeConfig } from "./ModeConfig";
+import styles from "./mode.module.css";
+
+export interface ModeEditModalProps {
+  mode: Mode;
+  onClose: () => void;
+}
+
+export function ModeEditModal({ mode, onClose }: ModeEditModalProps) {
+  const navigate = useNavigate();
+  const readonly = Boolean(mode.builtin);
+  const clone = () => {
+    navigate(PagePath.Modes);
+    useModeStore.getState().create(cloneFields(mode));
+    onClose();
+  };
+  return (
+    <div className="modal-mode">
+      <Modal
+        title={Locale.Mode.EditModal.Title(readonly)}
+        onClose={onClose}
+        actions={[
+          <IconButton
+            key="download"
+            icon={<DownloadIcon />}
+            text={Locale.Mode.EditModal.Download}
+            bordered
+            onClick={() => void downloadMode(mode)}
+          />,
+          <IconButton key="clone" icon={<CopyIcon />} text={Locale.Mode.EditModal.Clone} bordered onClick={clone} />,
+        ]}
+      >
+        <div className={styles["mode-config"]}>
+          <ModeConfig
+            mode={mode}
+            readonly={readonly}
+            updateMode={(mutator) => useModeStore.getState().updateMode(mode.id, mutator)}
+          />
+        </div>
+      </Modal>
+    </div>
+  );
+}

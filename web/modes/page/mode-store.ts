@@ -1,0 +1,97 @@
+// The user's own modes ("mode-store"), in the order they were made. The stored document is
+// outside input: it is read through the same checks as an imported file.
+import { PersistKey } from "../../app/constants";
+import { currentLanguage } from "../../app/locales/language";
+import { makePersistedStore } from "../../engine/persist";
+import { deepClone, getDefaultTopic, newId, type Mode } from "../../engine/records";
+import { useConfigStore } from "../../engine/stores/config-store";
+import { builtinModes, registerBuiltinModes } from "../registry/mode-registry";
+import { withMergedSettings } from "../registry/merged-settings";
+import { checkStoredModes, isFields } from "./mode-checks";
+
+// The page lists the built-in modes; registering them twice changes nothing.
+registerBuiltinModes();
+
+export const MODE_STORE_VERSION = 3.1;
+
+export interface ModeState {
+  modes: Record<string, Mode>;
+}
+
+export interface ModeActions {
+  create: (fields?: Partial<Mode>) => Mode;
+  /** Adds every mode in one store update, so a whole import is one write. */
+  createMany: (list: ReadonlyArray<Partial<Mode>>) => Mode[];
+  updateMode: (id: string, mutator: (mode: Mode) => void) => void;
+  delete: (id: string) => void;
+  get: (id?: string | null) => Mode | undefined;
+  getAll: () => Mode[];
+}
+
+/** The fields of a new mode; the passed fields go over them and the new id over both. */
+export function newModeDefaults(): Omit<Mode, "id"> {
+  return {
+    avatar: "gpt-bot",
+    name: getDefaultTopic(),
+    context: [],
+    useGlobalConfig: true,
+    AIModelSettings: { ...useConfigStore.getState().AIModelSettings },
+    lang: currentLanguage(),
+  };
+}
+
+function made(fields: Partial<Mode> = {}): Mode {
+  return { ...newModeDefaults(), ...fields, id: newId() };
+}
+
+function migrate(stored: unknown): ModeState {
+  const state = isFields(stored) ? deepClone(stored) : {};
+  return { ...state, modes: checkStoredModes(state.modes) };
+}
+
+export const useModeStore = makePersistedStore<ModeState, ModeActions>(
+  { modes: {} },
+  (set, get) => {
+    const own = (id?: string | null): Mode | undefined => {
+      const { modes } = get();
+      return id && Object.hasOwn(modes, id) ? modes[id] : undefined;
+    };
+    return {
+      create: (fields) => get().createMany([fields ?? {}])[0],
+      createMany: (list) => {
+        const added = list.map(made);
+        const modes = { ...get().modes };
+        for (const mode of added) modes[mode.id] = mode;
+        set({ modes, lastUpdateTime: Date.now() });
+        return added;
+      },
+      updateMode: (id, mutator) => {
+        const mode = own(id);
+        if (!mode) return;
+        const copy = { ...mode };
+        mutator(copy);
+        set({ modes: { ...get().modes, [id]: copy }, lastUpdateTime: Date.now() });
+      },
+      delete: (id) => {
+        if (!own(id)) return;
+        const modes = { ...get().modes };
+        delete modes[id];
+        set({ modes, lastUpdateTime: Date.now() });
+      },
+      get: own,
+      getAll: () => {
+        const user = Object.values(get().modes);
+        if (useConfigStore.getState().hideBuiltinModes) return user;
+        const global = useConfigStore.getState().AIModelSettings;
+        return [...user, ...builtinModes.map((mode) => withMergedSettings(mode, global))];
+      },
+    };
+  },
+  { name: PersistKey.Mode, version: MODE_STORE_VERSION, migrate },
+);
+
+// A document of this version skips the migration: give it the same checks, and write it back
+// only when they dropped something.
+const loaded = useModeStore.getState().modes;
+const checked = checkStoredModes(loaded);
+if (JSON.stringify(checked) !== JSON.stringify(loaded)) useModeStore.setState({ modes: checked });
