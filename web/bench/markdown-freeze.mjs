@@ -1,9 +1,9 @@
 // Hostile stored messages in headless chromium against the production build and the local
 // backend. Prints figures only: for each payload, side by side with an ordinary reply (the
-// anchor), the main-thread time of a page load with that message in the open session, counted as
-// the long tasks (over 50 ms) from the start of the load until the page has been quiet for a
-// while, the longest single task, and the time until the message is drawn. The large diagram is
-// also timed when drawn on request.
+// anchor), the main-thread time of opening a session whose reply is that message from the
+// session list, counted as the long tasks (over 50 ms) from the click until the page has been
+// quiet for a while, the longest single task, and the time from the click until the message is
+// drawn. The large diagram is also timed when drawn on request.
 //   node bench/markdown-freeze.mjs [distDir]   (without distDir: reuses a fresh dist-bench-chat or builds it)
 import { execFileSync, spawn } from "node:child_process";
 import { statSync } from "node:fs";
@@ -76,19 +76,22 @@ const PAYLOADS = [
 
 let seq = 0;
 const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
-function chatStore(content) {
-  const session = {
-    id: id("s"), topic: "Freeze", memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+function session(topic, messages) {
+  return {
+    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
     hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
     mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
-    messages: [
-      { id: id("m"), time: "2025-01-05T13:31:00", role: "user", content: "Show me" },
-      { id: id("m"), time: "2025-01-05T13:31:00", role: "assistant", content },
-    ],
+    messages: messages.map(([role, content]) => ({ id: id("m"), time: "2025-01-05T13:31:00", role, content })),
   };
-  const state = { sessions: [session], activeSessionIndex: 0, inputRef: null, scrollRef: null, showOptionControl: false,
+}
+// The page opens on a small session; the payload's session is opened from the session list, so
+// the figures hold the message's own cost and not the page's start-up.
+function chatStore(content) {
+  const start = session("Start", [["user", "Hello"], ["assistant", "Hi! How can I help you?"]]);
+  const payload = session("Freeze", [["user", "Show me"], ["assistant", content]]);
+  const state = { sessions: [start, payload], activeSessionIndex: 0, inputRef: null, scrollRef: null, showOptionControl: false,
     optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 };
-  return { text: JSON.stringify({ state, version: 3.1 }), messageId: session.messages[1].id };
+  return { text: JSON.stringify({ state, version: 3.1 }), startId: start.messages[1].id, messageId: payload.messages[1].id };
 }
 
 function longTaskProbe() {
@@ -121,33 +124,42 @@ async function quiet(page) {
   }, QUIET_MS);
 }
 
-async function loadWith(context, content) {
-  const { text, messageId } = chatStore(content);
+async function openWith(context, content) {
+  const { text, startId, messageId } = chatStore(content);
   const page = await context.newPage();
   await page.addInitScript(longTaskProbe);
   await page.addInitScript((t) => localStorage.setItem("chat-store", t), text);
   await page.goto(`${ORIGIN}/chat`);
-  const bubble = page.locator(`[data-message-id='${messageId}'] .markdown-body`);
-  await bubble.waitFor({ timeout: 600_000 });
+  await page.locator(`[data-message-id='${startId}'] .markdown-body`).waitFor();
+  await page.locator("[data-testid='chat-item']").nth(1).waitFor();
+  await quiet(page);
+  const t0 = await page.evaluate(() => {
+    window.__benchTasks.length = 0;
+    return performance.now();
+  });
+  await page.locator("[data-testid='chat-item']").nth(1).locator("button").first().click();
+  await page.locator(`[data-message-id='${messageId}'] .markdown-body`).waitFor({ timeout: 600_000 });
   const drawnAt = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
   await quiet(page);
-  const tasks = await page.evaluate(() => window.__benchTasks);
+  const tasks = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t0);
   let onRequest = null;
   const draw = page.getByRole("button", { name: "Draw diagram" });
   if (await draw.count()) {
-    await page.evaluate(() => (window.__benchTasks.length = 0));
-    const t0 = await page.evaluate(() => performance.now());
+    const t1 = await page.evaluate(() => {
+      window.__benchTasks.length = 0;
+      return performance.now();
+    });
     await draw.click();
     await page.locator(`[data-message-id='${messageId}'] .mermaid svg`).waitFor({ timeout: 120_000 });
     await quiet(page);
-    const drawn = await page.evaluate(() => window.__benchTasks);
-    onRequest = { total: drawn.filter(([s]) => s >= t0).reduce((a, [, d]) => a + d, 0), max: Math.max(0, ...drawn.map(([, d]) => d)) };
+    const drawn = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t1);
+    onRequest = { total: drawn.reduce((a, [, d]) => a + d, 0), max: Math.max(0, ...drawn.map(([, d]) => d)) };
   }
   await page.close();
   return {
     total: tasks.reduce((a, [, d]) => a + d, 0),
     max: Math.max(0, ...tasks.map(([, d]) => d)),
-    drawnAt,
+    drawn: drawnAt - t0,
     onRequest,
   };
 }
@@ -178,21 +190,19 @@ async function main() {
     const results = [];
     for (const [name, content] of PAYLOADS) {
       const runs = [];
-      for (let i = 0; i < RUNS; i++) runs.push(await loadWith(context, content));
+      for (let i = 0; i < RUNS; i++) runs.push(await openWith(context, content));
       results.push({ name, runs });
       if (process.env.BENCH_DEBUG) console.error(`[bench] ${name} done`);
     }
-    const anchor = median(results[0].runs.map((r) => r.total));
-    const row = (...cols) => console.log(cols[0].padEnd(34) + cols.slice(1).map((c) => String(c).padStart(16)).join(""));
-    console.log(`markdown freeze benchmark (${RUNS} page loads each, medians; long tasks are those over 50 ms)`);
-    row("stored message", "long tasks", "beyond anchor", "longest task", "drawn at");
+    const row = (...cols) => console.log(cols[0].padEnd(46) + cols.slice(1).map((c) => String(c).padStart(16)).join(""));
+    console.log(`markdown freeze benchmark: opening a session whose reply is the message (${RUNS} runs, medians)`);
+    row("stored message", "long tasks", "longest task", "click to drawn");
     for (const { name, runs } of results) {
-      const total = median(runs.map((r) => r.total));
-      row(name, ms(total), name.includes("anchor") ? "" : ms(total - anchor), ms(median(runs.map((r) => r.max))), ms(median(runs.map((r) => r.drawnAt))));
+      row(name, ms(median(runs.map((r) => r.total))), ms(median(runs.map((r) => r.max))), ms(median(runs.map((r) => r.drawn))));
     }
     for (const { name, runs } of results) {
       const asked = runs.map((r) => r.onRequest).filter(Boolean);
-      if (asked.length) row(`  ${name}, drawn on request`, ms(median(asked.map((r) => r.total))), "", ms(median(asked.map((r) => r.max))), "");
+      if (asked.length) row(`  ${name}, drawn on request`, ms(median(asked.map((r) => r.total))), ms(median(asked.map((r) => r.max))), "");
     }
   } finally {
     await browser.close();
