@@ -2,7 +2,7 @@
 // may run. Every payload would set window.__pwned or open a dialog.
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
-import { bubbles, chatReady } from "./chat/chat-helpers";
+import { bubbles, chatReady, input, storedSessions } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
 
 const P = "window.__pwned=1";
@@ -129,4 +129,80 @@ for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}
   expect(dialogs).toEqual([]);
   expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
   expect(popups.filter((u) => /^(javascript|data|vbscript):/i.test(u))).toEqual([]);
+});
+
+// Texts that once blocked the main thread for seconds to minutes at every start of the page.
+const sequence = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: m${i + 1}`)].join("\n");
+const FREEZE_CORPUS = [
+  ["a 2 000-deep nested list", `${"- ".repeat(2000)}deep`, "plain"],
+  ["a 1 MB line without spaces", "ab".repeat(500_000), "plain"],
+  ["a 300 × 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n"), "plain"],
+  ["a 5 000-deep blockquote", `${">".repeat(5000)} deep`, "plain"],
+  ["a 2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```", "diagram"],
+] as const;
+
+test("freeze corpus: every payload is drawn without a page error, and the page still answers input", async ({ page }) => {
+  test.setTimeout(120_000);
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await seedSessions(page, [seedSession("Freeze", FREEZE_CORPUS.map(([, content]) => ({ role: "assistant" as const, content })))]);
+  await signIn(page);
+  await chatReady(page);
+  await expect(bubbles(page)).toHaveCount(FREEZE_CORPUS.length);
+
+  for (const [i, [name, content, drawn]] of FREEZE_CORPUS.entries()) {
+    const bubble = bubbles(page).nth(i);
+    if (drawn === "plain") {
+      // as written, not parsed: no list, quote or table elements, the start of the text shown
+      await expect(bubble.locator(".plain-text pre"), name).toContainText(content.slice(0, 40));
+      expect(await bubble.locator("li, blockquote, table").count(), name).toBe(0);
+    } else {
+      await expect(bubble.getByRole("button", { name: "Draw diagram" }), name).toBeVisible();
+      await expect(bubble.locator("pre code"), name).toContainText("m2000");
+    }
+  }
+  // a 1 MB text is drawn in parts, and the part grows on request
+  const long = bubbles(page).nth(1);
+  const shown = () => long.locator(".plain-text pre").evaluate((el) => el.textContent?.length ?? 0);
+  const before = await shown();
+  expect(before).toBeLessThan(1_000_000);
+  await long.getByRole("button", { name: /Show more/ }).click();
+  await expect.poll(shown).toBeGreaterThan(before);
+
+  // the page answers: typing reaches the input at once
+  await input(page).click();
+  await page.keyboard.type("still answering");
+  await expect(input(page)).toHaveValue("still answering", { timeout: 5_000 });
+  // the stored texts are whole
+  const stored = (await storedSessions(page))[0].messages.map((m) => m.content);
+  expect(stored).toEqual(FREEZE_CORPUS.map(([, content]) => content));
+  await page.waitForTimeout(1500);
+  expect(await page.locator(".mermaid svg").count()).toBe(0);
+  expect(errors).toEqual([]);
+});
+
+test("links drawn in a diagram open like other Markdown links and never take the page away", async ({ page, context }) => {
+  const diagram = [
+    "graph TD",
+    '  A[Href node] --> B["<a href=\'https://example.org/label\'>label link</a>"]',
+    '  click A href "https://example.org/away"',
+  ].join("\n");
+  // the outside page is answered here, so the new window shows where it went
+  await context.route(/^https:\/\/example\.org\//, (route) => route.fulfill({ contentType: "text/html", body: "<p>outside</p>" }));
+  await seedSessions(page, [seedSession("Diagram links", [{ role: "assistant", content: "```mermaid\n" + diagram + "\n```" }])]);
+  await signIn(page);
+  await chatReady(page);
+  const app = page.url();
+  const box = page.locator("#chat-scroll .mermaid");
+  await expect(box.locator("svg")).toBeVisible({ timeout: 30_000 });
+  const links = box.locator("a");
+  await expect(links).toHaveCount(2);
+  for (const [i, address] of ["https://example.org/away", "https://example.org/label"].entries()) {
+    const popup = context.waitForEvent("page");
+    await links.nth(i).click();
+    expect((await popup).url()).toContain(address);
+    await (await popup).close();
+    expect(page.url()).toBe(app);
+    await expect(input(page)).toBeVisible();
+  }
 });

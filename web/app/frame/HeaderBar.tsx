@@ -113,11 +113,11 @@ export function HeaderBar({ variant = "default", showSignInButton = false }: Hea
         <LogoIcon width="100%" height="100%" />
       </Box>
       {landing ? (
-        <Text c="#1a202c" fw={800} fz="1.3rem" style={{ textShadow: "0 2px 4px rgba(255, 255, 255, 0.5)" }}>
+        <Text c="var(--black)" fw={800} fz="1.3rem" style={{ textShadow: "0 2px 4px rgba(255, 255, 255, 0.5)" }}>
           {ProductName}
         </Text>
       ) : (
-        <Text className="window-header-main-title" c="#1a202c" fw={700}>
+        <Text className="window-header-main-title" c="var(--black)" fw={700}>
           {ProductName}
         </Text>
       )}
@@ -131,7 +131,7 @@ export function HeaderBar({ variant = "default", showSignInButton = false }: Hea
         p="md"
         {...{ [DragRegionAttribute]: false }}
         style={{
-          background: "#d3e7d0",
+          background: "var(--sidebar-background)",
           backdropFilter: "blur(20px)",
           borderBottom: "1px solid rgba(255, 255, 255, 0.2)",
           boxShadow: "0 4px 20px rgba(0, 0, 0, 0.1)",
@@ -149,7 +149,7 @@ export function HeaderBar({ variant = "default", showSignInButton = false }: Hea
       style={{ display: "flex", borderBottom: "rgba(0, 0, 0, 0.1) 1px solid", padding: "8px 16px", alignItems: "center" }}
     >
       {brand}
-      <div style={{ position: "absolute", right: 16, top: "50%", transform: "translateY(-50%)", zIndex: 10 }}>{right}</div>
+      <div style={{ position: "absolute", insetInlineEnd: 16, top: "50%", transform: "translateY(-50%)", zIndex: 10 }}>{right}</div>
     </div>
   );
 }

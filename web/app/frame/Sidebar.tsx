@@ -45,7 +45,7 @@ function ClearHistoryButton() {
 export function Sidebar({ className }: { className?: string }) {
   const { onDragStart, shouldNarrow } = useSidebarResize();
   return (
-    <div className={classes(styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"])} style={{ background: "#d3e7d0", minHeight: "100vh" }}>
+    <div className={classes(styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"])} style={{ background: "var(--sidebar-background)", minHeight: "100vh" }}>
       <div
         className={styles["sidebar-header-bar"]}
         style={{ display: "flex", alignItems: "center", justifyContent: "space-between", padding: "8px 12px" }}

@@ -1,8 +1,13 @@
 // A component whose module loads on its first render; every instance shares that one load.
-import { lazy, Suspense, type ComponentType } from "react";
+import { lazy, Suspense, useState, type ComponentType, type FunctionComponent } from "react";
 
 export interface LazyOptions {
   loading?: ComponentType;
+}
+
+/** A lazily loaded component; `preload` starts its load ahead of the first render. */
+export interface LazyComponent<P extends object> extends FunctionComponent<P> {
+  preload(): Promise<void>;
 }
 
 function DefaultLoading() {
@@ -23,15 +28,30 @@ function pickComponent(module: unknown): ComponentType<object> {
 export function lazyComponent<P extends object = Record<string, never>>(
   loader: () => Promise<unknown>,
   options: LazyOptions = {},
-): ComponentType<P> {
-  const Loaded = lazy(async () => ({ default: pickComponent(await loader()) }));
+): LazyComponent<P> {
+  let load: Promise<ComponentType<object>> | undefined;
+  // Once the module is in, instances draw it directly: a suspended first render would show the
+  // placeholder for a frame or more even though nothing is left to wait for.
+  let ready: ComponentType<object> | undefined;
+  const start = () => {
+    load ??= loader().then((module) => {
+      ready = pickComponent(module);
+      return ready;
+    });
+    return load;
+  };
+  const Loaded = lazy(async () => ({ default: await start() }));
   const Loading = options.loading ?? DefaultLoading;
   function LazyComponent(props: P) {
+    // Chosen once per instance: switching paths later would mount the component afresh.
+    const [Ready] = useState(() => ready);
+    if (Ready) return <Ready {...props} />;
     return (
       <Suspense fallback={<Loading />}>
         <Loaded {...props} />
       </Suspense>
     );
   }
+  LazyComponent.preload = () => start().then(() => undefined);
   return LazyComponent;
 }

@@ -1,5 +1,5 @@
 import { cleanup, render, screen } from "@testing-library/react";
-import { Component, type ReactNode } from "react";
+import { Component, useState, type ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { lazyComponent } from "./lazy-component";
 
@@ -60,5 +60,29 @@ describe("lazyComponent", () => {
     const View = lazyComponent(() => new Promise(() => {}), { loading: () => <i>wait</i> });
     render(<View />);
     expect(screen.getByText("wait")).toBeTruthy();
+  });
+});
+
+describe("lazyComponent once loaded", () => {
+  it("draws in the first render after a preload, without the loading block", async () => {
+    const View = lazyComponent<{ name: string }>(async () => ({ Hello }), { loading: () => <i>wait</i> });
+    await View.preload();
+    render(<View name="now" />);
+    expect(screen.queryByText("wait")).toBeNull();
+    expect(screen.getByText("hello now")).toBeTruthy();
+  });
+
+  it("keeps an instance that mounted while loading, with its state, after the load", async () => {
+    let mounts = 0;
+    const Counted = ({ name }: { name: string }) => {
+      useState(() => ++mounts);
+      return <p>hi {name}</p>;
+    };
+    const View = lazyComponent<{ name: string }>(async () => ({ Counted }));
+    const { rerender } = render(<View name="a" />);
+    await screen.findByText("hi a");
+    rerender(<View name="b" />);
+    expect(screen.getByText("hi b")).toBeTruthy();
+    expect(mounts).toBe(1);
   });
 });

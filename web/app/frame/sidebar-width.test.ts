@@ -9,6 +9,8 @@ describe("sidebar width", () => {
     [-50, 100],
   ])("a drag to %i px stores %i", (target, stored) => {
     expect(draggedWidth(300, 1000, 1000 + (target - 300))).toBe(stored);
+    // right to left the sidebar stands on the right: the same widths come from the mirrored move
+    expect(draggedWidth(300, 1000, 1000 - (target - 300), true)).toBe(stored);
   });
 
   it("a short press toggles between 300 and 100", () => {

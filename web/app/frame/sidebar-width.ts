@@ -15,9 +15,13 @@ export function sidebarCssWidth(mobile: boolean, stored: number | undefined): st
   return `${Math.min(SidebarSize.Max, stored || SidebarSize.Default)}px`;
 }
 
-/** The width a drag stores: at most Max, and Narrow below NarrowBelow. */
-export function draggedWidth(startWidth: number, startX: number, x: number): number {
-  const width = Math.min(SidebarSize.Max, startWidth + (x - startX));
+/**
+ * The width a drag stores: at most Max, and Narrow below NarrowBelow. Moving toward the content
+ * widens the sidebar; right to left, the content lies to the sidebar's left.
+ */
+export function draggedWidth(startWidth: number, startX: number, x: number, rtl = false): number {
+  const moved = rtl ? startX - x : x - startX;
+  const width = Math.min(SidebarSize.Max, startWidth + moved);
   return width < SidebarSize.NarrowBelow ? SidebarSize.Narrow : width;
 }
 

@@ -25,6 +25,8 @@ export function useSidebarResize() {
 
   const onDragStart = (event: ReactPointerEvent | PointerEvent) => {
     const startX = event.clientX;
+    const handle = event.currentTarget;
+    const rtl = handle instanceof Element && getComputedStyle(handle).direction === "rtl";
     const startWidth = useConfigStore.getState().sidebarWidth ?? SidebarSize.Default;
     const pressedAt = Date.now();
 
@@ -32,17 +34,20 @@ export function useSidebarResize() {
       const now = Date.now();
       if (now - lastMove.current < RESIZE_PACE_MS) return;
       lastMove.current = now;
-      storeWidth(draggedWidth(startWidth, startX, e.clientX));
+      storeWidth(draggedWidth(startWidth, startX, e.clientX, rtl));
     };
+    // A cancelled press (a touch drag the browser took over) ends the gesture like a release.
     const onUp = () => {
       window.removeEventListener("pointermove", onMove);
       window.removeEventListener("pointerup", onUp);
+      window.removeEventListener("pointercancel", onUp);
       if (Date.now() - pressedAt < TOGGLE_PRESS_MS) {
         storeWidth(toggledWidth(useConfigStore.getState().sidebarWidth ?? SidebarSize.Default));
       }
     };
     window.addEventListener("pointermove", onMove);
     window.addEventListener("pointerup", onUp);
+    window.addEventListener("pointercancel", onUp);
   };
 
   return { onDragStart, shouldNarrow };

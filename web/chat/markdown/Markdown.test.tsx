@@ -23,6 +23,7 @@ vi.mock("remark-breaks", async (importOriginal) => {
 });
 
 import { Markdown } from "./Markdown";
+import { PLAIN_PART_LENGTH } from "./PlainText";
 
 afterEach(cleanup);
 
@@ -176,5 +177,91 @@ describe("memoised content", () => {
     expect(parses.count).toBe(1);
     rerender(<Markdown content="**changed**" fontSize={18} />);
     expect(parses.count).toBe(2);
+  });
+});
+
+describe("texts beyond the Markdown limits", () => {
+  it("shows a deeply nested text as written, without parsing it", () => {
+    const text = `${">".repeat(5000)} **deep**`;
+    const { container } = draw(text);
+    expect(container.querySelector("blockquote, strong")).toBeNull();
+    expect(container.querySelector(".plain-text pre")!.textContent).toBe(text);
+  });
+
+  it("draws a very long text in parts and adds the rest on request", () => {
+    const text = `${"x".repeat(PLAIN_PART_LENGTH)}${"y".repeat(PLAIN_PART_LENGTH)}${"z".repeat(15_000)}`;
+    const { container } = draw(text);
+    const pre = () => container.querySelector(".plain-text pre")!.textContent!;
+    expect(pre()).toBe("x".repeat(PLAIN_PART_LENGTH));
+    const more = () => container.querySelector<HTMLButtonElement>(".plain-text-more");
+    expect(more()!.textContent).toContain("35,000");
+    fireEvent.click(more()!);
+    expect(pre()).toHaveLength(2 * PLAIN_PART_LENGTH);
+    fireEvent.click(more()!);
+    expect(pre()).toBe(text);
+    expect(more()).toBeNull();
+  });
+});
+
+describe("large diagrams and diagram links", () => {
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    run.mockClear();
+  });
+  afterEach(() => vi.useRealTimers());
+
+  const settle = async (ms: number) => {
+    act(() => {
+      vi.advanceTimersByTime(ms);
+    });
+    await act(async () => {
+      for (let i = 0; i < 5; i++) await Promise.resolve();
+    });
+  };
+
+  it("draws a large diagram only after a click on its button", async () => {
+    const source = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: message ${i}`)].join("\n");
+    const { container } = draw("```mermaid\n" + source + "\n```");
+    await settle(700);
+    expect(run).not.toHaveBeenCalled();
+    const button = container.querySelector<HTMLButtonElement>(".mermaid .mermaid-draw")!;
+    expect(button.textContent).toBe("Draw diagram");
+    // the code itself stays whole below the box
+    expect(container.querySelector("pre code")!.textContent).toBe(source + "\n");
+    fireEvent.click(button);
+    await settle(10);
+    expect(run).toHaveBeenCalledTimes(1);
+    expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("message 1999");
+  });
+
+  it.each([
+    ["an outside address opens in a new window", "https://example.org/x", "open"],
+    ["a hash route of the app stays in this window", "/#/settings", "assign"],
+    ["a script address goes nowhere", "javascript:alert(1)", "none"],
+  ])("a click on a link drawn in a diagram: %s", async (_name, href, expected) => {
+    run.mockImplementationOnce(async ({ nodes }) => {
+      for (const n of nodes) n.innerHTML = `<svg><a href="${href}"><text>link</text></a></svg>`;
+    });
+    const open = vi.spyOn(window, "open").mockImplementation(() => null);
+    const assign = vi.fn();
+    const realLocation = window.location;
+    Object.defineProperty(window, "location", { configurable: true, value: { ...realLocation, assign } });
+    openImagePreview.mockClear();
+    try {
+      const { container } = draw("```mermaid\ngraph TD; A-->B\n```");
+      await settle(700);
+      const link = container.querySelector(".mermaid a text")!;
+      const click = new MouseEvent("click", { bubbles: true, cancelable: true });
+      link.dispatchEvent(click);
+      expect(click.defaultPrevented).toBe(true);
+      expect(openImagePreview).not.toHaveBeenCalled();
+      if (expected === "open") expect(open).toHaveBeenCalledWith(href, "_blank", "noopener,noreferrer");
+      else expect(open).not.toHaveBeenCalled();
+      if (expected === "assign") expect(assign).toHaveBeenCalledWith(href);
+      else expect(assign).not.toHaveBeenCalled();
+    } finally {
+      Object.defineProperty(window, "location", { configurable: true, value: realLocation });
+      open.mockRestore();
+    }
   });
 });

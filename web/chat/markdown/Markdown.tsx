@@ -6,7 +6,9 @@ import remarkGfm from "remark-gfm";
 import type { MarkdownProps } from "../../app/frame/markdown-view";
 import { LoadingDotsIcon } from "../../app/ui/icons";
 import { CodeBlock } from "./CodeBlock";
+import { plainTextReason } from "./content-limits";
 import { linkTarget } from "./link-target";
+import { PlainText } from "./PlainText";
 
 const remarkPlugins = [remarkGfm, remarkBreaks];
 
@@ -20,6 +22,7 @@ const components: Components = {
 
 // Finished messages keep their content, so they are never parsed again on a list re-render.
 export const MarkdownContent = memo(function MarkdownContent({ content }: { content: string }) {
+  if (plainTextReason(content)) return <PlainText text={content} />;
   return (
     <ReactMarkdown remarkPlugins={remarkPlugins} components={components}>
       {content}

@@ -1,14 +1,19 @@
 // One diagram box: mermaid replaces its text with the drawing, at its default (strict) security level.
-import { useEffect, useRef } from "react";
+// A large source waits for a click on "Draw diagram": drawing it blocks the page for seconds.
+import { useEffect, useRef, useState, type MouseEvent } from "react";
 import { openImagePreview } from "../../app/ui/image-preview";
+import { drawsDiagramAutomatically } from "./content-limits";
+import { openDiagramLink } from "./diagram-links";
 import { loadMermaid } from "./load-mermaid";
 
 export function MermaidDiagram({ code }: { code: string }) {
   const ref = useRef<HTMLDivElement>(null);
+  const [requested, setRequested] = useState(false);
+  const draw = requested || drawsDiagramAutomatically(code);
 
   useEffect(() => {
     const node = ref.current;
-    if (!code || !node) return;
+    if (!code || !node || !draw) return;
     let cancelled = false;
     loadMermaid()
       .then((mermaid) => {
@@ -18,7 +23,7 @@ export function MermaidDiagram({ code }: { code: string }) {
     return () => {
       cancelled = true;
     };
-  }, [code]);
+  }, [code, draw]);
 
   const showPreview = () => {
     const svg = ref.current?.querySelector("svg");
@@ -28,8 +33,28 @@ export function MermaidDiagram({ code }: { code: string }) {
     openImagePreview(URL.createObjectURL(blob));
   };
 
+  // Capture: the link's own default action must never run.
+  const onClickCapture = (e: MouseEvent<HTMLDivElement>) => {
+    openDiagramLink(e);
+  };
+
+  if (!draw) {
+    return (
+      <div className="no-dark mermaid mermaid-waiting">
+        <button type="button" className="mermaid-draw" onClick={() => setRequested(true)}>
+          Draw diagram
+        </button>
+      </div>
+    );
+  }
   return (
-    <div className="no-dark mermaid" style={{ cursor: "pointer", overflow: "auto" }} ref={ref} onClick={showPreview}>
+    <div
+      className="no-dark mermaid"
+      style={{ cursor: "pointer", overflow: "auto" }}
+      ref={ref}
+      onClick={showPreview}
+      onClickCapture={onClickCapture}
+    >
       {code}
     </div>
   );

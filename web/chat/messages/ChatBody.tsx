@@ -6,6 +6,7 @@ import styles from "../chat.module.css";
 import { followEnd, initialWindow, pageDown, pageUp, type MessageWindow } from "./message-window";
 import { Messages } from "./Messages";
 import { activeMessages } from "./select-message";
+import { useFollowGrowth } from "./use-follow-growth";
 
 export type ScrollPosition = "top" | "middle" | "bottom";
 
@@ -45,6 +46,7 @@ export function ChatBody() {
 
   const scroller = useRef<HTMLDivElement>(null);
   const anchor = useRef<Anchor | null>(null);
+  useFollowGrowth(scroller, view.position === "bottom");
 
   // A page step adds or drops rows above the view: keep the row that was in view where it was,
   // also at the very top, where the browser's own anchoring does not act.

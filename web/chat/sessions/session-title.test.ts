@@ -38,7 +38,7 @@ describe("generateSessionTitle", () => {
     expect(topicOf(0)).toBe(title);
   });
 
-  it("asks once per row and one request at a time for the whole list", () => {
+  it("asks once per row and one request at a time; a waiting row asks when the request ends", () => {
     const logged = vi.spyOn(console, "error").mockImplementation(() => {});
     const a = fresh("a");
     const b = fresh("b");
@@ -49,20 +49,39 @@ describe("generateSessionTitle", () => {
     generateSessionTitle(b, askedB);
     expect(sent).toHaveLength(1);
     sent[0].onError?.(new Error("down"));
+    expect(logged).toHaveBeenCalledWith("[Session Title Generation]", expect.any(Error));
+    // b asks without a change of its own; a does not ask again
+    expect(sent).toHaveLength(2);
+    expect(sent[1].messages[0]).toBe(useSessionStore.getState().sessions[1].messages[0]);
     generateSessionTitle(a, askedA);
-    expect(sent).toHaveLength(1);
     generateSessionTitle(b, askedB);
     expect(sent).toHaveLength(2);
-    expect(logged).toHaveBeenCalledWith("[Session Title Generation]", expect.any(Error));
   });
 
-  it("drops a title that arrives after another session became active", () => {
+  it("gives each title to the session that asked, whichever session is active", () => {
+    const inactive = fresh("inactive");
+    const active = fresh("active");
+    putSessions([inactive, active]);
+    useSessionStore.setState({ activeSessionIndex: 1 });
+    generateSessionTitle(inactive, { current: false });
+    generateSessionTitle(active, { current: false });
+    expect(sent).toHaveLength(1);
+    sent[0].onFinish("Inactive title");
+    expect([topicOf(0), topicOf(1)]).toEqual(["Inactive title", getDefaultTopic()]);
+    // the active session's row was waiting: it asks now and gets its own title
+    expect(sent).toHaveLength(2);
+    useSessionStore.setState({ activeSessionIndex: 0 });
+    sent[1].onFinish("Active title.");
+    expect([topicOf(0), topicOf(1)]).toEqual(["Inactive title", "Active title"]);
+  });
+
+  it("drops a title whose session was deleted meanwhile", () => {
     const a = fresh("a");
     putSessions([a, session({ id: "other", topic: "Other" })]);
     generateSessionTitle(a, { current: false });
-    useSessionStore.setState({ activeSessionIndex: 1 });
+    useSessionStore.setState({ sessions: [useSessionStore.getState().sessions[1]], activeSessionIndex: 0 });
     sent[0].onFinish("Late title");
-    expect([topicOf(0), topicOf(1)]).toEqual([getDefaultTopic(), "Other"]);
+    expect(topicOf(0)).toBe("Other");
   });
 
   it("never asks for a session five minutes old or older", () => {

@@ -2,18 +2,35 @@ import { Locale } from "../../app/locales/locale";
 import { stripTrailingPunctuation } from "../../app/utils/text";
 import { estimateMessagesTokens, getDefaultTopic, newMessage, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
-import { getCurrentSession, updateCurrentSession } from "../../engine/session/session-store";
+import { getSessionById, updateSessionById } from "../../engine/session/session-store";
 import { titleSourceMessages } from "./title-rules";
 
 // One title request at a time for the whole list.
 let titleInFlight = false;
+// Rows that found a request in flight, by session id: each tries again once it has ended, so a
+// row whose session no longer changes is not left without a title.
+const waiting = new Map<string, () => void>();
+
+function requestEnded(): void {
+  titleInFlight = false;
+  const retries = [...waiting.values()];
+  waiting.clear();
+  for (const retry of retries) retry();
+}
 
 /**
  * Asks the AI service once for a short title of a fresh, untitled session. `asked` is the
  * row's own mark: a row asks at most once while it is mounted, whatever the outcome.
  */
 export function generateSessionTitle(session: Session, asked: { current: boolean }): void {
-  if (titleInFlight || asked.current) return;
+  if (asked.current) return;
+  if (titleInFlight) {
+    waiting.set(session.id, () => {
+      const latest = getSessionById(session.id);
+      if (latest) generateSessionTitle(latest, asked);
+    });
+    return;
+  }
   const source = titleSourceMessages(session, getDefaultTopic(), estimateMessagesTokens, Date.now());
   if (!source) return;
   asked.current = true;
@@ -22,17 +39,16 @@ export function generateSessionTitle(session: Session, asked: { current: boolean
     messages: [...source, newMessage({ role: "user", content: Locale.Store.Prompt.Topic })],
     config: { stream: false },
     onFinish: (text) => {
-      titleInFlight = false;
       const title = text ? stripTrailingPunctuation(text) : getDefaultTopic();
-      // A reply that arrives after another session became active is dropped.
-      if (getCurrentSession()?.id !== session.id) return;
-      updateCurrentSession((s) => {
+      // The title belongs to the session that asked, active or not.
+      updateSessionById(session.id, (s) => {
         s.topic = title;
       });
+      requestEnded();
     },
     onError: (error) => {
-      titleInFlight = false;
       console.error("[Session Title Generation]", error);
+      requestEnded();
     },
   });
 }
@@ -40,4 +56,5 @@ export function generateSessionTitle(session: Session, asked: { current: boolean
 /** For tests: forget a request that a test left running. */
 export function resetTitleRequests(): void {
   titleInFlight = false;
+  waiting.clear();
 }

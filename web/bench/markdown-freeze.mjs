@@ -1,0 +1,217 @@
+// Hostile stored messages in headless chromium against the production build and the local
+// backend. Prints figures only: for each payload, side by side with an ordinary reply (the
+// anchor), the main-thread time of opening a session whose reply is that message from the
+// session list, counted as the long tasks (over 50 ms) from the click until the page has been
+// quiet for a while, the longest single task, and the time from the click until the message is
+// drawn. The large diagram is also timed when drawn on request.
+//   node bench/markdown-freeze.mjs [distDir]   (without distDir: reuses a fresh dist-bench-chat or builds it)
+import { execFileSync, spawn } from "node:child_process";
+import { statSync } from "node:fs";
+import path from "node:path";
+import { chromium } from "playwright-core";
+import { preview } from "vite";
+import { backendDir, localBackendEnv, webDir } from "../e2e/local-env.mjs";
+
+const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
+const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
+const RUNS = Number(process.env.BENCH_RUNS ?? 3);
+const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
+const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
+const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
+const QUIET_MS = 1500;
+// A build of the chat benchmark made in this run of the benchmarks has the same settings.
+const REUSE_WITHIN_MS = 30 * 60 * 1000;
+
+function buildIfNeeded(arg) {
+  if (arg) return path.resolve(arg);
+  const dist = path.join(webDir, "dist-bench-chat");
+  let fresh = false;
+  try {
+    fresh = Date.now() - statSync(path.join(dist, "index.html")).mtimeMs < REUSE_WITHIN_MS;
+  } catch {
+    fresh = false;
+  }
+  if (!fresh) execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-chat", `--backend=${BACKEND}`], { cwd: webDir, stdio: "ignore" });
+  return dist;
+}
+
+async function startBackend() {
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
+    cwd: backendDir,
+    env: { ...process.env, ...localBackendEnv(), PORT: String(BACKEND_PORT), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: ORIGIN },
+    stdio: "ignore",
+  });
+  for (let i = 0; i < 100; i++) {
+    try {
+      if ((await fetch(`${BACKEND}/health`)).ok) return child;
+    } catch {
+      // not up yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  child.kill();
+  throw new Error("the local backend did not start");
+}
+
+// ---- payloads ----
+
+const sequence = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: m${i + 1}`)].join("\n");
+const ordinary = [
+  "Here is a short answer with **bold** words, a [link](/#/chat) and `code`.",
+  "",
+  "- one\n- two\n  - nested",
+  "",
+  "| a | b |\n|---|---|\n| 1 | 2 |",
+  "",
+  "```ts\nconst x = 1;\n```",
+].join("\n");
+const PAYLOADS = [
+  ["ordinary reply (anchor)", ordinary],
+  ["2 000-deep nested list", `${"- ".repeat(2000)}deep`],
+  ["1 MB line without spaces", "ab".repeat(500_000)],
+  ["300 x 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n")],
+  ["5 000-deep blockquote", `${">".repeat(5000)} deep`],
+  ["2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```"],
+];
+
+let seq = 0;
+const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
+function session(topic, messages) {
+  return {
+    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+    hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
+    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
+    messages: messages.map(([role, content]) => ({ id: id("m"), time: "2025-01-05T13:31:00", role, content })),
+  };
+}
+// The page opens on a small session; the payload's session is opened from the session list, so
+// the figures hold the message's own cost and not the page's start-up.
+function chatStore(content) {
+  const start = session("Start", [["user", "Hello"], ["assistant", "Hi! How can I help you?"]]);
+  const payload = session("Freeze", [["user", "Show me"], ["assistant", content]]);
+  const state = { sessions: [start, payload], activeSessionIndex: 0, inputRef: null, scrollRef: null, showOptionControl: false,
+    optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 };
+  return { text: JSON.stringify({ state, version: 3.1 }), startId: start.messages[1].id, messageId: payload.messages[1].id };
+}
+
+function longTaskProbe() {
+  const tasks = [];
+  window.__benchTasks = tasks;
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) tasks.push([e.startTime, e.duration]);
+  }).observe({ type: "longtask", buffered: true });
+}
+
+async function signIn(page) {
+  await page.goto(`${ORIGIN}/auth`);
+  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
+  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
+  await page.getByLabel("Password", { exact: true }).blur();
+  await page.getByRole("button", { name: "Login" }).click();
+  await page.waitForURL("**/chat");
+}
+
+// Waits until no long task has started for QUIET_MS (at most 60 s).
+async function quiet(page) {
+  return page.evaluate(async (quietMs) => {
+    const t0 = performance.now();
+    for (;;) {
+      const last = window.__benchTasks.reduce((m, [s, d]) => Math.max(m, s + d), 0);
+      const now = performance.now();
+      if (now - Math.max(last, t0) >= quietMs || now - t0 > 60_000) return;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }, QUIET_MS);
+}
+
+async function openWith(context, content) {
+  const { text, startId, messageId } = chatStore(content);
+  const page = await context.newPage();
+  await page.addInitScript(longTaskProbe);
+  await page.addInitScript((t) => localStorage.setItem("chat-store", t), text);
+  await page.goto(`${ORIGIN}/chat`);
+  await page.locator(`[data-message-id='${startId}'] .markdown-body`).waitFor();
+  await page.locator("[data-testid='chat-item']").nth(1).waitFor();
+  await quiet(page);
+  const t0 = await page.evaluate(() => {
+    window.__benchTasks.length = 0;
+    return performance.now();
+  });
+  await page.locator("[data-testid='chat-item']").nth(1).locator("button").first().click();
+  await page.locator(`[data-message-id='${messageId}'] .markdown-body`).waitFor({ timeout: 600_000 });
+  const drawnAt = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
+  await quiet(page);
+  const tasks = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t0);
+  let onRequest = null;
+  const draw = page.getByRole("button", { name: "Draw diagram" });
+  if (await draw.count()) {
+    const t1 = await page.evaluate(() => {
+      window.__benchTasks.length = 0;
+      return performance.now();
+    });
+    await draw.click();
+    await page.locator(`[data-message-id='${messageId}'] .mermaid svg`).waitFor({ timeout: 120_000 });
+    await quiet(page);
+    const drawn = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t1);
+    onRequest = { total: drawn.reduce((a, [, d]) => a + d, 0), max: Math.max(0, ...drawn.map(([, d]) => d)) };
+  }
+  await page.close();
+  return {
+    total: tasks.reduce((a, [, d]) => a + d, 0),
+    max: Math.max(0, ...tasks.map(([, d]) => d)),
+    drawn: drawnAt - t0,
+    onRequest,
+  };
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.floor(s.length / 2)] : NaN;
+};
+const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : "-");
+
+async function main() {
+  const dist = buildIfNeeded(process.argv[2]);
+  const backend = await startBackend();
+  const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
+    preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
+  const browser = await chromium.launch({
+    executablePath: "/usr/lib/chromium/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--no-first-run"],
+  });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
+    const page = await context.newPage();
+    await signIn(page);
+    await page.close();
+
+    const results = [];
+    for (const [name, content] of PAYLOADS) {
+      const runs = [];
+      for (let i = 0; i < RUNS; i++) runs.push(await openWith(context, content));
+      results.push({ name, runs });
+      if (process.env.BENCH_DEBUG) console.error(`[bench] ${name} done`);
+    }
+    const row = (...cols) => console.log(cols[0].padEnd(46) + cols.slice(1).map((c) => String(c).padStart(16)).join(""));
+    console.log(`markdown freeze benchmark: opening a session whose reply is the message (${RUNS} runs, medians)`);
+    row("stored message", "long tasks", "longest task", "click to drawn");
+    for (const { name, runs } of results) {
+      row(name, ms(median(runs.map((r) => r.total))), ms(median(runs.map((r) => r.max))), ms(median(runs.map((r) => r.drawn))));
+    }
+    for (const { name, runs } of results) {
+      const asked = runs.map((r) => r.onRequest).filter(Boolean);
+      if (asked.length) row(`  ${name}, drawn on request`, ms(median(asked.map((r) => r.total))), ms(median(asked.map((r) => r.max))), "");
+    }
+  } finally {
+    await browser.close();
+    await new Promise((r) => server.httpServer.close(r));
+    backend.kill();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,33 @@
+// A text too large or too deeply nested to parse, shown as it was written and drawn in parts,
+// so that even a megabyte on one line lays out in a moment. The message itself stays whole.
+import { useState } from "react";
+
+/** Characters drawn at first and added by each "Show more". */
+export const PLAIN_PART_LENGTH = 20_000;
+
+const PRE_STYLE = {
+  whiteSpace: "pre-wrap",
+  overflowWrap: "anywhere",
+  wordBreak: "break-all",
+  margin: 0,
+  fontFamily: "inherit",
+  background: "transparent",
+  color: "inherit",
+  padding: 0,
+  maxHeight: "none",
+} as const;
+
+export function PlainText({ text }: { text: string }) {
+  const [shown, setShown] = useState(PLAIN_PART_LENGTH);
+  const rest = text.length - shown;
+  return (
+    <div className="plain-text" dir="auto">
+      <pre style={PRE_STYLE}>{rest > 0 ? text.slice(0, shown) : text}</pre>
+      {rest > 0 && (
+        <button type="button" className="plain-text-more" onClick={() => setShown((n) => n + PLAIN_PART_LENGTH)}>
+          {`Show more (${rest.toLocaleString("en")} characters left)`}
+        </button>
+      )}
+    </div>
+  );
+}

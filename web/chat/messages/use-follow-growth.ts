@@ -1,0 +1,43 @@
+import { useEffect, useRef, type RefObject } from "react";
+
+const END_SLACK_PX = 10;
+
+const atEnd = (el: HTMLElement) => el.scrollTop + el.clientHeight >= el.scrollHeight - END_SLACK_PX;
+
+/**
+ * When the view was at the end of the list and the user is following it, keeps it there as rows
+ * grow after they were drawn (a diagram drawn well after the reply's last scroll to the bottom).
+ */
+export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, following: boolean): void {
+  const follow = useRef(following);
+  useEffect(() => {
+    follow.current = following;
+  }, [following]);
+
+  useEffect(() => {
+    const el = scroller.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    // Where the view stood before the latest growth: a resize is seen only after it happened.
+    let wasAtEnd = atEnd(el);
+    const onScroll = () => {
+      wasAtEnd = atEnd(el);
+    };
+    const grown = new ResizeObserver(() => {
+      if (wasAtEnd && follow.current && !atEnd(el)) el.scrollTop = el.scrollHeight;
+      wasAtEnd = atEnd(el);
+    });
+    const watchRows = () => {
+      grown.disconnect();
+      for (const row of el.children) grown.observe(row);
+    };
+    watchRows();
+    const rows = new MutationObserver(watchRows);
+    rows.observe(el, { childList: true });
+    el.addEventListener("scroll", onScroll, { passive: true });
+    return () => {
+      el.removeEventListener("scroll", onScroll);
+      rows.disconnect();
+      grown.disconnect();
+    };
+  }, [scroller]);
+}
