@@ -3,9 +3,9 @@ import { Locale } from "../../app/locales/locale";
 import { newMessage, REFERENCE_TAG, type Message, type Session } from "../records";
 import { getCurrentSession } from "../session/session-store";
 
-/** Deleted messages stay sendable; errors and reference turns never are. */
+/** Deleted messages stay sendable; errors, reference turns and replies still streaming never are. */
 export function isSendableMessage(message: Message | null | undefined): boolean {
-  return Boolean(message) && !message!.isError && message!.mode !== REFERENCE_TAG;
+  return Boolean(message) && !message!.isError && message!.mode !== REFERENCE_TAG && message!.streaming !== true;
 }
 
 export function memoryPromptFor(session: Pick<Session, "memory">): Message {

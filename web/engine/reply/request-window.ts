@@ -2,7 +2,7 @@
 // back from the newest message within a message count and a token budget.
 import { logger } from "../../app/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
-import { getCurrentSession } from "../session/session-store";
+import { getCurrentSession, useSessionStore } from "../session/session-store";
 import { isSendableMessage, memoryPromptFor } from "./messages";
 import { summarizeSession } from "./summarize";
 
@@ -23,9 +23,11 @@ export function recentWindow(session: Session): Message[] {
   const lowest = session.contextStart ?? 0;
   const taken: Message[] = [];
   let total = 0;
+  // A reply still running (its placeholder included, before any text) is not part of the talk yet.
+  const running = useSessionStore.getState().streamingControllers;
   for (let i = session.messages.length - 1; i >= lowest && taken.length < count; i--) {
     const message = session.messages[i];
-    if (!isSendableMessage(message)) continue;
+    if (!isSendableMessage(message) || running[message.id]) continue;
     const tokens = tokensOf(message);
     if (total + tokens > budget) break;
     taken.push(message);
