@@ -11,7 +11,7 @@ test("a message sent while a reply streams carries neither its partial text nor 
   await send(page, "::test:: echo");
   await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.content ?? "").toContain('"role"');
   const echoed = (JSON.parse((await storedSessions(page))[0].messages.at(-1)!.content) as { messages: { role: string; content: string }[] }).messages;
-  expect(echoed.map((m) => m.content)).not.toContainEqual(expect.stringContaining("partbit"));
+  expect(echoed.map((m) => m.content)).not.toContainEqual(expect.stringContaining("partbit1"));
   expect(echoed.map((m) => m.content)).not.toContain("loading...");
   expect(echoed.at(-1)).toEqual({ role: "user", content: "::test:: echo" });
   expect(echoed.filter((m) => m.role === "user").map((m) => m.content)).toContain(`::test:: slow {"pieces": 30, "intervalMs": 150, "text": "partbit"}`);
