@@ -1,48 +1,37 @@
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
-import { seedSession } from "./chat/seed";
+import { seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
 
-const QUOTA_CHARS = 5_242_880;
 const notice = (page: import("@playwright/test").Page) => page.getByTestId("storage-notice");
 
 test("full storage is never silent, and deleting an old session saves what stayed in memory", async ({ page }) => {
+  const archive = seedSession("Old archive", [{ role: "user", content: "x".repeat(20_000) }], Date.now() - 30 * 86_400_000);
+  const current = seedSession("Current talk", [{ role: "assistant", content: "Hi! How can I help you?" }]);
+  await seedSessions(page, [archive, current], 1);
   await signIn(page);
   await chatReady(page);
-  // An old archive that leaves about 3 000 characters of room.
-  const archive = seedSession("Old archive", [{ role: "user", content: "" }], Date.now() - 30 * 86_400_000);
-  const current = seedSession("Current talk", [{ role: "assistant", content: "Hi! How can I help you?" }]);
-  await page.evaluate(
-    ({ archive, current, quota }) => {
-      const doc = (filler: string) =>
-        JSON.stringify({
-          state: { sessions: [{ ...archive, messages: [{ ...archive.messages[0], content: filler }] }, current], activeSessionIndex: 1, inputRef: null, scrollRef: null, lastUpdateTime: 0 },
-          version: 3.1,
-        });
-      localStorage.removeItem("chat-store");
-      // The request's token comes from the stored key, not from the sign-in library, which stalls
-      // once storage is this full (a fault of its own).
-      const token = localStorage.getItem("supabase_auth_token") ?? "";
-      localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: token, aiServiceUrl: "" }, version: 1 }));
-      let used = 0;
-      for (let i = 0; i < localStorage.length; i++) used += localStorage.key(i)!.length + localStorage.getItem(localStorage.key(i)!)!.length;
-      const room = quota - used - "chat-store".length - doc("").length - 3000;
-      localStorage.setItem("chat-store", doc("x".repeat(room)));
-    },
-    { archive, current, quota: QUOTA_CHARS },
-  );
-  await page.reload();
-  await chatReady(page);
+  // Storage takes the session document only up to about 1 000 characters more than it holds now,
+  // as a full quota does.
+  await page.evaluate(() => {
+    const limit = (localStorage.getItem("chat-store") ?? "").length + 1000;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key: string, value: string) {
+      if (key === "chat-store" && value.length > limit) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      setItem.call(this, key, value);
+    };
+  });
   await expect(notice(page)).toHaveCount(0);
 
-  await send(page, `::test:: slow {"pieces": 150, "intervalMs": 25, "text": "a piece of the reply, "}`);
+  await send(page, `::test:: slow {"pieces": 60, "intervalMs": 30, "text": "a piece of the reply, "}`);
   await expect(notice(page)).toBeVisible();
   await expect(notice(page)).toContainText("Recent changes are not being saved");
   // What is in memory stays whole.
-  await expect(lastBubble(page)).toContainText("a piece of the reply, 150");
+  await expect(lastBubble(page)).toContainText("a piece of the reply, 60");
   await expect(page.getByText("Typing…")).toHaveCount(0);
   await expect(notice(page)).toBeVisible();
+  expect((await storedSessions(page))[1].messages.at(-1)?.content ?? "").not.toContain("a piece of the reply, 60");
 
   await notice(page).getByRole("button", { name: "Delete oldest conversation" }).click();
   await page.locator(".modal-mode").getByRole("button", { name: "Confirm" }).click();
@@ -50,10 +39,10 @@ test("full storage is never silent, and deleting an old session saves what staye
   await expect(rows(page)).toHaveCount(1);
   const [talk] = await storedSessions(page);
   expect(talk.topic).toBe("Current talk");
-  expect(talk.messages.at(-1)).toMatchObject({ streaming: false, content: expect.stringContaining("a piece of the reply, 150") });
+  expect(talk.messages.at(-1)).toMatchObject({ streaming: false, content: expect.stringContaining("a piece of the reply, 60") });
   await page.reload();
   await chatReady(page);
-  await expect(lastBubble(page)).toContainText("a piece of the reply, 150");
+  await expect(lastBubble(page)).toContainText("a piece of the reply, 60");
 });
 
 test("the notice's export downloads every conversation held in memory", async ({ page }) => {
