@@ -4,13 +4,6 @@ import { expect } from "../fixtures";
 
 export const rows = (page: Page) => page.getByTestId("chat-item");
 
-/** Deletes a session through its row menu and the confirmation. */
-export async function deleteRow(page: Page, index: number): Promise<void> {
-  await rows(page).nth(index).getByRole("button", { name: "Session menu" }).click();
-  await page.getByRole("menuitem", { name: "Delete" }).click();
-  await page.getByRole("button", { name: "Confirm" }).click();
-}
-
 /** The parsed stored document under a key, or null. */
 export async function storedDoc(page: Page, key: string): Promise<unknown> {
   return page.evaluate((k) => JSON.parse(localStorage.getItem(k) ?? "null"), key);
