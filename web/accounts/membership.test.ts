@@ -42,4 +42,15 @@ describe("MembershipInfo storage", () => {
     if (text !== null) localStorage.setItem(MEMBERSHIP_INFO_KEY, text);
     expect(loadMembershipInfo()).toBeNull();
   });
+
+  it.each<[string, unknown, unknown]>([
+    ["a numeric level", { userId: "u1", email: "a@b.c", membership: 3 }, { userId: "u1", email: "a@b.c", membership: "USER" }],
+    ["an e-mail that is a list", { userId: "u1", email: ["a"], membership: "PRO" }, { userId: "u1", email: "", membership: "PRO" }],
+    ["a numeric user id and username", { userId: 7, email: "a@b.c", username: 5, membership: "MEMBER" }, { userId: "", email: "a@b.c", membership: "MEMBER" }],
+  ])("keeps the rest of an entry with %s, and puts the stored text aside", (_label, stored, expected) => {
+    localStorage.clear();
+    localStorage.setItem(MEMBERSHIP_INFO_KEY, JSON.stringify(stored));
+    expect(loadMembershipInfo()).toEqual(expected);
+    expect(localStorage.getItem(`${MEMBERSHIP_INFO_KEY}-backup`)).toContain('"reason":"repaired"');
+  });
 });

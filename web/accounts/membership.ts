@@ -1,6 +1,8 @@
 // Membership levels and the stored record of the signed-in member.
 import type { User } from "@supabase/supabase-js";
 import { getRootEmails } from "../app/config/build-settings";
+import { keepRejected } from "../engine/persist";
+import { Damage, DROP, oneOf, orDefault, recordOf, text } from "../engine/repair";
 
 export const Membership = {
   USER: "USER",
@@ -42,14 +44,27 @@ export function saveMembershipInfo(info: MembershipInfo): void {
   localStorage.setItem(MEMBERSHIP_INFO_KEY, JSON.stringify(record));
 }
 
-// A damaged entry counts as none rather than breaking every screen's first check.
+const storedInfo = recordOf<MembershipInfo>({
+  userId: orDefault(text, () => ""),
+  email: orDefault(text, () => ""),
+  username: text,
+  membership: orDefault(oneOf(LEVELS), () => Membership.USER),
+});
+
+// A member of the wrong type costs that member; an entry that is no record at all counts as none.
+// Either way the stored text is put aside first.
 export function loadMembershipInfo(): MembershipInfo | null {
-  const text = localStorage.getItem(MEMBERSHIP_INFO_KEY);
-  if (text === null) return null;
+  const stored = localStorage.getItem(MEMBERSHIP_INFO_KEY);
+  if (stored === null) return null;
+  let value: unknown;
   try {
-    const value = JSON.parse(text) as unknown;
-    return typeof value === "object" && value !== null ? (value as MembershipInfo) : null;
+    value = JSON.parse(stored);
   } catch {
+    keepRejected(MEMBERSHIP_INFO_KEY, { reason: "unreadable", text: stored });
     return null;
   }
+  const damage = new Damage();
+  const info = storedInfo(value, damage);
+  if (damage.rejected.length > 0) keepRejected(MEMBERSHIP_INFO_KEY, { reason: "repaired", rejected: damage.rejected });
+  return info === DROP ? null : (info as MembershipInfo);
 }

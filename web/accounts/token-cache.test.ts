@@ -207,6 +207,16 @@ describe("cached token without a library session", () => {
     expect(refresh).not.toHaveBeenCalled();
   });
 
+  it.each([["words", "soon"], ["a number with a tail", "99999999999x"], ["a fraction", "1.5e12"]])(
+    "an expiry of %s counts as passed: one refresh, and the token is not offered",
+    async (_label, expiry) => {
+      const refresh = vi.spyOn(authService, "refreshSession");
+      seedCache("cached-token", expiry);
+      expect(await cache.getStoredToken()).toBeNull();
+      expect(refresh).toHaveBeenCalledTimes(1);
+    },
+  );
+
   it("a failed refresh removes token and expiry but keeps the user records", async () => {
     seedCache("stale-token", String(nowSeconds() - 5));
     localStorage.setItem(USER_INFO_KEY, '{"userId":"u1","email":"a@b.c","membership":"MEMBER"}');

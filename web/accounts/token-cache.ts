@@ -56,7 +56,8 @@ function readUnexpired(): { token: string | null; expired: boolean } {
   const token = localStorage.getItem(TOKEN_KEY);
   const expiry = localStorage.getItem(TOKEN_EXPIRY_KEY);
   if (!token || !expiry) return { token: null, expired: false };
-  const expired = Date.now() >= parseInt(expiry, 10) * 1000;
+  // An expiry that is not a whole number of seconds cannot vouch for the token: it counts as passed.
+  const expired = !/^\d+$/.test(expiry.trim()) || Date.now() >= parseInt(expiry, 10) * 1000;
   return expired ? { token: null, expired } : { token, expired };
 }
 

@@ -1,6 +1,7 @@
 import { BrowserRouter } from "react-router";
 import { ErrorBoundary } from "./frame/ErrorBoundary";
 import { useDocumentLanguage, useModelMerge, useThemeClass } from "./frame/frame-effects";
+import { StorageNotice } from "./frame/StorageNotice";
 import { Screen } from "./Screen";
 
 export function AppFrame() {
@@ -8,10 +9,14 @@ export function AppFrame() {
   useDocumentLanguage();
   useThemeClass();
   return (
-    <ErrorBoundary>
-      <BrowserRouter>
-        <Screen />
-      </BrowserRouter>
-    </ErrorBoundary>
+    <>
+      {/* Outside the boundary: it stays also over the error screen. */}
+      <StorageNotice />
+      <ErrorBoundary>
+        <BrowserRouter>
+          <Screen />
+        </BrowserRouter>
+      </ErrorBoundary>
+    </>
   );
 }

@@ -220,11 +220,16 @@ async function main() {
       coldTimes.big.push(await timeColdLoad(context, chatStore([big], 0), big.messages[0].id));
     }
 
-    await page.evaluate((text) => localStorage.setItem("chat-store", text), chatStore(sessions, 0));
-    await page.reload();
-    await page.locator(`[data-message-id='${other.messages[0].id}']`).waitFor();
+    // Each streaming run has a store of its own, so its writes carry only its own history.
+    const storeWith = async (s) => {
+      await page.evaluate((text) => localStorage.setItem("chat-store", text), chatStore([other, s], 0));
+      await page.reload();
+      await page.locator(`[data-message-id='${other.messages[0].id}']`).waitFor();
+    };
     progress("cold loads done");
-    const streamSmall = await streamInto(page, rows.small, small.messages[0].id);
+    await storeWith(small);
+    const streamSmall = await streamInto(page, 1, small.messages[0].id);
+    await storeWith(big);
     let cdp;
     if (process.env.BENCH_PROFILE) {
       cdp = await context.newCDPSession(page);
@@ -232,7 +237,7 @@ async function main() {
       await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
       await cdp.send("Profiler.start");
     }
-    const streamBig = await streamInto(page, rows.big, big.messages[0].id);
+    const streamBig = await streamInto(page, 1, big.messages[0].id);
     if (cdp) {
       const { profile } = await cdp.send("Profiler.stop");
       const { writeFileSync } = await import("node:fs");

@@ -123,3 +123,63 @@ describe("makePersistedStore", () => {
     expect(store.getState().count).toBe(42);
   });
 });
+
+describe("a write that storage refuses", () => {
+  const full = () => {
+    const setItem = Storage.prototype.setItem;
+    let refusing = true;
+    const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, key: string, value: string) {
+      if (refusing) throw new DOMException("full", "QuotaExceededError");
+      setItem.call(this, key, value);
+    });
+    return { spy, makeRoom: () => (refusing = false) };
+  };
+
+  it("is shown until a retry writes the latest state, and is not attempted again on every change", async () => {
+    const { useStorageHealth, retryStorageWrites } = await import("./storage-health");
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    const { spy, makeRoom } = full();
+    store.getState().increment();
+    expect(useStorageHealth.getState().unsaved).toContain(name);
+    const attempts = spy.mock.calls.length;
+    for (let i = 0; i < 5; i++) store.getState().increment();
+    expect(spy.mock.calls.length).toBe(attempts);
+    expect(store.getState().count).toBe(7);
+    expect(doc(name)).toMatchObject({ state: { count: 1 } });
+
+    retryStorageWrites();
+    expect(useStorageHealth.getState().unsaved).toContain(name);
+    makeRoom();
+    retryStorageWrites();
+    expect(useStorageHealth.getState().unsaved).not.toContain(name);
+    expect(doc(name)).toMatchObject({ state: { count: 7 } });
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 8 } });
+  });
+});
+
+describe("a damaged document", () => {
+  it("keeps what fits, puts what was dropped aside before anything overwrites it, and once only", async () => {
+    const { int, repairMembers } = await import("./repair");
+    const { name } = makeCounter();
+    const withRepair = () =>
+      makePersistedStore<{ count: number; other: number }, object>({ count: 0, other: 0 }, () => ({}), {
+        name,
+        version: 2,
+        repair: (state) => repairMembers(state, { count: int, other: int }),
+      });
+    const text = JSON.stringify({ state: { count: "three", other: 4 }, version: 2 });
+    localStorage.setItem(name, text);
+    const store = withRepair();
+    expect(store.getState()).toMatchObject({ count: 0, other: 4 });
+    expect(localStorage.getItem(name)).toBe(text);
+    withRepair();
+    const backup = JSON.parse(localStorage.getItem(`${name}-backup`) ?? "[]") as unknown[];
+    expect(backup).toEqual([{ reason: "repaired", rejected: ["three"], time: expect.any(String) }]);
+    store.setState({ other: 5 });
+    expect(doc(name)).toMatchObject({ state: { count: 0, other: 5 } });
+  });
+});

@@ -3,7 +3,10 @@
 import { create, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../app/utils/logger";
+import { documentText } from "./document-text";
 import { deepClone } from "./records";
+import type { Repaired } from "./repair";
+import { isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
 
 function hasPage(): boolean {
   return typeof window !== "undefined" && typeof window.localStorage !== "undefined";
@@ -58,7 +61,42 @@ export const loggingStorage = {
       console.error("[Storage] Remove error:", error);
     }
   },
+  /** False while writing is impossible anyway: no page, or its storage cleared for a reload. */
+  canWrite(): boolean {
+    return hasPage() && !writesSuspended;
+  },
 };
+
+/** Where the rejected text of a damaged document is kept, beside the document's own key. */
+export function backupKey(key: string): string {
+  return `${key}-backup`;
+}
+
+export type Rejection = { reason: "unreadable" | "wrong-shape" | "other-version"; text: string } | { reason: "repaired"; rejected: unknown[] };
+
+/**
+ * Appends a rejection to the document's backup entry, so nothing read from storage is lost when
+ * the document is overwritten. False when it could not be written (storage full).
+ */
+export function keepRejected(key: string, rejection: Rejection): boolean {
+  const entry = backupKey(key);
+  const existing = loggingStorage.getItem(entry);
+  let list: unknown[] = [];
+  if (existing !== null) {
+    try {
+      const parsed: unknown = JSON.parse(existing);
+      list = Array.isArray(parsed) ? parsed : [{ reason: "unreadable", text: existing }];
+    } catch {
+      list = [{ reason: "unreadable", text: existing }];
+    }
+  }
+  // The same rejection again (the page reloaded before the document was rewritten) is kept once.
+  const same = JSON.stringify(rejection);
+  if (list.some((entry) => isRecord(entry) && JSON.stringify({ ...entry, time: undefined }) === same)) return true;
+  list.push({ ...rejection, time: new Date().toISOString() });
+  logger.debug("[Storage] Damaged document put aside", key);
+  return loggingStorage.setItem(entry, JSON.stringify(list));
+}
 
 type Setter<T> = (partial: Partial<T> | ((state: T) => Partial<T>)) => void;
 type Getter<T> = () => T;
@@ -80,6 +118,8 @@ export interface PersistedStoreOptions<S> {
   runtimeOnly?: ReadonlyArray<keyof S>;
   /** Shape check of a stored state; a state that fails it is ignored as a whole. */
   validate?: (state: Record<string, unknown>) => boolean;
+  /** Drops only the members and list items of a stored state that do not fit. */
+  repair?: (state: Record<string, unknown>) => Repaired;
 }
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
@@ -94,10 +134,49 @@ function sameMembers(a: Record<string, unknown>, b: Record<string, unknown>): bo
   return keys.length === Object.keys(b).length && keys.every((key) => key in b && a[key] === b[key]);
 }
 
-function documentStorage<T>(version: number, migrates: boolean): PersistStorage<T> {
+interface DocumentStorage<T> extends PersistStorage<T> {
+  /** Puts a rejected stored text aside; until that succeeds the document is not overwritten. */
+  reject: (rejection: Rejection) => void;
+}
+
+function documentStorage<T>(key: string, version: number, migrates: boolean): DocumentStorage<T> {
   // The members of the last document written: a change to runtime-only members alone (a reply's
   // controller coming and going) leaves every one of them the same, and writes nothing.
   let written: Record<string, unknown> | null = null;
+  let latest: StorageValue<T> | null = null;
+  let rejections: Rejection[] = [];
+
+  // Writes the latest state; after a failure nothing is serialised again until a retry.
+  const flush = () => {
+    if (!loggingStorage.canWrite()) return;
+    while (rejections.length > 0) {
+      if (!keepRejected(key, rejections[0])) {
+        reportWrite(key, false, flush);
+        return;
+      }
+      rejections = rejections.slice(1);
+    }
+    if (!latest) {
+      reportWrite(key, true, flush);
+      return;
+    }
+    let text: string;
+    try {
+      text = documentText(latest.state as object, latest.version ?? version);
+    } catch (error) {
+      console.error("[Storage] Save error:", error);
+      return;
+    }
+    const saved = loggingStorage.setItem(key, text);
+    written = saved ? (latest.state as Record<string, unknown>) : null;
+    reportWrite(key, saved, flush);
+  };
+
+  const reject = (rejection: Rejection) => {
+    rejections = [...rejections, rejection];
+    flush();
+  };
+
   return {
     getItem(name) {
       const text = loggingStorage.getItem(name);
@@ -107,31 +186,33 @@ function documentStorage<T>(version: number, migrates: boolean): PersistStorage<
         doc = JSON.parse(text);
       } catch {
         logger.debug("[Storage] Unreadable document ignored", name);
+        reject({ reason: "unreadable", text });
         return null;
       }
-      if (!isRecord(doc)) return null;
+      if (!isRecord(doc)) {
+        reject({ reason: "unreadable", text });
+        return null;
+      }
       if (typeof doc.version === "number" && doc.version !== version && !migrates) {
         logger.debug("[Storage] Document of another version ignored", name);
+        reject({ reason: "other-version", text });
         return null;
       }
       return doc as unknown as StorageValue<T>;
     },
     setItem(name, value) {
+      latest = value;
       const members = value.state as Record<string, unknown>;
       if (written && sameMembers(members, written)) return;
-      let text: string;
-      try {
-        text = JSON.stringify(value);
-      } catch (error) {
-        console.error("[Storage] Save error:", error);
-        return;
-      }
-      written = loggingStorage.setItem(name, text) ? members : null;
+      if (isUnsaved(name)) return;
+      flush();
     },
     removeItem(name) {
       written = null;
       loggingStorage.removeItem(name);
+      retryStorageWrites();
     },
+    reject,
   };
 }
 
@@ -149,10 +230,14 @@ export function makePersistedStore<S extends object, A extends object>(
     return out as Partial<T>;
   };
 
+  const storage = documentStorage<Partial<T>>(options.name, options.version, Boolean(options.migrate));
+  // The text read at creation, put aside whole when its state is rejected.
+  const storedText = () => loggingStorage.getItem(options.name) ?? "";
+
   const persistOptions: PersistOptions<T, Partial<T>> = {
     name: options.name,
     version: options.version,
-    storage: documentStorage<Partial<T>>(options.version, Boolean(options.migrate)),
+    storage,
     partialize: withoutRuntime,
     migrate: options.migrate
       ? (stored, version) => options.migrate!(stored, version) as unknown as Partial<T>
@@ -161,10 +246,20 @@ export function makePersistedStore<S extends object, A extends object>(
       if (stored === undefined) return current;
       if (!isRecord(stored) || (options.validate && !options.validate(stored))) {
         logger.debug("[Storage] Stored state has the wrong shape, ignored", options.name);
+        storage.reject({ reason: "wrong-shape", text: storedText() });
         return current;
       }
+      let taken: Record<string, unknown> = stored;
+      if (options.repair) {
+        const repaired = options.repair(stored);
+        if (repaired.rejected.length > 0) {
+          logger.debug("[Storage] Damaged members dropped", options.name);
+          storage.reject({ reason: "repaired", rejected: repaired.rejected });
+          taken = repaired.state;
+        }
+      }
       const merged = { ...current } as Record<string, unknown>;
-      for (const [key, value] of Object.entries(stored)) {
+      for (const [key, value] of Object.entries(taken)) {
         if (runtimeOnly.has(key) || typeof merged[key] === "function") continue;
         merged[key] = value;
       }

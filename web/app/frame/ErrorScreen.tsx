@@ -1,11 +1,10 @@
 // What a caught render error shows: the error, its component stack, and two ways out.
 import { Container, Group, Stack, Text } from "@mantine/core";
 import type { ErrorInfo } from "react";
-import { clearAllData } from "../../engine/session/session-store";
-import { Locale } from "../locales/locale";
-import { confirmDialog } from "../ui/confirm-dialog";
 import { IconButton } from "../ui/IconButton";
+import { downloadBackup } from "./backup-data";
 import { deleteAllChats } from "./delete-all-chats";
+import { restartPage } from "./restart-page";
 import { ReloadIcon } from "./frame-icons";
 import { MarkdownView } from "./markdown-view";
 
@@ -14,13 +13,9 @@ export interface ErrorScreenProps {
   info: ErrorInfo | null;
 }
 
-async function resetAllData() {
-  if (!(await confirmDialog(Locale.Settings.Danger.Reset.Confirm))) return;
-  try {
-    clearAllData();
-  } finally {
-    location.reload();
-  }
+// The fault behind this screen may sit in the chats: once they are gone the page starts again.
+async function deleteChatsAndRestart() {
+  if (await deleteAllChats()) restartPage();
 }
 
 export function ErrorScreen({ error, info }: ErrorScreenProps) {
@@ -32,10 +27,10 @@ export function ErrorScreen({ error, info }: ErrorScreenProps) {
         </Text>
         <MarkdownView content={"```\n" + (info?.componentStack ?? "").trim() + "\n```"} />
         <Group justify="flex-end">
-          <IconButton icon={<ReloadIcon />} text="Delete all chats" onClick={() => void deleteAllChats()} bordered />
+          <IconButton icon={<ReloadIcon />} text="Delete all chats" onClick={() => void deleteChatsAndRestart()} bordered />
         </Group>
         <Group justify="flex-end">
-          <IconButton icon={<ReloadIcon />} text="Backup data" onClick={() => void resetAllData()} bordered />
+          <IconButton icon={<ReloadIcon />} text="Backup data" onClick={downloadBackup} bordered />
         </Group>
       </Stack>
     </Container>

@@ -3,7 +3,9 @@ import { clearAllSessions } from "../../engine/session/session-store";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
 
-/** Deletes every chat once the user confirms. */
-export async function deleteAllChats(): Promise<void> {
-  if (await confirmDialog(Locale.Chat.Commands.delAll)) clearAllSessions();
+/** Deletes every chat once the user confirms; true when they were deleted. */
+export async function deleteAllChats(): Promise<boolean> {
+  if (!(await confirmDialog(Locale.Chat.Commands.delAll))) return false;
+  clearAllSessions();
+  return true;
 }

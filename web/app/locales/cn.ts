@@ -350,4 +350,14 @@ export const cn: PartialLocaleTable = {
   URLCommand: {
     Settings: "检测到链接中包含设置，是否应用？",
   },
+  Storage: {
+    Unsaved: {
+      Title: "最近的更改没有保存",
+      Body: "本应用的存储空间已满：更改只保留在当前窗口中，关闭后将丢失。请导出对话，或删除旧对话以腾出空间。",
+      Export: "导出对话",
+      DeleteOldest: "删除最早的对话",
+      DeleteOldestConfirm: (topic: string) => `删除最早的对话“${topic}”吗？`,
+      Retry: "重试",
+    },
+  },
 };

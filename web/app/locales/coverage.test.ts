@@ -66,6 +66,7 @@ const NOT_COMMON = [
   "UI.Import",
   "UI.Config",
   "URLCommand.Settings",
+  "Storage",
 ];
 const common = allKeys.filter((k) => !under(NOT_COMMON)(k));
 
@@ -148,14 +149,14 @@ const coverage: Record<LanguageCode, string[]> = {
 };
 
 // The figures and absent sections as stated alongside the rules: a check on the rules' encoding.
-const usual = ["Auth", "Command", "Select", "Download", "URLCommand"];
+const usual = ["Auth", "Command", "Select", "Download", "URLCommand", "Storage"];
 const expected: Record<LanguageCode, [number, string[]]> = {
-  cn: [209, []],
-  en: [209, []],
+  cn: [215, []],
+  en: [215, []],
   tw: [129, usual],
   jp: [145, usual],
   ko: [129, usual],
-  id: [192, ["Command"]],
+  id: [192, ["Command", "Storage"]],
   fr: [166, usual],
   es: [129, usual],
   it: [129, usual],
@@ -164,19 +165,20 @@ const expected: Record<LanguageCode, [number, string[]]> = {
   vi: [129, usual],
   ru: [129, usual],
   cs: [129, usual],
-  no: [87, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "URLCommand"]],
-  ar: [163, ["Command", "Download", "URLCommand"]],
-  bn: [187, ["Command", "Download", "URLCommand"]],
+  no: [87, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "URLCommand", "Storage"]],
+  ar: [163, ["Command", "Download", "URLCommand", "Storage"]],
+  bn: [187, ["Command", "Download", "URLCommand", "Storage"]],
 };
 
 describe("the English table", () => {
-  it("has 22 sections in order, 209 leaves and 12 functions", () => {
+  it("has 23 sections in order, 215 leaves and 13 functions", () => {
     expect(Object.keys(en)).toEqual([
       "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
       "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
+      "Storage",
     ]);
-    expect(english.size).toBe(209);
-    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(12);
+    expect(english.size).toBe(215);
+    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(13);
   });
 });
 

@@ -355,4 +355,14 @@ export const en = {
   URLCommand: {
     Settings: "Detected settings from url, confirm to apply?",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Recent changes are not being saved",
+      Body: "The storage of this app is full: changes stay only in this window and are lost when it closes. Export your conversations, or delete old ones to make room.",
+      Export: "Export conversations",
+      DeleteOldest: "Delete oldest conversation",
+      DeleteOldestConfirm: (topic: string) => `Delete the oldest conversation, "${topic}"?`,
+      Retry: "Try again",
+    },
+  },
 };

@@ -55,3 +55,51 @@ describe("useHotkey", () => {
     expect(event.defaultPrevented).toBe(false);
   });
 });
+
+describe("an Escape that something else takes", () => {
+  function EscapeFallback({ onEscape }: { onEscape: () => void }) {
+    useHotkey("Escape", onEscape, true, { unlessTaken: true });
+    return <textarea id="field" />;
+  }
+  const press = (target: EventTarget, init: KeyboardEventInit = {}) =>
+    target.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", code: "Escape", bubbles: true, cancelable: true, ...init }));
+
+  it.each<[string, () => EventTarget, KeyboardEventInit?]>([
+    ["an open dialog backdrop", () => document.body.appendChild(Object.assign(document.createElement("div"), { className: "modal-mode" })) && document.body],
+    ["an open menu", () => document.body.appendChild(Object.assign(document.createElement("div"), { role: "menu" })) && document.body],
+    ["a popover holding the focus", () => {
+      const popover = document.body.appendChild(document.createElement("div"));
+      popover.setAttribute("role", "dialog");
+      return popover.appendChild(document.createElement("input"));
+    }],
+    ["a composition reported by the key", () => document.getElementById("field")!, { isComposing: true }],
+    ["a composition under way", () => {
+      const field = document.getElementById("field")!;
+      field.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true }));
+      return field;
+    }],
+  ])("is left to %s", (_label, open, init) => {
+    const onEscape = vi.fn();
+    const { unmount } = render(<EscapeFallback onEscape={onEscape} />);
+    const target = open();
+    press(target, init);
+    expect(onEscape).not.toHaveBeenCalled();
+    document.getElementById("field")?.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true }));
+    for (const el of document.body.querySelectorAll(".modal-mode, [role]")) el.remove();
+    press(document.getElementById("field")!);
+    expect(onEscape).toHaveBeenCalledTimes(1);
+    unmount();
+  });
+
+  it("is taken even when the dialog closes itself before the fallback hears the key", () => {
+    const onEscape = vi.fn();
+    const backdrop = document.body.appendChild(Object.assign(document.createElement("div"), { className: "modal-mode" }));
+    const closeFirst = () => backdrop.remove();
+    window.addEventListener("keydown", closeFirst);
+    const { unmount } = render(<EscapeFallback onEscape={onEscape} />);
+    press(document.body);
+    expect(onEscape).not.toHaveBeenCalled();
+    window.removeEventListener("keydown", closeFirst);
+    unmount();
+  });
+});

@@ -18,20 +18,59 @@ export function matchHotkey(event: HotkeyEvent, keys: string | readonly string[]
   return list.some((k) => matchOne(event, k));
 }
 
+// An Escape belongs first to whatever is open: a dialog or its backdrop, a menu, the popover or
+// list that holds the focus, an input-method composition. Which of these is open is decided when
+// the key goes down, before any of them closes itself, by a listener that runs ahead of all others.
+const MODAL_LAYERS = ".modal-mode, .mantine-Modal-root, [role='menu'], [data-escape-layer]";
+const FOCUS_LAYERS = "[role='dialog'], [role='listbox'], [role='menu']";
+const takenEscapes = new WeakSet<Event>();
+let composing = false;
+
+function escapeTaken(event: KeyboardEvent): boolean {
+  if (event.isComposing || event.keyCode === 229 || composing) return true;
+  if (document.querySelector(MODAL_LAYERS)) return true;
+  const target = event.target;
+  return target instanceof Element && target.closest(FOCUS_LAYERS) !== null;
+}
+
+if (typeof window !== "undefined") {
+  window.addEventListener("compositionstart", () => (composing = true), true);
+  window.addEventListener("compositionend", () => (composing = false), true);
+  window.addEventListener(
+    "keydown",
+    (event) => {
+      if (event.key === "Escape" && escapeTaken(event)) takenEscapes.add(event);
+    },
+    true,
+  );
+}
+
+/** True when something else on the page takes this key press (see above), or already handled it. */
+export function isKeyTaken(event: KeyboardEvent): boolean {
+  return takenEscapes.has(event) || event.defaultPrevented;
+}
+
+export interface HotkeyOptions {
+  /** Act only on a key press nothing else takes: the page-wide fallback of a key. */
+  unlessTaken?: boolean;
+}
+
 /** Calls the latest handler with the key's text while the component is mounted. */
 export function useHotkey(
   keys: string | readonly string[],
   handler: (key: string) => void,
   preventDefault = true,
+  options: HotkeyOptions = {},
 ): void {
-  const latest = useRef({ keys, handler, preventDefault });
+  const latest = useRef({ keys, handler, preventDefault, options });
   useEffect(() => {
-    latest.current = { keys, handler, preventDefault };
+    latest.current = { keys, handler, preventDefault, options };
   });
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
-      const { keys: k, handler: h, preventDefault: p } = latest.current;
+      const { keys: k, handler: h, preventDefault: p, options: o } = latest.current;
       if (!matchHotkey(event, k)) return;
+      if (o.unlessTaken && isKeyTaken(event)) return;
       if (p) event.preventDefault();
       h(event.key);
     };

@@ -36,11 +36,13 @@ function topRow(el: HTMLElement): Anchor | null {
 /** The scrolling message area: pages its window as the view nears either end. */
 export function ChatBody() {
   const count = useSessionStore((s) => activeMessages(s)?.length ?? 0);
+  // Cleared by a submit: what the user sends is drawn and scrolled to, wherever the view was.
+  const followsSend = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.hasUserScrolled === false);
   const [view, setView] = useState<View>({ window: initialWindow, position: "bottom", count });
 
   // Follow rule, applied while rendering so a new message is drawn in the same pass.
   if (view.count !== count) {
-    const follow = count > view.count && view.position === "bottom";
+    const follow = count > view.count && (view.position === "bottom" || followsSend);
     setView({ ...view, count, window: follow ? followEnd(view.window, count) : view.window });
   }
 

@@ -47,10 +47,16 @@ export function ChatInput() {
   const fontSize = useConfigStore((s) => s.fontSize);
   const hasMode = useSessionStore((s) => Boolean(s.sessions[s.activeSessionIndex]?.mode));
 
-  useHotkey("Escape", () => {
-    deleteSession();
-    clearAndFocus();
-  });
+  // Only an Escape that closes or cancels nothing else deletes the conversation.
+  useHotkey(
+    "Escape",
+    () => {
+      deleteSession();
+      clearAndFocus();
+    },
+    true,
+    { unlessTaken: true },
+  );
   useHotkey("Ctrl+Slash", clearAndFocus);
 
   if (!hasMode) return null;

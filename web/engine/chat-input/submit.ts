@@ -37,12 +37,13 @@ function activeModeOrDefault(): Mode {
 export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
   if (text.trim() === "") return false;
   if (fromKeyboard) logger.debug("userInput: ", text);
+  // Cleared before the message is appended, so the list follows it into view at once.
+  setHasUserScrolled(false);
   appendMessage(newMessage({ role: "user", content: text }));
   if (fromKeyboard) {
     runningKeyboardReplies += 1;
     atomStore.set(isSubmittingAtom, true);
   }
-  setHasUserScrolled(false);
   let reply: Promise<unknown> | undefined;
   try {
     reply = handOver(activeModeOrDefault(), text);

@@ -3,9 +3,9 @@ import { Locale } from "../../app/locales/locale";
 import { newMessage, REFERENCE_TAG, REFERENCE_VIEW_TAG, type Message, type Session } from "../records";
 import { getCurrentSession } from "../session/session-store";
 
-/** Deleted messages stay sendable; errors, reference turns and shown references never are. */
+/** Deleted messages stay sendable; errors, reference turns, shown references and replies still streaming never are. */
 export function isSendableMessage(message: Message | null | undefined): boolean {
-  if (!message || message.isError) return false;
+  if (!message || message.isError || message.streaming === true) return false;
   return message.mode !== REFERENCE_TAG && message.mode !== REFERENCE_VIEW_TAG;
 }
 

@@ -3,7 +3,7 @@ import type { Message, Mode } from "../records";
 import { serviceClient } from "../service/client";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
-import { getSessionById } from "../session/session-store";
+import { getSessionById, StreamingControllers } from "../session/session-store";
 import { isSendableMessage } from "./messages";
 import { getMessagesWithMemory, getRecentMessages } from "./request-window";
 import { summaryCandidates } from "./summarize";
@@ -32,6 +32,20 @@ describe("the recent window", () => {
     const list = messages(5, (i) => (i === 3 ? { isError: true } : i === 2 ? { mode: "Reference" } : {}));
     putSessions([session({ messages: list }, mode({ historyMessageCount: 2 }))]);
     expect(contents(getRecentMessages())).toEqual(["message 1", "message 4"]);
+  });
+
+  it.each<[string, (id: string) => Partial<Message>, boolean]>([
+    ["a reply still streaming", () => ({ content: "half a repl", streaming: true }), false],
+    ["a placeholder whose reply runs", (id) => (StreamingControllers.add(id, new AbortController()), { content: "loading..." }), false],
+    ["a finished reply", () => ({ content: "a whole reply", streaming: false }), true],
+  ])("sends %s only once it has ended", (_label, make, sent) => {
+    const list = messages(4);
+    const reply = { ...list[2], role: "assistant" as const };
+    Object.assign(reply, make(reply.id));
+    putSessions([session({ messages: [list[0], list[1], reply, list[3]] }, mode({ historyMessageCount: 4 }))]);
+    expect(getRecentMessages().map((m) => m.id).includes(reply.id)).toBe(sent);
+    expect(getRecentMessages()).toHaveLength(sent ? 4 : 3);
+    StreamingControllers.remove(reply.id);
   });
 
   it("ends the walk at the latest message when it does not fit the budget, yet sends that question alone", () => {

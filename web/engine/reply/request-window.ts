@@ -2,7 +2,7 @@
 // back from the newest message within a message count and a token budget.
 import { logger } from "../../app/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
-import { getCurrentSession } from "../session/session-store";
+import { getCurrentSession, useSessionStore } from "../session/session-store";
 import { isSendableMessage, memoryPromptFor } from "./messages";
 import { summarizeSession } from "./summarize";
 
@@ -24,9 +24,11 @@ export function recentWindow(session: Session): Message[] {
   const taken: Message[] = [];
   let total = 0;
   let stoppedAt = lowest - 1;
+  // A reply still running (its placeholder included, before any text) is not part of the talk yet.
+  const running = useSessionStore.getState().streamingControllers;
   for (let i = session.messages.length - 1; i >= lowest; i--) {
     const message = session.messages[i];
-    if (!isSendableMessage(message)) continue;
+    if (!isSendableMessage(message) || running[message.id]) continue;
     const tokens = tokensOf(message);
     if (taken.length >= count || total + tokens > budget) {
       stoppedAt = i;

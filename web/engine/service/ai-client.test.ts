@@ -228,4 +228,45 @@ describe("failures", () => {
     expect(o.error).toBeInstanceOf(Error);
     expect(o.finish).toBeUndefined();
   });
+
+  it("ends at once when stopped during the token lookup, without a request", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const fetchSpy = vi.spyOn(globalThis, "fetch");
+    const lookup = new Promise<never>(() => {}); // a token lookup that never returns
+    const o = await run([{ role: "user", content: "hi" }], { getHeaders: () => lookup }, undefined, (c) => setTimeout(() => c.abort(), 50));
+    expect(o.events).toEqual(["controller", "error"]);
+    expect(o.error?.message).toContain("aborted");
+    expect(fetchSpy).not.toHaveBeenCalled();
+  });
+
+  it("counts the token lookup against the limit on waiting for the response", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const slowLookup = () => new Promise<never>(() => {});
+    const o = await run([{ role: "user", content: "hi" }], { getHeaders: slowLookup, headersLimitMs: 100 });
+    expect(o.error?.message).toBe("The request was aborted: no response within 100 ms");
+  });
+
+  it("releases the request when applying a piece fails: the body is cancelled and the request aborted", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    let controller: AbortController | undefined;
+    const cancel = vi.spyOn(ReadableStreamDefaultReader.prototype, "cancel");
+    const outcome: Outcome = { events: [], updates: [] };
+    await client().send({
+      messages: scenario("slow", { pieces: 50, intervalMs: 40 }),
+      config: { stream: true },
+      onController: (c) => (controller = c),
+      onUpdate: () => {
+        throw new Error("the update could not be applied");
+      },
+      onFinish: () => outcome.events.push("finish"),
+      onError: (error) => {
+        outcome.events.push("error");
+        outcome.error = error;
+      },
+    });
+    expect(outcome.events).toEqual(["error"]);
+    expect(outcome.error?.message).toBe("the update could not be applied");
+    expect(cancel).toHaveBeenCalled();
+    expect(controller?.signal.aborted).toBe(true);
+  });
 });

@@ -60,12 +60,37 @@ async function readStream(body: ReadableStream<Uint8Array>, onPiece: (piece: str
     if (parsed.kind === "piece") onPiece(parsed.text);
     else if (parsed.kind === "bad") console.warn("Failed to parse streaming line:", line);
   };
-  for (;;) {
-    const { done, value } = await reader.read();
-    if (done) break;
-    for (const line of lines.push(value)) handle(line);
+  try {
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      for (const line of lines.push(value)) handle(line);
+    }
+    for (const line of lines.end()) handle(line);
+  } catch (error) {
+    // A failure while applying a piece leaves the body unread: release it.
+    reader.cancel().catch(() => {});
+    throw error;
   }
-  for (const line of lines.end()) handle(line);
+}
+
+// Settles with the promise, or rejects as soon as the signal aborts (Stop while a token is looked up).
+function untilAborted<T>(promise: Promise<T>, signal: AbortSignal): Promise<T> {
+  if (signal.aborted) return Promise.reject(new Error("aborted"));
+  return new Promise<T>((resolve, reject) => {
+    const onAbort = () => reject(new Error("aborted"));
+    signal.addEventListener("abort", onAbort, { once: true });
+    promise.then(
+      (value) => {
+        signal.removeEventListener("abort", onAbort);
+        resolve(value);
+      },
+      (error: unknown) => {
+        signal.removeEventListener("abort", onAbort);
+        reject(toError(error));
+      },
+    );
+  });
 }
 
 // A throwing callback must not turn into a second outcome or a rejected send.
@@ -83,20 +108,20 @@ export function createAIServiceClient(options: AIServiceClientOptions = {}): AIS
   const limitMs = options.headersLimitMs ?? RESPONSE_HEADERS_LIMIT_MS;
 
   async function request(body: string, controller: AbortController, opts: ChatRequestOptions): Promise<string> {
-    const endpoint = getEndpoint();
-    const headers = await getHeaders();
-    logger.debug("[Request] Using headers:", Object.keys(headers));
-    logger.debug("[Request] Endpoint:", endpoint);
-    if (!headers.Authorization) throw new Error(NO_TOKEN_MESSAGE);
-
+    // The limit covers the token lookup as well as the wait for the response's headers.
     let timedOut = false;
     const timer = setTimeout(() => {
       timedOut = true;
       controller.abort();
     }, limitMs);
     try {
+      const endpoint = getEndpoint();
       let res: Response;
       try {
+        const headers = await untilAborted(getHeaders(), controller.signal);
+        logger.debug("[Request] Using headers:", Object.keys(headers));
+        logger.debug("[Request] Endpoint:", endpoint);
+        if (!headers.Authorization) throw new Error(NO_TOKEN_MESSAGE);
         res = await fetch(endpoint, { method: "POST", headers, body, signal: controller.signal });
       } finally {
         clearTimeout(timer);
@@ -121,6 +146,8 @@ export function createAIServiceClient(options: AIServiceClientOptions = {}): AIS
       return replyTextOf(reply);
     } catch (error) {
       if (controller.signal.aborted) throw abortError(error, timedOut, limitMs);
+      // Whatever failed, the request ends here: nothing may keep reading it or hold it open.
+      controller.abort();
       throw error;
     }
   }

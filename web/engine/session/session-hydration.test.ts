@@ -24,17 +24,75 @@ describe("loading the chat-store document", () => {
   it.each([
     ["text that does not parse", '{"state": {"sessions": ['],
     ["sessions that are not a list", JSON.stringify({ state: { sessions: { a: 1 } }, version: 3.1 })],
-    ["a session that is not an object", JSON.stringify({ state: { sessions: [goodSession, "x"] }, version: 3.1 })],
-    ["messages that are not a list", JSON.stringify({ state: { sessions: [{ ...goodSession, messages: "hi" }] }, version: 3.1 })],
-    ["a message that is not an object", JSON.stringify({ state: { sessions: [{ ...goodSession, messages: [null] }] }, version: 3.1 })],
-    ["an active index that is not a number", JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: "0" }, version: 3.1 })],
     ["another version", JSON.stringify({ state: { sessions: [goodSession] }, version: 3 })],
-  ])("starts empty for %s and keeps the document until the next write", async (_label, text) => {
+  ])("starts empty for %s, puts the text aside and keeps the document until the next write", async (_label, text) => {
     const store = await loadWith(text);
     expect(store.getState().sessions).toEqual([]);
     expect(localStorage.getItem("chat-store")).toBe(text);
+    expect(localStorage.getItem("chat-store-backup")).not.toBeNull();
     store.setState({ activeSessionIndex: 0 });
     expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [] }, version: 3.1 });
+  });
+
+  const second = { ...goodSession, id: "s2", topic: "second" };
+  it.each<[string, Record<string, unknown>, { topics: string[]; messages: number[]; active: number }]>([
+    ["a session that is not an object", { sessions: [goodSession, "x"] }, { topics: ["t"], messages: [1], active: 0 }],
+    ["a session without messages", { sessions: [{ ...goodSession, messages: "hi" }, second] }, { topics: ["second"], messages: [1], active: 0 }],
+    [
+      "a null among the messages",
+      { sessions: [{ ...goodSession, messages: [null, ...goodSession.messages, { id: 5, role: "user", content: "x" }] }] },
+      { topics: ["t"], messages: [1], active: 0 },
+    ],
+    ["a numeric topic", { sessions: [{ ...goodSession, topic: 42 }] }, { topics: [""], messages: [1], active: 0 }],
+    ["an active index past the end", { sessions: [goodSession, second], activeSessionIndex: 9 }, { topics: ["t", "second"], messages: [1, 1], active: 1 }],
+    ["an active index that is not a number", { sessions: [goodSession, second], activeSessionIndex: "1" }, { topics: ["t", "second"], messages: [1, 1], active: 0 }],
+    [
+      "the active session dropped",
+      { sessions: [goodSession, { id: "bad" }, second], activeSessionIndex: 1 },
+      { topics: ["t", "second"], messages: [1, 1], active: 0 },
+    ],
+    ["sessions before the active one dropped", { sessions: [null, null, second], activeSessionIndex: 2 }, { topics: ["second"], messages: [1], active: 0 }],
+  ])("keeps what is sound for %s and puts the rest aside", async (_label, state, expected) => {
+    const text = JSON.stringify({ state, version: 3.1 });
+    const store = await loadWith(text);
+    const { sessions, activeSessionIndex } = store.getState();
+    expect(sessions.map((s) => s.topic)).toEqual(expected.topics);
+    expect(sessions.map((s) => s.messages.length)).toEqual(expected.messages);
+    expect(activeSessionIndex).toBe(expected.active);
+    expect(sessions.flatMap((s) => s.messages)).toEqual(expect.arrayContaining([expect.objectContaining({ id: "m1", content: "hi" })]));
+    // The original stays until a write, and what was dropped is kept under the backup key.
+    expect(localStorage.getItem("chat-store")).toBe(text);
+    const backup = JSON.parse(localStorage.getItem("chat-store-backup") ?? "[]") as { reason: string }[];
+    expect(backup.map((b) => b.reason)).toEqual(["repaired"]);
+  });
+
+  it("does not put the same damage aside twice when the page loads again before a write", async () => {
+    const text = JSON.stringify({ state: { sessions: [goodSession, null] }, version: 3.1 });
+    await loadWith(text);
+    await loadWith(text);
+    expect(JSON.parse(localStorage.getItem("chat-store-backup")!)).toHaveLength(1);
+  });
+
+  it("does not overwrite a damaged document whose rejected part cannot be put aside", async () => {
+    const text = JSON.stringify({ state: { sessions: [goodSession, null] }, version: 3.1 });
+    localStorage.setItem("chat-store", text);
+    const setItem = Storage.prototype.setItem;
+    const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, key: string, value: string) {
+      if (key === "chat-store-backup") throw new DOMException("full", "QuotaExceededError");
+      setItem.call(this, key, value);
+    });
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.resetModules();
+    const store = (await import("./session-store")).useSessionStore;
+    const health = (await import("../storage-health")).useStorageHealth;
+    store.setState({ activeSessionIndex: 0 });
+    expect(localStorage.getItem("chat-store")).toBe(text);
+    expect(health.getState().unsaved).toEqual(["chat-store"]);
+    spy.mockRestore();
+    (await import("../storage-health")).retryStorageWrites();
+    expect(health.getState().unsaved).toEqual([]);
+    expect(JSON.parse(localStorage.getItem("chat-store")!).state.sessions).toHaveLength(1);
+    expect(localStorage.getItem("chat-store-backup")).toContain("null");
   });
 });
 

@@ -2,14 +2,17 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { toast } from "../../app/ui/toast";
 import { useConfigStore } from "../stores/config-store";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
+import { newMessage } from "../records";
 import {
   activateMode,
+  appendMessage,
   clearAllSessions,
   defaultMode,
   deleteSession,
   getCurrentSession,
   initFirstSession,
   newSession,
+  selectSession,
   setContextStart,
   StreamingControllers,
   updateMessage,
@@ -64,6 +67,40 @@ describe("deleteSession", () => {
     expect([text, action?.text, duration]).toEqual(["Chat Deleted", "Revert", 5000]);
     action!.onClick();
     expect(ids()).toEqual(["s0", "s1", "s2", "s3", "s4"]);
+    expect(active()).toBe(0);
+  });
+
+  it.each<[string, number, number, (revert: () => void) => void, { ids: string[]; active: number }]>([
+    ["a reply elsewhere finishes before the undo", 3, 1, (revert) => {
+      updateMessageById("s1", "s1-m0", { content: "the whole reply", streaming: false });
+      revert();
+    }, { ids: ["s0", "s1", "s2", "s3", "s4"], active: 1 }],
+    ["another session is selected before the undo", 1, 1, (revert) => {
+      selectSession(2);
+      revert();
+    }, { ids: ["s0", "s1", "s2", "s3", "s4"], active: 1 }],
+    ["another session is deleted before the undo", 3, 0, (revert) => {
+      deleteSession(3); // s4, now at position 3
+      revert();
+    }, { ids: ["s0", "s1", "s2", "s3"], active: 0 }],
+  ])("undo puts the deleted session back where it was and touches nothing else when %s", (_label, index, activeIndex, meanwhile, expected) => {
+    putSessions(Array.from({ length: 5 }, (_, i) => session({ id: `s${i}`, messages: [{ id: `s${i}-m0`, time: "", role: "assistant", content: "part", streaming: true }] })), activeIndex);
+    deleteSession(index);
+    const action = vi.mocked(toast).mock.calls[0][1]!;
+    meanwhile(() => action.onClick());
+    expect(ids()).toEqual(expected.ids);
+    expect(active()).toBe(expected.active);
+    const s1 = useSessionStore.getState().sessions.find((x) => x.id === "s1")!;
+    if (_label.startsWith("a reply")) expect(s1.messages[0]).toMatchObject({ content: "the whole reply", streaming: false });
+  });
+
+  it("undo of the active first session drops its replacement unless the user wrote in it", () => {
+    fiveSessions(0);
+    deleteSession(0);
+    const action = vi.mocked(toast).mock.calls[0][1]!;
+    appendMessage(newMessage({ role: "user", content: "typed into the new one" }));
+    action.onClick();
+    expect(ids()).toEqual(["s0", "s1", "s2", "s3", "s4", expect.any(String)]);
     expect(active()).toBe(0);
   });
 

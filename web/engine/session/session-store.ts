@@ -6,7 +6,7 @@ import { Locale } from "../../app/locales/locale";
 import { toast } from "../../app/ui/toast";
 import { logger } from "../../app/utils/logger";
 import { focusChatInput } from "../chat-input/focus";
-import { clearPageStorage, isRecord, makePersistedStore } from "../persist";
+import { clearPageStorage, makePersistedStore } from "../persist";
 import {
   newId,
   newMessage,
@@ -17,7 +17,9 @@ import {
   type Session,
 } from "../records";
 import { useConfigStore } from "../stores/config-store";
+import { retryStorageWrites } from "../storage-health";
 import { mergeModeSettings } from "./mode-settings";
+import { repairSessionState } from "./session-repair";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
 setAutoFreeze(false);
@@ -51,18 +53,6 @@ export const defaultMode: Mode = {
   contributes: { commands: [] },
   AIModelSettings: { historyMessageCount: 4, sendMemory: false },
 };
-
-function isStoredSession(value: unknown): boolean {
-  if (!isRecord(value) || !Array.isArray(value.messages)) return false;
-  if (value.mode !== undefined && value.mode !== null && !isRecord(value.mode)) return false;
-  return value.messages.every(isRecord);
-}
-
-export function isStoredSessionState(state: Record<string, unknown>): boolean {
-  if (state.sessions !== undefined && (!Array.isArray(state.sessions) || !state.sessions.every(isStoredSession)))
-    return false;
-  return state.activeSessionIndex === undefined || Number.isInteger(state.activeSessionIndex);
-}
 
 export function movedIndex(active: number, from: number, to: number): number {
   if (active === from) return to;
@@ -101,7 +91,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     name: PersistKey.Chat,
     version: SESSION_STORE_VERSION,
     runtimeOnly: ["streamingControllers"],
-    validate: isStoredSessionState,
+    repair: repairSessionState,
   },
 );
 
@@ -298,7 +288,7 @@ export function createEmptySession(mode?: Mode): Session {
 }
 
 // Appends and activates a session; the replacement sessions of delete and clear skip the guard.
-function addSession(mode?: Mode): void {
+function addSession(mode?: Mode): string {
   const sessionMode: Mode = mode
     ? mergeModeSettings(mode, useConfigStore.getState().AIModelSettings)
     : copyOfDefaultMode();
@@ -307,6 +297,7 @@ function addSession(mode?: Mode): void {
   const { sessions } = state();
   useSessionStore.setState({ sessions: [...sessions, session], activeSessionIndex: sessions.length });
   activateMode(sessionMode);
+  return session.id;
 }
 
 let creatingSession = false;
@@ -374,7 +365,8 @@ export function selectSession(index: number): void {
 export function deleteSession(index: number = state().activeSessionIndex): void {
   const { sessions, activeSessionIndex } = state();
   if (!Number.isInteger(index) || !sessions[index]) return;
-  const snapshot = { sessions: sessions.slice(), activeSessionIndex };
+  const deleted = sessions[index];
+  const wasActive = index === activeSessionIndex;
   const active = index <= activeSessionIndex ? activeSessionIndex - 1 : activeSessionIndex;
   const remaining = sessions.filter((_, i) => i !== index);
   logger.debug("[SessionStore] deleted session", {
@@ -383,12 +375,29 @@ export function deleteSession(index: number = state().activeSessionIndex): void 
     deleted: index,
   });
   useSessionStore.setState({ sessions: remaining, activeSessionIndex: active });
-  if (active === -1) addSession();
+  const replacement = active === -1 ? addSession() : null;
+  // Deleting makes room: a document that storage refused may fit now.
+  retryStorageWrites();
   toast(
     Locale.Home.DeleteToast,
-    { text: Locale.Home.Revert, onClick: () => useSessionStore.setState(snapshot) },
+    { text: Locale.Home.Revert, onClick: () => restoreSession(deleted, index, wasActive, replacement) },
     DELETE_UNDO_MS,
   );
+}
+
+// Undo of a delete: the session goes back where it was, the replacement made for it goes, and
+// every other session keeps what happened to it meanwhile (a reply that finished, say).
+function restoreSession(deleted: Session, index: number, wasActive: boolean, replacementId: string | null): void {
+  const { sessions, activeSessionIndex } = state();
+  if (sessions.some((s) => s.id === deleted.id)) return;
+  const activeId = sessions[activeSessionIndex]?.id;
+  // The replacement goes unless the user has started a conversation in it.
+  const list = sessions.filter((s) => s.id !== replacementId || s.messages.some((m) => m.role === "user"));
+  const at = Math.min(index, list.length);
+  list.splice(at, 0, deleted);
+  const keptActive = list.findIndex((s) => s.id === activeId);
+  const nextActive = wasActive || keptActive < 0 ? at : keptActive;
+  useSessionStore.setState({ sessions: list, activeSessionIndex: nextActive });
 }
 
 export function initFirstSession(): void {
@@ -400,6 +409,7 @@ export function initFirstSession(): void {
 export function clearAllSessions(): void {
   useSessionStore.setState({ sessions: [], activeSessionIndex: 0 });
   addSession();
+  retryStorageWrites();
 }
 
 /** Empties local storage and reloads the page. */

@@ -2,6 +2,8 @@
 import { getChatEndpoint } from "../../app/config/build-settings";
 import { PersistKey } from "../../app/constants";
 import { makePersistedStore } from "../persist";
+import { repairMembers } from "../repair";
+import { accessControlShape } from "./stored-shapes";
 import type { AccessControl } from "../records";
 
 export interface AccessControlActions {
@@ -17,7 +19,7 @@ export const useAccessControlStore = makePersistedStore<AccessControl, AccessCon
     updateAIServiceUrl: (url) => set({ aiServiceUrl: url.trim() }),
     isAuthorized: () => false,
   }),
-  { name: PersistKey.Access, version: 1 },
+  { name: PersistKey.Access, version: 1, repair: (state) => repairMembers(state, accessControlShape) },
 );
 
 export type AccessControlStore = ReturnType<typeof useAccessControlStore.getState>;

@@ -1,6 +1,8 @@
 // The settings ("app-config"), with the migration of documents written by other versions.
 import { PersistKey, SidebarSize } from "../../app/constants";
 import { isRecord, makePersistedStore } from "../persist";
+import { repairMembers } from "../repair";
+import { appConfigShape } from "./stored-shapes";
 import { SendKey, Theme, type AIModelSettings, type AppConfig, type ModelInfo } from "../records";
 
 const pageLoadTime = Date.now();
@@ -44,14 +46,6 @@ export function migrateAppConfig(stored: unknown): AppConfig {
   };
 }
 
-/** The members that the page's own code reads without looking: a document holding others is ignored. */
-export function isStoredAppConfig(state: Record<string, unknown>): boolean {
-  const { models, customModels, AIModelSettings } = state;
-  if (models !== undefined && !(Array.isArray(models) && models.every(isRecord))) return false;
-  if (customModels !== undefined && typeof customModels !== "string") return false;
-  return AIModelSettings === undefined || isRecord(AIModelSettings);
-}
-
 export interface ConfigActions {
   reset: () => void;
   mergeModels: (list?: ModelInfo[] | null) => void;
@@ -81,7 +75,7 @@ export const useConfigStore = makePersistedStore<AppConfig, ConfigActions>(
     name: PersistKey.Config,
     version: CONFIG_VERSION,
     migrate: (stored) => migrateAppConfig(stored),
-    validate: isStoredAppConfig,
+    repair: (state) => repairMembers(state, appConfigShape),
   },
 );
 

@@ -53,13 +53,29 @@ describe("settings store", () => {
     ["models that are not a list", { models: "gpt" }],
     ["custom models that are not text", { customModels: ["x"] }],
     ["model settings that are not a record", { AIModelSettings: 4 }],
-  ])("starts from the defaults for a document with %s, and the page's readers still work", async (_label, state) => {
-    const text = JSON.stringify({ state: { theme: "dark", ...state }, version: 3.9 });
+    ["models holding something that is no model", { models: [null, { name: "kept", available: true }, { name: 3 }] }],
+    ["a theme and a font size of the wrong type", { fontSize: "big", submitKey: 1, theme: "dark" }],
+  ])("drops only what does not fit in a document with %s; the rest is kept and the readers work", async (_label, state) => {
+    const text = JSON.stringify({ state: { theme: "dark", sidebarWidth: 420, ...state }, version: 3.9 });
     localStorage.setItem("app-config", text);
     const s = (await loadConfigStore()).getState();
-    expect(s.theme).toBe("light");
-    expect(s.allModels()).toEqual([]);
+    expect(s.theme).toBe("dark");
+    expect(s.sidebarWidth).toBe(420);
+    expect(s.fontSize).toBe(14);
+    expect(s.submitKey).toBe("Enter");
+    expect(s.AIModelSettings).toEqual({ historyMessageCount: 4, sendMemory: true });
+    expect(s.allModels().map((m) => m.name)).toEqual(Array.isArray((state as { models?: unknown }).models) ? ["kept"] : []);
     expect(localStorage.getItem("app-config")).toBe(text);
+    expect(localStorage.getItem("app-config-backup")).not.toBeNull();
+  });
+
+  it.each([
+    ["an API key that is an object", "access-control", { APIToken: { key: 1 }, aiServiceUrl: "kept" }, { APIToken: "", aiServiceUrl: "kept" }],
+    ["usage figures that are text", "chat-update", { used: "3", subscription: 5 }, { used: 0, subscription: 5 }],
+  ])("keeps the rest of a document with %s", async (_label, key, state, expected) => {
+    localStorage.setItem(key, JSON.stringify({ state, version: 1 }));
+    const store = key === "access-control" ? (await import("./access-store")).useAccessControlStore : (await import("./usage-store")).useUsageStore;
+    expect(store.getState()).toMatchObject(expected);
   });
 
   it("merges models by name and lists custom models after them", async () => {

@@ -1,6 +1,8 @@
 // Usage figures ("chat-update"), refreshed from the AI service at most once a minute.
 import { PersistKey } from "../../app/constants";
 import { makePersistedStore } from "../persist";
+import { repairMembers } from "../repair";
+import { usageShape } from "./stored-shapes";
 import type { UsageInfo } from "../records";
 import { serviceClient } from "../service/client";
 
@@ -25,7 +27,7 @@ export const useUsageStore = makePersistedStore<UsageInfo, UsageActions>(
       }
     },
   }),
-  { name: PersistKey.Update, version: 1 },
+  { name: PersistKey.Update, version: 1, repair: (state) => repairMembers(state, usageShape) },
 );
 
 export type UsageStore = ReturnType<typeof useUsageStore.getState>;

@@ -1,0 +1,4 @@
+/** Starts the page again from its stored documents. */
+export function restartPage(): void {
+  window.location.reload();
+}

@@ -1,0 +1,184 @@
+// Cost of one applied update of a streamed reply, side by side: the session being answered holds
+// 200 messages, alone in the store (the anchor) and beside 49 other sessions of 200 messages.
+// Main-thread time from the network chunk that brought the update to the end of its task (the
+// store write of the document and React's commit included). Prints figures only.
+//   node bench/stream-update.mjs [distDir]    (without distDir: builds into dist-bench-stream first)
+import { execFileSync, spawn } from "node:child_process";
+import path from "node:path";
+import { chromium } from "playwright-core";
+import { preview } from "vite";
+import { backendDir, localBackendEnv, webDir } from "../e2e/local-env.mjs";
+
+const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
+const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
+const RUNS = Number(process.env.BENCH_RUNS ?? 3);
+const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
+const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
+const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
+
+function buildIfNeeded(arg) {
+  if (arg) return path.resolve(arg);
+  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-stream", `--backend=${BACKEND}`], { cwd: webDir, stdio: "ignore" });
+  return path.join(webDir, "dist-bench-stream");
+}
+
+async function startBackend() {
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
+    cwd: backendDir,
+    env: { ...process.env, ...localBackendEnv(), PORT: String(BACKEND_PORT), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: ORIGIN },
+    stdio: "ignore",
+  });
+  for (let i = 0; i < 100; i++) {
+    try {
+      if ((await fetch(`${BACKEND}/health`)).ok) return child;
+    } catch {
+      // not up yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  child.kill();
+  throw new Error("the local backend did not start");
+}
+
+let seq = 0;
+const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
+function session(topic, n) {
+  return {
+    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+    hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
+    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
+    messages: Array.from({ length: n }, (_, i) => ({
+      id: id("m"), time: "2025-01-05T13:31:00", role: i % 2 ? "assistant" : "user",
+      content: `Message ${i + 1}: ${i % 2 ? "an answer of a sentence or two, with **some** words." : "a short question?"}`,
+    })),
+  };
+}
+const chatStore = (sessions) => JSON.stringify({
+  state: { sessions, activeSessionIndex: sessions.length - 1, inputRef: null, scrollRef: null, showOptionControl: false,
+    optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 },
+  version: 3.1,
+});
+
+// Installed before the page's scripts: when each network chunk arrives and when its task ends,
+// and when the session document is written.
+function probes() {
+  const writes = [];
+  window.__benchWrites = writes;
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (key !== "chat-store") return setItem.call(this, key, value);
+    const t = performance.now();
+    setItem.call(this, key, value);
+    writes.push([t, performance.now() - t, value.length]);
+  };
+  const chunks = [];
+  window.__benchChunks = chunks;
+  const read = ReadableStreamDefaultReader.prototype.read;
+  const channel = new MessageChannel();
+  const pending = [];
+  channel.port1.onmessage = () => {
+    const c = pending.shift();
+    if (c) c.end = performance.now();
+  };
+  ReadableStreamDefaultReader.prototype.read = function () {
+    return read.call(this).then((result) => {
+      const c = { start: performance.now(), end: 0 };
+      chunks.push(c);
+      pending.push(c);
+      channel.port2.postMessage(0);
+      return result;
+    });
+  };
+}
+
+async function signIn(page) {
+  await page.goto(`${ORIGIN}/auth`);
+  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
+  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
+  await page.getByLabel("Password", { exact: true }).blur();
+  await page.getByRole("button", { name: "Login" }).click();
+  await page.waitForURL("**/chat");
+}
+
+// One streamed reply into the active session of the given store; the cost of each applied update.
+async function streamOnce(page, storeText, firstId) {
+  await page.evaluate((text) => localStorage.setItem("chat-store", text), storeText);
+  await page.reload();
+  await page.locator(`[data-message-id='${firstId}']`).waitFor();
+  await page.evaluate(() => {
+    window.__benchWrites.length = 0;
+    window.__benchChunks.length = 0;
+  });
+  await page.locator("#user-input").fill(`::test:: slow {"pieces": 24, "intervalMs": 75, "text": "streamed "}`);
+  await page.locator("#user-input").press("Enter");
+  await page.getByText("Typing…").waitFor();
+  await page.getByText("Typing…").waitFor({ state: "detached", timeout: 30_000 });
+  await page.waitForTimeout(300);
+  const { writes, chunks } = await page.evaluate(() => ({ writes: window.__benchWrites, chunks: window.__benchChunks }));
+  const writeIn = (c) => writes.find(([w]) => w >= c.start && w <= c.end);
+  const applied = chunks.filter((c) => writeIn(c));
+  return {
+    busy: applied.map((c) => c.end - c.start),
+    write: applied.map((c) => writeIn(c)[1]),
+    docKb: Math.max(...writes.map(([, , n]) => n)) / 1024,
+  };
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.floor(s.length / 2)] : NaN;
+};
+const ms = (x) => `${x.toFixed(1)} ms`;
+
+async function main() {
+  const dist = buildIfNeeded(process.argv[2]);
+  const backend = await startBackend();
+  const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
+    preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
+  const browser = await chromium.launch({
+    executablePath: "/usr/lib/chromium/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--no-first-run"],
+  });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
+    const page = await context.newPage();
+    await page.addInitScript(probes);
+    await signIn(page);
+
+    const answered = session("Answered", 200);
+    const others = Array.from({ length: 49 }, (_, i) => session(`Other ${i + 1}`, 200));
+    const variants = {
+      one: chatStore([answered]),
+      fifty: chatStore([...others, answered]),
+    };
+    const results = { one: { busy: [], write: [], docKb: 0 }, fifty: { busy: [], write: [], docKb: 0 } };
+    for (let i = 0; i < RUNS; i++) {
+      for (const name of ["one", "fifty"]) {
+        const r = await streamOnce(page, variants[name], answered.messages[0].id);
+        results[name].busy.push(...r.busy);
+        results[name].write.push(...r.write);
+        results[name].docKb = r.docKb;
+      }
+    }
+    const row = (label, a, b) => console.log(`${label.padEnd(52)}${String(a).padStart(18)}${String(b).padStart(22)}`);
+    console.log(`streamed update benchmark (${RUNS} replies each, medians unless stated)`);
+    row("", "1 session x 200", "50 sessions x 200");
+    row("applied updates measured", results.one.busy.length, results.fifty.busy.length);
+    row("main-thread time per applied update", ms(median(results.one.busy)), ms(median(results.fifty.busy)));
+    row("main-thread time per applied update (max)", ms(Math.max(...results.one.busy)), ms(Math.max(...results.fifty.busy)));
+    row("  of which local-storage write (median)", ms(median(results.one.write)), ms(median(results.fifty.write)));
+    row("size of the stored document", `${results.one.docKb.toFixed(0)} KB`, `${results.fifty.docKb.toFixed(0)} KB`);
+    row("ratio 50 sessions : 1 session (aim: at most 2x)", "", `${(median(results.fifty.busy) / median(results.one.busy)).toFixed(2)}x`);
+  } finally {
+    await browser.close();
+    await new Promise((r) => server.httpServer.close(r));
+    backend.kill();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,59 @@
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+import { bubbles, chatReady, storedSessions } from "./chat/chat-helpers";
+import { conversation, seedSession } from "./chat/seed";
+import { rows, storedDoc } from "./conversations/helpers";
+
+/** Stores the entries once, before the first load of the page. */
+async function seedEntries(page: import("@playwright/test").Page, entries: Record<string, string>) {
+  await page.addInitScript((e) => {
+    if (sessionStorage.getItem("damaged-seeded")) return;
+    for (const [key, text] of Object.entries(e)) localStorage.setItem(key, text);
+    sessionStorage.setItem("damaged-seeded", "1");
+  }, entries);
+}
+
+const chatStore = (sessions: unknown[], activeSessionIndex: number) =>
+  JSON.stringify({ state: { sessions, activeSessionIndex, inputRef: null, scrollRef: null, lastUpdateTime: 0 }, version: 3.1 });
+
+test("a chat-store with a malformed message keeps every sound session and message, and puts the bad one aside", async ({ page }) => {
+  const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
+  const beta = seedSession("Beta talk", conversation(2, "beta"));
+  const damaged = { ...alpha, messages: [alpha.messages[0], null, ...alpha.messages.slice(1)] };
+  // An active index past the end as well.
+  await seedEntries(page, { "chat-store": chatStore([damaged, beta], 7) });
+  await signIn(page);
+  await chatReady(page);
+
+  await expect(rows(page)).toHaveCount(2);
+  await expect(bubbles(page).last()).toContainText("beta 2");
+  await rows(page).nth(0).getByRole("button").first().click();
+  await expect(bubbles(page)).toHaveCount(3);
+  const sessions = await storedSessions(page);
+  expect(sessions.map((s) => s.topic)).toEqual(["Alpha talk", "Beta talk"]);
+  expect(sessions[0].messages.map((m) => m.content)).toEqual(alpha.messages.map((m) => m.content));
+  const backup = (await storedDoc(page, "chat-store-backup")) as { rejected?: unknown[] }[];
+  expect(backup.flatMap((entry) => entry.rejected ?? [])).toContain(null);
+});
+
+test.describe("one wrong-typed member costs that member, never the page", () => {
+  const cases: ReadonlyArray<[string, Record<string, string>]> = [
+    ["a numeric topic", { "chat-store": chatStore([{ ...seedSession("x", conversation(2, "kept")), topic: 42 }], 0) }],
+    ["an object API key", { "access-control": JSON.stringify({ state: { APIToken: { key: 1 }, aiServiceUrl: "" }, version: 1 }) }],
+    ["a wrong-typed membership record", { membershipInfo: JSON.stringify({ userId: 7, email: ["a"], membership: 3 }) }],
+    ["a wrong-typed settings member", { "app-config": JSON.stringify({ state: { fontSize: "big", models: [null], submitKey: "Ctrl + Enter" }, version: 3.9 }) }],
+  ];
+  for (const [name, entries] of cases) {
+    test(name, async ({ page }) => {
+      await seedEntries(page, entries);
+      await signIn(page);
+      await chatReady(page);
+      await expect(page.locator(".error")).toHaveCount(0);
+      // The members that fit are kept: the settings' submit key still shows in the input.
+      if (entries["app-config"]) await expect(page.locator("#user-input")).toHaveAttribute("placeholder", /^Ctrl \+ Enter to send/);
+      await page.reload();
+      await chatReady(page);
+      await expect(page.locator(".error")).toHaveCount(0);
+    });
+  }
+});

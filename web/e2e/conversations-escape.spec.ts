@@ -1,0 +1,77 @@
+import type { Page } from "@playwright/test";
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+import { bubbles, chatReady, input } from "./chat/chat-helpers";
+import { seedSession, seedSessions } from "./chat/seed";
+import { activeTopic, rows } from "./conversations/helpers";
+
+const DIAGRAM = "Flow:\n\n```mermaid\ngraph TD\n  Start --> Finish\n```";
+
+// Each place opens something that an Escape closes or cancels, and says what must be gone after it.
+const places: ReadonlyArray<[string, (page: Page) => Promise<void>, (page: Page) => Promise<void>]> = [
+  [
+    "the export dialog",
+    async (page) => {
+      await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
+      await expect(page.locator(".modal-mode").filter({ hasText: "Export Messages" })).toBeVisible();
+    },
+    async (page) => expect(page.locator(".modal-mode")).toHaveCount(0),
+  ],
+  [
+    "the diagram preview",
+    async (page) => {
+      const diagram = bubbles(page).filter({ hasText: "Flow:" }).locator(".mermaid.no-dark");
+      await expect(diagram.locator("svg")).toBeVisible({ timeout: 20_000 });
+      await diagram.click();
+      await expect(page.locator(".modal-mode img[alt='preview']")).toBeVisible();
+    },
+    async (page) => expect(page.locator(".modal-mode")).toHaveCount(0),
+  ],
+  [
+    "the confirmation of deleting another session",
+    async (page) => {
+      await rows(page).nth(1).getByRole("button", { name: "Session menu" }).click();
+      await page.getByRole("menuitem", { name: "Delete" }).click();
+      await expect(page.locator(".modal-mode").filter({ hasText: "Confirm to delete" })).toBeVisible();
+    },
+    async (page) => expect(page.locator(".modal-mode")).toHaveCount(0),
+  ],
+  [
+    "an input-method composition",
+    async (page) => {
+      await input(page).focus();
+      await page.evaluate(() => document.getElementById("user-input")!.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true })));
+    },
+    async (page) => {
+      await page.evaluate(() => document.getElementById("user-input")?.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true, data: "" })));
+    },
+  ],
+];
+
+test.describe("an Escape that closes or cancels something does only that", () => {
+  test.beforeEach(async ({ page }) => {
+    await seedSessions(page, [
+      seedSession("Alpha talk", [
+        { role: "user", content: "draw it" },
+        { role: "assistant", content: DIAGRAM },
+      ]),
+      seedSession("Beta talk", [{ role: "user", content: "beta question" }]),
+    ]);
+    await signIn(page);
+    await chatReady(page);
+  });
+
+  for (const [place, open, gone] of places) {
+    test(place, async ({ page }) => {
+      await open(page);
+      await page.keyboard.press("Escape");
+      await gone(page);
+      await expect(rows(page)).toHaveCount(2);
+      expect(await activeTopic(page)).toBe("Alpha talk");
+      await expect(page.getByText("Chat Deleted")).toHaveCount(0);
+      // With nothing open, the same key is the chat input's again.
+      await page.keyboard.press("Escape");
+      await expect(page.getByText("Chat Deleted")).toBeVisible();
+    });
+  }
+});

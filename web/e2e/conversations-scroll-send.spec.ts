@@ -1,0 +1,22 @@
+import { expect, test } from "./fixtures";
+import { signIn } from "./helpers/sign-in";
+import { bubbles, chatReady, send } from "./chat/chat-helpers";
+import { conversation, seedSession, seedSessions } from "./chat/seed";
+
+test("a message sent from a view scrolled up a little is drawn and scrolled into view", async ({ page }) => {
+  await seedSessions(page, [seedSession("Long talk", conversation(80, "long"))]);
+  await signIn(page);
+  await chatReady(page);
+  const scroll = page.locator("#chat-scroll");
+  await expect(bubbles(page).first()).toContainText("long 1:");
+  // Up a little from where the view opened.
+  await scroll.evaluate((el) => el.scrollTo({ top: el.scrollHeight }));
+  await page.waitForTimeout(200);
+  await scroll.evaluate((el) => el.scrollBy({ top: -150 }));
+  await page.waitForTimeout(200);
+
+  await send(page, "a question from further up");
+  const sent = bubbles(page).filter({ hasText: "a question from further up" });
+  await expect(sent).toHaveCount(1);
+  await expect(sent).toBeInViewport();
+});

@@ -1,0 +1,39 @@
+// What the small stored documents must hold for the page to read them; see ../repair.ts.
+import { anything, bool, listOf, nullOr, num, oneOf, recordOf, text, type Shape } from "../repair";
+import { SendKey, Theme } from "../records";
+
+export const modelSettings = recordOf({
+  historyMessageCount: num,
+  sendMemory: bool,
+  max_tokens: num,
+  model: text,
+  temperature: num,
+  top_p: num,
+  presence_penalty: num,
+  frequency_penalty: num,
+  compressMessageLengthThreshold: num,
+});
+
+export const appConfigShape: Shape = {
+  lastUpdate: num,
+  inputHandler: anything,
+  submitKey: oneOf(Object.values(SendKey)),
+  avatar: nullOr(text),
+  fontSize: num,
+  theme: oneOf(Object.values(Theme)),
+  tightBorder: bool,
+  sendPreviewBubble: bool,
+  enableAutoGenerateTitle: bool,
+  sidebarWidth: num,
+  disablePromptHint: bool,
+  showAvatar: bool,
+  hideBuiltinModes: bool,
+  customModels: text,
+  models: listOf(recordOf({ name: text, available: bool }, ["name"])),
+  AIModelSettings: modelSettings,
+  lastUpdateTime: num,
+};
+
+export const accessControlShape: Shape = { APIToken: text, aiServiceUrl: text, lastUpdateTime: num };
+
+export const usageShape: Shape = { used: num, subscription: num, lastUpdateUsage: num, lastUpdateTime: num };
