@@ -1,11 +1,13 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { deepClone, type Mode } from "../../engine/records";
 import { activateMode, useSessionStore } from "../../engine/session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
-import { modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
+import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";
 
 registerBuiltinModes();
+// The seeding built-ins get their seed texts from a chunk of their own.
+beforeAll(() => builtinSeedsLoaded());
 const builtin = (id: string) => modeRegistry.get(id)!;
 
 // What a session holds after activating the mode: role, content and reference tag of each message.
