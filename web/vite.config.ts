@@ -6,11 +6,6 @@ import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-p
 const VENDOR = ["react", "react-dom", "scheduler", "react-router", "zustand", "immer", "jotai", "@supabase"];
 const UI = ["@mantine", "@floating-ui", "react-remove-scroll", "react-textarea-autosize", "clsx"];
 
-const LAZY_UI = /node_modules\/(@mantine\/core\/esm\/components\/(Modal|ModalBase|ScrollArea|Highlight|Mark)\/|react-remove-scroll)/;
-
-// What opens the spotlight from anywhere: its store, and the index through which it is imported.
-const SPOTLIGHT_OPENER = /@mantine\/spotlight\/esm\/(spotlight\.store|index)\.mjs$/;
-
 function packageOf(id: string): string | null {
   const m = /node_modules\/((?:@[^/]+\/)?[^/]+)/.exec(id);
   return m ? m[1] : null;
@@ -21,9 +16,10 @@ function chunkFor(id: string): string | undefined {
   // Styles stay with the entry, so the page links one stylesheet.
   if (!pkg || id.endsWith(".css")) return undefined;
   if (VENDOR.some((p) => pkg === p || pkg.startsWith(p + "/"))) return "vendor";
-  // The palette's spotlight, and the parts of the UI library only it draws, load after the first
-  // frame in a chunk of their own; left unnamed, the library's index would pull them into its chunk.
-  if ((pkg === "@mantine/spotlight" && !SPOTLIGHT_OPENER.test(id)) || LAZY_UI.test(id)) return "palette-ui";
+  // The palette's spotlight is left to the bundler: its store goes with the page, the component
+  // with the palette's lazy chunk. Naming it (or the UI parts it shares with the library's index)
+  // made two chunks import each other, and one then read the other's exports before they existed.
+  if (pkg === "@mantine/spotlight") return undefined;
   if (UI.some((p) => pkg === p || pkg.startsWith(p + "/") || pkg.startsWith(p + "-"))) return "mantine";
   return undefined;
 }

@@ -59,6 +59,8 @@ describe("the running backend and its users file", () => {
       assert.equal((await signIn(backend, "kept@test.local", "kept-password")).status, 200);
       writeFileSync(backend.usersFile, '{"users": [');
       assert.equal((await signIn(backend, "kept@test.local", "kept-password")).status, 200);
+      // The warning travels through a pipe of its own, which may trail the answer.
+      for (let i = 0; i < 50 && !/damaged/.test(backend.stderr()); i++) await new Promise((r) => setTimeout(r, 100));
       assert.match(backend.stderr(), /damaged/);
     } finally {
       await backend.stop();
