@@ -24,16 +24,6 @@ function chunkFor(id: string): string | undefined {
   return undefined;
 }
 
-// The browser tests' build adds a module of its own that lets a test start modes in the page.
-const e2eBridge =
-  process.env.TALLOWMERE_E2E_BRIDGE === "1"
-    ? {
-        input: { index: "index.html", "e2e-modes-bridge": "modes/testing/e2e-modes-bridge.ts" },
-        entryFileNames: (chunk: { name: string }) =>
-          chunk.name === "e2e-modes-bridge" ? "e2e-modes-bridge.js" : "assets/[name]-[hash].js",
-      }
-    : null;
-
 // Build settings reach the page through import.meta.env (VITE_* variables of the build's environment).
 export default defineConfig({
   plugins: [react(), iconsPlugin(), headTailPlugin(), serviceWorkerPlugin()],
@@ -42,9 +32,7 @@ export default defineConfig({
     outDir: "dist",
     emptyOutDir: true,
     sourcemap: false,
-    rollupOptions: e2eBridge
-      ? { input: e2eBridge.input, output: { manualChunks: chunkFor, entryFileNames: e2eBridge.entryFileNames } }
-      : { output: { manualChunks: chunkFor } },
+    rollupOptions: { output: { manualChunks: chunkFor } },
   },
   server: { host: "127.0.0.1", port: 5173, strictPort: true },
   preview: { host: "127.0.0.1", port: 4173, strictPort: true },

@@ -67,11 +67,11 @@ test.describe("routes, signed in", () => {
     // A user of its own: signing out ends every session of the user, also other tests' sessions.
     await signIn(page, await createTestUser(request, { membership: "MEMBER" }));
     await frameReady(page);
-    await expect(page.getByText("History")).toBeVisible();
+    await expect(page.getByText("History", { exact: true })).toBeVisible();
     for (const route of ["/chat", "/settings", "/modes", "/debug", "/no-such-page"]) {
       await page.goto(route);
       await frameReady(page);
-      await expect(page.getByText("History")).toBeVisible();
+      await expect(page.getByText("History", { exact: true })).toBeVisible();
       await expect(page.locator("[class*='sidebar-show']")).toHaveCount(0);
     }
     await page.goto("/");
@@ -88,7 +88,7 @@ test.describe("routes, signed in", () => {
     await avatar.click();
     await page.getByRole("menuitem", { name: "Sign Out" }).click();
     await expect(page.getByRole("button", { name: "Sign In" })).toBeVisible();
-    await expect(page.getByText("History")).toHaveCount(0);
+    await expect(page.getByText("History", { exact: true })).toHaveCount(0);
   });
 
   test('"/auth" while signed in shows the sign-in page without a sidebar, which leaves for the chat', async ({ page }) => {

@@ -8,6 +8,6 @@ const BACKEND_FLAG = "--backend=";
 const [outDir = "dist-e2e", ...rest] = process.argv.slice(2);
 const backend = rest.find((a) => a.startsWith(BACKEND_FLAG))?.slice(BACKEND_FLAG.length) ?? E2E_BACKEND_URL;
 const overrides = rest.filter((a) => !a.startsWith(BACKEND_FLAG));
-const env = { ...process.env, ...webBuildEnv(backend, localBackendEnv()), TALLOWMERE_E2E_BRIDGE: "1" };
+const env = { ...process.env, ...webBuildEnv(backend, localBackendEnv()) };
 for (const o of overrides) env[o.slice(0, o.indexOf("="))] = o.slice(o.indexOf("=") + 1);
 execFileSync("npx", ["vite", "build", "--outDir", outDir], { cwd: webDir, env, stdio: "inherit" });

@@ -4,6 +4,7 @@ import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady, input } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
 import { activeTopic, rows } from "./conversations/helpers";
+import { runCommand } from "./palette/palette-helpers";
 
 const DIAGRAM = "Flow:\n\n```mermaid\ngraph TD\n  Start --> Finish\n```";
 
@@ -12,7 +13,7 @@ const places: ReadonlyArray<[string, (page: Page) => Promise<void>, (page: Page)
   [
     "the export dialog",
     async (page) => {
-      await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
+      await runCommand(page, "export", "Export");
       await expect(page.locator(".modal-mode").filter({ hasText: "Export Messages" })).toBeVisible();
     },
     async (page) => expect(page.locator(".modal-mode")).toHaveCount(0),

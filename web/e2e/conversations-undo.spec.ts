@@ -8,7 +8,7 @@ test("Revert of a delete brings the session back and leaves a reply that finishe
   await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha")), seedSession("Beta talk", conversation(2, "beta"))]);
   await signIn(page);
   await chatReady(page);
-  await send(page, `::test:: slow {"pieces": 3, "intervalMs": 1500, "text": "alphabit"}`);
+  await send(page, `::test:: slow {"pieces": 3, "intervalMs": 1000, "text": "alphabit"}`);
   await expect(lastBubble(page)).toContainText("alphabit1");
   // Beta is deleted (with Escape, the quickest way) while Alpha's reply still streams.
   await rows(page).nth(1).getByRole("button").first().click();
@@ -16,8 +16,8 @@ test("Revert of a delete brings the session back and leaves a reply that finishe
   await page.keyboard.press("Escape");
   await expect(rows(page)).toHaveCount(1);
   expect((await storedSessions(page))[0].messages.at(-1)).toMatchObject({ streaming: true });
-  // The reply finishes before the undo toast is gone.
-  await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.streaming, { timeout: 4_000 }).toBe(false);
+  // The reply finishes before the undo toast (5 s) is gone.
+  await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.streaming, { timeout: 4_500 }).toBe(false);
   await page.getByRole("button", { name: "Revert" }).click();
 
   await expect(rows(page)).toHaveCount(2);

@@ -4,6 +4,7 @@ import { expect, test } from "./fixtures";
 import { presetConfig } from "./app-helpers";
 import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady, send } from "./chat/chat-helpers";
+import { runCommand } from "./palette/palette-helpers";
 import {
   card,
   cards,
@@ -229,7 +230,7 @@ test.describe("mode avatars outside the modes page", () => {
     await send(page, "a question");
     await expect(bubbles(page).last()).toContainText("You asked:");
 
-    await page.evaluate(() => window.dispatchEvent(new Event("tallowmere:open-export")));
+    await runCommand(page, "export", "Export");
     const dialog = page.locator(".modal-mode").filter({ hasText: "Export Messages" });
     await dialog.locator("select").selectOption("image");
     await dialog.getByText("Preview", { exact: true }).click();

@@ -3,27 +3,10 @@ import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
+import { startMode, startTextTool } from "./modes/mode-helpers";
 
-// Until the palette offers them, modes are started the way its commands do, through the test page's bridge.
-const BRIDGE = "/e2e-modes-bridge.js";
-
-interface ModesBridge {
-  activateTextTool(label: string): void;
-  activateBuiltinMode(id: string): void;
-}
-
-async function withBridge(page: Page, action: keyof ModesBridge, name: string): Promise<void> {
-  await page.evaluate(
-    async ({ bridge, action, name }) => {
-      await import(/* @vite-ignore */ bridge);
-      (window as unknown as { modesBridge: ModesBridge }).modesBridge[action](name);
-    },
-    { bridge: BRIDGE, action, name },
-  );
-}
-
-const startTextTool = (page: Page, label: string) => withBridge(page, "activateTextTool", label);
-const startBuiltinMode = (page: Page, id: string) => withBridge(page, "activateBuiltinMode", id);
+// Modes are started as the palette's commands start them, through the test build's hook.
+const startBuiltinMode = (page: Page, id: string) => startMode(page, id, "current-session");
 
 /** Counts the requests that reach the AI service from now on. */
 function chatRequests(page: Page): string[] {

@@ -114,6 +114,8 @@ test.describe("narrow sidebar", () => {
       const rows = page.getByTestId("chat-item");
       await expect(rows).toHaveCount(2);
       await page.screenshot({ path: test.info().outputPath(`narrow-${lang}.png`) });
+      // The first session's mode has an avatar (1f916); its image comes with the emoji chunk.
+      await expect(rows.nth(0).locator("img[src*='/1f916.png']")).toBeVisible();
       for (const [i, count] of [
         [0, "12"],
         [1, "3"],
@@ -129,11 +131,11 @@ test.describe("narrow sidebar", () => {
           return {
             count: counter.textContent,
             countWhole: within(box(counter), box(button)) && counter.scrollWidth <= Math.ceil(box(counter).width) + 1,
-            avatarText: avatar.textContent,
+            avatarImage: avatar.querySelector("img")?.getAttribute("src")?.split("/").pop() ?? "",
             avatarWhole: within(box(avatar), box(el)) && within(box(avatar), box(button)),
           };
         });
-        expect(figures).toEqual({ count, countWhole: true, avatarText: i === 0 ? "🤖" : "", avatarWhole: true });
+        expect(figures).toEqual({ count, countWhole: true, avatarImage: i === 0 ? "1f916.png" : "", avatarWhole: true });
       }
     });
   }

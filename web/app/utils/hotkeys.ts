@@ -26,9 +26,14 @@ const FOCUS_LAYERS = "[role='dialog'], [role='listbox'], [role='menu']";
 const takenEscapes = new WeakSet<Event>();
 let composing = false;
 
+// A layer kept in the page while closed (a menu's hidden dropdown) takes nothing.
+function shown(element: Element): boolean {
+  return typeof element.checkVisibility === "function" ? element.checkVisibility() : true;
+}
+
 function escapeTaken(event: KeyboardEvent): boolean {
   if (event.isComposing || event.keyCode === 229 || composing) return true;
-  if (document.querySelector(MODAL_LAYERS)) return true;
+  if ([...document.querySelectorAll(MODAL_LAYERS)].some(shown)) return true;
   const target = event.target;
   return target instanceof Element && target.closest(FOCUS_LAYERS) !== null;
 }

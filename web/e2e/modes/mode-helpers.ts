@@ -3,7 +3,9 @@ import type { Page } from "@playwright/test";
 import { expect } from "../fixtures";
 
 type Where = "new-session" | "current-session";
-type HookWindow = { __tallowmereModes?: { start: (id: string, where: Where) => Promise<boolean> } };
+type HookWindow = {
+  __tallowmereModes?: { start: (id: string, where: Where) => Promise<boolean>; startTextTool: (label: string) => boolean };
+};
 
 export async function startMode(page: Page, id: string, where: Where): Promise<void> {
   await page.waitForFunction(() => (window as unknown as HookWindow).__tallowmereModes !== undefined);
@@ -12,6 +14,12 @@ export async function startMode(page: Page, id: string, where: Where): Promise<v
     [id, where] as const,
   );
   expect(started, `mode ${id} is registered`).toBe(true);
+}
+
+export async function startTextTool(page: Page, label: string): Promise<void> {
+  await page.waitForFunction(() => (window as unknown as HookWindow).__tallowmereModes !== undefined);
+  const started = await page.evaluate((name) => (window as unknown as HookWindow).__tallowmereModes!.startTextTool(name), label);
+  expect(started, `text tool ${label} exists`).toBe(true);
 }
 
 interface StoredSession {
