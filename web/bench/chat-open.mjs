@@ -5,42 +5,18 @@
 //   2. while a reply streams into it: main-thread time per applied update (from the network chunk
 //      to the end of the task, React's commit included) and bubbles re-rendered per update.
 //   node bench/chat-open.mjs [distDir]    (without distDir: builds into dist-bench-chat first)
-import { execFileSync, spawn } from "node:child_process";
-import path from "node:path";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
-import { backendDir, localBackendEnv, webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../e2e/local-env.mjs";
+import { DEMO, buildIfNeeded, startBackend } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
-const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
 
-function buildIfNeeded(arg) {
-  if (arg) return path.resolve(arg);
-  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-chat", `--backend=${BACKEND}`], { cwd: webDir, stdio: "ignore" });
-  return path.join(webDir, "dist-bench-chat");
-}
 
-async function startBackend() {
-  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
-    cwd: backendDir,
-    env: { ...process.env, ...localBackendEnv(), PORT: String(BACKEND_PORT), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: ORIGIN },
-    stdio: "ignore",
-  });
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`${BACKEND}/health`)).ok) return child;
-    } catch {
-      // not up yet
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  child.kill();
-  throw new Error("the local backend did not start");
-}
 
 // ---- seeded sessions ----
 
@@ -178,8 +154,8 @@ async function streamInto(page, rowIndex, firstId) {
 }
 
 async function main() {
-  const dist = buildIfNeeded(process.argv[2]);
-  const backend = await startBackend();
+  const dist = buildIfNeeded(process.argv[2], "dist-bench-chat", BACKEND);
+  const backend = await startBackend(BACKEND_PORT, ORIGIN);
   const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
     preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
   const browser = await chromium.launch({

@@ -5,19 +5,19 @@
 // quiet for a while, the longest single task, and the time from the click until the message is
 // drawn. The large diagram is also timed when drawn on request.
 //   node bench/markdown-freeze.mjs [distDir]   (without distDir: reuses a fresh dist-bench-chat or builds it)
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
-import { backendDir, localBackendEnv, webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../e2e/local-env.mjs";
+import { DEMO, startBackend } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
-const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
 const QUIET_MS = 1500;
 // A build of the chat benchmark made in this run of the benchmarks has the same settings.
 const REUSE_WITHIN_MS = 30 * 60 * 1000;
@@ -35,23 +35,6 @@ function buildIfNeeded(arg) {
   return dist;
 }
 
-async function startBackend() {
-  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
-    cwd: backendDir,
-    env: { ...process.env, ...localBackendEnv(), PORT: String(BACKEND_PORT), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: ORIGIN },
-    stdio: "ignore",
-  });
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`${BACKEND}/health`)).ok) return child;
-    } catch {
-      // not up yet
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  child.kill();
-  throw new Error("the local backend did not start");
-}
 
 // ---- payloads ----
 
@@ -172,7 +155,7 @@ const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : "-");
 
 async function main() {
   const dist = buildIfNeeded(process.argv[2]);
-  const backend = await startBackend();
+  const backend = await startBackend(BACKEND_PORT, ORIGIN);
   const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
     preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
   const browser = await chromium.launch({

@@ -1,0 +1,32 @@
+// What the browser benchmarks share: the local backend they start and the build they measure.
+import { execFileSync, spawn } from "node:child_process";
+import path from "node:path";
+import { backendDir, localBackendEnv, webDir } from "../../e2e/local-env.mjs";
+
+export const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
+
+/** The production build in `arg` when given, else a fresh one in web/<outName> pointed at `backend`. */
+export function buildIfNeeded(arg, outName, backend) {
+  if (arg) return path.resolve(arg);
+  execFileSync(process.execPath, ["e2e/build.mjs", outName, `--backend=${backend}`], { cwd: webDir, stdio: "ignore" });
+  return path.join(webDir, outName);
+}
+
+/** Starts the local backend with test hooks on `port`, answering the page at `origin`; resolves once it is up. */
+export async function startBackend(port, origin) {
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
+    cwd: backendDir,
+    env: { ...process.env, ...localBackendEnv(), PORT: String(port), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: origin },
+    stdio: "ignore",
+  });
+  for (let i = 0; i < 100; i++) {
+    try {
+      if ((await fetch(`http://127.0.0.1:${port}/health`)).ok) return child;
+    } catch {
+      // not up yet
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  child.kill();
+  throw new Error("the local backend did not start");
+}
