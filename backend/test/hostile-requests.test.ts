@@ -11,7 +11,7 @@ before(async () => {
 });
 after(() => backend.stop());
 
-/** Sends raw bytes and returns the status line of the answer (or "" when the socket just closed). */
+/** Sends raw bytes and returns the status line of the answer (or "" when the socket just closed or was reset). */
 function raw(request: string): Promise<string> {
   return new Promise((resolve, reject) => {
     const socket = connect(backend.port, "127.0.0.1");
@@ -21,7 +21,10 @@ function raw(request: string): Promise<string> {
       answer += c.toString("latin1");
       if (answer.includes("\r\n")) socket.end();
     });
-    socket.on("error", reject);
+    // A server may reset a connection it refuses while the request is still being written.
+    socket.on("error", (error: NodeJS.ErrnoException) =>
+      error.code === "ECONNRESET" || error.code === "EPIPE" ? resolve(answer.split("\r\n")[0]) : reject(error),
+    );
     socket.on("close", () => resolve(answer.split("\r\n")[0]));
     socket.write(request);
   });
