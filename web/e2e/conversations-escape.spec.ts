@@ -70,7 +70,8 @@ test.describe("an Escape that closes or cancels something does only that", () =>
       await expect(rows(page)).toHaveCount(2);
       expect(await activeTopic(page)).toBe("Alpha talk");
       await expect(page.getByText("Chat Deleted")).toHaveCount(0);
-      // With nothing open, the same key is the chat input's again.
+      // With nothing open (the session menu's dropdown included), the same key is the chat input's again.
+      await expect(page.locator("[role='menu']:visible")).toHaveCount(0);
       await page.keyboard.press("Escape");
       await expect(page.getByText("Chat Deleted")).toBeVisible();
     });
