@@ -8,10 +8,8 @@
 import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
 import path from "node:path";
-import { chromium } from "playwright-core";
-import { preview } from "vite";
 import { webDir } from "../e2e/local-env.mjs";
-import { DEMO, startBackend } from "./shared/bench-backend.mjs";
+import { DEMO, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
@@ -156,13 +154,8 @@ const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : "-");
 async function main() {
   const dist = buildIfNeeded(process.argv[2]);
   const backend = await startBackend(BACKEND_PORT, ORIGIN);
-  const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
-    preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
-  const browser = await chromium.launch({
-    executablePath: "/usr/lib/chromium/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-first-run"],
-  });
+  const server = await startPreview(dist, PREVIEW_PORT);
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());

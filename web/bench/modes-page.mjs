@@ -6,10 +6,7 @@
 //   3. one import of a file of 1 000 modes: from the file read until the new cards are drawn,
 //      and how many times "mode-store" is written meanwhile.
 //   node bench/modes-page.mjs [distDir]    (without distDir: builds into dist-bench-modes first)
-import { chromium } from "playwright-core";
-import { preview } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
-import { DEMO, buildIfNeeded, startBackend } from "./shared/bench-backend.mjs";
+import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18872);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14272);
@@ -141,13 +138,8 @@ const fmt = (x) => `${x.toFixed(1)} ms`;
 async function main() {
   const dist = buildIfNeeded(process.argv[2], "dist-bench-modes", BACKEND);
   const backend = await startBackend(BACKEND_PORT, ORIGIN);
-  const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
-    preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
-  const browser = await chromium.launch({
-    executablePath: "/usr/lib/chromium/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-first-run"],
-  });
+  const server = await startPreview(dist, PREVIEW_PORT);
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());

@@ -3,10 +3,7 @@
 // Main-thread time from the network chunk that brought the update to the end of its task (the
 // store write of the document and React's commit included). Prints figures only.
 //   node bench/stream-update.mjs [distDir]    (without distDir: builds into dist-bench-stream first)
-import { chromium } from "playwright-core";
-import { preview } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
-import { DEMO, buildIfNeeded, startBackend } from "./shared/bench-backend.mjs";
+import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
@@ -109,13 +106,8 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 async function main() {
   const dist = buildIfNeeded(process.argv[2], "dist-bench-stream", BACKEND);
   const backend = await startBackend(BACKEND_PORT, ORIGIN);
-  const server = await preview({ root: webDir, logLevel: "silent", build: { outDir: dist },
-    preview: { port: PREVIEW_PORT, strictPort: true, host: "127.0.0.1" } });
-  const browser = await chromium.launch({
-    executablePath: "/usr/lib/chromium/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-first-run"],
-  });
+  const server = await startPreview(dist, PREVIEW_PORT);
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());

@@ -1,6 +1,9 @@
-// What the browser benchmarks share: the local backend they start and the build they measure.
+// What the browser benchmarks share: the local backend they start, the build they measure, the
+// server that serves it and the browser that loads it.
 import { execFileSync, spawn } from "node:child_process";
 import path from "node:path";
+import { chromium } from "playwright-core";
+import { preview } from "vite";
 import { backendDir, localBackendEnv, webDir } from "../../e2e/local-env.mjs";
 
 export const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
@@ -29,4 +32,18 @@ export async function startBackend(port, origin) {
   }
   child.kill();
   throw new Error("the local backend did not start");
+}
+
+/** Serves the build on loopback at `port`. */
+export function startPreview(dist, port) {
+  return preview({ root: webDir, logLevel: "silent", build: { outDir: dist }, preview: { port, strictPort: true, host: "127.0.0.1" } });
+}
+
+/** Debian's chromium, headless, kept off the network it cannot reach here. */
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: "/usr/lib/chromium/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--no-first-run"],
+  });
 }
