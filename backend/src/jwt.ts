@@ -15,8 +15,10 @@ export function verifyJwt(token: string, secret: string, nowSeconds = Date.now()
   const parts = token.split(".");
   if (parts.length !== 3) return null;
   const [header, body, sig] = parts;
-  const expected = createHmac("sha256", secret).update(`${header}.${body}`).digest();
-  const given = Buffer.from(sig, "base64url");
+  // The signature is compared as the text it was issued as: decoding it first would take padding,
+  // stray characters and other spellings of the same bytes.
+  const expected = Buffer.from(createHmac("sha256", secret).update(`${header}.${body}`).digest("base64url"));
+  const given = Buffer.from(sig);
   if (given.length !== expected.length || !timingSafeEqual(given, expected)) return null;
   let payload: unknown;
   try {

@@ -9,7 +9,7 @@ import { authConfig } from "./config.ts";
 import { sendAuthError, sendAuthJson } from "./errors.ts";
 import { burnPasswordCheck, verifyPassword } from "./passwords.ts";
 import { activeSession, revokeSessions, rotateRefreshToken, startSession } from "./sessions.ts";
-import { lockedFor, recordFailure, recordSuccess } from "./throttle.ts";
+import { startAttempt } from "./throttle.ts";
 import { addMemoryUser, findUserByEmail, findUserById, publicUser, type StoredUser } from "./users.ts";
 
 // What the routes read; other members (the client's own extras) are allowed and ignored.
@@ -64,19 +64,27 @@ async function passwordGrant(body: TokenBody, reply: FastifyReply) {
   const email = body.email ?? "";
   const password = body.password ?? "";
   if (!email || !password) return sendAuthError(reply, 400, "validation_failed", "missing email or phone");
-  const account = email.trim().toLowerCase();
-  const wait = lockedFor(account);
-  if (wait > 0) {
-    reply.header("Retry-After", String(Math.ceil(wait / 1000)));
+  const user = findUserByEmail(email);
+  // A known account is throttled by its id, whatever spelling of its address the guesses use.
+  const start = startAttempt(user ? { user: user.id } : { address: email.trim().toLowerCase() });
+  if (!start.ok) {
+    reply.header("Retry-After", String(Math.ceil(start.waitMs / 1000)));
     return sendAuthError(reply, 429, "over_request_rate_limit", "Too many failed sign-in attempts. Please try again later.");
   }
-  const user = findUserByEmail(email);
-  if (!user) await burnPasswordCheck(password);
-  if (!user || !(await verifyPassword(password, user.password_hash))) {
-    recordFailure(account);
+  const { attempt } = start;
+  let right: boolean;
+  try {
+    if (!user) await burnPasswordCheck(password);
+    right = user !== undefined && (await verifyPassword(password, user.password_hash));
+  } catch (error) {
+    attempt.abandoned();
+    throw error;
+  }
+  if (!right || !user) {
+    attempt.failed();
     return sendAuthError(reply, 400, "invalid_credentials", "Invalid login credentials");
   }
-  recordSuccess(account);
+  attempt.succeeded();
   const { session, refreshToken } = startSession(user.id);
   return sendAuthJson(reply, 200, sessionAnswer(user, session.id, refreshToken));
 }
