@@ -4,6 +4,7 @@ import cors from "@fastify/cors";
 import Fastify, { type FastifyInstance } from "fastify";
 import { allowedOrigins, corsOptions } from "./cors.ts";
 import { loopbackHostOnly } from "./host-check.ts";
+import { nestedDeeperThan } from "./json-depth.ts";
 import { clientErrorStatus, errorMessage, HttpError } from "./http.ts";
 import { authRoutes } from "./auth/routes.ts";
 import { chatRoutes } from "./chat/routes.ts";
@@ -15,9 +16,24 @@ import { shareRoutes } from "./share/routes.ts";
 // Large enough for a long conversation's request; routes that take more say so themselves.
 const DEFAULT_BODY_LIMIT = 2 * 1024 * 1024;
 
+// The largest body (8 MB) arrives over loopback in well under a second.
+function requestArrivalLimitMs(): number {
+  const configured = Number(process.env.BACKEND_REQUEST_TIMEOUT_MS);
+  return Number.isFinite(configured) && configured > 0 ? Math.floor(configured) : 30_000;
+}
+
 export async function buildServer(): Promise<FastifyInstance> {
   const origins = allowedOrigins();
-  const app = Fastify({ logger: false, bodyLimit: DEFAULT_BODY_LIMIT, return503OnClosing: true });
+  const arrival = requestArrivalLimitMs();
+  const app = Fastify({
+    logger: false,
+    bodyLimit: DEFAULT_BODY_LIMIT,
+    return503OnClosing: true,
+    // A request must have arrived whole within this time, its headers included: a body sent a
+    // byte at a time would otherwise hold its connection for as long as the sender likes.
+    requestTimeout: arrival,
+    http: { headersTimeout: arrival, requestTimeout: arrival, connectionsCheckingInterval: Math.min(1_000, arrival) },
+  });
 
   app.addHook("onRequest", loopbackHostOnly);
   await app.register(cors, corsOptions(origins));
@@ -27,8 +43,10 @@ export async function buildServer(): Promise<FastifyInstance> {
   const parseJson = app.getDefaultJsonParser("error", "error");
   app.removeContentTypeParser("application/json");
   app.addContentTypeParser("application/json", { parseAs: "string" }, (request, body, done) => {
-    if (body === "") done(null, undefined);
-    else parseJson(request, body.toString(), done);
+    const text = body.toString();
+    if (text === "") done(null, undefined);
+    else if (nestedDeeperThan(text)) done(Object.assign(new Error("JSON nested too deeply"), { statusCode: 400 }), undefined);
+    else parseJson(request, text, done);
   });
 
   app.setNotFoundHandler((_request, reply) => reply.code(404).type("text/plain; charset=utf-8").send("Not found"));

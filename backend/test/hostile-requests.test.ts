@@ -1,9 +1,9 @@
-// Requests of any shape from any neighbour: none ends the process, and only loopback host names
-// are answered.
+// Requests of any shape from any neighbour: none ends the process or holds the others up, and only
+// loopback host names are answered.
 import assert from "node:assert/strict";
 import { connect } from "node:net";
 import { after, before, describe, it } from "node:test";
-import { startBackend, type RunningBackend } from "./backend.ts";
+import { addTestUser, startBackend, uniqueEmail, type RunningBackend } from "./backend.ts";
 
 let backend: RunningBackend;
 before(async () => {
@@ -11,12 +11,15 @@ before(async () => {
 });
 after(() => backend.stop());
 
-/** Sends raw bytes and returns the status line of the answer (or "" when the socket just closed or was reset). */
-function raw(request: string): Promise<string> {
+/**
+ * Sends raw bytes and returns the status line of the answer (or "" when the socket just closed or
+ * was reset); fails when nothing at all happens for `silentMs`.
+ */
+function raw(request: string, port = backend.port, silentMs = 5000): Promise<string> {
   return new Promise((resolve, reject) => {
-    const socket = connect(backend.port, "127.0.0.1");
+    const socket = connect(port, "127.0.0.1");
     let answer = "";
-    socket.setTimeout(5000, () => socket.destroy(new Error("no answer")));
+    socket.setTimeout(silentMs, () => socket.destroy(new Error("no answer")));
     socket.on("data", (c) => {
       answer += c.toString("latin1");
       if (answer.includes("\r\n")) socket.end();
@@ -70,6 +73,49 @@ describe("bodies", () => {
   }
 });
 
+describe("deeply nested bodies", () => {
+  const nested = (depth: number) => "[".repeat(depth) + "]".repeat(depth);
+  const share = (body: string) =>
+    fetch(`${backend.url}/sharegpt`, { method: "POST", headers: { "Content-Type": "application/json" }, body });
+  const signIn = (body: string) =>
+    fetch(`${backend.url}/auth/v1/token?grant_type=password`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", apikey: backend.anonKey },
+      body,
+    });
+
+  // Each would be taken as it stands if its nesting were not refused: the deep member is one the route ignores.
+  it("are refused with 400 before anything reads them, wherever the nesting hides", async () => {
+    const email = uniqueEmail("nested");
+    await addTestUser(backend, email, "nested-password");
+    const cases: Array<[string, () => Promise<Response>]> = [
+      ["a share with a deep extra member", () => share(`{"items":[{"from":"human","value":"hi"}],"extra":${nested(100_000)}}`)],
+      ["a deep object", () => share(`{"items":[{"from":"human","value":"hi"}],"extra":${'{"a":'.repeat(100_000)}1${"}".repeat(100_000)}}`)],
+      ["a sign-in with a deep extra member", () => signIn(`{"email":"${email}","password":"nested-password","x":${nested(100_000)}}`)],
+    ];
+    for (const [name, send] of cases) {
+      const res = await send();
+      assert.equal(res.status, 400, name);
+      assert.match(await res.text(), /nested too deeply/, name);
+    }
+  });
+
+  it("of millions of brackets are refused while /health answers beside them", async () => {
+    const refused = share(nested(4_000_000));
+    const beside = await Promise.all(Array.from({ length: 5 }, () => fetch(`${backend.url}/health`)));
+    assert.deepEqual(beside.map((r) => r.status), [200, 200, 200, 200, 200]);
+    const res = await refused;
+    assert.equal(res.status, 400);
+    assert.match(await res.text(), /nested too deeply/);
+  });
+
+  it("take brackets and braces inside texts as text", async () => {
+    const value = `${"[{".repeat(200)}"\\"${"}]".repeat(200)}`;
+    const res = await share(JSON.stringify({ items: [{ from: "gpt", value }] }));
+    assert.equal(res.status, 200);
+  });
+});
+
 describe("host names", () => {
   const hosts: Array<[string, number]> = [
     ["127.0.0.1:PORT", 200],
@@ -91,4 +137,28 @@ describe("host names", () => {
       else assert.match(line, new RegExp(` ${status} `));
     });
   }
+});
+
+describe("a request that arrives slowly", () => {
+  let slow: RunningBackend;
+  before(async () => {
+    slow = await startBackend({ BACKEND_REQUEST_TIMEOUT_MS: "1000" });
+  });
+  after(() => slow.stop());
+
+  it("is ended with 408 once its time to arrive is up, and the backend answers the next", async () => {
+    // Headers promise a body of which only the first byte ever comes.
+    const line = await raw(
+      "POST /sharegpt HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{",
+      slow.port,
+      20_000,
+    );
+    assert.match(line, / 408 /);
+    assert.equal((await fetch(`${slow.url}/health`)).status, 200);
+  });
+
+  it("whose headers never end is ended as well", async () => {
+    const line = await raw("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a", slow.port, 20_000);
+    assert.match(line, / 408 /);
+  });
 });
