@@ -1,5 +1,6 @@
-// Sharing stores only JSON from the app's own pages, within a byte budget, and a flood of posts
-// cannot push out a conversation shared before it.
+// Sharing stores only JSON from the app's own pages or local programs, only conversations with
+// something in them, within a byte budget; a flood of posts cannot push out a conversation shared
+// before it, nor fill the store for the app.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { APP_ORIGIN, startBackend, type RunningBackend } from "./backend.ts";
@@ -10,8 +11,8 @@ before(async () => {
 });
 after(() => backend.stop());
 
-function share(body: unknown, headers: Record<string, string> = {}) {
-  return fetch(`${backend.url}/sharegpt`, {
+function share(body: unknown, headers: Record<string, string> = {}, to = backend) {
+  return fetch(`${to.url}/sharegpt`, {
     method: "POST",
     headers: { "Content-Type": "application/json", Origin: APP_ORIGIN, ...headers },
     body: JSON.stringify(body),
@@ -46,6 +47,8 @@ describe("who may share", () => {
     ["an item of an unknown speaker", { items: [{ from: "system", value: "x" }] }],
     ["an item whose text is not text", { items: [{ from: "gpt", value: { html: 1 } }] }],
     ["a list instead of a record", [{ from: "gpt", value: "x" }]],
+    ["an empty list of items", { avatarUrl: null, items: [] }],
+    ["only blank texts", { items: [{ from: "human", value: "" }, { from: "gpt", value: " \n\t" }] }],
   ];
   for (const [name, body] of malformed) {
     it(`a body with ${name} is refused (400)`, async () => {
@@ -71,5 +74,29 @@ describe("the byte budget", () => {
 
   it("refuses one share larger than the whole budget", async () => {
     assert.equal((await share(conversation("y".repeat(30_000)))).status, 507);
+  });
+});
+
+describe("posts from local programs", () => {
+  let fresh: RunningBackend;
+  before(async () => {
+    fresh = await startBackend({ BACKEND_SHARE_BUDGET_BYTES: "20000" });
+  });
+  after(() => fresh.stop());
+
+  it("fill only part of the store: the app's pages can still share", async () => {
+    // A local program sends no Origin.
+    let refused = 0;
+    for (let i = 0; i < 200 && refused === 0; i++) {
+      const res = await fetch(`${fresh.url}/sharegpt`, {
+        method: "POST",
+        headers: { "Content-Type": "application/json" },
+        body: JSON.stringify(conversation("z".repeat(500))),
+      });
+      if (res.status === 507) refused = i;
+      else assert.equal(res.status, 200);
+    }
+    assert.ok(refused > 0, "the local program was never refused");
+    for (let i = 0; i < 5; i++) assert.equal((await share(conversation("z".repeat(500)), {}, fresh)).status, 200, `app share ${i}`);
   });
 });

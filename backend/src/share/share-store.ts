@@ -1,6 +1,7 @@
 // Shared conversations, in memory for the life of the backend. The store is bounded by bytes and
 // by count; when full it refuses new shares instead of dropping earlier ones, so a burst of posts
-// cannot push out what someone shared before it.
+// cannot push out what someone shared before it. Posts that do not come from the app's own pages
+// (local programs, which send no Origin) may fill only part of it, so the app can still share.
 import { randomBytes } from "node:crypto";
 
 export interface ShareItem {
@@ -14,15 +15,21 @@ export interface SharedConversation {
   createdAt: string;
 }
 
-const MAX_SHARES = 1000;
-
-function byteBudget(): number {
-  const configured = Number(process.env.BACKEND_SHARE_BUDGET_BYTES);
-  return Number.isFinite(configured) && configured > 0 ? configured : 64 * 1024 * 1024;
+export interface ShareLimits {
+  maxShares: number;
+  byteBudget: number;
+  // The part of both that posts from elsewhere than the app's pages may use.
+  othersShare: number;
 }
 
-const shares = new Map<string, SharedConversation>();
-let storedBytes = 0;
+export function shareLimitsFromEnv(): ShareLimits {
+  const configured = Number(process.env.BACKEND_SHARE_BUDGET_BYTES);
+  return {
+    maxShares: 1000,
+    byteBudget: Number.isFinite(configured) && configured > 0 ? configured : 64 * 1024 * 1024,
+    othersShare: 0.5,
+  };
+}
 
 export function sizeOf(conversation: Omit<SharedConversation, "createdAt">): number {
   let size = Buffer.byteLength(conversation.avatarUrl ?? "");
@@ -30,16 +37,31 @@ export function sizeOf(conversation: Omit<SharedConversation, "createdAt">): num
   return size;
 }
 
-/** The new share's id, or null when the store has no room left for it. */
-export function saveShare(conversation: Omit<SharedConversation, "createdAt">): string | null {
-  const size = sizeOf(conversation);
-  if (shares.size >= MAX_SHARES || storedBytes + size > byteBudget()) return null;
-  const id = randomBytes(9).toString("base64url");
-  shares.set(id, { ...conversation, createdAt: new Date().toISOString() });
-  storedBytes += size;
-  return id;
-}
+export class ShareStore {
+  private readonly shares = new Map<string, SharedConversation>();
+  private bytes = 0;
+  private othersCount = 0;
+  private othersBytes = 0;
 
-export function findShare(id: string): SharedConversation | undefined {
-  return shares.get(id);
+  constructor(private readonly limits: ShareLimits) {}
+
+  /** The new share's id, or null when the store has no room left for it. */
+  save(conversation: Omit<SharedConversation, "createdAt">, fromApp: boolean): string | null {
+    const size = sizeOf(conversation);
+    const { maxShares, byteBudget, othersShare } = this.limits;
+    if (this.shares.size >= maxShares || this.bytes + size > byteBudget) return null;
+    if (!fromApp && (this.othersCount + 1 > maxShares * othersShare || this.othersBytes + size > byteBudget * othersShare)) return null;
+    const id = randomBytes(9).toString("base64url");
+    this.shares.set(id, { ...conversation, createdAt: new Date().toISOString() });
+    this.bytes += size;
+    if (!fromApp) {
+      this.othersCount += 1;
+      this.othersBytes += size;
+    }
+    return id;
+  }
+
+  find(id: string): SharedConversation | undefined {
+    return this.shares.get(id);
+  }
 }
