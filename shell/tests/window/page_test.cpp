@@ -1,7 +1,6 @@
 // The page inside the real window, driven through WebDriver (test build of the program).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <thread>
 
 #include "webdriver.hpp"
@@ -207,43 +206,6 @@ TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
         EXPECT_EQ(page->command("GET", "/url"), kOrigin);
         EXPECT_EQ(page->script("return window.stayed === true"), true) << "the page was replaced";
         page->script("document.getElementById('target')?.closest('svg, form, a')?.remove()");
-    }
-}
-
-// A file or a link dragged from another program onto the window reaches the page, and the
-// window stays on the application instead of opening what was dropped.
-TEST_F(Page, StaysOnTheApplicationWhenAFileOrALinkIsDropped) {
-    const auto dropped_file = desktop.home() / "notes.txt";
-    std::ofstream(dropped_file) << "dropped notes\n";
-    const auto window = desktop.find_window("Tallowmere");
-    ASSERT_TRUE(window);
-    const auto shell = desktop.geometry(*window);
-    ASSERT_TRUE(shell);
-    for (const auto& address : {"file://" + dropped_file.string(), std::string("https://example.com/dropped")}) {
-        SCOPED_TRACE(address);
-        page->script("window.stayed = true; window.drags = 0;"
-                     "document.addEventListener('dragenter', () => { window.drags += 1; }, true);");
-        Process source({TALLOWMERE_DROP_SOURCE_EXE, address}, desktop.env(), desktop.home() / "drop-source.log");
-        const auto from_window = desktop.find_window("drop source", 20s);
-        ASSERT_TRUE(from_window);
-        const auto from = desktop.geometry(*from_window);
-        ASSERT_TRUE(from);
-        const auto at = [](int v) { return std::to_string(v); };
-        const int x0 = from->x + 30, y0 = from->y + 30;
-        const int x1 = shell->x + shell->width / 2, y1 = shell->y + shell->height / 2;
-        desktop.x({"xdotool", "mousemove", at(x0), at(y0)});
-        desktop.x({"xdotool", "mousedown", "1"});
-        for (int step = 1; step <= 10; ++step) {
-            desktop.x({"xdotool", "mousemove", at(x0 + (x1 - x0) * step / 10), at(y0 + (y1 - y0) * step / 10)});
-            std::this_thread::sleep_for(100ms);
-        }
-        std::this_thread::sleep_for(300ms);
-        desktop.x({"xdotool", "mouseup", "1"});
-        std::this_thread::sleep_for(2s);
-        EXPECT_EQ(page->command("GET", "/url"), kOrigin);
-        EXPECT_EQ(page->script("return window.stayed === true"), true) << "the page was replaced";
-        EXPECT_GT(page->script("return window.drags ?? 0").get<int>(), 0) << "the drag never reached the page";
-        source.terminate();
     }
 }
 

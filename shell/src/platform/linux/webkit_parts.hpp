@@ -32,6 +32,9 @@ WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBind
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
                                const WindowSettings& settings, bool controlled_by_automation);
 
+// Drops on `view` bring the page text, never an address for WebKit to open.
+void take_drops_as_text(WebKitWebView* view);
+
 // Hands `view` to WebDriver sessions (test builds only).
 void allow_automation(WebKitWebContext* context, WebKitWebView* view);
 

@@ -65,9 +65,10 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
 
-    // With drops on, a dropped file or link reaches the page as a drop; the navigation WebKit
-    // would make of it is refused like any other. With drops off the view takes none.
-    if (!window.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(view));
+    // With drops on, a dropped file or link reaches the page as a drag carrying its text, and
+    // nothing dropped is opened. With drops off the view takes none.
+    if (window.drag_drop_enabled) take_drops_as_text(view);
+    else gtk_drag_dest_unset(GTK_WIDGET(view));
 
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
