@@ -2,64 +2,14 @@
 // streaming chats (time until all have ended, lines per second) and 100 parallel wrong sign-ins
 // while 20 chats stream (the longest pause between two pieces of those chats). Bounded in count
 // and time; loopback only. The "before" backend is the tree of BENCH_BACKEND_BEFORE (a commit).
-import { execFileSync, spawn } from "node:child_process";
-import { randomBytes, createHmac } from "node:crypto";
-import { mkdtempSync, symlinkSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { randomBytes } from "node:crypto";
+import { backendDir, beforeTree, startBackendProcess as start } from "./backend-process.mjs";
 
-const backendDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const BEFORE = process.env.BENCH_BACKEND_BEFORE ?? "170ccd6";
 const STREAMS = 200;
 const LOGINS = 100;
 const ROUNDS = 5;
 const LIMIT_MS = 60_000;
-
-const b64 = (v) => Buffer.from(v).toString("base64url");
-function sign(payload, secret) {
-  const head = b64(JSON.stringify({ alg: "HS256", typ: "JWT" }));
-  const body = b64(JSON.stringify(payload));
-  return `${head}.${body}.${createHmac("sha256", secret).update(`${head}.${body}`).digest("base64url")}`;
-}
-
-function beforeTree() {
-  try {
-    const dir = mkdtempSync(path.join(tmpdir(), "tallowmere-backend-before-"));
-    const top = execFileSync("git", ["rev-parse", "--show-toplevel"], { cwd: backendDir, encoding: "utf8" }).trim();
-    const archive = execFileSync("git", ["archive", BEFORE, "backend"], { cwd: top, maxBuffer: 64 << 20, stdio: ["ignore", "pipe", "ignore"] });
-    execFileSync("tar", ["-x", "-C", dir], { input: archive });
-    symlinkSync(path.join(backendDir, "node_modules"), path.join(dir, "backend", "node_modules"));
-    return path.join(dir, "backend");
-  } catch (error) {
-    console.log(`before: the tree of ${BEFORE} is not available (${error.message.split("\n")[0]})`);
-    return null;
-  }
-}
-
-function start(dir) {
-  const secret = randomBytes(32).toString("base64url");
-  const anonKey = sign({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
-  const usersFile = path.join(mkdtempSync(path.join(tmpdir(), "tallowmere-bench-users-")), "users.json");
-  writeFileSync(usersFile, '{"users": []}\n');
-  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
-    cwd: dir,
-    env: { ...process.env, PORT: "0", BACKEND_TEST_HOOKS: "1", BACKEND_JWT_SECRET: secret, BACKEND_ANON_KEY: anonKey, BACKEND_USERS_FILE: usersFile },
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  return new Promise((resolve, reject) => {
-    let out = "";
-    const timer = setTimeout(() => reject(new Error("backend did not start")), 20_000);
-    child.stdout.on("data", (c) => {
-      out += c;
-      const m = /listening on (http:\/\/127\.0\.0\.1:\d+)/.exec(out);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ url: m[1], anonKey, stop: () => new Promise((done) => (child.once("exit", done), child.kill("SIGTERM"))) });
-      }
-    });
-  });
-}
 
 async function token(backend) {
   const email = `bench-${randomBytes(4).toString("hex")}@bench.local`;
@@ -124,7 +74,7 @@ async function loginRound(backend) {
 
 // Both backends run side by side and take turns, so a busy machine weighs on both alike.
 const variants = [];
-const beforeDir = beforeTree();
+const beforeDir = beforeTree(BEFORE);
 if (beforeDir) variants.push({ name: "before", dir: beforeDir });
 variants.push({ name: "after", dir: backendDir });
 for (const v of variants) {
