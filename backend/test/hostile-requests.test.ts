@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { connect } from "node:net";
 import { after, before, describe, it } from "node:test";
-import { addTestUser, startBackend, uniqueEmail, type RunningBackend } from "./backend.ts";
+import { accessToken, addTestUser, startBackend, uniqueEmail, type RunningBackend } from "./backend.ts";
 
 let backend: RunningBackend;
 before(async () => {
@@ -155,6 +155,19 @@ describe("a request that arrives slowly", () => {
     );
     assert.match(line, / 408 /);
     assert.equal((await fetch(`${slow.url}/health`)).status, 200);
+  });
+
+  it("is only the arrival: an answer that takes longer than that still comes whole", async () => {
+    const email = uniqueEmail("patient");
+    await addTestUser(slow, email, "patient-password");
+    const token = await accessToken(slow, email, "patient-password");
+    const res = await fetch(`${slow.url}/api/chat`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", Authorization: `Bearer ${token}`, "X-Test-Scenario": 'late-headers {"delayMs": 2500}' },
+      body: JSON.stringify({ messages: [{ role: "user", content: "hello" }] }),
+    });
+    assert.equal(res.status, 200);
+    assert.match(await res.text(), /^0:/);
   });
 
   it("whose headers never end is ended as well", async () => {
