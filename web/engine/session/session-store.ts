@@ -16,6 +16,7 @@ import {
   type OptionConfig,
   type Session,
 } from "../records";
+import { isUnendedReply, stoppedReply } from "../reply/reply-states";
 import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../storage-health";
 import { mergeModeSettings } from "./mode-settings";
@@ -109,6 +110,20 @@ function dropPromptsWithoutHandlers(): void {
   });
 }
 dropPromptsWithoutHandlers();
+
+// A reply's request lives only as long as the page that sent it. A reply stored before its first
+// piece or while it streamed has no request after a load: it would show "Typing…" for good, and
+// its placeholder would be sent as an answer. It is put in the state the Stop action leaves.
+function stopRepliesLeftRunning(): void {
+  const { sessions, streamingControllers } = state();
+  const leftRunning = (m: Message) => isUnendedReply(m) && !streamingControllers[m.id];
+  if (!sessions.some((s) => s.messages.some(leftRunning))) return;
+  const next = sessions.map((s) =>
+    s.messages.some(leftRunning) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stoppedReply(m) : m)) } : s,
+  );
+  useSessionStore.setState({ sessions: next });
+}
+stopRepliesLeftRunning();
 
 export type SessionMutator = (draft: Draft<Session>) => void;
 
@@ -440,3 +455,8 @@ export const StreamingControllers = {
     for (const controller of Object.values(state().streamingControllers)) controller?.abort();
   },
 };
+
+// A page that goes away (reload, close) ends its requests; stopped first, their replies are left
+// as a stop leaves them rather than failed by the broken connection. A page that is killed gets
+// no say: its replies are stopped when the next page loads them.
+if (typeof window !== "undefined") window.addEventListener("pagehide", () => StreamingControllers.stopAll());
