@@ -59,3 +59,31 @@ test("Revert of the session whose reply was streaming brings the reply back as i
   await page.getByPlaceholder("Search commands... (Ctrl+K)").press("Enter");
   await expect(page.locator(".modal-mode").getByText("bit12")).toBeVisible();
 });
+
+test("a confirmed delete takes the session it asked about, also after a Revert above the dialog shifted the list", async ({ page }) => {
+  await seedSessions(
+    page,
+    ["Zero", "Alpha", "Beta", "Gamma"].map((topic) => seedSession(`${topic} talk`, conversation(2, topic.toLowerCase()))),
+    1,
+  );
+  await signIn(page);
+  await chatReady(page);
+  const deleteRow = async (index: number) => {
+    await rows(page).nth(index).getByRole("button", { name: "Session menu" }).click();
+    await page.getByRole("menuitem", { name: "Delete" }).click();
+    await expect(page.locator(".modal-mode").filter({ hasText: "Confirm to delete" })).toBeVisible();
+  };
+  await deleteRow(0);
+  await page.locator(".modal-mode").getByRole("button", { name: "Confirm" }).click();
+  await expect(rows(page)).toHaveCount(3);
+
+  // Gamma is asked about; Zero's Revert, above the dialog, puts Zero back before the answer.
+  await deleteRow(2);
+  await expect(page.locator(".modal-mode")).toContainText("Confirm to delete");
+  await page.getByRole("button", { name: "Revert" }).click();
+  await expect(rows(page)).toHaveCount(4);
+  await page.locator(".modal-mode").getByRole("button", { name: "Confirm" }).click();
+
+  await expect(rows(page)).toHaveCount(3);
+  expect((await storedSessions(page)).map((s) => s.topic)).toEqual(["Zero talk", "Alpha talk", "Beta talk"]);
+});

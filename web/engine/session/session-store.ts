@@ -430,6 +430,17 @@ export function deleteSession(index: number = state().activeSessionIndex): void 
   );
 }
 
+/**
+ * Deletes the session with this id, wherever the list has moved it meanwhile (a confirmation
+ * asked about it by name); false when it is gone already.
+ */
+export function deleteSessionById(sessionId: string): boolean {
+  const index = state().sessions.findIndex((s) => s.id === sessionId);
+  if (index < 0) return false;
+  deleteSession(index);
+  return true;
+}
+
 // Undo of a delete: the session goes back where it was, as its reply left it while it was gone;
 // the replacement made for it goes, and every other session keeps what happened to it meanwhile.
 function restoreSession(deleted: Session, index: number, wasActive: boolean, replacementId: string | null): void {
