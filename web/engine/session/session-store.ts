@@ -458,6 +458,15 @@ function restoreSession(deleted: Session, index: number, wasActive: boolean, rep
   useSessionStore.setState({ sessions: list, activeSessionIndex: nextActive });
 }
 
+/**
+ * Starts the mode in a new session, appended and made active, in place of an activation that
+ * would replace a conversation worth keeping. One choice of a mode, so the guard of `newSession`
+ * against repeated requests does not apply: the choice always takes effect.
+ */
+export function startModeInNewSession(mode: Mode): void {
+  addSession(mode);
+}
+
 export function initFirstSession(): void {
   if (state().sessions.length > 0) return;
   console.log("[SessionStore] Initializing first session");
