@@ -1,6 +1,6 @@
 // Thin wrapper over the hosted backend's authentication: result records and plain values, never throws.
 import type { Session, Subscription, SupabaseClient, User } from "@supabase/supabase-js";
-import { getBackendClient } from "./backend-client";
+import { backendSessionKey, getBackendClient } from "./backend-client";
 
 export interface AuthResult {
   success: boolean;
@@ -17,7 +17,11 @@ function errorText(error: unknown): string {
 }
 
 export class AuthService {
-  constructor(private readonly client: SupabaseClient) {}
+  /** `sessionKey`: the local-storage key under which the library keeps its session. */
+  constructor(
+    private readonly client: SupabaseClient,
+    private readonly sessionKey: string,
+  ) {}
 
   async signIn(email: string, password: string): Promise<AuthResult> {
     try {
@@ -36,6 +40,21 @@ export class AuthService {
       return { success: true };
     } catch (error) {
       return { success: false, error: errorText(error) };
+    }
+  }
+
+  /**
+   * Forgets the session on this page without the backend, for when it could not be told: once
+   * the stored session is gone, the library's local sign-out has no token to send, so it only
+   * drops what it keeps and announces the end of the session to every listener.
+   */
+  async forgetSession(): Promise<void> {
+    try {
+      localStorage.removeItem(this.sessionKey);
+      const { error } = await this.client.auth.signOut({ scope: "local" });
+      if (error) console.error("Error forgetting the session:", error.message);
+    } catch (error) {
+      console.error("Error forgetting the session:", error);
     }
   }
 
@@ -98,4 +117,4 @@ export class AuthService {
 }
 
 // Created while this module loads, so the client exists before the first screen renders.
-export const authService = new AuthService(getBackendClient());
+export const authService = new AuthService(getBackendClient(), backendSessionKey());

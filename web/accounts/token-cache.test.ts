@@ -20,6 +20,7 @@ const { authService } = await import("./auth-service");
 const cache = await import("./token-cache");
 const { useAuth } = await import("./use-auth");
 const { MEMBERSHIP_INFO_KEY, saveMembershipInfo } = await import("./membership");
+const { signOutOfPage } = await import("./sign-out");
 
 const { TOKEN_KEY, TOKEN_EXPIRY_KEY, USER_INFO_KEY } = cache;
 const nowSeconds = () => Math.floor(Date.now() / 1000);
@@ -371,5 +372,39 @@ describe("useAuth", () => {
       await authService.signOut();
     });
     for (const h of [a, b]) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(false));
+  });
+});
+
+describe("signing out of the page", () => {
+  const realFetch = globalThis.fetch;
+  // How the backend meets the sign-out request; everything else reaches it as usual.
+  it.each<[string, (() => Promise<Response>) | null, boolean]>([
+    ["told", null, true],
+    ["answering with an error", async () => new Response('{"msg":"down"}', { status: 500, headers: { "Content-Type": "application/json" } }), false],
+    ["out of reach", () => Promise.reject(new TypeError("Failed to fetch")), false],
+  ])("with the backend %s forgets the session here in every component and says whether it was told", async (_label, logout, told) => {
+    const { user } = await signedIn({ membership: "MEMBER" });
+    saveMembershipInfo({ userId: user.id, email: user.email!, membership: "MEMBER" });
+    await cache.storeAuthToken(user.id, user.email!, "MEMBER");
+    const hooks = [renderHook(() => useAuth()), renderHook(() => useAuth())];
+    for (const h of hooks) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(true));
+    if (logout) {
+      vi.spyOn(globalThis, "fetch").mockImplementation((input, init) =>
+        String(input instanceof Request ? input.url : input).includes("/logout") ? logout() : realFetch(input, init),
+      );
+    }
+
+    const result = await act(() => signOutOfPage());
+    expect(result.success).toBe(told);
+    for (const h of hooks) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(false));
+    expect(await authService.getSession()).toBeNull();
+    expect(await cache.getCurrentToken()).toBeNull();
+    const left = Object.keys(localStorage);
+    expect(left.filter((k) => k.startsWith("sb-") || [TOKEN_KEY, TOKEN_EXPIRY_KEY, USER_INFO_KEY].includes(k))).toEqual([]);
+    expect(left).toContain(MEMBERSHIP_INFO_KEY);
+    // A fresh check, as a reload makes, agrees.
+    const fresh = renderHook(() => useAuth());
+    await waitFor(() => expect(fresh.result.current.isLoading).toBe(false));
+    expect(fresh.result.current.isLoggedIn).toBe(false);
   });
 });

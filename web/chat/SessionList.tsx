@@ -1,7 +1,7 @@
 import { DragDropContext, Droppable, type DropResult } from "@hello-pangea/dnd";
 import { useNavigate } from "react-router";
 import { PagePath } from "../app/constants";
-import { deleteSession, selectSession, useSessionStore } from "../engine/session/session-store";
+import { deleteSessionById, selectSession, useSessionStore } from "../engine/session/session-store";
 import { ChatItem } from "./sessions/ChatItem";
 
 /** The session list of the sidebar, in store order, reorderable by drag and drop. */
@@ -38,7 +38,8 @@ export function ChatList({ narrow = false }: { narrow?: boolean }) {
                   void navigate(PagePath.Chat);
                   selectSession(i);
                 }}
-                onDelete={() => deleteSession(i)}
+                // By id: the list may shift while the row's confirmation is open.
+                onDelete={() => deleteSessionById(session.id)}
               />
             ))}
             {provided.placeholder}

@@ -77,3 +77,21 @@ test.describe("an Escape that closes or cancels something does only that", () =>
     });
   }
 });
+
+test("a held Escape deletes one conversation and shows one toast", async ({ page }) => {
+  await seedSessions(page, Array.from({ length: 20 }, (_, i) => seedSession(`Talk ${i + 1}`, [{ role: "user", content: `question ${i + 1}` }])));
+  await signIn(page);
+  await chatReady(page);
+  await expect(rows(page)).toHaveCount(20);
+  // A one-second hold: the press, then the key's auto-repeats.
+  for (let i = 0; i < 12; i++) await page.keyboard.down("Escape");
+  await page.keyboard.up("Escape");
+  await expect(page.getByText("Chat Deleted")).toHaveCount(1);
+  await expect(rows(page)).toHaveCount(20);
+  const topics = await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store")!).state.sessions.map((s: { topic: string }) => s.topic));
+  expect(topics).toHaveLength(20);
+  expect(topics).not.toContain("Talk 1");
+  // The next press is a press of its own.
+  await page.keyboard.press("Escape");
+  await expect(page.getByText("Chat Deleted")).toHaveCount(2);
+});

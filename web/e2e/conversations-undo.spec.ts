@@ -30,3 +30,60 @@ test("Revert of a delete brings the session back and leaves a reply that finishe
   await expect(lastBubble(page)).toContainText("alphabit3");
   await expect(page.getByText("Typing…")).toHaveCount(0);
 });
+
+test("Revert of the session whose reply was streaming brings the reply back as it ended", async ({ page }) => {
+  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha"))]);
+  await signIn(page);
+  await chatReady(page);
+  await send(page, `::test:: slow {"pieces": 12, "intervalMs": 300, "text": "bit"}`);
+  await expect(lastBubble(page)).toContainText("bit5");
+  // Escape deletes the session the reply streams into; it finishes while the session is gone.
+  await page.keyboard.press("Escape");
+  await expect(page.getByText("Chat Deleted")).toBeVisible();
+  expect((await storedSessions(page)).map((s) => s.topic)).not.toContain("Alpha talk");
+  // The input bar offers Stop for as long as the reply runs.
+  const stop = page.getByRole("button", { name: "Stop", exact: true });
+  await expect(stop).toBeVisible();
+  await expect(stop).toHaveCount(0, { timeout: 4_000 });
+  await page.getByRole("button", { name: "Revert" }).click();
+
+  await expect(rows(page)).toHaveCount(1);
+  await expect(lastBubble(page)).toContainText("bit12");
+  await expect(page.getByText("Typing…")).toHaveCount(0);
+  const [alpha] = await storedSessions(page);
+  expect(alpha.topic).toBe("Alpha talk");
+  expect(alpha.messages.at(-1)).toMatchObject({ role: "assistant", streaming: false, content: expect.stringContaining("bit1 bit2 bit3 bit4 bit5 bit6 bit7 bit8 bit9 bit10 bit11 bit12") });
+  // A finished reply is offered for export with its question.
+  await page.keyboard.press("Control+KeyK");
+  await page.getByPlaceholder("Search commands... (Ctrl+K)").fill("Export");
+  await page.getByPlaceholder("Search commands... (Ctrl+K)").press("Enter");
+  await expect(page.locator(".modal-mode").getByText("bit12")).toBeVisible();
+});
+
+test("a confirmed delete takes the session it asked about, also after a Revert above the dialog shifted the list", async ({ page }) => {
+  await seedSessions(
+    page,
+    ["Zero", "Alpha", "Beta", "Gamma"].map((topic) => seedSession(`${topic} talk`, conversation(2, topic.toLowerCase()))),
+    1,
+  );
+  await signIn(page);
+  await chatReady(page);
+  const deleteRow = async (index: number) => {
+    await rows(page).nth(index).getByRole("button", { name: "Session menu" }).click();
+    await page.getByRole("menuitem", { name: "Delete" }).click();
+    await expect(page.locator(".modal-mode").filter({ hasText: "Confirm to delete" })).toBeVisible();
+  };
+  await deleteRow(0);
+  await page.locator(".modal-mode").getByRole("button", { name: "Confirm" }).click();
+  await expect(rows(page)).toHaveCount(3);
+
+  // Gamma is asked about; Zero's Revert, above the dialog, puts Zero back before the answer.
+  await deleteRow(2);
+  await expect(page.locator(".modal-mode")).toContainText("Confirm to delete");
+  await page.getByRole("button", { name: "Revert" }).click();
+  await expect(rows(page)).toHaveCount(4);
+  await page.locator(".modal-mode").getByRole("button", { name: "Confirm" }).click();
+
+  await expect(rows(page)).toHaveCount(3);
+  expect((await storedSessions(page)).map((s) => s.topic)).toEqual(["Zero talk", "Alpha talk", "Beta talk"]);
+});

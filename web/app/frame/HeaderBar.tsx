@@ -1,10 +1,10 @@
 // The page header: logo and product name on the left, the account control on the right.
 import { Avatar, Box, Button, Group, Menu, Text } from "@mantine/core";
 import { useNavigate } from "react-router";
-import { authService } from "../../accounts/auth-service";
-import { clearAuthToken } from "../../accounts/token-cache";
+import { signOutOfPage } from "../../accounts/sign-out";
 import { useAuth } from "../../accounts/use-auth";
 import { PagePath, ProductName } from "../constants";
+import { toast } from "../ui/toast";
 import { DragRegionAttribute } from "./drag-region";
 import { LogoIcon } from "./frame-icons";
 
@@ -13,10 +13,14 @@ export interface HeaderBarProps {
   showSignInButton?: boolean;
 }
 
+// Fixed English, as the account control's "Sign In" and "Sign Out" are.
+const SIGN_OUT_UNTOLD = "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.";
+const SIGN_OUT_UNTOLD_MS = 8000;
+
 async function signOut() {
   try {
-    const result = await authService.signOut();
-    if (result.success) await clearAuthToken();
+    const result = await signOutOfPage();
+    if (!result.success) toast(SIGN_OUT_UNTOLD, undefined, SIGN_OUT_UNTOLD_MS);
   } catch (error) {
     console.error("❌ Logout error:", error);
   }

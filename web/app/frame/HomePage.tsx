@@ -56,7 +56,7 @@ export function HomePage() {
             value={text}
             onChange={(e) => setText(e.currentTarget.value)}
             onKeyDown={(e) => {
-              if (e.key === "Enter") submit();
+              if (e.key === "Enter" && !e.repeat) submit();
             }}
             autoFocus
             classNames={{ input: styles.input }}

@@ -1,7 +1,7 @@
 // The history sidebar: its header, the lazily loaded session list, the tail and the resize handle.
 import { IconHistory, IconTrash } from "@tabler/icons-react";
 import { useState } from "react";
-import { deleteSession } from "../../engine/session/session-store";
+import { deleteSessionById, getCurrentSession } from "../../engine/session/session-store";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
 import { IconButton } from "../ui/IconButton";
@@ -65,7 +65,9 @@ export function Sidebar({ className }: { className?: string }) {
             <IconButton
               icon={<DeleteIcon />}
               onClick={async () => {
-                if (await confirmDialog(Locale.Home.DeleteChat)) deleteSession();
+                // The session asked about, whichever is active once the answer comes.
+                const id = getCurrentSession()?.id;
+                if ((await confirmDialog(Locale.Home.DeleteChat)) && id) deleteSessionById(id);
               }}
             />
           </div>

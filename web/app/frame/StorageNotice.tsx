@@ -2,7 +2,7 @@
 // ways out. The conversations are exported from memory, where they are complete.
 import { Button, Group, Paper, Text } from "@mantine/core";
 import { documentText } from "../../engine/document-text";
-import { deleteSession, SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
+import { deleteSessionById, SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
 import { retryStorageWrites, useStorageHealth } from "../../engine/storage-health";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
@@ -19,7 +19,9 @@ async function deleteOldest(): Promise<void> {
   const { sessions, activeSessionIndex } = useSessionStore.getState();
   const index = oldestSessionIndex(sessions, activeSessionIndex);
   if (index < 0) return;
-  if (await confirmDialog(Locale.Storage.Unsaved.DeleteOldestConfirm(sessions[index].topic))) deleteSession(index);
+  // The list may shift while the question is open: the answer deletes the session named in it.
+  const { id, topic } = sessions[index];
+  if (await confirmDialog(Locale.Storage.Unsaved.DeleteOldestConfirm(topic))) deleteSessionById(id);
 }
 
 export function StorageNotice() {

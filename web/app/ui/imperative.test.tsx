@@ -86,6 +86,19 @@ describe("openModal", () => {
     expect(document.querySelectorAll(".modal-mode")).toHaveLength(0);
   });
 
+  it("a held Escape closes what was open when it went down, not a dialog opened while it is held", async () => {
+    const first = vi.fn();
+    const second = vi.fn();
+    openModal({ title: "A", onClose: first });
+    await flush();
+    escape();
+    openModal({ title: "B", onClose: second });
+    await flush();
+    for (let i = 0; i < 5; i++) act(() => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", repeat: true })));
+    expect([first.mock.calls.length, second.mock.calls.length]).toEqual([1, 0]);
+    expect(document.querySelectorAll(".modal-mode")).toHaveLength(1);
+  });
+
   it("closes on a backdrop click but not on a click inside the dialog", async () => {
     const onClose = vi.fn();
     openModal({ title: "A", children: <p>inside</p>, onClose });

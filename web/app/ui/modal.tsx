@@ -17,9 +17,10 @@ export function Modal(props: ModalProps) {
     onCloseRef.current = props.onClose;
   });
   useEffect(() => {
-    // Not consumed: other Escape listeners on the page run too, and every open Modal closes.
+    // Not consumed: other Escape listeners on the page run too, and every open Modal closes. A held
+    // key closes only what was open when it went down, not a dialog opened while it is held.
     const onKeyDown = (e: KeyboardEvent) => {
-      if (e.key === "Escape") onCloseRef.current?.();
+      if (e.key === "Escape" && !e.repeat) onCloseRef.current?.();
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);

@@ -56,6 +56,33 @@ describe("useHotkey", () => {
   });
 });
 
+describe("a held key", () => {
+  function Held({ keys, onKey, prevent, unlessTaken }: { keys: string; onKey: () => void; prevent: boolean; unlessTaken?: boolean }) {
+    useHotkey(keys, onKey, prevent, { unlessTaken });
+    return null;
+  }
+
+  // The first press, then the auto-repeats a one-second hold sends; the hook's users in the page.
+  it.each<[string, KeyboardEventInit, boolean, boolean?]>([
+    ["Escape", { code: "Escape", key: "Escape" }, true, true],
+    ["Ctrl+KeyK", { code: "KeyK", key: "k", ctrlKey: true }, true],
+    ["Ctrl+Slash", { code: "Slash", key: "/", ctrlKey: true }, true],
+    ["Digit1", { code: "Digit1", key: "1" }, false],
+    ["Space", { code: "Space", key: " " }, false],
+  ])("%s acts once, and its repeats stay as kept from the browser as the press", (keys, init, prevent, unlessTaken) => {
+    const onKey = vi.fn();
+    const { unmount } = render(<Held keys={keys} onKey={onKey} prevent={prevent} unlessTaken={unlessTaken} />);
+    const presses = Array.from({ length: 12 }, (_, i) => new KeyboardEvent("keydown", { ...init, repeat: i > 0, bubbles: true, cancelable: true }));
+    for (const press of presses) window.dispatchEvent(press);
+    expect(onKey).toHaveBeenCalledTimes(1);
+    expect(presses.map((p) => p.defaultPrevented)).toEqual(presses.map(() => prevent));
+    // Let go and press again: a new press acts again.
+    window.dispatchEvent(new KeyboardEvent("keydown", { ...init, bubbles: true, cancelable: true }));
+    expect(onKey).toHaveBeenCalledTimes(2);
+    unmount();
+  });
+});
+
 describe("an Escape that something else takes", () => {
   function EscapeFallback({ onEscape }: { onEscape: () => void }) {
     useHotkey("Escape", onEscape, true, { unlessTaken: true });

@@ -60,7 +60,7 @@ export interface HotkeyOptions {
   unlessTaken?: boolean;
 }
 
-/** Calls the latest handler with the key's text while the component is mounted. */
+/** Calls the latest handler with the key's text while the component is mounted, once per press. */
 export function useHotkey(
   keys: string | readonly string[],
   handler: (key: string) => void,
@@ -77,6 +77,8 @@ export function useHotkey(
       if (!matchHotkey(event, k)) return;
       if (o.unlessTaken && isKeyTaken(event)) return;
       if (p) event.preventDefault();
+      // A held key acts once: its auto-repeated presses are only kept from the browser.
+      if (event.repeat) return;
       h(event.key);
     };
     window.addEventListener("keydown", onKeyDown);

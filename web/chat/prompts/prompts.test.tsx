@@ -67,6 +67,17 @@ describe("option prompt", () => {
     expect(screen.getByRole("button", { name: "Gamma" }).getAttribute("style") ?? "").not.toMatch(/red/);
   });
 
+  it.each([
+    ["Digit2", "2", 1],
+    ["Space", " ", 2],
+  ])("a held %s chooses once, however long it is held", (code, text, index) => {
+    const onConfirm = ask(true);
+    renderPrompts();
+    key(code, text);
+    for (let i = 0; i < 10; i++) key(code, text, { repeat: true });
+    expect(onConfirm.mock.calls.map(([c]) => c.index)).toEqual([index]);
+  });
+
   it("does nothing while hidden", () => {
     const onConfirm = ask(false);
     renderPrompts();

@@ -78,7 +78,7 @@ function ChatItemRow(props: ChatItemProps) {
   const onKeyDown = (e: KeyboardEvent<HTMLButtonElement>) => {
     if (e.key === "Enter" || e.key === " ") {
       e.preventDefault();
-      props.onClick();
+      if (!e.repeat) props.onClick();
     }
   };
 

@@ -78,7 +78,8 @@ export function ChatInput() {
       })
     ) {
       e.preventDefault();
-      submitUserInput(text, true);
+      // A held submit key sends once.
+      if (!e.repeat) submitUserInput(text, true);
     }
   };
 

@@ -2,10 +2,14 @@
 import { Locale } from "../../app/locales/locale";
 import { newMessage, REFERENCE_TAG, REFERENCE_VIEW_TAG, type Message, type Session } from "../records";
 import { getCurrentSession } from "../session/session-store";
+import { isPlaceholderReply } from "./reply-states";
 
-/** Deleted messages stay sendable; errors, reference turns, shown references and replies still streaming never are. */
+/**
+ * Deleted messages stay sendable; errors, reference turns, shown references, replies still
+ * streaming and replies that never got a piece of text (a placeholder, stopped or not) never are.
+ */
 export function isSendableMessage(message: Message | null | undefined): boolean {
-  if (!message || message.isError || message.streaming === true) return false;
+  if (!message || message.isError || message.streaming === true || isPlaceholderReply(message)) return false;
   return message.mode !== REFERENCE_TAG && message.mode !== REFERENCE_VIEW_TAG;
 }
 

@@ -13,11 +13,10 @@ import {
   updateMessageById,
   useSessionStore,
 } from "../session/session-store";
-import { errorBlock } from "./pretty-json";
+import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
 import { getMessagesWithMemory } from "./request-window";
 
 export const UPDATE_INTERVAL_MS = 500;
-export const PLACEHOLDER_TEXT = "loading...";
 export const REFERENCES_ADDED_TEXT = "References added 👍";
 
 function isActive(sessionId: string): boolean {
@@ -83,7 +82,7 @@ export function requestBotReply(): Promise<void> {
         if (current) {
           write({
             ...(stopped ? {} : { isError: true }),
-            content: `${current.content}\n\n${errorBlock(error.message)}`,
+            content: withErrorBlock(current.content, error.message),
             streaming: false,
           });
         }

@@ -96,6 +96,62 @@ describe("loading the chat-store document", () => {
   });
 });
 
+describe("replies that no request fills any more", () => {
+  const block = (message: string) => `\n\n\`\`\`json\n{\n  "error": true,\n  "message": "${message}"\n}\n\`\`\``;
+  const aborted = block("The request was aborted: the page went away before the reply ended");
+  const reply = (fields: Record<string, unknown>) => ({ id: "r1", time: "", role: "assistant", ...fields });
+  const question = { id: "q1", time: "", role: "user", content: "why?" };
+
+  // What the stored reply was, and what it is once loaded: the state the Stop action leaves.
+  it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
+    ["a placeholder stored before the first piece", reply({ content: "loading..." }), { content: `loading...${aborted}`, streaming: false }],
+    ["a reply cut while it streamed", reply({ content: "Half an ans", streaming: true }), { content: `Half an ans${aborted}`, streaming: false }],
+    ["a streaming reply with no text yet", reply({ content: "", streaming: true }), { content: aborted, streaming: false }],
+    ["a finished reply", reply({ content: "All of it", streaming: false }), { content: "All of it", streaming: false }],
+    ["a greeting that never streamed", reply({ content: "Hi! How can I help you?" }), { content: "Hi! How can I help you?" }],
+    ["a failed reply", reply({ content: `loading...${block("AI Service error (500): x")}`, streaming: false, isError: true }), { isError: true, streaming: false }],
+    ["the user's own text that reads like the placeholder", { ...question, content: "loading..." }, { role: "user", content: "loading..." }],
+  ])("%s", async (_label, stored, loaded) => {
+    const other = { ...goodSession, id: "s2", messages: [{ ...question }, { ...reply({ content: "cut", streaming: true }), id: "r2" }] };
+    const store = await loadWith(
+      JSON.stringify({ state: { sessions: [{ ...goodSession, messages: [question, stored] }, other], activeSessionIndex: 0 }, version: 3.1 }),
+    );
+    const [first, second] = store.getState().sessions;
+    expect(first.messages[1]).toMatchObject({ id: stored.id, ...loaded });
+    if (loaded.isError === undefined) expect(first.messages[1].isError).toBeUndefined();
+    // Every session is put right, not only the active one.
+    expect(second.messages[1]).toMatchObject({ content: `cut${aborted}`, streaming: false });
+    expect(first.messages[0]).toEqual(question);
+  });
+
+  it("sends neither form, nor its stop, as an answer, and sends the text a cut reply got", async () => {
+    const store = await loadWith(
+      JSON.stringify({
+        state: {
+          sessions: [
+            {
+              ...goodSession,
+              mode: { id: "m", AIModelSettings: { historyMessageCount: 8 } },
+              messages: [question, reply({ content: "loading..." }), { ...question, id: "q2", content: "again?" }, reply({ id: "r2", content: "Half", streaming: true }), { ...question, id: "q3", content: "now?" }],
+            },
+          ],
+          activeSessionIndex: 0,
+        },
+        version: 3.1,
+      }),
+    );
+    const { getRecentMessages } = await import("../reply/request-window");
+    expect(store.getState().sessions[0].messages[1].content).toMatch(/^loading\.\.\./);
+    expect(getRecentMessages().map((m) => m.content)).toEqual(["why?", "again?", `Half${aborted}`, "now?"]);
+  });
+
+  it("leaves the document as it was until the next write when nothing was left running", async () => {
+    const text = JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: 0 }, version: 3.1 });
+    await loadWith(text);
+    expect(localStorage.getItem("chat-store")).toBe(text);
+  });
+});
+
 describe("prompts in a stored document", () => {
   it("are not brought back without their handlers, which a document cannot hold", async () => {
     const optionConfig = { sessionId: "s1", prompt: "选结果", options: [{ id: "no-winner", display: "没人赢" }] };

@@ -104,6 +104,49 @@ describe("deleteSession", () => {
     expect(active()).toBe(0);
   });
 
+  // A reply keeps running in the session it was asked in; an undo brings that session back as the
+  // reply left it, or with the reply still running into it.
+  const part = (content: string, streaming: boolean) => ({ content, streaming });
+  it.each<[string, (s: string, m: string) => void, (s: string, m: string) => void, { reply: object; sessions: number; memory?: string }]>([
+    ["finished while deleted", (s, m) => {
+      updateMessageById(s, m, part("bit1 bit2 bit3", true));
+      updateMessageById(s, m, part("bit1 bit2 bit3 … bit12", false));
+    }, () => {}, { reply: part("bit1 bit2 bit3 … bit12", false), sessions: 1 }],
+    ["still running at the undo", (s, m) => updateMessageById(s, m, part("bit1 bit2 bit3", true)), (s, m) => {
+      updateMessageById(s, m, part("bit1 bit2 bit3 … bit12", false));
+    }, { reply: part("bit1 bit2 bit3 … bit12", false), sessions: 1 }],
+    ["summarised while deleted", (s, m) => {
+      updateSessionById(s, (x) => void (x.memory = "a summary"));
+      updateMessageById(s, m, part("whole", false));
+    }, () => {}, { reply: part("whole", false), sessions: 1, memory: "a summary" }],
+    ["finished while the user typed into the replacement", (s, m) => {
+      appendMessage(newMessage({ role: "user", content: "typed into the new one" }));
+      updateMessageById(s, m, part("whole", false));
+    }, () => {}, { reply: part("whole", false), sessions: 2 }],
+  ])("undo of a session whose reply streamed: %s", (_label, whileDeleted, afterUndo, expected) => {
+    const streaming = session({ id: "talk", messages: [...messages(1), { id: "reply", time: "", role: "assistant", content: "bit1", streaming: true }] });
+    putSessions([streaming]);
+    deleteSession();
+    expect(ids()).not.toContain("talk");
+    whileDeleted("talk", "reply");
+    vi.mocked(toast).mock.calls[0][1]!.onClick();
+    afterUndo("talk", "reply");
+    const { sessions } = useSessionStore.getState();
+    expect(sessions).toHaveLength(expected.sessions);
+    expect(sessions[0].id).toBe("talk");
+    expect(active()).toBe(0);
+    expect(sessions[0].messages.at(-1)).toMatchObject(expected.reply);
+    expect(sessions[0].memory).toBe(expected.memory ?? "");
+  });
+
+  it("drops a reply's writes once the undo is no longer offered", () => {
+    putSessions([session({ id: "talk", messages: [{ id: "reply", time: "", role: "assistant", content: "bit1", streaming: true }] }), session()]);
+    deleteSession(0);
+    vi.advanceTimersByTime(10_000);
+    expect(updateMessageById("talk", "reply", part("late", false))).toBe(false);
+    expect(ids()).not.toContain("talk");
+  });
+
   it("deleting the only session leaves one new session", () => {
     putSessions([session({ id: "only" })]);
     deleteSession();

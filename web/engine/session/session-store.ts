@@ -16,6 +16,7 @@ import {
   type OptionConfig,
   type Session,
 } from "../records";
+import { isUnendedReply, stoppedReply } from "../reply/reply-states";
 import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../storage-health";
 import { mergeModeSettings } from "./mode-settings";
@@ -110,6 +111,20 @@ function dropPromptsWithoutHandlers(): void {
 }
 dropPromptsWithoutHandlers();
 
+// A reply's request lives only as long as the page that sent it. A reply stored before its first
+// piece or while it streamed has no request after a load: it would show "Typing…" for good, and
+// its placeholder would be sent as an answer. It is put in the state the Stop action leaves.
+function stopRepliesLeftRunning(): void {
+  const { sessions, streamingControllers } = state();
+  const leftRunning = (m: Message) => isUnendedReply(m) && !streamingControllers[m.id];
+  if (!sessions.some((s) => s.messages.some(leftRunning))) return;
+  const next = sessions.map((s) =>
+    s.messages.some(leftRunning) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stoppedReply(m) : m)) } : s,
+  );
+  useSessionStore.setState({ sessions: next });
+}
+stopRepliesLeftRunning();
+
 export type SessionMutator = (draft: Draft<Session>) => void;
 
 // ---- reading the active session ----
@@ -145,15 +160,24 @@ function replaceAt(index: number, recipe: SessionMutator): void {
   useSessionStore.setState({ sessions: list });
 }
 
+// Sessions deleted while their undo is still offered, by id. A reply or a summary that runs on
+// keeps writing into the deleted copy, so an undo brings the session back as it is by then.
+const awaitingUndo = new Map<string, { session: Session }>();
+
 export function getSessionById(sessionId: string): Session | undefined {
-  return state().sessions.find((s) => s.id === sessionId);
+  return state().sessions.find((s) => s.id === sessionId) ?? awaitingUndo.get(sessionId)?.session;
 }
 
 /** Changes the session with that id, wherever it is in the list; dropped when it is gone. */
 export function updateSessionById(sessionId: string, recipe: SessionMutator): boolean {
   const index = state().sessions.findIndex((s) => s.id === sessionId);
-  if (index < 0) return false;
-  replaceAt(index, recipe);
+  if (index >= 0) {
+    replaceAt(index, recipe);
+    return true;
+  }
+  const held = awaitingUndo.get(sessionId);
+  if (!held) return false;
+  held.session = produce(held.session, recipe);
   return true;
 }
 
@@ -172,7 +196,14 @@ function patchMessageAt(sessionIndex: number, messageIndex: number, patch: Parti
 /** Lays the patch over one message of one session, both found by id; dropped when either is gone. */
 export function updateMessageById(sessionId: string, messageId: string, patch: Partial<Message>): boolean {
   const sessionIndex = state().sessions.findIndex((s) => s.id === sessionId);
-  if (sessionIndex < 0) return false;
+  if (sessionIndex < 0) {
+    const held = awaitingUndo.get(sessionId)?.session;
+    if (!held?.messages.some((m) => m.id === messageId)) return false;
+    return updateSessionById(sessionId, (s) => {
+      const message = s.messages.find((m) => m.id === messageId)!;
+      Object.assign(message, patch);
+    });
+  }
   const messages = state().sessions[sessionIndex].messages;
   // Replies fill the newest messages, so look from the end.
   for (let i = messages.length - 1; i >= 0; i--) {
@@ -362,10 +393,24 @@ export function selectSession(index: number): void {
   useSessionStore.setState({ activeSessionIndex: index });
 }
 
+/** True when the session holds a message the user wrote: losing it would lose the user's work. */
+export function holdsUserMessages(session: Session): boolean {
+  return session.messages.some((m) => m.role === "user");
+}
+
+// How long a deleted session is held for its undo: a little longer than the toast that offers it
+// stays clickable while it fades out.
+const HOLD_FOR_UNDO_MS = DELETE_UNDO_MS + 1000;
+
 export function deleteSession(index: number = state().activeSessionIndex): void {
   const { sessions, activeSessionIndex } = state();
   if (!Number.isInteger(index) || !sessions[index]) return;
   const deleted = sessions[index];
+  const held = { session: deleted };
+  awaitingUndo.set(deleted.id, held);
+  setTimeout(() => {
+    if (awaitingUndo.get(deleted.id) === held) awaitingUndo.delete(deleted.id);
+  }, HOLD_FOR_UNDO_MS);
   const wasActive = index === activeSessionIndex;
   const active = index <= activeSessionIndex ? activeSessionIndex - 1 : activeSessionIndex;
   const remaining = sessions.filter((_, i) => i !== index);
@@ -385,19 +430,41 @@ export function deleteSession(index: number = state().activeSessionIndex): void 
   );
 }
 
-// Undo of a delete: the session goes back where it was, the replacement made for it goes, and
-// every other session keeps what happened to it meanwhile (a reply that finished, say).
+/**
+ * Deletes the session with this id, wherever the list has moved it meanwhile (a confirmation
+ * asked about it by name); false when it is gone already.
+ */
+export function deleteSessionById(sessionId: string): boolean {
+  const index = state().sessions.findIndex((s) => s.id === sessionId);
+  if (index < 0) return false;
+  deleteSession(index);
+  return true;
+}
+
+// Undo of a delete: the session goes back where it was, as its reply left it while it was gone;
+// the replacement made for it goes, and every other session keeps what happened to it meanwhile.
 function restoreSession(deleted: Session, index: number, wasActive: boolean, replacementId: string | null): void {
   const { sessions, activeSessionIndex } = state();
   if (sessions.some((s) => s.id === deleted.id)) return;
+  const restored = awaitingUndo.get(deleted.id)?.session ?? deleted;
+  awaitingUndo.delete(deleted.id);
   const activeId = sessions[activeSessionIndex]?.id;
   // The replacement goes unless the user has started a conversation in it.
-  const list = sessions.filter((s) => s.id !== replacementId || s.messages.some((m) => m.role === "user"));
+  const list = sessions.filter((s) => s.id !== replacementId || holdsUserMessages(s));
   const at = Math.min(index, list.length);
-  list.splice(at, 0, deleted);
+  list.splice(at, 0, restored);
   const keptActive = list.findIndex((s) => s.id === activeId);
   const nextActive = wasActive || keptActive < 0 ? at : keptActive;
   useSessionStore.setState({ sessions: list, activeSessionIndex: nextActive });
+}
+
+/**
+ * Starts the mode in a new session, appended and made active, in place of an activation that
+ * would replace a conversation worth keeping. One choice of a mode, so the guard of `newSession`
+ * against repeated requests does not apply: the choice always takes effect.
+ */
+export function startModeInNewSession(mode: Mode): void {
+  addSession(mode);
 }
 
 export function initFirstSession(): void {
@@ -440,3 +507,8 @@ export const StreamingControllers = {
     for (const controller of Object.values(state().streamingControllers)) controller?.abort();
   },
 };
+
+// A page that goes away (reload, close) ends its requests; stopped first, their replies are left
+// as a stop leaves them rather than failed by the broken connection. A page that is killed gets
+// no say: its replies are stopped when the next page loads them.
+if (typeof window !== "undefined") window.addEventListener("pagehide", () => StreamingControllers.stopAll());

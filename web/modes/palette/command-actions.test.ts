@@ -171,19 +171,34 @@ describe("mode and tool commands", () => {
     expect(current().mode.AIModelSettings).toMatchObject({ historyMessageCount: 4, sendMemory: false });
   });
 
-  it("Fastest AI replaces the conversation by the greeting", () => {
-    start(5);
-    run("Fastest AI");
-    expect(current().messages).toHaveLength(1);
-    expect(current().messages[0].role).toBe("assistant");
+  // What each choice leaves in the session it starts in: roles, then texts (undefined: not checked).
+  const started: ReadonlyArray<[string, string[], (string | undefined)[]]> = [
+    ["Fastest AI", ["assistant"], [undefined]],
+    ["Brainstorm", ["system", "assistant"], [undefined, "What's the up?"]],
+    ["⬆️ To upper case", ["assistant"], ["Using mode: ⬆️ To upper case"]],
+  ];
+
+  it.each(started)("%s chosen in a session of twenty messages starts in a new session and keeps the twenty", (id, roles, texts) => {
+    start(20);
+    const kept = current();
+    run(id);
+    const { sessions, activeSessionIndex } = useSessionStore.getState();
+    expect(sessions).toHaveLength(2);
+    expect(sessions[0]).toBe(kept);
+    expect(activeSessionIndex).toBe(1);
+    expect(current().messages.map((m) => m.role)).toEqual(roles);
+    expect(contents().map((c, i) => (texts[i] === undefined ? undefined : c))).toEqual(texts);
+    expect(current().topic).toBe(id);
   });
 
-  it("Brainstorm in a session of twenty messages leaves its instruction and its question", () => {
-    start(20);
-    run("Brainstorm");
-    expect(current().messages.map((m) => m.role)).toEqual(["system", "assistant"]);
-    expect(contents()[1]).toBe("What's the up?");
-    expect(current().topic).toBe("Brainstorm");
+  it.each(started)("%s chosen in a session without the user's messages replaces them in place", (id, roles) => {
+    start(3, { messages: messages(3, () => ({ role: "assistant" })) });
+    const before = current().id;
+    run(id);
+    expect(useSessionStore.getState().sessions).toHaveLength(1);
+    expect(current().id).toBe(before);
+    expect(current().messages.map((m) => m.role)).toEqual(roles);
+    expect(current().topic).toBe(id);
   });
 
   it("a mode command merges the global settings of the moment it is chosen", () => {

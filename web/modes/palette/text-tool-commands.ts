@@ -2,11 +2,12 @@
 import { makeTextToolMode } from "../tools/text-tool-mode";
 import { textTools } from "../tools/text-tool-list";
 import type { Command } from "./command";
+import { startChosenMode } from "./start-mode";
 
 export function textToolCommands(): Command[] {
   return textTools.map((tool) => ({
     id: tool.label,
     label: tool.label,
-    func: (c) => c.activateMode?.(makeTextToolMode(tool)),
+    func: (c) => startChosenMode(c, makeTextToolMode(tool)),
   }));
 }

@@ -7,6 +7,7 @@ import { withMergedSettings } from "../registry/merged-settings";
 import { makeUseMarkdownMode } from "../registry/use-markdown-mode";
 import type { Command, CommandContext } from "./command";
 import { showReferences } from "./reference-commands";
+import { startChosenMode } from "./start-mode";
 
 function openExport({ navigate, setIsExporting }: CommandContext): void {
   setIsExporting?.(true);
@@ -37,7 +38,7 @@ export function modeCommands(modes: readonly Mode[]): Command[] {
   return modes.map((mode) => ({
     id: mode.id,
     label: displayName(mode),
-    func: (c) => c.activateMode?.(withMergedSettings(mode)),
+    func: (c) => startChosenMode(c, withMergedSettings(mode)),
   }));
 }
 

@@ -7,7 +7,8 @@ export function useEscapeHome(): void {
   const navigate = useNavigate();
   useEffect(() => {
     const onKeyDown = (e: KeyboardEvent) => {
-      if (e.key === "Escape") void navigate(PagePath.Home);
+      // Once per press: each repeat of a held key would add another history entry.
+      if (e.key === "Escape" && !e.repeat) void navigate(PagePath.Home);
     };
     document.addEventListener("keydown", onKeyDown);
     return () => document.removeEventListener("keydown", onKeyDown);
