@@ -69,6 +69,18 @@ describe("loading the chat-store document", () => {
     expect(backup.map((b) => b.reason)).toEqual(["repaired"]);
   });
 
+  it("gives a fresh id to a session whose id is missing, not text or another session's, and keeps it", async () => {
+    const { id: _dropped, ...withoutId } = goodSession;
+    const sessions = [goodSession, { ...withoutId, topic: "no id" }, { ...goodSession, id: 7, topic: "numeric" }, { ...goodSession, topic: "twin" }];
+    const store = await loadWith(JSON.stringify({ state: { sessions, activeSessionIndex: 3 }, version: 3.1 }));
+    const kept = store.getState().sessions;
+    expect(kept.map((s) => s.topic)).toEqual(["t", "no id", "numeric", "twin"]);
+    expect(kept[0].id).toBe("s1");
+    expect(new Set(kept.map((s) => s.id)).size).toBe(4);
+    for (const s of kept) expect(s.id).toMatch(/^[\w-]+$/);
+    expect(store.getState().activeSessionIndex).toBe(3);
+  });
+
   it("does not put the same damage aside twice when the page loads again before a write", async () => {
     const text = JSON.stringify({ state: { sessions: [goodSession, null] }, version: 3.1 });
     await loadWith(text);

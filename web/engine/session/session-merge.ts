@@ -64,7 +64,7 @@ function mergeRecord<T extends object>(base: T | undefined, ours: T, theirs: T, 
 
 type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) => Merged<Identified[]>;
 
-/** Merges two versions of a list of records with ids, keeping theirs' order with ours' additions in place. */
+/** Merges two versions of a list of records with ids: theirs' order, with ours' additions in place. */
 function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>) {
   return (base: T[], ours: T[], theirs: T[]): Merged<T[]> => {
     const baseById = byId(base) ?? new Map<string, T>();
@@ -103,8 +103,18 @@ function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: 
       after.set(anchor, [...(after.get(anchor) ?? []), o]);
     }
     if (after.size === 0) return { value: out, differs };
-    const value: T[] = [...(after.get(null) ?? [])];
-    for (const item of out) value.push(item, ...(after.get(item.id) ?? []));
+    // Each goes after its neighbour in ours and after what only theirs added there.
+    const value: T[] = [];
+    let waiting = after.get(null) ?? [];
+    for (const item of out) {
+      if (oursById.has(item.id)) {
+        value.push(...waiting);
+        waiting = [];
+      }
+      value.push(item);
+      if (after.has(item.id)) waiting = [...waiting, ...after.get(item.id)!];
+    }
+    value.push(...waiting);
     return { value, differs };
   };
 }
