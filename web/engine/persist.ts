@@ -88,6 +88,30 @@ export const reconcileMembers: Reconcile = (base, ours, theirs) => {
 
 type Read = { state: StoredState; repaired?: Rejection } | { rejection: Rejection };
 
+// The first write after a load would serialise every stored record at once (a large document
+// blocks the page for a long moment); working out their texts in idle moments after the load
+// leaves that write only what changed since.
+function prepareTexts(state: StoredState): void {
+  const records = Object.values(state).flatMap((value) =>
+    Array.isArray(value) ? value.filter((item): item is object => typeof item === "object" && item !== null) : [],
+  );
+  let next = 0;
+  const step = (timeLeft: () => number) => {
+    while (next < records.length && timeLeft() > 1) listedText(records[next++]);
+    if (next < records.length) schedule();
+  };
+  const schedule = () => {
+    if (typeof requestIdleCallback === "function") requestIdleCallback((deadline) => step(() => deadline.timeRemaining()));
+    else {
+      setTimeout(() => {
+        const until = performance.now() + 8;
+        step(() => until - performance.now());
+      }, 50);
+    }
+  };
+  if (records.length > 0) schedule();
+}
+
 export function makePersistedStore<S extends object, A extends object>(
   initialState: S,
   actions: (set: Setter<PersistedState<S, A>>, get: Getter<PersistedState<S, A>>) => A,
@@ -325,6 +349,7 @@ export function makePersistedStore<S extends object, A extends object>(
   // What this copy knows the stored document to hold: what it read (or the initial state when
   // nothing was stored), unless hydration has already written its own.
   if (written === null) base = withoutRuntime(store.getState());
+  if (typeof window !== "undefined") prepareTexts(withoutRuntime(store.getState()));
   // Dropped parts are listed aside at once; a whole document is moved aside only when it is about
   // to be overwritten, so a page that writes nothing leaves it where it was.
   putAside((r) => r.reason === "repaired");
