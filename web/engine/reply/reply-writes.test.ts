@@ -1,6 +1,8 @@
 // When a streamed reply reaches the stored "chat-store": its intermediate states are coalesced,
 // its end and every other change are written at once, and nothing waits once the page is hidden.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { restartPage } from "../../app/frame/restart-page";
+import { setLanguage } from "../../app/locales/language";
 import type { Message } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
@@ -102,6 +104,8 @@ describe("a streamed reply's writes", () => {
       document.dispatchEvent(new Event("visibilitychange"));
     }],
     ["the page being left", () => window.dispatchEvent(new Event("pagehide"))],
+    ["the page starting itself again", () => restartPage()],
+    ["a language being chosen, which reloads the page", () => setLanguage("fr")],
     ["another session being deleted", () => deleteSession(1)],
     ["any other change, such as a scroll", () => setHasUserScrolled(true)],
   ])("are written at once on %s, with what is in memory", async (_label, act) => {
