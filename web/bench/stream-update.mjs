@@ -1,13 +1,16 @@
 // Cost of one applied update of a streamed reply, side by side: the session being answered holds
 // 200 messages, alone in the store (the anchor) and beside 49 other sessions of 200 messages.
 // Main-thread time from the network chunk that brought the update to the end of its task (the
-// store write of the document and React's commit included). Prints figures only.
+// store change, any write of the document in that task and React's commit included), and the
+// writes of the document over the whole reply. Prints figures only.
 //   node bench/stream-update.mjs [distDir]    (without distDir: builds into dist-bench-stream first)
 import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
+const PIECES = 48;
+const INTERVAL_MS = 75;
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
 
@@ -33,7 +36,7 @@ const chatStore = (sessions) => JSON.stringify({
 });
 
 // Installed before the page's scripts: when each network chunk arrives and when its task ends,
-// and when the session document is written.
+// when the page's content changes, and when the session document is written.
 function probes() {
   const writes = [];
   window.__benchWrites = writes;
@@ -44,6 +47,9 @@ function probes() {
     setItem.call(this, key, value);
     writes.push([t, performance.now() - t, value.length]);
   };
+  const changes = [];
+  window.__benchChanges = changes;
+  new MutationObserver(() => changes.push(performance.now())).observe(document, { subtree: true, childList: true, characterData: true });
   const chunks = [];
   window.__benchChunks = chunks;
   const read = ReadableStreamDefaultReader.prototype.read;
@@ -78,21 +84,32 @@ async function streamOnce(page, storeText, firstId) {
   await page.evaluate((text) => localStorage.setItem("chat-store", text), storeText);
   await page.reload();
   await page.locator(`[data-message-id='${firstId}']`).waitFor();
+  await page.locator("#user-input").fill(`::test:: slow {"pieces": ${PIECES}, "intervalMs": ${INTERVAL_MS}, "text": "streamed "}`);
   await page.evaluate(() => {
     window.__benchWrites.length = 0;
     window.__benchChunks.length = 0;
+    window.__benchChanges.length = 0;
   });
-  await page.locator("#user-input").fill(`::test:: slow {"pieces": 24, "intervalMs": 75, "text": "streamed "}`);
   await page.locator("#user-input").press("Enter");
-  await page.getByText("Typing…").waitFor();
+  // Waiting out the reply instead of polling the page for its end keeps the test driver's own
+  // page work (which grows with the page) out of the measured tasks.
+  await page.waitForTimeout(PIECES * INTERVAL_MS + 1500);
   await page.getByText("Typing…").waitFor({ state: "detached", timeout: 30_000 });
-  await page.waitForTimeout(300);
-  const { writes, chunks } = await page.evaluate(() => ({ writes: window.__benchWrites, chunks: window.__benchChunks }));
-  const writeIn = (c) => writes.find(([w]) => w >= c.start && w <= c.end);
-  const applied = chunks.filter((c) => writeIn(c));
+  const { writes, chunks, changes } = await page.evaluate(() => ({
+    writes: window.__benchWrites,
+    chunks: window.__benchChunks,
+    changes: window.__benchChanges,
+  }));
+  // An applied update is a chunk whose task changed what the page shows; the last one, the
+  // finish, is left out.
+  const inChunk = (c, t) => t >= c.start && t <= c.end;
+  const applied = chunks.filter((c) => changes.some((t) => inChunk(c, t))).slice(0, -1);
+  const writeIn = (c) => writes.find(([w]) => inChunk(c, w));
   return {
     busy: applied.map((c) => c.end - c.start),
-    write: applied.map((c) => writeIn(c)[1]),
+    write: applied.map((c) => writeIn(c)?.[1] ?? 0),
+    writes: writes.length,
+    writeTotal: writes.reduce((n, [, d]) => n + d, 0),
     docKb: Math.max(...writes.map(([, , n]) => n)) / 1024,
   };
 }
@@ -121,12 +138,17 @@ async function main() {
       one: chatStore([answered]),
       fifty: chatStore([...others, answered]),
     };
-    const results = { one: { busy: [], write: [], docKb: 0 }, fifty: { busy: [], write: [], docKb: 0 } };
+    const results = {
+      one: { busy: [], write: [], writes: [], writeTotal: [], docKb: 0 },
+      fifty: { busy: [], write: [], writes: [], writeTotal: [], docKb: 0 },
+    };
     for (let i = 0; i < RUNS; i++) {
       for (const name of ["one", "fifty"]) {
         const r = await streamOnce(page, variants[name], answered.messages[0].id);
         results[name].busy.push(...r.busy);
         results[name].write.push(...r.write);
+        results[name].writes.push(r.writes);
+        results[name].writeTotal.push(r.writeTotal);
         results[name].docKb = r.docKb;
       }
     }
@@ -137,6 +159,8 @@ async function main() {
     row("main-thread time per applied update", ms(median(results.one.busy)), ms(median(results.fifty.busy)));
     row("main-thread time per applied update (max)", ms(Math.max(...results.one.busy)), ms(Math.max(...results.fifty.busy)));
     row("  of which local-storage write (median)", ms(median(results.one.write)), ms(median(results.fifty.write)));
+    row("session-document writes per reply (median)", median(results.one.writes), median(results.fifty.writes));
+    row("time writing it per reply (median)", ms(median(results.one.writeTotal)), ms(median(results.fifty.writeTotal)));
     row("size of the stored document", `${results.one.docKb.toFixed(0)} KB`, `${results.fifty.docKb.toFixed(0)} KB`);
     row("ratio 50 sessions : 1 session (aim: at most 2x)", "", `${(median(results.fifty.busy) / median(results.one.busy)).toFixed(2)}x`);
   } finally {

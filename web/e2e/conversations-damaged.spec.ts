@@ -1,6 +1,6 @@
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
-import { bubbles, chatReady, storedSessions } from "./chat/chat-helpers";
+import { bubbles, chatReady, send, storedSessions } from "./chat/chat-helpers";
 import { conversation, seedSession } from "./chat/seed";
 import { rows, storedDoc } from "./conversations/helpers";
 
@@ -56,4 +56,52 @@ test.describe("one wrong-typed member costs that member, never the page", () => 
       await expect(page.locator(".error")).toHaveCount(0);
     });
   }
+});
+
+test.describe("a large rejected document", () => {
+  // The error screen is reached through a page module that fails to load, which a service worker
+  // serving it from its cache would hide.
+  test.use({ serviceWorkers: "block" });
+
+  test("a rejected 3 MB conversation document is set aside whole, saving goes on, and both exports carry it", async ({ page }) => {
+    const archived = seedSession("Archived talk", Array.from({ length: 30 }, (_, i) => ({ role: "user" as const, content: `archived ${i} ${"x".repeat(100_000)}` })));
+    // Written by another version of the app: this one cannot read it, and a copy of it would not fit beside it.
+    const original = JSON.stringify({ state: { sessions: [archived], activeSessionIndex: 0 }, version: 4 });
+    expect(original.length).toBeGreaterThan(3_000_000);
+    await seedEntries(page, { "chat-store": original });
+    await signIn(page);
+    await chatReady(page);
+    await send(page, "said after the set-aside");
+    await expect(page.getByText("Typing…")).toHaveCount(0);
+    await expect(page.getByTestId("storage-notice")).toHaveCount(0);
+    await expect.poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content))).toContain("said after the set-aside");
+    expect(await page.evaluate((text) => localStorage.getItem("chat-store-backup") === text, original)).toBe(true);
+    await page.reload();
+    await chatReady(page);
+    await expect(page.locator("#chat-scroll")).toContainText("said after the set-aside");
+
+    const { readFileSync } = await import("node:fs");
+    const topicsIn = (value: unknown) => (value as { state: { sessions: { topic: string }[] } }).state.sessions.map((s) => s.topic);
+    // The storage notice's export, once storage refuses every write.
+    await page.evaluate(() => {
+      Storage.prototype.setItem = function () {
+        throw new DOMException("full", "QuotaExceededError");
+      };
+    });
+    await send(page, "kept only in memory");
+    await expect(page.getByTestId("storage-notice")).toBeVisible();
+    const exported = page.waitForEvent("download");
+    await page.getByTestId("storage-notice").getByRole("button", { name: "Export conversations" }).click();
+    const file = JSON.parse(readFileSync(await (await exported).path(), "utf8")) as { setAside: Record<string, unknown> };
+    expect(topicsIn(file.setAside["chat-store-backup"])).toEqual(["Archived talk"]);
+
+    // The error screen's "Backup data".
+    await page.route(/\/assets\/Settings[^/]*\.js$/, (route) => route.abort());
+    await page.goto("/settings");
+    await expect(page.locator(".error")).toBeVisible();
+    const backup = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Backup data" }).click();
+    const saved = JSON.parse(readFileSync(await (await backup).path(), "utf8")) as Record<string, unknown>;
+    expect(topicsIn(saved["chat-store-backup"])).toEqual(["Archived talk"]);
+  });
 });

@@ -44,3 +44,8 @@ function member(value: unknown, inList: boolean): string | undefined {
 export function documentText(state: object, version: number): string {
   return `{"state":${member(state, false) ?? "null"},"version":${JSON.stringify(version)}}`;
 }
+
+/** The JSON text of a record as it stands in a list of a document, reused while it is the same object. */
+export function listedText(record: object): string {
+  return member(record, true) ?? "null";
+}

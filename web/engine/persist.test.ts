@@ -183,3 +183,76 @@ describe("a damaged document", () => {
     expect(doc(name)).toMatchObject({ state: { count: 0, other: 5 } });
   });
 });
+
+describe("another copy of the page writing the same document", () => {
+  // What another tab would write: its whole document, then the event this page receives.
+  const otherCopyWrites = (name: string, state: Record<string, unknown>, announce = true) => {
+    const text = JSON.stringify({ state, version: 2 });
+    localStorage.setItem(name, text);
+    if (announce) window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: text, storageArea: localStorage }));
+  };
+
+  it("is taken in when it announces its write, without writing it back", () => {
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    const setItem = vi.spyOn(Storage.prototype, "setItem");
+    otherCopyWrites(name, { count: 5, nested: { a: 7 }, lastUpdateTime: 0 });
+    expect(setItem).toHaveBeenCalledTimes(1); // the other copy's own write
+    expect(store.getState()).toMatchObject({ count: 5, nested: { a: 7 } });
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 6, nested: { a: 7 } } });
+  });
+
+  it("keeps this copy's change that waits to be written, and writes both", async () => {
+    const { coalesceWrites, flushPendingWrites } = await import("./write-pace");
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    coalesceWrites(() => store.setState({ nested: { a: 1, b: 3 } }));
+    otherCopyWrites(name, { count: 9, nested: { a: 1, b: 2 }, lastUpdateTime: 0 });
+    expect(store.getState()).toMatchObject({ count: 9, nested: { a: 1, b: 3 } });
+    flushPendingWrites();
+    expect(doc(name)).toMatchObject({ state: { count: 9, nested: { a: 1, b: 3 } } });
+  });
+
+  it("is taken in before this copy writes, even when its announcement has not come yet", () => {
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    otherCopyWrites(name, { count: 1, nested: { a: 4, b: 2 }, lastUpdateTime: 0 }, false);
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 2, nested: { a: 4, b: 2 } } });
+  });
+
+  it("is put aside when it cannot be read, and this copy goes on saving", () => {
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    localStorage.setItem(name, "{written by a broken copy");
+    window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: "{written by a broken copy", storageArea: localStorage }));
+    expect(store.getState().count).toBe(1);
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 2 } });
+    expect(localStorage.getItem(`${name}-backup`)).toBe("{written by a broken copy");
+  });
+});
+
+describe("a document too large to copy", () => {
+  it("is moved aside whole, needing no more room than it took, and saving goes on", () => {
+    const { name, create } = makeCounter();
+    // Three million characters of a version this store cannot read, under the test page's quota
+    // of five million: a second copy of it would not fit.
+    const text = JSON.stringify({ state: { count: 1, history: "a \"quoted\" line\n".repeat(160_000) }, version: 7 });
+    expect(text.length).toBeGreaterThan(3_000_000);
+    localStorage.setItem(name, text);
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const store = create();
+    expect(store.getState().count).toBe(0);
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 1 }, version: 2 });
+    expect(localStorage.getItem(`${name}-backup`)).toBe(text);
+    store.getState().increment();
+    expect(doc(name)).toMatchObject({ state: { count: 2 } });
+  });
+});

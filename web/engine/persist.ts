@@ -3,100 +3,13 @@
 import { create, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../app/utils/logger";
-import { documentText } from "./document-text";
+import { documentText, listedText } from "./document-text";
+import { loggingStorage } from "./local-storage";
 import { deepClone } from "./records";
 import type { Repaired } from "./repair";
+import { keepRejected, type Rejection } from "./set-aside";
 import { isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
-
-function hasPage(): boolean {
-  return typeof window !== "undefined" && typeof window.localStorage !== "undefined";
-}
-
-// Set once the page's storage has been cleared for a reload: a streamed update or any other change
-// that lands before the page goes away must not write its document back.
-let writesSuspended = false;
-
-/** Empties the page's local storage; no store writes again until the page is reloaded. */
-export function clearPageStorage(): void {
-  writesSuspended = true;
-  if (!hasPage()) return;
-  try {
-    window.localStorage.clear();
-  } catch (error) {
-    console.error("[Storage] Remove error:", error);
-  }
-}
-
-/** Storage adapter of every persisted store; no failure escapes and no value is logged. */
-export const loggingStorage = {
-  getItem(key: string): string | null {
-    if (!hasPage()) return null;
-    try {
-      const text = window.localStorage.getItem(key);
-      logger.debug("[Storage] Retrieved", key);
-      return text;
-    } catch (error) {
-      console.error("[Storage] Get error:", error);
-      return null;
-    }
-  },
-  /** True when the text was written. */
-  setItem(key: string, text: string): boolean {
-    if (!hasPage() || writesSuspended) return false;
-    try {
-      logger.debug("[Storage] Saving", key);
-      window.localStorage.setItem(key, text);
-      return true;
-    } catch (error) {
-      console.error("[Storage] Save error:", error);
-      return false;
-    }
-  },
-  removeItem(key: string): void {
-    if (!hasPage()) return;
-    try {
-      logger.debug("[Storage] Removing", key);
-      window.localStorage.removeItem(key);
-    } catch (error) {
-      console.error("[Storage] Remove error:", error);
-    }
-  },
-  /** False while writing is impossible anyway: no page, or its storage cleared for a reload. */
-  canWrite(): boolean {
-    return hasPage() && !writesSuspended;
-  },
-};
-
-/** Where the rejected text of a damaged document is kept, beside the document's own key. */
-export function backupKey(key: string): string {
-  return `${key}-backup`;
-}
-
-export type Rejection = { reason: "unreadable" | "wrong-shape" | "other-version"; text: string } | { reason: "repaired"; rejected: unknown[] };
-
-/**
- * Appends a rejection to the document's backup entry, so nothing read from storage is lost when
- * the document is overwritten. False when it could not be written (storage full).
- */
-export function keepRejected(key: string, rejection: Rejection): boolean {
-  const entry = backupKey(key);
-  const existing = loggingStorage.getItem(entry);
-  let list: unknown[] = [];
-  if (existing !== null) {
-    try {
-      const parsed: unknown = JSON.parse(existing);
-      list = Array.isArray(parsed) ? parsed : [{ reason: "unreadable", text: existing }];
-    } catch {
-      list = [{ reason: "unreadable", text: existing }];
-    }
-  }
-  // The same rejection again (the page reloaded before the document was rewritten) is kept once.
-  const same = JSON.stringify(rejection);
-  if (list.some((entry) => isRecord(entry) && JSON.stringify({ ...entry, time: undefined }) === same)) return true;
-  list.push({ ...rejection, time: new Date().toISOString() });
-  logger.debug("[Storage] Damaged document put aside", key);
-  return loggingStorage.setItem(entry, JSON.stringify(list));
-}
+import { coalesceWrites, writePacer, writesMayWait } from "./write-pace";
 
 type Setter<T> = (partial: Partial<T> | ((state: T) => Partial<T>)) => void;
 type Getter<T> = () => T;
@@ -120,6 +33,8 @@ export interface PersistedStoreOptions<S> {
   validate?: (state: Record<string, unknown>) => boolean;
   /** Drops only the members and list items of a stored state that do not fit. */
   repair?: (state: Record<string, unknown>) => Repaired;
+  /** Merges a document another copy of the page wrote; member by member when not given. */
+  reconcile?: Reconcile;
 }
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
@@ -134,86 +49,67 @@ function sameMembers(a: Record<string, unknown>, b: Record<string, unknown>): bo
   return keys.length === Object.keys(b).length && keys.every((key) => key in b && a[key] === b[key]);
 }
 
-interface DocumentStorage<T> extends PersistStorage<T> {
-  /** Puts a rejected stored text aside; until that succeeds the document is not overwritten. */
-  reject: (rejection: Rejection) => void;
+
+/** True when both values write the same JSON text. */
+export function sameJson(a: unknown, b: unknown): boolean {
+  return a === b || JSON.stringify(a) === JSON.stringify(b);
 }
 
-function documentStorage<T>(key: string, version: number, migrates: boolean): DocumentStorage<T> {
-  // The members of the last document written: a change to runtime-only members alone (a reply's
-  // controller coming and going) leaves every one of them the same, and writes nothing.
-  let written: Record<string, unknown> | null = null;
-  let latest: StorageValue<T> | null = null;
-  let rejections: Rejection[] = [];
+/** True when two records of a stored list write the same JSON text (their texts are reused). */
+export function sameListed(a: object, b: object): boolean {
+  return a === b || listedText(a) === listedText(b);
+}
 
-  // Writes the latest state; after a failure nothing is serialised again until a retry.
-  const flush = () => {
-    if (!loggingStorage.canWrite()) return;
-    while (rejections.length > 0) {
-      if (!keepRejected(key, rejections[0])) {
-        reportWrite(key, false, flush);
-        return;
-      }
-      rejections = rejections.slice(1);
-    }
-    if (!latest) {
-      reportWrite(key, true, flush);
-      return;
-    }
-    let text: string;
-    try {
-      text = documentText(latest.state as object, latest.version ?? version);
-    } catch (error) {
-      console.error("[Storage] Save error:", error);
-      return;
-    }
-    const saved = loggingStorage.setItem(key, text);
-    written = saved ? (latest.state as Record<string, unknown>) : null;
-    reportWrite(key, saved, flush);
-  };
+/** A stored state, member by member, without the store's runtime-only members. */
+export type StoredState = Record<string, unknown>;
 
-  const reject = (rejection: Rejection) => {
-    rejections = [...rejections, rejection];
-    flush();
-  };
+/**
+ * Merges a document that another copy of the page (another tab or window) wrote into this copy's
+ * state. `base` is that document as this copy last knew it (written or taken in), `ours` this
+ * copy's state now, `theirs` the new document. `differs` tells whether the result holds something
+ * `theirs` lacks, so that it must be written back.
+ */
+export type Reconcile = (base: StoredState, ours: StoredState, theirs: StoredState) => { state: StoredState; differs: boolean };
 
-  return {
-    getItem(name) {
-      const text = loggingStorage.getItem(name);
-      if (text === null) return null;
-      let doc: unknown;
-      try {
-        doc = JSON.parse(text);
-      } catch {
-        logger.debug("[Storage] Unreadable document ignored", name);
-        reject({ reason: "unreadable", text });
-        return null;
-      }
-      if (!isRecord(doc)) {
-        reject({ reason: "unreadable", text });
-        return null;
-      }
-      if (typeof doc.version === "number" && doc.version !== version && !migrates) {
-        logger.debug("[Storage] Document of another version ignored", name);
-        reject({ reason: "other-version", text });
-        return null;
-      }
-      return doc as unknown as StorageValue<T>;
-    },
-    setItem(name, value) {
-      latest = value;
-      const members = value.state as Record<string, unknown>;
-      if (written && sameMembers(members, written)) return;
-      if (isUnsaved(name)) return;
-      flush();
-    },
-    removeItem(name) {
-      written = null;
-      loggingStorage.removeItem(name);
-      retryStorageWrites();
-    },
-    reject,
+/** Member by member: a member this copy changed since `base` is kept, any other one is theirs. */
+export const reconcileMembers: Reconcile = (base, ours, theirs) => {
+  const state: StoredState = { ...ours };
+  let differs = false;
+  for (const key of Object.keys(theirs)) {
+    if (!(key in ours) || typeof ours[key] === "function") continue;
+    if (ours[key] === base[key]) {
+      if (!sameJson(ours[key], theirs[key])) state[key] = theirs[key];
+    } else if (!sameJson(ours[key], theirs[key])) {
+      differs = true;
+    }
+  }
+  return { state, differs };
+};
+
+type Read = { state: StoredState; repaired?: Rejection } | { rejection: Rejection };
+
+// The first write after a load would serialise every stored record at once (a large document
+// blocks the page for a long moment); working out their texts in idle moments after the load
+// leaves that write only what changed since.
+function prepareTexts(state: StoredState): void {
+  const records = Object.values(state).flatMap((value) =>
+    Array.isArray(value) ? value.filter((item): item is object => typeof item === "object" && item !== null) : [],
+  );
+  let next = 0;
+  const step = (timeLeft: () => number) => {
+    while (next < records.length && timeLeft() > 1) listedText(records[next++]);
+    if (next < records.length) schedule();
   };
+  const schedule = () => {
+    if (typeof requestIdleCallback === "function") requestIdleCallback((deadline) => step(() => deadline.timeRemaining()));
+    else {
+      setTimeout(() => {
+        const until = performance.now() + 8;
+        step(() => until - performance.now());
+      }, 50);
+    }
+  };
+  if (records.length > 0) schedule();
 }
 
 export function makePersistedStore<S extends object, A extends object>(
@@ -222,57 +118,216 @@ export function makePersistedStore<S extends object, A extends object>(
   options: PersistedStoreOptions<S>,
 ): PersistedStore<S, A> {
   type T = PersistedState<S, A>;
+  const key = options.name;
   const runtimeOnly = new Set<string>((options.runtimeOnly ?? []).map(String));
+  const reconcile = options.reconcile ?? reconcileMembers;
 
-  const withoutRuntime = (state: T): Partial<T> => {
-    const out: Record<string, unknown> = {};
-    for (const [key, value] of Object.entries(state)) if (!runtimeOnly.has(key)) out[key] = value;
-    return out as Partial<T>;
+  const withoutRuntime = (state: object): StoredState => {
+    const out: StoredState = {};
+    for (const [k, value] of Object.entries(state)) if (!runtimeOnly.has(k)) out[k] = value;
+    return out;
   };
 
-  const storage = documentStorage<Partial<T>>(options.name, options.version, Boolean(options.migrate));
-  // The text read at creation, put aside whole when its state is rejected.
-  const storedText = () => loggingStorage.getItem(options.name) ?? "";
+  // The members of the latest state handed over for writing, and of the state the stored document
+  // holds as far as this copy knows (written by it, or taken in from another copy), with its text.
+  let latest: StoredState | null = null;
+  let latestVersion = options.version;
+  let written: StoredState | null = null;
+  let base: StoredState = {};
+  let baseText: string | null = null;
+  // What was read but could not be taken; put aside before the document is overwritten.
+  let rejections: Rejection[] = [];
+  let store: PersistedStore<S, A> | null = null;
+
+  // Validates and repairs a stored state; null when its shape is wrong as a whole.
+  const takeState = (stored: unknown): { state: StoredState; repaired?: Rejection } | null => {
+    if (!isRecord(stored) || (options.validate && !options.validate(stored))) return null;
+    let state: StoredState = stored;
+    let repaired: Rejection | undefined;
+    if (options.repair) {
+      const result = options.repair(stored);
+      if (result.rejected.length > 0) {
+        logger.debug("[Storage] Damaged members dropped", key);
+        repaired = { reason: "repaired", rejected: result.rejected };
+      }
+      state = result.state;
+    }
+    const out: StoredState = {};
+    for (const [k, value] of Object.entries(state)) if (!runtimeOnly.has(k)) out[k] = value;
+    return { state: out, repaired };
+  };
+
+  // A document of another copy, read as hydration reads one.
+  const readState = (text: string): Read => {
+    let doc: unknown;
+    try {
+      doc = JSON.parse(text);
+    } catch {
+      return { rejection: { reason: "unreadable", text } };
+    }
+    if (!isRecord(doc)) return { rejection: { reason: "unreadable", text } };
+    let stored = doc.state;
+    if (typeof doc.version === "number" && doc.version !== options.version) {
+      if (!options.migrate) return { rejection: { reason: "other-version", text } };
+      stored = options.migrate(stored, doc.version);
+    }
+    return takeState(stored) ?? { rejection: { reason: "wrong-shape", text } };
+  };
+
+  // Writes the latest state. After a failure nothing is serialised again until a retry.
+  const flush = () => {
+    pace.wrote();
+    if (!loggingStorage.canWrite()) return;
+    // Another copy may have written since this copy last looked: take its document in first,
+    // so this write carries its changes instead of undoing them.
+    const stored = loggingStorage.getItem(key);
+    if (stored !== null && stored !== baseText && adopt(stored)) return;
+    if (!putAside(() => true)) return;
+    if (!latest) {
+      reportWrite(key, true, flush);
+      return;
+    }
+    const started = performance.now();
+    let text: string;
+    try {
+      text = documentText(latest, latestVersion);
+    } catch (error) {
+      console.error("[Storage] Save error:", error);
+      return;
+    }
+    const saved = loggingStorage.setItem(key, text);
+    if (saved) {
+      written = latest;
+      base = latest;
+      baseText = text;
+      pace.wrote(performance.now() - started);
+    } else {
+      written = null;
+    }
+    reportWrite(key, saved, flush);
+  };
+  const pace = writePacer(flush);
+
+  // Puts the chosen rejections aside; false (and the document shown as unsaved) when one does not fit.
+  function putAside(chosen: (rejection: Rejection) => boolean): boolean {
+    const pending = rejections.filter(chosen);
+    if (pending.length === 0) return true;
+    for (const rejection of pending) {
+      if (!keepRejected(key, rejection)) {
+        reportWrite(key, false, flush);
+        return false;
+      }
+      rejections = rejections.filter((r) => r !== rejection);
+    }
+    // A document moved aside whole has left its key.
+    baseText = loggingStorage.getItem(key);
+    return true;
+  }
+
+  // Takes in a document another copy wrote. True when this copy's state now holds it (and is being
+  // written when it holds more); false when it cannot be read, and is to be put aside instead.
+  function adopt(text: string): boolean {
+    baseText = text;
+    const read = readState(text);
+    if ("rejection" in read) {
+      logger.debug("[Storage] Another copy's document cannot be read, put aside", key);
+      rejections = [...rejections, read.rejection];
+      return false;
+    }
+    if (read.repaired) rejections = [...rejections, read.repaired];
+    const current = store!.getState();
+    const ours = withoutRuntime(current);
+    const merged = reconcile(base, ours, read.state);
+    logger.debug("[Storage] Took in another copy's document", key);
+    base = read.state;
+    // Unless the merge holds more than their document, the stored text is what this copy holds.
+    if (!merged.differs) written = withoutRuntime({ ...current, ...merged.state });
+    const waiting = pace.waiting;
+    const apply = () => store!.setState(merged.state as Partial<T>);
+    if (waiting) coalesceWrites(apply);
+    else apply();
+    if (!merged.differs) base = written!;
+    return true;
+  }
+
+  const storage: PersistStorage<Partial<T>> = {
+    getItem(name) {
+      const text = loggingStorage.getItem(name);
+      baseText = text;
+      if (text === null) return null;
+      let doc: unknown;
+      try {
+        doc = JSON.parse(text);
+      } catch {
+        logger.debug("[Storage] Unreadable document ignored", name);
+        rejections = [...rejections, { reason: "unreadable", text }];
+        return null;
+      }
+      if (!isRecord(doc)) {
+        rejections = [...rejections, { reason: "unreadable", text }];
+        return null;
+      }
+      if (typeof doc.version === "number" && doc.version !== options.version && !options.migrate) {
+        logger.debug("[Storage] Document of another version ignored", name);
+        rejections = [...rejections, { reason: "other-version", text }];
+        return null;
+      }
+      return doc as unknown as StorageValue<Partial<T>>;
+    },
+    setItem(_name, value) {
+      const members = value.state as StoredState;
+      // Nothing that is written changed (a reply's controller came or went, say).
+      if (latest && sameMembers(members, latest)) return;
+      latest = members;
+      latestVersion = value.version ?? options.version;
+      if (written && sameMembers(members, written)) {
+        pace.wrote();
+        return;
+      }
+      if (isUnsaved(key)) return;
+      if (writesMayWait()) pace.later();
+      else flush();
+    },
+    removeItem(name) {
+      written = null;
+      baseText = null;
+      loggingStorage.removeItem(name);
+      retryStorageWrites();
+    },
+  };
 
   const persistOptions: PersistOptions<T, Partial<T>> = {
-    name: options.name,
+    name: key,
     version: options.version,
     storage,
-    partialize: withoutRuntime,
+    partialize: (state) => withoutRuntime(state) as Partial<T>,
     migrate: options.migrate
       ? (stored, version) => options.migrate!(stored, version) as unknown as Partial<T>
       : undefined,
     merge: (stored, current) => {
       if (stored === undefined) return current;
-      if (!isRecord(stored) || (options.validate && !options.validate(stored))) {
-        logger.debug("[Storage] Stored state has the wrong shape, ignored", options.name);
-        storage.reject({ reason: "wrong-shape", text: storedText() });
+      const taken = takeState(stored);
+      if (!taken) {
+        logger.debug("[Storage] Stored state has the wrong shape, ignored", key);
+        rejections = [...rejections, { reason: "wrong-shape", text: baseText ?? "" }];
         return current;
       }
-      let taken: Record<string, unknown> = stored;
-      if (options.repair) {
-        const repaired = options.repair(stored);
-        if (repaired.rejected.length > 0) {
-          logger.debug("[Storage] Damaged members dropped", options.name);
-          storage.reject({ reason: "repaired", rejected: repaired.rejected });
-          taken = repaired.state;
-        }
-      }
+      if (taken.repaired) rejections = [...rejections, taken.repaired];
       const merged = { ...current } as Record<string, unknown>;
-      for (const [key, value] of Object.entries(taken)) {
-        if (runtimeOnly.has(key) || typeof merged[key] === "function") continue;
-        merged[key] = value;
+      for (const [k, value] of Object.entries(taken.state)) {
+        if (typeof merged[k] === "function") continue;
+        merged[k] = value;
       }
       return merged as T;
     },
     // The factory's own hook; a caller's hook is never installed.
     onRehydrateStorage: () => (_state, error) => {
-      if (error) console.error("[Storage] Rehydration failed:", options.name);
-      else logger.debug("[Storage] Rehydrated state:", options.name);
+      if (error) console.error("[Storage] Rehydration failed:", key);
+      else logger.debug("[Storage] Rehydrated state:", key);
     },
   };
 
-  return create<T>()(
+  store = create<T>()(
     persist(
       (set, get) => {
         const setter: Setter<T> = (partial) => set(partial as Parameters<typeof set>[0]);
@@ -291,4 +346,20 @@ export function makePersistedStore<S extends object, A extends object>(
       persistOptions,
     ),
   );
+  // What this copy knows the stored document to hold: what it read (or the initial state when
+  // nothing was stored), unless hydration has already written its own.
+  if (written === null) base = withoutRuntime(store.getState());
+  if (typeof window !== "undefined") prepareTexts(withoutRuntime(store.getState()));
+  // Dropped parts are listed aside at once; a whole document is moved aside only when it is about
+  // to be overwritten, so a page that writes nothing leaves it where it was.
+  putAside((r) => r.reason === "repaired");
+
+  if (typeof window !== "undefined") {
+    window.addEventListener("storage", (event) => {
+      if (event.storageArea !== window.localStorage || event.key !== key) return;
+      if (event.newValue === null || event.newValue === baseText || !loggingStorage.canWrite()) return;
+      adopt(event.newValue);
+    });
+  }
+  return store;
 }

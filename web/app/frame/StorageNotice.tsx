@@ -2,17 +2,22 @@
 // ways out. The conversations are exported from memory, where they are complete.
 import { Button, Group, Paper, Text } from "@mantine/core";
 import { documentText } from "../../engine/document-text";
+import { setAsideEntries } from "../../engine/set-aside";
 import { deleteSessionById, SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
 import { retryStorageWrites, useStorageHealth } from "../../engine/storage-health";
+import { PersistKey } from "../constants";
 import { Locale } from "../locales/locale";
 import { confirmDialog } from "../ui/confirm-dialog";
 import { downloadTextFile } from "./download-file";
 import { oldestSessionIndex } from "./oldest-session";
 
+// What was set aside from a damaged or unreadable document leaves with the conversations.
 function exportConversations(): void {
   const { sessions, activeSessionIndex } = useSessionStore.getState();
   const text = documentText({ sessions, activeSessionIndex }, SESSION_STORE_VERSION);
-  downloadTextFile(text, `conversations-${new Date().toISOString().slice(0, 10)}.json`);
+  const setAside = setAsideEntries(PersistKey.Chat);
+  const file = Object.keys(setAside).length === 0 ? text : `${text.slice(0, -1)},"setAside":${JSON.stringify(setAside)}}`;
+  downloadTextFile(file, `conversations-${new Date().toISOString().slice(0, 10)}.json`);
 }
 
 async function deleteOldest(): Promise<void> {

@@ -1,4 +1,5 @@
 // Which language the page shows: a stored choice under "lang", else the browser's language.
+import { flushPendingWrites } from "../../engine/write-pace";
 
 export const LanguageCodes = [
   "cn",
@@ -85,6 +86,7 @@ export function setLanguage(code: string): void {
   } catch {
     // The page still reloads, in the language it had.
   }
+  flushPendingWrites();
   location.reload();
 }
 

@@ -3,6 +3,7 @@
 import { logger } from "../../app/utils/logger";
 import { newMessage, REFERENCE_TAG, type Message } from "../records";
 import { serviceClient } from "../service/client";
+import { coalesceWrites } from "../write-pace";
 import {
   appendMessage,
   getCurrentSession,
@@ -48,7 +49,9 @@ export function requestBotReply(): Promise<void> {
   const requestMessages = getMessagesWithMemory();
   logger.debug("[Chat] requestMessages", { count: requestMessages.length, roles: requestMessages.map((m) => m.role) });
   const placeholder = newMessage({ role: "assistant", content: PLACEHOLDER_TEXT });
-  appendMessage(placeholder);
+  // The placeholder and the streamed pieces are intermediate states: their writes are coalesced,
+  // and the reply's end (finish, failure, stop) is written at once.
+  coalesceWrites(() => appendMessage(placeholder));
   const sessionId = session.id;
   const messageId = placeholder.id;
   logger.debug("[Chat] Processing message with mode:", session.mode?.id ?? "undefined");
@@ -68,7 +71,7 @@ export function requestBotReply(): Promise<void> {
         const now = Date.now();
         if (now - lastApplied < UPDATE_INTERVAL_MS) return;
         lastApplied = now;
-        write({ content: fullText, streaming: true });
+        coalesceWrites(() => write({ content: fullText, streaming: true }));
       },
       onFinish: (text) => {
         StreamingControllers.remove(messageId);

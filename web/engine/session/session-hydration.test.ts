@@ -21,17 +21,20 @@ describe("loading the chat-store document", () => {
     expect(store.getState().streamingControllers).toEqual({});
   });
 
-  it.each([
-    ["text that does not parse", '{"state": {"sessions": ['],
-    ["sessions that are not a list", JSON.stringify({ state: { sessions: { a: 1 } }, version: 3.1 })],
-    ["another version", JSON.stringify({ state: { sessions: [goodSession] }, version: 3 })],
-  ])("starts empty for %s, puts the text aside and keeps the document until the next write", async (_label, text) => {
+  it.each<[string, string, "moved" | "listed"]>([
+    ["text that does not parse", '{"state": {"sessions": [', "moved"],
+    ["another version", JSON.stringify({ state: { sessions: [goodSession] }, version: 3 }), "moved"],
+    ["sessions that are not a list", JSON.stringify({ state: { sessions: { a: 1 } }, version: 3.1 }), "listed"],
+  ])("starts empty for %s and keeps the document until the next write, which puts it aside", async (_label, text, kept) => {
     const store = await loadWith(text);
     expect(store.getState().sessions).toEqual([]);
     expect(localStorage.getItem("chat-store")).toBe(text);
-    expect(localStorage.getItem("chat-store-backup")).not.toBeNull();
     store.setState({ activeSessionIndex: 0 });
     expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [] }, version: 3.1 });
+    // A document that cannot be read at all is kept as it was; a repaired one lists what it lost.
+    const backup = localStorage.getItem("chat-store-backup");
+    if (kept === "moved") expect(backup).toBe(text);
+    else expect(JSON.parse(backup!)).toEqual([{ reason: "repaired", rejected: [{ a: 1 }], time: expect.any(String) }]);
   });
 
   const second = { ...goodSession, id: "s2", topic: "second" };
@@ -64,6 +67,18 @@ describe("loading the chat-store document", () => {
     expect(localStorage.getItem("chat-store")).toBe(text);
     const backup = JSON.parse(localStorage.getItem("chat-store-backup") ?? "[]") as { reason: string }[];
     expect(backup.map((b) => b.reason)).toEqual(["repaired"]);
+  });
+
+  it("gives a fresh id to a session whose id is missing, not text or another session's, and keeps it", async () => {
+    const { id: _dropped, ...withoutId } = goodSession;
+    const sessions = [goodSession, { ...withoutId, topic: "no id" }, { ...goodSession, id: 7, topic: "numeric" }, { ...goodSession, topic: "twin" }];
+    const store = await loadWith(JSON.stringify({ state: { sessions, activeSessionIndex: 3 }, version: 3.1 }));
+    const kept = store.getState().sessions;
+    expect(kept.map((s) => s.topic)).toEqual(["t", "no id", "numeric", "twin"]);
+    expect(kept[0].id).toBe("s1");
+    expect(new Set(kept.map((s) => s.id)).size).toBe(4);
+    for (const s of kept) expect(s.id).toMatch(/^[\w-]+$/);
+    expect(store.getState().activeSessionIndex).toBe(3);
   });
 
   it("does not put the same damage aside twice when the page loads again before a write", async () => {

@@ -16,6 +16,7 @@ import {
   text,
   type Repaired,
 } from "../repair";
+import { newId } from "../records";
 import { modelSettings } from "../stores/stored-shapes";
 
 const message = recordOf(
@@ -64,7 +65,7 @@ const session = recordOf(
     store: orDefault(anyRecord, () => ({})),
     contextStart: int,
   },
-  ["id", "messages"],
+  ["messages"],
 );
 
 const optionConfig = recordOf(
@@ -96,9 +97,14 @@ export function repairSessionState(state: Record<string, unknown>): Repaired {
   const active = typeof out.activeSessionIndex === "number" ? out.activeSessionIndex : 0;
   const kept: unknown[] = [];
   let keptActive = -1;
+  const ids = new Set<string>();
   stored.forEach((entry, i) => {
-    const fixed = session(entry, damage);
+    let fixed = session(entry, damage);
     if (fixed === DROP) return;
+    // A session is found by its id: one without a usable id, or with another's, gets a fresh one.
+    const id = (fixed as { id?: unknown }).id;
+    if (typeof id !== "string" || ids.has(id)) fixed = { ...(fixed as object), id: newId() };
+    ids.add((fixed as { id: string }).id);
     if (i <= active) keptActive = kept.length;
     kept.push(fixed);
   });

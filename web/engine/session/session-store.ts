@@ -6,7 +6,8 @@ import { Locale } from "../../app/locales/locale";
 import { toast } from "../../app/ui/toast";
 import { logger } from "../../app/utils/logger";
 import { focusChatInput } from "../chat-input/focus";
-import { clearPageStorage, makePersistedStore } from "../persist";
+import { clearPageStorage } from "../local-storage";
+import { makePersistedStore } from "../persist";
 import {
   newId,
   newMessage,
@@ -20,6 +21,7 @@ import { isUnendedReply, stoppedReply } from "../reply/reply-states";
 import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../storage-health";
 import { mergeModeSettings } from "./mode-settings";
+import { reconcileSessionState } from "./session-merge";
 import { repairSessionState } from "./session-repair";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
@@ -93,6 +95,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     version: SESSION_STORE_VERSION,
     runtimeOnly: ["streamingControllers"],
     repair: repairSessionState,
+    reconcile: reconcileSessionState,
   },
 );
 

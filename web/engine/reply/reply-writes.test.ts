@@ -1,0 +1,126 @@
+// When a streamed reply reaches the stored "chat-store": its intermediate states are coalesced,
+// its end and every other change are written at once, and nothing waits once the page is hidden.
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { restartPage } from "../../app/frame/restart-page";
+import { setLanguage } from "../../app/locales/language";
+import type { Message } from "../records";
+import type { ChatRequestOptions } from "../service/ai-client";
+import { serviceClient } from "../service/client";
+import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
+import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../write-pace";
+import { requestBotReply } from "./request-bot-reply";
+
+vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+
+let call: ChatRequestOptions;
+let writes: number;
+
+function stored(): Message | undefined {
+  const doc = JSON.parse(localStorage.getItem("chat-store") ?? "null") as { state: { sessions: { messages: Message[] }[] } } | null;
+  return doc?.state.sessions[0]?.messages.at(-1);
+}
+
+/** The reply as the page holds it (and shows it). */
+function shownReply(): Message | undefined {
+  return useSessionStore.getState().sessions[0]?.messages.at(-1);
+}
+
+// Starts a reply in the first of two sessions; `piece` streams the next part of it, 100 ms apart.
+async function startReply() {
+  putSessions([session({ messages: messages(1) }), session({ messages: messages(1) })], 0);
+  const done = requestBotReply();
+  writes = 0;
+  let text = "";
+  let n = 0;
+  const piece = async () => {
+    await vi.advanceTimersByTimeAsync(100);
+    text += `p${++n} `;
+    call.onUpdate?.(text, `p${n} `);
+    return text;
+  };
+  return { done, piece, text: () => text };
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  resetSessionStore();
+  vi.spyOn(serviceClient.llm, "send").mockImplementation(
+    (o) =>
+      new Promise<void>(() => {
+        call = o;
+        o.onController?.(new AbortController());
+      }),
+  );
+  const setItem = Storage.prototype.setItem;
+  vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, key: string, value: string) {
+    if (key === "chat-store") writes++;
+    setItem.call(this, key, value);
+  });
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  Object.defineProperty(document, "visibilityState", { value: "visible", configurable: true });
+});
+
+describe("a streamed reply's writes", () => {
+  it("coalesce while it streams: far fewer writes than applied updates, the latest state each time", async () => {
+    const { piece } = await startReply();
+    let applied = 0;
+    let last = "";
+    for (let i = 0; i < 100; i++) {
+      await piece();
+      const shown = JSON.stringify(shownReply());
+      if (shown !== last) applied++;
+      last = shown;
+    }
+    // Ten seconds of pieces: twenty applied updates, a write at most every COALESCE_MIN_MS.
+    expect(applied).toBe(20);
+    expect(writes).toBeGreaterThan(0);
+    expect(writes).toBeLessThanOrEqual(Math.ceil(10_000 / COALESCE_MIN_MS));
+    await vi.advanceTimersByTimeAsync(COALESCE_MIN_MS);
+    expect(stored()).toEqual(shownReply());
+  });
+
+  it("wait while the user keeps typing, and are written once the keys stop", async () => {
+    const { piece } = await startReply();
+    for (let i = 0; i < 50; i++) {
+      window.dispatchEvent(new KeyboardEvent("keydown", { key: "a" }));
+      await piece();
+    }
+    expect(writes).toBe(0);
+    await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS + COALESCE_MIN_MS);
+    expect(writes).toBe(1);
+    expect(stored()).toEqual(shownReply());
+  });
+
+  it.each<[string, () => void]>([
+    ["the reply finishing", () => call.onFinish("the whole reply")],
+    ["the reply being stopped", () => call.onError?.(new Error("This operation was aborted"))],
+    ["the page being hidden", () => {
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }],
+    ["the page being left", () => window.dispatchEvent(new Event("pagehide"))],
+    ["the page starting itself again", () => restartPage()],
+    ["a language being chosen, which reloads the page", () => setLanguage("fr")],
+    ["another session being deleted", () => deleteSession(1)],
+    ["any other change, such as a scroll", () => setHasUserScrolled(true)],
+  ])("are written at once on %s, with what is in memory", async (_label, act) => {
+    const { piece } = await startReply();
+    for (let i = 0; i < 6; i++) await piece();
+    expect(stored()?.content).not.toBe(shownReply()?.content);
+    act();
+    expect(stored()).toEqual(shownReply());
+  });
+
+  it("leave a finished reply stored whole and no longer streaming", async () => {
+    const { done, piece, text } = await startReply();
+    for (let i = 0; i < 6; i++) await piece();
+    call.onFinish(text());
+    await done;
+    expect(stored()).toMatchObject({ content: text(), streaming: false });
+  });
+});

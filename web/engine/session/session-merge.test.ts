@@ -1,0 +1,63 @@
+import { describe, expect, it } from "vitest";
+import type { Message, Session } from "../records";
+import { reconcileSessionState } from "./session-merge";
+
+// Sessions written as "id:message,message" and messages as "id=content".
+function msg(spec: string): Message {
+  const [id, content = id] = spec.split("=");
+  return { id, time: "", role: "user", content };
+}
+function ses(spec: string): Session {
+  const [id, list = ""] = spec.split(":");
+  return { id, topic: id, messages: list ? list.split(",").map(msg) : [] } as unknown as Session;
+}
+const state = (sessions: Session[], activeSessionIndex = 0) => ({ sessions, activeSessionIndex, lastUpdateTime: 0 });
+const show = (sessions: unknown) =>
+  (sessions as Session[]).map((s) => `${s.id}:${s.messages.map((m) => (m.content === m.id ? m.id : `${m.id}=${m.content}`)).join(",")}`);
+
+describe("merging another copy's chat-store", () => {
+  // base, ours, theirs -> merged, and whether the merge holds more than theirs (so it is written back)
+  it.each<[string, string[], string[], string[], string[], boolean]>([
+    ["their new session is taken", ["a:1"], ["a:1"], ["a:1", "b:2"], ["a:1", "b:2"], false],
+    ["both new sessions stay", ["a:1"], ["a:1", "c:3"], ["a:1", "b:2"], ["a:1", "b:2", "c:3"], true],
+    ["a session they deleted goes", ["a:1", "b:2"], ["a:1", "b:2"], ["a:1"], ["a:1"], false],
+    ["a session they deleted stays while we added to it", ["a:1", "b:2"], ["a:1", "b:2,3"], ["a:1"], ["a:1", "b:2,3"], true],
+    ["a session we deleted stays deleted", ["a:1", "b:2"], ["a:1"], ["a:1", "b:2"], ["a:1"], true],
+    ["a session we deleted comes back when they added to it", ["a:1", "b:2"], ["a:1"], ["a:1", "b:2,4"], ["a:1", "b:2,4"], false],
+    ["messages both added to one session all stay, each after its neighbour", ["a:1"], ["a:1,2"], ["a:1,3"], ["a:1,3,2"], true],
+    ["a message they changed is theirs", ["a:1=old"], ["a:1=old"], ["a:1=new"], ["a:1=new"], false],
+    ["a message we changed is ours", ["a:1=old"], ["a:1=ours"], ["a:1=old"], ["a:1=ours"], true],
+    ["a message they deleted goes", ["a:1,2"], ["a:1,2"], ["a:1"], ["a:1"], false],
+    ["the list's order is theirs", ["a:1", "b:2"], ["a:1", "b:2"], ["b:2", "a:1"], ["b:2", "a:1"], false],
+  ])("%s", (_label, base, ours, theirs, merged, differs) => {
+    const result = reconcileSessionState(state(base.map(ses)), state(ours.map(ses)), state(theirs.map(ses)));
+    expect(show(result.state.sessions)).toEqual(merged);
+    expect(result.differs).toBe(differs);
+  });
+
+  it("merges one message member by member when both changed it: our streamed text, their Delete", () => {
+    const base = { ...msg("r=half"), role: "assistant", streaming: true } as Message;
+    const ours = { ...base, content: "half and more" };
+    const theirs = { ...base, deleted: true };
+    const at = (m: Message) => state([{ ...ses("a"), messages: [m] }]);
+    const result = reconcileSessionState(at(base), at(ours), at(theirs));
+    expect((result.state.sessions as Session[])[0].messages[0]).toEqual({ ...base, content: "half and more", deleted: true });
+    expect(result.differs).toBe(true);
+  });
+
+  it("keeps this copy's active session by id, and its own objects where nothing changed", () => {
+    const a = ses("a:1");
+    const b = ses("b:2");
+    const result = reconcileSessionState(state([a, b], 1), state([a, b], 1), state([ses("n:9"), ses("a:1"), ses("b:2")], 0));
+    const sessions = result.state.sessions as Session[];
+    expect(sessions.map((s) => s.id)).toEqual(["n", "a", "b"]);
+    expect(result.state.activeSessionIndex).toBe(2);
+    expect(sessions[1]).toBe(a);
+    expect(result.differs).toBe(false);
+  });
+
+  it("moves the active index onto a neighbour when they deleted the active session", () => {
+    const result = reconcileSessionState(state([ses("a"), ses("b"), ses("c")], 2), state([ses("a"), ses("b"), ses("c")], 2), state([ses("a"), ses("b")]));
+    expect(result.state.activeSessionIndex).toBe(1);
+  });
+});

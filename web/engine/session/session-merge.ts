@@ -1,0 +1,144 @@
+// Two open copies of the page (tabs, windows, the installed app) share one "chat-store". When the
+// other copy writes, this copy merges that document into its own state by session and message id,
+// against the document as it last knew it: what only one side changed is taken from that side,
+// what both changed keeps this copy's version member by member, and nothing that one side added is
+// lost. A session or message the other copy deleted goes unless this copy changed it meanwhile.
+// Which session is active, and the prompts on screen, stay this copy's own.
+import { sameJson, sameListed, type Reconcile, type StoredState } from "../persist";
+import type { Message, Session } from "../records";
+
+interface Merged<T> {
+  value: T;
+  /** The value holds something theirs lacks. */
+  differs: boolean;
+}
+
+type Identified = { id: string };
+
+function byId<T extends Identified>(list: readonly T[]): Map<string, T> | null {
+  const map = new Map<string, T>();
+  for (const item of list) {
+    if (map.has(item.id)) return null;
+    map.set(item.id, item);
+  }
+  return map;
+}
+
+// Both sides changed the record: each member is taken from the side that changed it; ours where
+// both did.
+function mergeMembers<T extends object>(base: T | undefined, ours: T, theirs: T, lists: Partial<Record<keyof T, MergeList>> = {}): Merged<T> {
+  const b = (base ?? {}) as Record<string, unknown>;
+  const o = ours as Record<string, unknown>;
+  const t = theirs as Record<string, unknown>;
+  const out: Record<string, unknown> = { ...t };
+  let differs = false;
+  for (const key of Object.keys(o)) {
+    const mergeList = (lists as Record<string, MergeList | undefined>)[key];
+    if (mergeList && Array.isArray(o[key]) && Array.isArray(t[key])) {
+      const merged = mergeList(Array.isArray(b[key]) ? (b[key] as Identified[]) : [], o[key] as Identified[], t[key] as Identified[]);
+      out[key] = merged.value;
+      differs ||= merged.differs;
+      continue;
+    }
+    if (!(key in t)) {
+      // A member only ours holds: kept when we set it, dropped when they removed it.
+      if (base === undefined || !sameJson(o[key], b[key])) {
+        out[key] = o[key];
+        differs = true;
+      }
+      continue;
+    }
+    if (base !== undefined && sameJson(o[key], b[key])) continue;
+    if (!sameJson(o[key], t[key])) differs = true;
+    out[key] = o[key];
+  }
+  return { value: out as T, differs };
+}
+
+function mergeRecord<T extends object>(base: T | undefined, ours: T, theirs: T, lists?: Partial<Record<keyof T, MergeList>>): Merged<T> {
+  if (sameListed(ours, theirs)) return { value: ours, differs: false };
+  if (base !== undefined && (ours === base || sameListed(ours, base))) return { value: theirs, differs: false };
+  if (base !== undefined && sameListed(theirs, base)) return { value: ours, differs: true };
+  return mergeMembers(base, ours, theirs, lists);
+}
+
+type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) => Merged<Identified[]>;
+
+/** Merges two versions of a list of records with ids: theirs' order, with ours' additions in place. */
+function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>) {
+  return (base: T[], ours: T[], theirs: T[]): Merged<T[]> => {
+    const baseById = byId(base) ?? new Map<string, T>();
+    const oursById = byId(ours);
+    const theirsById = byId(theirs);
+    // Ids that repeat cannot be matched: keep ours whole.
+    if (!oursById || !theirsById) return { value: ours, differs: !sameJson(ours, theirs) };
+    let differs = false;
+    const out: T[] = [];
+    for (const t of theirs) {
+      const o = oursById.get(t.id);
+      const b = baseById.get(t.id);
+      if (o) {
+        const merged = mergeItem(b, o, t);
+        out.push(merged.value);
+        differs ||= merged.differs;
+      } else if (b === undefined || !sameListed(t, b)) {
+        // Theirs added it, or changed it after we deleted it: kept.
+        out.push(t);
+      } else {
+        differs = true; // we deleted it
+      }
+    }
+    // What only ours holds: our additions, and what we changed after they deleted it.
+    const placed = new Set(out.map((item) => item.id));
+    const after = new Map<string | null, T[]>();
+    let anchor: string | null = null;
+    for (const o of ours) {
+      if (placed.has(o.id)) {
+        anchor = o.id;
+        continue;
+      }
+      const b = baseById.get(o.id);
+      if (b !== undefined && (o === b || sameListed(o, b))) continue; // they deleted it
+      differs = true;
+      after.set(anchor, [...(after.get(anchor) ?? []), o]);
+    }
+    if (after.size === 0) return { value: out, differs };
+    // Each goes after its neighbour in ours and after what only theirs added there.
+    const value: T[] = [];
+    let waiting = after.get(null) ?? [];
+    for (const item of out) {
+      if (oursById.has(item.id)) {
+        value.push(...waiting);
+        waiting = [];
+      }
+      value.push(item);
+      if (after.has(item.id)) waiting = [...waiting, ...after.get(item.id)!];
+    }
+    value.push(...waiting);
+    return { value, differs };
+  };
+}
+
+const mergeMessages = mergeList<Message>((b, o, t) => mergeRecord(b, o, t));
+const mergeSessions = mergeList<Session>((b, o, t) =>
+  mergeRecord(b, o, t, { messages: mergeMessages as unknown as MergeList }),
+);
+
+function sessionsOf(state: StoredState): Session[] {
+  return Array.isArray(state.sessions) ? (state.sessions as Session[]) : [];
+}
+
+/** The chat-store merge of another copy's document; see the top of this file. */
+export const reconcileSessionState: Reconcile = (base, ours, theirs) => {
+  const ourSessions = sessionsOf(ours);
+  const merged = mergeSessions(sessionsOf(base), ourSessions, sessionsOf(theirs));
+  const activeId = ourSessions[typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0]?.id;
+  const kept = merged.value.findIndex((s) => s.id === activeId);
+  const active = typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0;
+  const activeSessionIndex = kept >= 0 ? kept : Math.max(0, Math.min(active, merged.value.length - 1));
+  const state: StoredState = { ...ours, sessions: merged.value, activeSessionIndex };
+  if (typeof theirs.lastUpdateTime === "number" && typeof ours.lastUpdateTime === "number") {
+    state.lastUpdateTime = Math.max(theirs.lastUpdateTime, ours.lastUpdateTime);
+  }
+  return { state, differs: merged.differs };
+};
