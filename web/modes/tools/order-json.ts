@@ -1,22 +1,51 @@
-// "Order JSON": JSON or JSON5 with every object's keys sorted, written compactly.
+// "Order JSON": JSON or JSON5 with every object's keys sorted, written compactly. Numbers come
+// out as they were written: a parsed number would lose digits (12345678901234567890), its
+// trailing zeros (1.10) or its exponent (1e2).
 import JSON5 from "json5";
 
-/** Removes the first "//" comment outside a string, through its line break. */
-export function removeCodeComments(text: string): string {
-  let inString = false;
-  for (let i = 0; i < text.length; i++) {
-    const ch = text[i];
-    if (inString) {
-      if (ch === "\\") i++;
-      else if (ch === '"') inString = false;
-    } else if (ch === '"') {
-      inString = true;
-    } else if (ch === "/" && text[i + 1] === "/") {
-      const lineEnd = text.indexOf("\n", i);
-      return text.slice(0, i) + (lineEnd === -1 ? text.slice(i) : text.slice(lineEnd + 1));
-    }
+// One JSON5 token at a time, left to right; every alternative is linear in what it consumes.
+// Strings in either quote (an unclosed one runs to the end), both comment forms, numeric
+// literals (not followed by an identifier character), identifiers, or any single character.
+const ID_PART = String.raw`(?:[\p{ID_Continue}$\\]|\u200c|\u200d)`;
+const NUMBER = String.raw`[+-]?(?:Infinity|NaN|0[xX][0-9a-fA-F]+|(?:(?:0|[1-9]\d*)(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?)(?!${ID_PART})`;
+const TOKEN = new RegExp(
+  [
+    String.raw`(?<string>"(?:[^"\\]|\\[\s\S])*"?|'(?:[^'\\]|\\[\s\S])*'?)`,
+    String.raw`(?<line>\/\/[^\n\r\u2028\u2029]*)`,
+    String.raw`(?<block>\/\*[\s\S]*?(?:\*\/|$))`,
+    `(?<number>${NUMBER})`,
+    String.raw`(?<space>[\s\uFEFF]+)`,
+    `(?<word>${ID_PART}+)`,
+    String.raw`(?<other>[\s\S])`,
+  ].join("|"),
+  "uy",
+);
+
+const KINDS = ["string", "line", "block", "number", "space", "word", "other"] as const;
+type TokenKind = (typeof KINDS)[number];
+interface Token {
+  kind: TokenKind;
+  start: number;
+  end: number;
+}
+
+function tokens(text: string): Token[] {
+  const list: Token[] = [];
+  TOKEN.lastIndex = 0;
+  for (let m = TOKEN.exec(text); m && m[0].length > 0; m = TOKEN.exec(text)) {
+    const groups = m.groups ?? {};
+    const kind = KINDS.find((k) => groups[k] !== undefined) ?? "other";
+    list.push({ kind, start: m.index, end: m.index + m[0].length });
   }
-  return text;
+  return list;
+}
+
+/** Removes the first "//" comment outside strings and block comments, through its line break. */
+export function removeCodeComments(text: string): string {
+  const comment = tokens(text).find((t) => t.kind === "line");
+  if (!comment) return text;
+  const lineEnd = text.indexOf("\n", comment.start);
+  return lineEnd === -1 ? text : text.slice(0, comment.start) + text.slice(lineEnd + 1);
 }
 
 export function sortKeysDeep(value: unknown): unknown {
@@ -39,9 +68,53 @@ function parseLoose(text: string): unknown {
   }
 }
 
+const isGap = (t: Token) => t.kind === "space" || t.kind === "line" || t.kind === "block";
+
+function newMarker(text: string): string {
+  for (;;) {
+    const nonce = Math.random().toString(36).slice(2, 12);
+    if (!text.includes(nonce)) return `\u0000${nonce}:`;
+  }
+}
+
+/**
+ * Every number in a value position becomes a string holding a marker and its index, so the
+ * parsers carry its text through untouched. A numeric literal and a string are allowed in
+ * exactly the same places, so the marked text parses exactly when the original does; a number
+ * before ":" (a key, which JSON5 refuses) is left for the parser to refuse.
+ */
+function markNumbers(text: string, marker: string): { marked: string; numbers: string[] } {
+  const list = tokens(text);
+  const numbers: string[] = [];
+  const parts: string[] = [];
+  let copied = 0;
+  for (let i = 0; i < list.length; i++) {
+    const t = list[i];
+    if (t.kind !== "number") continue;
+    let next = i + 1;
+    while (next < list.length && isGap(list[next])) next++;
+    if (next < list.length && text.slice(list[next].start, list[next].end) === ":") continue;
+    parts.push(text.slice(copied, t.start), JSON.stringify(marker + numbers.length));
+    numbers.push(text.slice(t.start, t.end));
+    copied = t.end;
+  }
+  parts.push(text.slice(copied));
+  return { marked: parts.join(""), numbers };
+}
+
+function escapeRegExp(text: string): string {
+  return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+}
+
 export function orderJson(text: string): string {
   try {
-    return JSON.stringify(sortKeysDeep(parseLoose(removeCodeComments(text))));
+    const source = removeCodeComments(text);
+    const marker = newMarker(source);
+    const { marked, numbers } = markNumbers(source, marker);
+    const written = JSON.stringify(sortKeysDeep(parseLoose(marked)));
+    // The marker's NUL is always written escaped, so it shows as "\u0000" in the output.
+    const quoted = new RegExp(`"${escapeRegExp(JSON.stringify(marker).slice(1, -1))}(\\d+)"`, "g");
+    return written.replace(quoted, (_, i: string) => numbers[Number(i)]);
   } catch {
     // Neither JSON nor JSON5, or nested too deeply to copy.
     return "Error";
