@@ -24,7 +24,7 @@ async function answerWithParsedEvent({ message }: { message: { content: string }
     content = EVENT_PARSE_ERROR;
   }
   updateSessionById(sessionId, (s) => {
-    s.messages.push(newMessage({ role: "assistant", content, mode: "Parse event (rule based)" }));
+    s.messages.push(newMessage({ role: "assistant", content }));
   });
 }
 

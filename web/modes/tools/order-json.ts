@@ -5,47 +5,48 @@ import JSON5 from "json5";
 
 // One JSON5 token at a time, left to right; every alternative is linear in what it consumes.
 // Strings in either quote (an unclosed one runs to the end), both comment forms, numeric
-// literals (not followed by an identifier character), identifiers, or any single character.
-const ID_PART = String.raw`(?:[\p{ID_Continue}$\\]|\u200c|\u200d)`;
+// literals (not followed by an identifier character), blanks, identifiers, and runs of the other
+// characters. Any character outside ASCII that is not blank counts as part of an identifier.
+const ID_PART = String.raw`(?:[\w$\\]|[^\s\x00-\x7f])`;
 const NUMBER = String.raw`[+-]?(?:Infinity|NaN|0[xX][0-9a-fA-F]+|(?:(?:0|[1-9]\d*)(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?)(?!${ID_PART})`;
 const TOKEN = new RegExp(
   [
-    String.raw`(?<string>"(?:[^"\\]|\\[\s\S])*"?|'(?:[^'\\]|\\[\s\S])*'?)`,
-    String.raw`(?<line>\/\/[^\n\r\u2028\u2029]*)`,
-    String.raw`(?<block>\/\*[\s\S]*?(?:\*\/|$))`,
-    `(?<number>${NUMBER})`,
-    String.raw`(?<space>[\s\uFEFF]+)`,
-    `(?<word>${ID_PART}+)`,
-    String.raw`(?<other>[\s\S])`,
+    String.raw`("(?:[^"\\]+|\\[\s\S])*"?|'(?:[^'\\]+|\\[\s\S])*'?)`,
+    String.raw`(\/\/[^\n\r\u2028\u2029]*)`,
+    String.raw`(\/\*[\s\S]*?(?:\*\/|$))`,
+    `(${NUMBER})`,
+    String.raw`(\s+)`,
+    `(${ID_PART}+)`,
+    String.raw`([^"'/+\-.\w$\\\s\x80-\uffff]+|[\s\S])`,
   ].join("|"),
-  "uy",
+  "y",
 );
 
+// The kinds in the order of the pattern's groups.
 const KINDS = ["string", "line", "block", "number", "space", "word", "other"] as const;
 type TokenKind = (typeof KINDS)[number];
-interface Token {
-  kind: TokenKind;
-  start: number;
-  end: number;
-}
 
-function tokens(text: string): Token[] {
-  const list: Token[] = [];
+/** Calls `visit` with each token in order until it returns true. */
+function eachToken(text: string, visit: (kind: TokenKind, start: number, end: number) => boolean | void): void {
   TOKEN.lastIndex = 0;
   for (let m = TOKEN.exec(text); m && m[0].length > 0; m = TOKEN.exec(text)) {
-    const groups = m.groups ?? {};
-    const kind = KINDS.find((k) => groups[k] !== undefined) ?? "other";
-    list.push({ kind, start: m.index, end: m.index + m[0].length });
+    let group = 1;
+    while (m[group] === undefined) group++;
+    if (visit(KINDS[group - 1], m.index, m.index + m[0].length)) return;
   }
-  return list;
 }
 
 /** Removes the first "//" comment outside strings and block comments, through its line break. */
 export function removeCodeComments(text: string): string {
-  const comment = tokens(text).find((t) => t.kind === "line");
-  if (!comment) return text;
-  const lineEnd = text.indexOf("\n", comment.start);
-  return lineEnd === -1 ? text : text.slice(0, comment.start) + text.slice(lineEnd + 1);
+  let comment = -1;
+  eachToken(text, (kind, start) => {
+    if (kind !== "line") return false;
+    comment = start;
+    return true;
+  });
+  if (comment < 0) return text;
+  const lineEnd = text.indexOf("\n", comment);
+  return lineEnd === -1 ? text : text.slice(0, comment) + text.slice(lineEnd + 1);
 }
 
 export function sortKeysDeep(value: unknown): unknown {
@@ -68,8 +69,6 @@ function parseLoose(text: string): unknown {
   }
 }
 
-const isGap = (t: Token) => t.kind === "space" || t.kind === "line" || t.kind === "block";
-
 function newMarker(text: string): string {
   for (;;) {
     const nonce = Math.random().toString(36).slice(2, 12);
@@ -84,20 +83,21 @@ function newMarker(text: string): string {
  * before ":" (a key, which JSON5 refuses) is left for the parser to refuse.
  */
 function markNumbers(text: string, marker: string): { marked: string; numbers: string[] } {
-  const list = tokens(text);
   const numbers: string[] = [];
   const parts: string[] = [];
   let copied = 0;
-  for (let i = 0; i < list.length; i++) {
-    const t = list[i];
-    if (t.kind !== "number") continue;
-    let next = i + 1;
-    while (next < list.length && isGap(list[next])) next++;
-    if (next < list.length && text.slice(list[next].start, list[next].end) === ":") continue;
-    parts.push(text.slice(copied, t.start), JSON.stringify(marker + numbers.length));
-    numbers.push(text.slice(t.start, t.end));
-    copied = t.end;
-  }
+  let pending: { start: number; end: number } | null = null;
+  const mark = ({ start, end }: { start: number; end: number }) => {
+    parts.push(text.slice(copied, start), JSON.stringify(marker + numbers.length));
+    numbers.push(text.slice(start, end));
+    copied = end;
+  };
+  eachToken(text, (kind, start, end) => {
+    if (kind === "space" || kind === "line" || kind === "block") return;
+    if (pending && !(kind === "other" && text[start] === ":")) mark(pending);
+    pending = kind === "number" ? { start, end } : null;
+  });
+  if (pending) mark(pending);
   parts.push(text.slice(copied));
   return { marked: parts.join(""), numbers };
 }
