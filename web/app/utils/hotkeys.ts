@@ -60,10 +60,14 @@ export interface HotkeyOptions {
   unlessTaken?: boolean;
 }
 
-/** Calls the latest handler with the key's text while the component is mounted. */
+/**
+ * Calls the latest handler with the key's text while the component is mounted. A handler that
+ * acts on a press it does not cancel by default can cancel it itself, so that listeners asking
+ * for `unlessTaken` leave that press alone: one press acts once.
+ */
 export function useHotkey(
   keys: string | readonly string[],
-  handler: (key: string) => void,
+  handler: (key: string, event: KeyboardEvent) => void,
   preventDefault = true,
   options: HotkeyOptions = {},
 ): void {
@@ -77,7 +81,7 @@ export function useHotkey(
       if (!matchHotkey(event, k)) return;
       if (o.unlessTaken && isKeyTaken(event)) return;
       if (p) event.preventDefault();
-      h(event.key);
+      h(event.key, event);
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);

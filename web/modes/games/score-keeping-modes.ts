@@ -1,5 +1,5 @@
 import type { Mode } from "../../engine/records";
-import { getCurrentSession } from "../../engine/session/session-store";
+import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
 import type { WinKind } from "./score-keeping";
 
 export const ZERO_SUM_MODE_ID = "零和计分（麻将，扑克等）Zero-sum Points";
@@ -12,6 +12,9 @@ export function gameStarted(): Promise<void> {
   return lastStart;
 }
 
+/** While a game runs, a submitted text stays as the user's message and nothing answers it. */
+const ignoreMessages = () => {};
+
 function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode {
   return {
     id,
@@ -20,12 +23,17 @@ function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode 
     onActivate: () => {
       const session = getCurrentSession();
       if (!session) return;
+      // A reset copies the session's mode, with any handler a game step put there (typed player
+      // names): every start ends that at once.
+      updateSessionById(session.id, (s) => {
+        if (s.mode) s.mode.onNewMessage = ignoreMessages;
+      });
       lastStart = import("./score-keeping").then(
         ({ ScoreKeeping }) => new ScoreKeeping(session.id, id, kind, winQuestion).start(),
         (error: unknown) => console.error("[Modes] Score keeping failed to load:", error),
       );
     },
-    onNewMessage: () => {},
+    onNewMessage: ignoreMessages,
   };
 }
 
