@@ -14,7 +14,7 @@ import { ModeEditModal } from "./page/ModeEditModal";
 import { ModeList } from "./page/ModeList";
 import { ModesPageHeader } from "./page/ModesPageHeader";
 import { ModeToolbar } from "./page/ModeToolbar";
-import { modeRegistry } from "./registry/mode-registry";
+import { modeRegistry, startWithSeeds } from "./registry/mode-registry";
 import styles from "./page/mode.module.css";
 
 export function ModesPage() {
@@ -38,10 +38,11 @@ export function ModesPage() {
   const edited = editingId ? (useModeStore.getState().get(editingId) ?? modeRegistry.get(editingId)) : undefined;
 
   const onChat = useCallback(
-    (mode: Mode) => {
-      newSession(mode);
-      navigate(PagePath.Chat);
-    },
+    (mode: Mode) =>
+      startWithSeeds(mode, (ready) => {
+        newSession(ready);
+        navigate(PagePath.Chat);
+      }),
     [navigate],
   );
   const onDelete = useCallback((id: string) => {

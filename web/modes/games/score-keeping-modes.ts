@@ -1,3 +1,5 @@
+import { toast } from "../../app/ui/toast";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
 import type { Mode } from "../../engine/records";
 import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
 import type { WinKind } from "./score-keeping";
@@ -6,6 +8,7 @@ export const ZERO_SUM_MODE_ID = "零和计分（麻将，扑克等）Zero-sum Po
 export const STANDARD_MODE_ID = "标准计分（记账）Standard Points";
 
 let lastStart: Promise<void> = Promise.resolve();
+const loadGame = sharedChunk(() => import("./score-keeping"));
 
 /** Resolves once the game of the latest activation has started. */
 export function gameStarted(): Promise<void> {
@@ -28,9 +31,12 @@ function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode 
       updateSessionById(session.id, (s) => {
         if (s.mode) s.mode.onNewMessage = ignoreMessages;
       });
-      lastStart = import("./score-keeping").then(
+      lastStart = loadGame().then(
         ({ ScoreKeeping }) => new ScoreKeeping(session.id, id, kind, winQuestion).start(),
-        (error: unknown) => console.error("[Modes] Score keeping failed to load:", error),
+        (error: unknown) => {
+          console.error("[Modes] Score keeping failed to load:", error);
+          toast(CHUNK_FAILED_NOTICE);
+        },
       );
     },
     onNewMessage: ignoreMessages,
