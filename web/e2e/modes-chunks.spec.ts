@@ -20,7 +20,21 @@ async function interceptChunk(page: Page, chunk: RegExp, decide: (route: Route, 
   return () => hits;
 }
 
-const topic = async (page: Page) => (await storedSessions(page)).at(-1)!.topic;
+interface ActiveSession {
+  topic: string;
+  messages: { id: string; role: string }[];
+  mode?: { context?: unknown[] };
+}
+
+/** The active session as stored in "chat-store". */
+function active(page: Page): Promise<ActiveSession> {
+  return page.evaluate(() => {
+    const state = JSON.parse(localStorage.getItem("chat-store") ?? "{}").state;
+    return state.sessions[state.activeSessionIndex];
+  });
+}
+
+const topic = async (page: Page) => (await active(page)).topic;
 
 test("a seeding mode chosen while its seeds are still on the way starts with them once they arrive", async ({ page }) => {
   let release = () => {};
@@ -37,10 +51,10 @@ test("a seeding mode chosen while its seeds are still on the way starts with the
   expect(await topic(page)).toBe(before);
   release();
   await expect(bubbles(page)).toHaveCount(4);
-  const session = (await storedSessions(page)).at(-1)! as { topic: string; messages: { id: string }[]; mode: { context?: unknown[] } };
+  const session = await active(page);
   expect(session.topic).toBe("文搜图");
   expect(session.messages.map((m) => m.id)).toEqual(["text-to-pic-0", "text-to-pic-1", "text-to-pic-2", "text-to-pic-3"]);
-  expect(session.mode.context).toHaveLength(4);
+  expect(session.mode?.context).toHaveLength(4);
 
   // The request leads with the persona.
   const request = page.waitForRequest((r) => r.url().includes("/api/chat"));
@@ -60,7 +74,7 @@ test("seeds that failed to load at start are loaded again when a seeding mode is
   serve = true;
   await runCommand(page, "GitHub Copilot");
   await expect(bubbles(page)).toHaveCount(1);
-  expect((await storedSessions(page)).at(-1)!.messages.map((m) => (m as { id: string }).id)).toEqual(["Copilot-0"]);
+  expect((await active(page)).messages.map((m) => m.id)).toEqual(["Copilot-0"]);
   expect(hits()).toBe(4);
 });
 
