@@ -1,5 +1,5 @@
 // The modes page: the user's modes, then the built-in ones; start, view, edit, import and export.
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { PagePath } from "../app/constants";
 import { ErrorBoundary } from "../app/frame/ErrorBoundary";
@@ -25,6 +25,7 @@ export function ModesPage() {
   const [langInput, setLangInput] = useState<string>(Locale.Settings.Lang.All);
   const [searchText, setSearchText] = useState("");
   const [editingId, setEditingId] = useState<string | null>(null);
+  const body = useRef<HTMLDivElement>(null);
 
   const all = useMemo(
     () => useModeStore.getState().getAll(),
@@ -53,7 +54,7 @@ export function ModesPage() {
     <ErrorBoundary>
       <div className={styles["mode-page"]}>
         <ModesPageHeader />
-        <div className={styles["mode-page-body"]}>
+        <div className={styles["mode-page-body"]} ref={body}>
           <ModeToolbar
             listed={listed}
             langInput={langInput}
@@ -62,7 +63,7 @@ export function ModesPage() {
             onSearch={setSearchText}
             onCreate={() => setEditingId(useModeStore.getState().create().id)}
           />
-          <ModeList modes={shown} onChat={onChat} onOpen={setEditingId} onDelete={onDelete} />
+          <ModeList modes={shown} scroller={body} onChat={onChat} onOpen={setEditingId} onDelete={onDelete} />
         </div>
       </div>
       {edited && <ModeEditModal mode={edited} onClose={() => setEditingId(null)} />}
