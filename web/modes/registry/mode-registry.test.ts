@@ -126,8 +126,8 @@ describe("the 35 built-in modes, row by row", () => {
 
   it("hold exactly these ids, avatars, languages, settings and seeds, in this order", () => {
     const actual = builtinModes.map((m): Row => {
-      const ids = m.context?.map((seed) => seed.id);
-      const made = ids?.length === 1 && /^[A-Za-z0-9_-]{21}$/.test(ids[0]!) ? "made" : ids;
+      const ids = m.context?.map((seed) => seed.id ?? "");
+      const made = ids?.length === 1 && /^[A-Za-z0-9_-]{21}$/.test(ids[0]) ? "made" : ids;
       return [m.id, m.avatar, m.lang, m.AIModelSettings?.historyMessageCount, m.AIModelSettings?.sendMemory, made];
     });
     expect(actual).toEqual(rows);
