@@ -12,6 +12,7 @@ import { LayoutSlot, PagePath } from "./constants";
 import { HomePage } from "./frame/HomePage";
 import { LayoutStyles as styles } from "./frame/layout-styles";
 import { Sidebar } from "./frame/Sidebar";
+import { StorageNotice } from "./frame/StorageNotice";
 import { currentLanguage } from "./locales/language";
 import { ChatPage, DebugPage, ModesRoute, SettingsPage } from "./pages";
 import { classes } from "./utils/css";
@@ -73,7 +74,10 @@ export function Screen() {
       <CommandPalette />
       {isAuth ? (
         <div className={styles["window-content"]} id={LayoutSlot.AppBody} style={{ width: "100%" }}>
-          <AuthPage />
+          <StorageNotice />
+          <div className={styles["window-page"]}>
+            <AuthPage />
+          </div>
         </div>
       ) : (
         <>
@@ -83,7 +87,10 @@ export function Screen() {
             id={LayoutSlot.AppBody}
             style={isLoggedIn ? undefined : { width: "100%" }}
           >
-            <AppRoutes />
+            <StorageNotice />
+            <div className={styles["window-page"]}>
+              <AppRoutes />
+            </div>
           </div>
         </>
       )}

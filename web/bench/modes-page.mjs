@@ -1,10 +1,14 @@
 // Modes page benchmark in headless chromium against the production build and the local backend.
-// Prints figures only, side by side for 20 and for 1 000 stored user modes:
+// Prints figures only, side by side for 20 and for 10 000 stored user modes (aim: every figure of
+// 10 000 within 10x of 20's, since only what is on screen is drawn):
 //   1. first draw: an in-app move from the chat page to "/modes" (its module loads and the store
-//      reads its document) until every card is drawn and the frame after it is produced;
+//      reads its document) until the list is drawn and the frame after it is produced;
 //   2. one search keystroke: from the input event until the narrowed list is drawn;
-//   3. one import of a file of 1 000 modes: from the file read until the new cards are drawn,
-//      and how many times "mode-store" is written meanwhile.
+//   3. clearing the search: from the input event until the whole list is drawn again;
+//   4. one keystroke in the editor's name field: from the input event to the next frame;
+//   5. one import of a file of 1 000 modes: from the file read until the longer list is drawn,
+//      and how many times "mode-store" is written meanwhile;
+//   6. a 200 MB file chosen for import: from the choice until the refusal shows.
 //   node bench/modes-page.mjs [distDir]    (without distDir: builds into dist-bench-modes first)
 import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
 
@@ -59,11 +63,17 @@ function probes() {
     window.__benchReadAt = performance.now();
     return readAsText.apply(this, args);
   };
-  // Resolves after the frame that follows the moment the page holds `count` cards.
+  // How many modes the list shows: its own count when it draws only the rows on screen, else its cards.
+  const listed = () => {
+    const list = document.querySelector("[data-testid='mode-list']");
+    const cards = document.querySelectorAll("[data-testid='mode-item']").length;
+    return list?.dataset.count !== undefined && cards > 0 ? Number(list.dataset.count) : cards;
+  };
+  // Resolves after the frame that follows the moment the page lists `count` modes.
   window.__benchCards = (count, since) =>
     new Promise((resolve, reject) => {
       const check = () => {
-        if (document.querySelectorAll("[data-testid='mode-item']").length === count) {
+        if (listed() === count) {
           requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - since()), 0));
           return;
         }
@@ -118,8 +128,8 @@ async function importOnce(page, cards) {
     window.__benchWrites.length = 0;
     window.__benchReadAt = undefined;
   });
-  const chooser = page.waitForEvent("filechooser");
-  await page.getByRole("button", { name: "Import" }).click();
+  const chooser = page.waitForEvent("filechooser", { timeout: 0 });
+  await page.getByRole("button", { name: "Import" }).click({ timeout: 0 });
   await (await chooser).setFiles({ name: "modes.json", mimeType: "application/json", buffer: Buffer.from(importFile) });
   const ms = await page.evaluate(async (cards) => {
     while (window.__benchReadAt === undefined) await new Promise((r) => setTimeout(r, 0));
@@ -127,6 +137,38 @@ async function importOnce(page, cards) {
   }, cards);
   const writes = await page.evaluate(() => window.__benchWrites.length);
   return { ms, writes };
+}
+
+async function editorKeystroke(page) {
+  return page.evaluate(async () => {
+    const input = document.querySelector(".modal-mode input[type='text']");
+    const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
+    const t0 = performance.now();
+    set.call(input, input.value + "x");
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+    return performance.now() - t0;
+  });
+}
+
+async function openEditor(page) {
+  await page.getByTestId("mode-item").first().getByRole("button", { name: "Edit" }).click({ timeout: 0 });
+  await page.locator(".modal-mode input[type='text']").first().waitFor({ timeout: 0 });
+}
+
+async function closeEditor(page) {
+  await page.locator(".modal-mode").getByRole("button", { name: "close" }).click({ timeout: 0 });
+  await page.locator(".modal-mode").waitFor({ state: "detached", timeout: 0 });
+}
+
+async function hugeFileRefusal(page, file) {
+  // A page with many modes may still be busy drawing: wait for it as long as it takes.
+  const chooser = page.waitForEvent("filechooser", { timeout: 0 });
+  await page.getByRole("button", { name: "Import" }).click({ timeout: 0 });
+  const t0 = Date.now();
+  await (await chooser).setFiles(file);
+  await page.getByText("The file is too large to be a modes file.").first().waitFor({ timeout: 0 });
+  return Date.now() - t0;
 }
 
 const median = (xs) => {
@@ -147,9 +189,18 @@ async function main() {
     await page.addInitScript(probes);
     await signIn(page);
 
-    const sizes = [20, 1000];
+    const SMALL = 20;
+    const LARGE = Number(process.env.BENCH_MODES ?? 10_000);
+    const sizes = [SMALL, LARGE];
+    const { mkdtempSync, rmSync, truncateSync, writeFileSync } = await import("node:fs");
+    const { tmpdir } = await import("node:os");
+    const { join } = await import("node:path");
+    const hugeDir = mkdtempSync(join(tmpdir(), "modes-bench-"));
+    const huge = join(hugeDir, "huge-modes.json");
+    writeFileSync(huge, "");
+    truncateSync(huge, 200 * 1024 * 1024);
     const stores = Object.fromEntries(sizes.map((n) => [n, modeStore(n)]));
-    const results = Object.fromEntries(sizes.map((n) => [n, { draw: [], search: [], imports: [], writes: [] }]));
+    const results = Object.fromEntries(sizes.map((n) => [n, { draw: [], search: [], clear: [], edit: [], imports: [], writes: [], huge: [] }]));
     for (let run = 0; run < RUNS; run++) {
       for (const n of sizes) {
         const r = results[n];
@@ -157,7 +208,11 @@ async function main() {
         // "7" is in the names of about a third of the user modes and in no built-in id.
         const matching = Array.from({ length: n }, (_, i) => String(i).padStart(4, "0")).filter((s) => s.includes("7")).length;
         r.search.push(await searchKeystroke(page, "7", matching));
-        await searchKeystroke(page, "", n + BUILTINS);
+        r.clear.push(await searchKeystroke(page, "", n + BUILTINS));
+        await openEditor(page);
+        for (let k = 0; k < 3; k++) r.edit.push(await editorKeystroke(page));
+        await closeEditor(page);
+        if (run === 0) r.huge.push(await hugeFileRefusal(page, huge));
         if (run < 3) {
           const { ms, writes } = await importOnce(page, n + BUILTINS + IMPORTED);
           r.imports.push(ms);
@@ -168,17 +223,21 @@ async function main() {
 
     const row = (label, a, b) => console.log(`${label.padEnd(60)}${String(a).padStart(14)}${String(b).padStart(14)}`);
     console.log(`modes page benchmark (${RUNS} runs, medians; imports: 3 runs)`);
-    row("", "20 modes", "1000 modes");
+    row("", `${SMALL} modes`, `${LARGE} modes`);
     const line = (label, key) => {
-      const a = median(results[20][key]);
-      const b = median(results[1000][key]);
+      const a = median(results[SMALL][key]);
+      const b = median(results[LARGE][key]);
       row(label, fmt(a), fmt(b));
-      row("  ratio 1000 : 20", "", `${(b / a).toFixed(2)}x`);
+      row(`  ratio ${LARGE} : ${SMALL}`, "", `${(b / a).toFixed(2)}x`);
     };
-    line("first draw: chat page to every card drawn", "draw");
+    line("first draw: chat page to the list drawn", "draw");
     line("one search keystroke to the narrowed list drawn", "search");
-    line(`import of ${IMPORTED} modes: file read to the new cards drawn`, "imports");
-    row("  mode-store writes per import (max)", Math.max(...results[20].writes), Math.max(...results[1000].writes));
+    line("clearing the search to the whole list drawn", "clear");
+    line("one keystroke in the editor's name to the next frame", "edit");
+    line(`import of ${IMPORTED} modes: file read to the longer list drawn`, "imports");
+    row("  mode-store writes per import (max)", Math.max(...results[SMALL].writes), Math.max(...results[LARGE].writes));
+    line("a 200 MB file chosen to its refusal shown", "huge");
+    rmSync(hugeDir, { recursive: true, force: true });
   } finally {
     await browser.close();
     await new Promise((r) => server.httpServer.close(r));

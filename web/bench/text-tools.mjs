@@ -4,6 +4,10 @@
 // regex pass and a case change, built-ins that are linear; on V8 a text past about 64 KB lives
 // outside the young heap and costs far more per character, so the anchor's own 1 MB / 10 KB ratio
 // says what linear costs here, and 1 MB / 100 KB near 10x says linear.
+// Then the hostile runs: every tool and the parser on long runs of one unit ("@", "to", digits,
+// spaces, quotes, brackets and others that a pattern could retry from each character), at 10 KB and
+// 100 KB; linear answers take about 10x as long for ten times the text, a quadratic one 100x. The
+// two inputs review named are timed at their own size beside them.
 // Prints figures only. Run from web/: node bench/text-tools.mjs
 import { mkdtempSync, rmSync } from "node:fs";
 import path from "node:path";
@@ -77,6 +81,13 @@ const INPUTS = {
   "Extract 1st HTML content in XML": xml,
 };
 
+// Units repeated to a hostile size; each is a run that some pattern might rescan from every position.
+const HOSTILE_UNITS = [
+  "@", "to", "til ", "at", "1", "1-", "1:", "a", " ", "\n", "  \n", "-", "- ", "#", ".", "。", '"', "'", "\\", "/", ":",
+  "[", "[1", "{", "(a) ", "中 ", "ＡＢ", "@x ", ":nth-child(", "$", "::", "1 a", "\"a\",", "//", "/*", "0x", "e",
+];
+const HOSTILE_SIZES = [10_000, 100_000];
+
 // The median of the runs after a first one, so a busy machine's pauses weigh little.
 async function timeIt(run, text, minMs) {
   const times = [];
@@ -128,9 +139,37 @@ async function main() {
     console.log(over.length ? `above ${RATIO_GOAL}x from 10 KB to 1 MB: ${over.join(", ")}` : `every tool and parseEvent within ${RATIO_GOAL}x from 10 KB to 1 MB`);
     const superlinear = results.filter((r) => r.upper > 25 && !r.name.startsWith("anchor")).map((r) => `${r.name} (${r.upper.toFixed(0)}x)`);
     console.log(superlinear.length ? `above 25x from 100 KB to 1 MB (worse than linear): ${superlinear.join(", ")}` : "every tool and parseEvent within 25x from 100 KB to 1 MB");
+    console.log("");
+    await hostile(subjects.filter((s) => !s.name.startsWith("anchor")), textTools, parseEvent);
   } finally {
     cleanup();
   }
+}
+
+async function hostile(subjects, textTools, parseEvent) {
+  console.log("hostile inputs: the unit whose run is slowest to answer at 100 KB, per tool");
+  console.log(`${"tool".padEnd(36)} | ${"unit".padEnd(13)} | ${"10 KB".padStart(9)} | ${"100 KB".padStart(9)} | 100 KB / 10 KB`);
+  const over = [];
+  for (const s of subjects) {
+    let worst = null;
+    for (const unit of HOSTILE_UNITS) {
+      const times = [];
+      for (const size of HOSTILE_SIZES) times.push(await timeIt(s.run, unit.repeat(Math.ceil(size / unit.length)), 10));
+      if (!worst || times[1] > worst.times[1]) worst = { unit, times };
+    }
+    const ratio = worst.times[1] / worst.times[0];
+    if (ratio > 25) over.push(`${s.name} on ${JSON.stringify(worst.unit)} (${ratio.toFixed(0)}x)`);
+    console.log(
+      `${s.name.padEnd(36)} | ${JSON.stringify(worst.unit).padEnd(13)} | ${worst.times.map((t) => fmt(t).padStart(9)).join(" | ")} | ${`${ratio.toFixed(1)}x`.padStart(14)}`,
+    );
+  }
+  console.log(over.length ? `above 25x from 10 KB to 100 KB (worse than linear): ${over.join(", ")}` : "every tool and parseEvent within 25x from 10 KB to 100 KB on every hostile unit");
+  const chatLogs = textTools.find((t) => t.label === "💬 Chat logs").func;
+  const named = [
+    ['parseEvent("to".repeat(40000))', () => parseEvent("to".repeat(40_000), new Date(2025, 2, 5, 10, 30))],
+    ['"💬 Chat logs" on 20 000 "@"', () => chatLogs("@".repeat(20_000))],
+  ];
+  for (const [name, run] of named) console.log(`${name.padEnd(36)} | ${fmt(await timeIt(run, undefined, 10)).padStart(9)}`);
 }
 
 await main();

@@ -78,6 +78,55 @@ test.describe("hostile modes files", () => {
     expect(errors).toEqual([]);
   });
 
+  test("a file far past the cap is refused by its size before any of it is read", async ({ page }, testInfo) => {
+    await page.addInitScript(() => {
+      const readAsText = FileReader.prototype.readAsText;
+      (window as unknown as { reads: number }).reads = 0;
+      FileReader.prototype.readAsText = function (...args: Parameters<typeof readAsText>) {
+        (window as unknown as { reads: number }).reads++;
+        return readAsText.apply(this, args);
+      };
+    });
+    await openModesPage(page);
+    // 200 MB without writing them: a sparse file.
+    const path = testInfo.outputPath("huge-modes.json");
+    const { mkdirSync, truncateSync, writeFileSync } = await import("node:fs");
+    mkdirSync(testInfo.outputDir, { recursive: true });
+    writeFileSync(path, "");
+    truncateSync(path, 200 * 1024 * 1024);
+    const chooser = page.waitForEvent("filechooser");
+    await page.getByRole("button", { name: "Import" }).click();
+    await (await chooser).setFiles(path);
+    await expect(page.getByText("The file is too large to be a modes file.")).toBeVisible();
+    expect(await page.evaluate(() => (window as unknown as { reads: number }).reads)).toBe(0);
+    expect(await storedModes(page)).toEqual({});
+  });
+
+  test("an import that storage cannot keep says so, and the storage notice leaves Export and Import reachable", async ({ page }) => {
+    await openModesPage(page);
+    await page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key: string, value: string) {
+        if (key === "mode-store") throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        setItem.call(this, key, value);
+      };
+    });
+    await importFile(page, JSON.stringify([{ name: "Only in memory" }]));
+    await expect(page.getByText("1 mode was imported but could not be kept: the storage is full. It is lost when this window closes.")).toBeVisible();
+    await expect(page.getByText("Imported 1 mode.")).toHaveCount(0);
+    await expect(page.getByTestId("storage-notice")).toBeInViewport();
+    await expect(card(page, "Only in memory")).toBeVisible();
+    // Nothing lies over the page's own buttons: a click would reach each of them.
+    for (const name of ["Export", "Import"]) {
+      const button = page.getByRole("button", { name, exact: true });
+      await expect(button).toBeInViewport();
+      await button.click({ trial: true, timeout: 5_000 });
+    }
+    await page.reload();
+    await expect(card(page, "Writer")).toBeVisible();
+    await expect(card(page, "Only in memory")).toHaveCount(0);
+  });
+
   test("a damaged stored document costs only its bad entries", async ({ page }) => {
     const errors = pageErrors(page);
     const good = "G".repeat(21);

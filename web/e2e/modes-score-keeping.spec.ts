@@ -3,6 +3,7 @@ import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady, input, lastBubble, send } from "./chat/chat-helpers";
 import { activeStoredSession, startMode } from "./modes/mode-helpers";
+import { runCommand } from "./palette/palette-helpers";
 
 const ZERO_SUM = "零和计分（麻将，扑克等）Zero-sum Points";
 const [A, B, C, D] = ["🐲龙", "🐯虎", "🐼熊", "🐰兔"];
@@ -80,6 +81,76 @@ test.describe("score keeping", () => {
     expect(end).toEqual([[A, 16], [B, -8], [C, -6], [D, -2]]);
     expect(end.reduce((sum, [, t]) => sum + Number(t), 0)).toBe(0);
     expect((await activeStoredSession(page)).messages.map((m) => m.role)).toEqual(["system", "user", "assistant", "assistant", "assistant"]);
+  });
+
+  test("one Space press acts once: it picks the winner, and the amount waits in a focused prompt at 0", async ({ page }) => {
+    await option(page, "第1轮计分").click();
+    await expect(page.getByText("选结果")).toBeVisible();
+    await leaveFields(page);
+    await page.keyboard.press("Space");
+    // Space took the last option, D; the number prompt it opened did not take the same press.
+    await expect(page.getByText(`${D} 从每个人那里赢了多少？`)).toBeInViewport();
+    await expect(numberInput(page)).toBeFocused();
+    await expect(numberInput(page)).toHaveValue("0");
+    await expect(option(page, "本轮计分完毕")).toBeHidden();
+    let round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as { winnerIndex: number; winBy: number };
+    expect([round.winnerIndex, round.winBy]).toEqual([3, 0]);
+
+    // A decimal is kept as typed and not confirmed; a whole number is, with Enter.
+    await numberInput(page).fill("2.5");
+    await expect(numberInput(page)).toHaveValue("2.5");
+    await numberInput(page).press("Enter");
+    await expect(page.getByText("请输入整数")).toBeVisible();
+    await expect(page.getByText(`${D} 从每个人那里赢了多少？`)).toBeVisible();
+    await numberInput(page).fill("4");
+    await numberInput(page).press("Enter");
+    await expect(option(page, "本轮计分完毕")).toBeVisible();
+
+    // The same at the extra points: Space picks the last player and the amount is still asked.
+    await option(page, "计算其他分数").click();
+    await expect(page.getByText("谁要额外算分？")).toBeVisible();
+    await leaveFields(page);
+    await page.keyboard.press("Space");
+    await expect(page.getByText("额外输几分？")).toBeInViewport();
+    await expect(numberInput(page)).toBeFocused();
+    await expect(numberInput(page)).toHaveValue("0");
+    await page.keyboard.type("1");
+    await page.keyboard.press("Space");
+    await expect(option(page, "本轮计分完毕")).toBeVisible();
+    await option(page, "本轮计分完毕").click();
+    await expect(lastBubble(page)).toHaveText(new RegExp(`第1轮 ${D} 赢了 4，${D} 额外输了 1`));
+    round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as { winnerIndex: number; winBy: number };
+    expect(round.winBy).toBe(4);
+  });
+
+  test("an amount typed and left unconfirmed belongs to its question: after a restart the next starts at 0", async ({ page }) => {
+    await option(page, "第1轮计分").click();
+    await option(page, A).click();
+    await numberInput(page).fill("7");
+    await runCommand(page, "Reset session");
+    await expect(lastBubble(page)).toContainText("开始游戏！");
+    await expect(numberInput(page)).toBeHidden();
+    await option(page, "第1轮计分").click();
+    await option(page, B).click();
+    await expect(numberInput(page)).toHaveValue("0");
+    await leaveFields(page);
+    await page.keyboard.press("Space");
+    await expect(option(page, "本轮计分完毕")).toBeVisible();
+    const round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as { winBy: number };
+    expect(round.winBy).toBe(0);
+  });
+
+  test("a reset while typed players are awaited ends that: later sentences stay messages", async ({ page }) => {
+    await option(page, "换人").click();
+    await option(page, "跳过").click();
+    await expect(page.getByText("换上谁？可直接打字")).toBeVisible();
+    await runCommand(page, "Reset session");
+    await expect(option(page, "第1轮计分")).toBeVisible();
+    await send(page, "just chatting");
+    await expect(lastBubble(page)).toContainText("just chatting");
+    await expect(page.getByText("just chatting加入！")).toHaveCount(0);
+    expect(await totals(page)).toEqual([[A, 0], [B, 0], [C, 0], [D, 0]]);
+    await expect(bubbles(page)).toHaveCount(2);
   });
 
   test("switching sessions mid-game hides the prompt there and brings it back with the game", async ({ page }) => {

@@ -23,13 +23,14 @@ test.beforeEach(async ({ page, context }) => {
   await chatReady(page);
 });
 
-const toolCases: { label: string; input: string; answer: string }[] = [
+const toolCases: { label: string; input: string; answer: string; what?: string }[] = [
   { label: "⬆️ To upper case", input: "hello 世界 (ok)", answer: "HELLO 世界 (OK)" },
   { label: "Order JSON", input: '// keys\n{"b": 1, "a": {"d": "https://x.example", "c": 2}}', answer: '{"a":{"c":2,"d":"https://x.example"},"b":1}' },
+  { label: "Order JSON", what: " with big numbers as written", input: "{'id': 12345678901234567890, 'u': 'http://x.example',\n 'a': 1.10}", answer: '{"a":1.10,"id":12345678901234567890,"u":"http://x.example"}' },
 ];
 
-for (const { label, input, answer } of toolCases) {
-  test(`the text tool "${label}" answers on the page, copies the answer and sends nothing`, async ({ page }) => {
+for (const { label, input, answer, what = "" } of toolCases) {
+  test(`the text tool "${label}" answers on the page${what}, copies the answer and sends nothing`, async ({ page }) => {
     const requests = chatRequests(page);
     await startTextTool(page, label);
     await expect(bubbles(page)).toHaveCount(1);
@@ -74,6 +75,8 @@ test("the rule-based event parser answers with the summary and a whole calendar 
   // The tab-indented lines show as written, their "**" included.
   await expect(lastBubble(page)).toContainText(new RegExp(`Date\\W+${format(day, "dd MMM yyyy")}`));
   await expect(lastBubble(page)).toContainText(/Time\W+03:00 PM - 04:00 PM/);
+  // The answer carries no mode tag in its footer.
+  await expect(lastBubble(page)).not.toContainText("Parse event (rule based)");
   await expect(lastBubble(page)).toContainText(EVENT);
   const url = new URL(href);
   expect(url.pathname).toBe("/calendar/u/0/r/eventedit");

@@ -1,5 +1,5 @@
 // The modes page: the user's modes, then the built-in ones; start, view, edit, import and export.
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { PagePath } from "../app/constants";
 import { ErrorBoundary } from "../app/frame/ErrorBoundary";
@@ -14,7 +14,7 @@ import { ModeEditModal } from "./page/ModeEditModal";
 import { ModeList } from "./page/ModeList";
 import { ModesPageHeader } from "./page/ModesPageHeader";
 import { ModeToolbar } from "./page/ModeToolbar";
-import { modeRegistry } from "./registry/mode-registry";
+import { modeRegistry, startWithSeeds } from "./registry/mode-registry";
 import styles from "./page/mode.module.css";
 
 export function ModesPage() {
@@ -25,6 +25,7 @@ export function ModesPage() {
   const [langInput, setLangInput] = useState<string>(Locale.Settings.Lang.All);
   const [searchText, setSearchText] = useState("");
   const [editingId, setEditingId] = useState<string | null>(null);
+  const body = useRef<HTMLDivElement>(null);
 
   const all = useMemo(
     () => useModeStore.getState().getAll(),
@@ -38,10 +39,11 @@ export function ModesPage() {
   const edited = editingId ? (useModeStore.getState().get(editingId) ?? modeRegistry.get(editingId)) : undefined;
 
   const onChat = useCallback(
-    (mode: Mode) => {
-      newSession(mode);
-      navigate(PagePath.Chat);
-    },
+    (mode: Mode) =>
+      startWithSeeds(mode, (ready) => {
+        newSession(ready);
+        navigate(PagePath.Chat);
+      }),
     [navigate],
   );
   const onDelete = useCallback((id: string) => {
@@ -52,7 +54,7 @@ export function ModesPage() {
     <ErrorBoundary>
       <div className={styles["mode-page"]}>
         <ModesPageHeader />
-        <div className={styles["mode-page-body"]}>
+        <div className={styles["mode-page-body"]} ref={body}>
           <ModeToolbar
             listed={listed}
             langInput={langInput}
@@ -61,7 +63,7 @@ export function ModesPage() {
             onSearch={setSearchText}
             onCreate={() => setEditingId(useModeStore.getState().create().id)}
           />
-          <ModeList modes={shown} onChat={onChat} onOpen={setEditingId} onDelete={onDelete} />
+          <ModeList modes={shown} scroller={body} onChat={onChat} onOpen={setEditingId} onDelete={onDelete} />
         </div>
       </div>
       {edited && <ModeEditModal mode={edited} onClose={() => setEditingId(null)} />}

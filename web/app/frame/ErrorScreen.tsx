@@ -7,6 +7,7 @@ import { deleteAllChats } from "./delete-all-chats";
 import { restartPage } from "./restart-page";
 import { ReloadIcon } from "./frame-icons";
 import { MarkdownView } from "./markdown-view";
+import { StorageNotice } from "./StorageNotice";
 
 export interface ErrorScreenProps {
   error: Error | null;
@@ -22,6 +23,7 @@ export function ErrorScreen({ error, info }: ErrorScreenProps) {
   return (
     <Container size="md" className="error" w="100%">
       <Stack>
+        <StorageNotice />
         <Text c="red" fw={700}>
           {String(error)}
         </Text>

@@ -1,5 +1,6 @@
 // Shown for as long as a stored document is older than the page: what is not being saved, and the
-// ways out. The conversations are exported from memory, where they are complete.
+// ways out. The conversations are exported from memory, where they are complete. It takes its
+// own place above the page instead of lying over it, so it never hides the page's own buttons.
 import { Button, Group, Paper, Text } from "@mantine/core";
 import { documentText } from "../../engine/document-text";
 import { setAsideEntries } from "../../engine/set-aside";
@@ -39,8 +40,9 @@ export function StorageNotice() {
       data-testid="storage-notice"
       shadow="md"
       p="sm"
+      m="xs"
       withBorder
-      style={{ position: "fixed", top: 8, left: "50%", transform: "translateX(-50%)", zIndex: 1000, maxWidth: 640 }}
+      style={{ flex: "none" }}
     >
       <Text fw={700} c="red">
         {text.Title}

@@ -41,7 +41,7 @@ describe("useHotkey", () => {
     const event = new KeyboardEvent("keydown", { code: "Digit1", key: "1", cancelable: true });
     window.dispatchEvent(event);
     expect(first).not.toHaveBeenCalled();
-    expect(second).toHaveBeenCalledWith("1");
+    expect(second).toHaveBeenCalledWith("1", event);
     expect(event.defaultPrevented).toBe(true);
     unmount();
     window.dispatchEvent(new KeyboardEvent("keydown", { code: "Digit1", key: "1" }));

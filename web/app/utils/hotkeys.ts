@@ -60,10 +60,14 @@ export interface HotkeyOptions {
   unlessTaken?: boolean;
 }
 
-/** Calls the latest handler with the key's text while the component is mounted, once per press. */
+/**
+ * Calls the latest handler with the key's text while the component is mounted, once per press.
+ * A handler that acts on a press it does not cancel by default can cancel it itself, so that
+ * listeners asking for `unlessTaken` leave that press alone: one press acts once.
+ */
 export function useHotkey(
   keys: string | readonly string[],
-  handler: (key: string) => void,
+  handler: (key: string, event: KeyboardEvent) => void,
   preventDefault = true,
   options: HotkeyOptions = {},
 ): void {
@@ -79,7 +83,7 @@ export function useHotkey(
       if (p) event.preventDefault();
       // A held key acts once: its auto-repeated presses are only kept from the browser.
       if (event.repeat) return;
-      h(event.key);
+      h(event.key, event);
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);

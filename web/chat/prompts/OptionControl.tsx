@@ -14,30 +14,20 @@ export function OptionControl() {
   const [confirming, setConfirming] = useState(-1);
   const visible = useIsAskingSessionActive(config?.sessionId) && shown && Boolean(config);
 
-  const choose = async (i: number) => {
-    if (!visible || !config || i >= config.options.length || i < 0) return;
+  /** Chooses the option at that position; false when there is none to choose. */
+  const choose = (i: number): boolean => {
+    if (!visible || !config || i >= config.options.length || i < 0) return false;
     setConfirming(i);
-    if (!config.onConfirm) return;
-    await config.onConfirm({ index: i, option: config.options[i] });
-    setConfirming(-1);
+    if (config.onConfirm) void config.onConfirm({ index: i, option: config.options[i] }).then(() => setConfirming(-1));
+    return true;
+  };
+  // A press that chose is cancelled, so the prompt that the choice opens does not take it too.
+  const chooseByKey = (i: number, event: KeyboardEvent) => {
+    if (!isTypingInAField() && choose(i)) event.preventDefault();
   };
 
-  useHotkey(
-    DIGITS,
-    (key) => {
-      if (isTypingInAField()) return;
-      const n = Number.parseInt(key, 10);
-      if (Number.isInteger(n)) void choose(n - 1);
-    },
-    false,
-  );
-  useHotkey(
-    "Space",
-    () => {
-      if (!isTypingInAField()) void choose((config?.options.length ?? 0) - 1);
-    },
-    false,
-  );
+  useHotkey(DIGITS, (key, event) => chooseByKey(Number.parseInt(key, 10) - 1, event), false, { unlessTaken: true });
+  useHotkey("Space", (_key, event) => chooseByKey((config?.options.length ?? 0) - 1, event), false, { unlessTaken: true });
 
   return (
     <Stack mt={10} align="flex-end" style={visible ? undefined : { display: "none" }}>

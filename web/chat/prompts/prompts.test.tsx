@@ -1,5 +1,6 @@
 import { MantineProvider } from "@mantine/core";
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { flushSync } from "react-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { OptionChoice } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
@@ -87,7 +88,96 @@ describe("option prompt", () => {
   });
 });
 
+describe("one key press", () => {
+  // A browser draws between two listeners of one key press (the page's work queue runs in between),
+  // so the prompt that a choice opens is already listening when the same press reaches it.
+  const drawnAtOnce = (change: () => void) => flushSync(change);
+
+  it("Space that picks an option which opens the number prompt does not also confirm that prompt", () => {
+    const onConfirmNumber = vi.fn();
+    const onConfirm = vi.fn(async () => {
+      drawnAtOnce(() => {
+        useSessionStore.setState({ showOptionControl: false });
+        useSessionStore.setState({ showNumberControl: true, numberConfig: { prompt: "How much?", onConfirmNumber } });
+      });
+    });
+    useSessionStore.setState({ showOptionControl: true, optionConfig: { options, onConfirm } });
+    renderPrompts();
+    key("Space", " ");
+    expect(onConfirm).toHaveBeenCalledTimes(1);
+    expect(onConfirmNumber).not.toHaveBeenCalled();
+    expect(useSessionStore.getState().showNumberControl).toBe(true);
+  });
+
+  it("Space that confirms a number which opens the option prompt does not also pick an option", () => {
+    const onConfirm = vi.fn(() => Promise.resolve());
+    const onConfirmNumber = vi.fn(() => {
+      drawnAtOnce(() => useSessionStore.setState({ showOptionControl: true, optionConfig: { options, onConfirm } }));
+    });
+    useSessionStore.setState({ showNumberControl: true, numberConfig: { prompt: "How much?", onConfirmNumber } });
+    renderPrompts();
+    key("Space", " ");
+    expect(onConfirmNumber).toHaveBeenCalledWith(0);
+    expect(onConfirm).not.toHaveBeenCalled();
+  });
+});
+
 describe("number prompt", () => {
+  function askNumber(prompt = "Points?") {
+    const onConfirmNumber = vi.fn();
+    act(() => useSessionStore.setState({ showNumberControl: true, numberConfig: { prompt, onConfirmNumber } }));
+    return onConfirmNumber;
+  }
+  const field = () => screen.getByRole("textbox") as HTMLInputElement;
+
+  it("starts at 0 for every question, whatever was typed and left unconfirmed before", () => {
+    renderPrompts();
+    askNumber("first?");
+    fireEvent.change(field(), { target: { value: "7" } });
+    act(() => useSessionStore.setState({ showNumberControl: false }));
+    const onConfirmNumber = askNumber("second?");
+    expect(field().value).toBe("0");
+    key("Space", " ");
+    expect(onConfirmNumber).toHaveBeenCalledWith(0);
+  });
+
+  it("takes the focus when it opens, and Enter in it confirms", () => {
+    renderPrompts();
+    const onConfirmNumber = askNumber();
+    expect(document.activeElement).toBe(field());
+    fireEvent.change(field(), { target: { value: "-12" } });
+    fireEvent.keyDown(field(), { key: "Enter", code: "Enter" });
+    expect(onConfirmNumber).toHaveBeenCalledWith(-12);
+    expect(useSessionStore.getState().showNumberControl).toBe(false);
+  });
+
+  // typed text, what is confirmed (nothing: the prompt stays and says a whole number is wanted)
+  it.each<[string, number | null]>([
+    ["42", 42],
+    ["-5", -5],
+    ["9007199254740991", 9007199254740991],
+    ["2.5", null],
+    ["99999999999999999999", null],
+    ["", null],
+  ])("typed %j confirms %s", (typed, confirmed) => {
+    renderPrompts();
+    const onConfirmNumber = askNumber();
+    fireEvent.change(field(), { target: { value: typed } });
+    expect(field().value).toBe(typed);
+    if (confirmed !== null) {
+      fireEvent.click(screen.getByRole("button", { name: "确认" }));
+      expect(onConfirmNumber.mock.calls).toEqual([[confirmed]]);
+      return;
+    }
+    // Not a whole number: none of the three ways confirms, and the prompt says why.
+    key("Space", " ");
+    fireEvent.keyDown(field(), { key: "Enter", code: "Enter" });
+    fireEvent.click(screen.getByRole("button", { name: "确认" }));
+    expect(onConfirmNumber).not.toHaveBeenCalled();
+    expect(useSessionStore.getState().showNumberControl).toBe(true);
+    expect(screen.getByText("请输入整数")).toBeTruthy();
+  });
+
   it("Space confirms the typed number, puts the input back to 0 and hides the prompt", () => {
     const onConfirmNumber = vi.fn();
     useSessionStore.setState({ showNumberControl: true, numberConfig: { prompt: "Points?", onConfirmNumber } });

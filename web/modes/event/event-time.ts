@@ -7,7 +7,9 @@ export interface TimePair {
   end?: Date;
 }
 
-const RANGE_WITH_MERIDIEM = /\W(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)\s?-\s?(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)\W/i;
+// Each time is taken whole: it may not stand inside a longer number or word, nor stop before its
+// own ":" and minutes (which let "1:30 - 2:30" end at 2), and the range may open or close the text.
+const RANGE_WITH_MERIDIEM = /(?<![\w:])(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)\s?-\s?(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)(?![\w:])/i;
 const TIME_WITH_MERIDIEM = /([0-2]?[0-9]):?(\d{2})?[ ]?([ap]m)/gi;
 
 export function findTimeWithMeridiem(text: string, date: Date): TimePair | null {
@@ -27,13 +29,57 @@ export function findTimeWithMeridiem(text: string, date: Date): TimePair | null 
 
 const TIME = String.raw`([0-2]?[0-9](?::\d{2})?|noon)`;
 const FROM_TIME = new RegExp(`from[ ]*(?:${TIME})`, "i");
-// The optional word between "to" and the time takes no digits, so "to 11" reads 11, not 1.
-const TO_TIME = new RegExp(`(?:til|to)[ ]*(?:[A-Za-z_]+[ ]*)?${TIME}`, "i");
 const AT_TIME = new RegExp(`at[ ]*(?:${TIME})`, "gi");
+const TIME_HERE = new RegExp(TIME, "iy");
+const TO_WORD = /til|to/gi;
+const isWordLetter = (ch: string | undefined) => ch !== undefined && /[A-Za-z_]/.test(ch);
+
+function timeAt(text: string, at: number): string | undefined {
+  TIME_HERE.lastIndex = at;
+  return TIME_HERE.exec(text)?.[1];
+}
+
+function skipSpaces(text: string, at: number): number {
+  let i = at;
+  while (text[i] === " ") i++;
+  return i;
+}
+
+/** Where the run of letters from `start` ends, and where the last "noon" inside it begins. */
+function letterRun(text: string, start: number): { end: number; lastNoon: number } {
+  let end = start;
+  while (isWordLetter(text[end])) end++;
+  const lastNoon = text.slice(start, end).toLowerCase().lastIndexOf("noon");
+  return { end, lastNoon: lastNoon < 0 ? -1 : start + lastNoon };
+}
+
+/**
+ * The time after the first "til" or "to" that is followed by spaces, optionally one word of
+ * letters and spaces, and a time: what /(?:til|to)[ ]*(?:[A-Za-z_]+[ ]*)?TIME/i finds, without
+ * that pattern's retries of every shorter word, which made a long run of letters quadratic. The
+ * word takes no digits, so "to 11" reads 11, not 1.
+ */
+export function findToTime(text: string): string | undefined {
+  let run = { end: -1, lastNoon: -1 };
+  for (const m of text.matchAll(TO_WORD)) {
+    const afterSpaces = skipSpaces(text, m.index + m[0].length);
+    if (isWordLetter(text[afterSpaces])) {
+      // Words starting inside one run of letters all end where it ends.
+      if (afterSpaces >= run.end) run = letterRun(text, afterSpaces);
+      const afterWord = timeAt(text, skipSpaces(text, run.end));
+      if (afterWord !== undefined) return afterWord;
+      // A shorter word can only be followed by a "noon" that the run itself spells.
+      if (run.lastNoon > afterSpaces) return text.slice(run.lastNoon, run.lastNoon + 4);
+    }
+    const direct = timeAt(text, afterSpaces);
+    if (direct !== undefined) return direct;
+  }
+  return undefined;
+}
 
 export function findTimeWithEnglish(text: string, date: Date): TimePair | null {
   const fromText = FROM_TIME.exec(text)?.[1];
-  const toText = TO_TIME.exec(text)?.[1];
+  const toText = findToTime(text);
   const from = fromText === undefined ? undefined : parseEventTime(fromText, date);
   const to = toText === undefined ? undefined : parseEventTime(toText, date);
   if (from && to) return { start: from, end: to };
@@ -79,13 +125,23 @@ export function findSingleTime(text: string, date: Date): TimePair | null {
   return { start, end: start && addHours(start, 2) };
 }
 
-/** An end before its start moves 12 hours later, as often as needed: 10pm-1am ends at 1 am next day. */
+/** The same minute `hours` later on the local clock, across a daylight-saving change too. */
+function laterOnTheClock(date: Date, hours: number): Date {
+  const later = new Date(date);
+  later.setHours(later.getHours() + hours);
+  return later;
+}
+
+/**
+ * An end before its start moves 12 hours later on the clock, as often as needed: 10pm-1am ends
+ * at 1 am the next day, also on the night the clocks change.
+ */
 export function correctEndTime(pair: TimePair): TimePair {
   const { start, end } = pair;
   if (!start) return pair;
   if (!end) throw new Error("time range without an end");
   let corrected = end;
-  while (isBefore(corrected, start)) corrected = addHours(corrected, 12);
+  while (isBefore(corrected, start)) corrected = laterOnTheClock(corrected, 12);
   return { start, end: corrected };
 }
 

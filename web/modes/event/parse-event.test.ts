@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { getCalendarEventLinkBase } from "../../app/config/build-settings";
 import { parseEvent } from "./parse-event";
 
@@ -99,7 +99,55 @@ describe("parseEvent", () => {
     expect(() => parseEvent(text, now)).toThrow();
   });
 
+  it.each([
+    ["a long run of to", "to".repeat(40_000)],
+    ["a long run of digits and dashes", "1-".repeat(50_000)],
+    ["a long run of at", "at".repeat(50_000)],
+  ])("answers %s with a summary", (_case, text) => {
+    expect(read(parseEvent(text, NOW)).title).toBe(text);
+  });
+
   it("takes the clock's current date when no date rule applies", () => {
     expect(read(parseEvent("Sync at 9", new Date(2024, 11, 31, 8, 0))).date).toBe("31 Dec 2024");
+  });
+});
+
+describe("time ranges", () => {
+  // Read in a zone that changes its clocks, so the correction of an end is seen on those nights.
+  const zone = process.env.TZ;
+  beforeAll(() => {
+    process.env.TZ = "America/New_York";
+  });
+  afterAll(() => {
+    if (zone === undefined) delete process.env.TZ;
+    else process.env.TZ = zone;
+  });
+
+  it("are read in a zone with daylight-saving time", () => {
+    expect(new Date(2025, 2, 9, 1).getTimezoneOffset()).toBe(300);
+    expect(new Date(2025, 2, 9, 4).getTimezoneOffset()).toBe(240);
+  });
+
+  // Wednesday 5 March 2025, 10:30, made in the zone once it is in force.
+  const wednesday = [2025, 2, 5, 10, 30] as const;
+  // text, now (year, month index, day, hour, minute), time, dates field of the link
+  it.each<[string, readonly number[], string, string]>([
+    ["x 1:30 - 2:30", wednesday, "01:30 PM - 02:30 PM", "20250305T133000/20250305T143000"],
+    ["Meeting 9:00-10:30am", wednesday, "09:00 AM - 10:30 AM", "20250305T090000/20250305T103000"],
+    ["Meeting 9:00-10:30am.", wednesday, "09:00 AM - 10:30 AM", "20250305T090000/20250305T103000"],
+    ["Call 11:30pm-12:30am", wednesday, "11:30 PM - 12:30 AM", "20250305T233000/20250306T003000"],
+    ["Yoga 10-11am", wednesday, "10:00 AM - 11:00 AM", "20250305T100000/20250305T110000"],
+    ["Yoga 10-11am.", wednesday, "10:00 AM - 11:00 AM", "20250305T100000/20250305T110000"],
+    ["Meeting 3-5pm", wednesday, "03:00 PM - 05:00 PM", "20250305T150000/20250305T170000"],
+    ["10-11am yoga", wednesday, "10:00 AM - 11:00 AM", "20250305T100000/20250305T110000"],
+    ["Shift 19:00-21:30", wednesday, "07:00 PM - 09:30 PM", "20250305T190000/20250305T213000"],
+    ["Sync 2:30pm - 3:45pm", wednesday, "02:30 PM - 03:45 PM", "20250305T143000/20250305T154500"],
+    // The clocks go forward at 2 am on Sunday 9 March and back at 2 am on Sunday 2 November.
+    ["Call Sunday 10pm-1am.", wednesday, "10:00 PM - 01:00 AM", "20250309T220000/20250310T010000"],
+    ["Call Sunday 10pm-1am.", [2025, 9, 29, 9, 0], "10:00 PM - 01:00 AM", "20251102T220000/20251103T010000"],
+  ])("%s (now %j)", (text, [y, m, d, h, min], time, dates) => {
+    const summary = read(parseEvent(text, new Date(y, m, d, h, min)));
+    expect(summary.time).toBe(time);
+    expect(summary.link.searchParams.get("dates")).toBe(dates);
   });
 });

@@ -1,16 +1,22 @@
+import { toast } from "../../app/ui/toast";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
 import type { Mode } from "../../engine/records";
-import { getCurrentSession } from "../../engine/session/session-store";
+import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
 import type { WinKind } from "./score-keeping";
 
 export const ZERO_SUM_MODE_ID = "零和计分（麻将，扑克等）Zero-sum Points";
 export const STANDARD_MODE_ID = "标准计分（记账）Standard Points";
 
 let lastStart: Promise<void> = Promise.resolve();
+const loadGame = sharedChunk(() => import("./score-keeping"));
 
 /** Resolves once the game of the latest activation has started. */
 export function gameStarted(): Promise<void> {
   return lastStart;
 }
+
+/** While a game runs, a submitted text stays as the user's message and nothing answers it. */
+const ignoreMessages = () => {};
 
 function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode {
   return {
@@ -20,12 +26,20 @@ function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode 
     onActivate: () => {
       const session = getCurrentSession();
       if (!session) return;
-      lastStart = import("./score-keeping").then(
+      // A reset copies the session's mode, with any handler a game step put there (typed player
+      // names): every start ends that at once.
+      updateSessionById(session.id, (s) => {
+        if (s.mode) s.mode.onNewMessage = ignoreMessages;
+      });
+      lastStart = loadGame().then(
         ({ ScoreKeeping }) => new ScoreKeeping(session.id, id, kind, winQuestion).start(),
-        (error: unknown) => console.error("[Modes] Score keeping failed to load:", error),
+        (error: unknown) => {
+          console.error("[Modes] Score keeping failed to load:", error);
+          toast(CHUNK_FAILED_NOTICE);
+        },
       );
     },
-    onNewMessage: () => {},
+    onNewMessage: ignoreMessages,
   };
 }
 

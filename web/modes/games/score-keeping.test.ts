@@ -1,6 +1,13 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { submitUserInput } from "../../engine/chat-input/submit";
-import { activateMode, getCurrentSession, getSessionById, selectSession, useSessionStore } from "../../engine/session/session-store";
+import {
+  activateMode,
+  getCurrentSession,
+  getSessionById,
+  resetSession,
+  selectSession,
+  useSessionStore,
+} from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
@@ -164,6 +171,21 @@ describe("changing players", () => {
     // The typed-name handler is gone again: a sentence now stays unanswered.
     submitUserInput("好了", false);
     expect(lines().at(-1)).toBe("好了");
+  });
+
+  it("a reset while typed names are awaited ends that: later texts stay unanswered", async () => {
+    await start(STANDARD_MODE_ID);
+    await choose("换人");
+    await choose("跳过");
+    expect(store().optionConfig!.prompt).toBe("换上谁？可直接打字");
+    resetSession();
+    // Whatever is typed while the new game's code is being fetched is not a player either.
+    submitUserInput("just chatting", false);
+    await gameStarted();
+    submitUserInput("still chatting", false);
+    expect(lines()).toEqual([expect.stringMatching(/ 开始游戏！$/), "still chatting"]);
+    expect(game().players.map((p) => p.name)).toEqual([A, B, C, D]);
+    expect(menu()).toEqual(["换人", "第1轮计分"]);
   });
 
   it("skipping both questions keeps the line-up", async () => {

@@ -10,6 +10,8 @@ import styles from "./mode.module.css";
 
 export interface ModeCardProps {
   mode: Mode;
+  /** False for cards that appear while the list scrolls: they show at once. */
+  animate?: boolean;
   onChat: (mode: Mode) => void;
   onOpen: (id: string) => void;
   onDelete: (id: string) => void;
@@ -19,20 +21,20 @@ function languageName(lang: string | undefined): string {
   return lang && Object.hasOwn(LanguageNames, lang) ? LanguageNames[lang as LanguageCode] : "";
 }
 
-export const ModeCard = memo(function ModeCard({ mode, onChat, onOpen, onDelete }: ModeCardProps) {
+export const ModeCard = memo(function ModeCard({ mode, animate = true, onChat, onOpen, onDelete }: ModeCardProps) {
   const info = [
     Locale.Mode.Item.Info(mode.context?.length ?? 0),
     languageName(mode.lang),
     mode.AIModelSettings?.model ?? "",
   ].join(" / ");
   return (
-    <div className={styles["mode-item"]} data-testid="mode-item">
+    <div className={styles["mode-item"]} data-testid="mode-item" style={animate ? undefined : { animation: "none" }}>
       <div className={styles["mode-header"]}>
         <div className={styles["mode-icon"]}>
           <Avatar avatar={mode.avatar} />
         </div>
         <div className={styles["mode-title"]}>
-          <div className={styles["mode-name"]}>{displayName(mode)}</div>
+          <div className={`${styles["mode-name"]} one-line`}>{displayName(mode)}</div>
           <div className={`${styles["mode-info"]} one-line`}>{info}</div>
         </div>
       </div>

@@ -1,10 +1,11 @@
 // Modes as files: "modes.json" of the listed user modes, one mode from the editor, and import.
-import { DataFile } from "../../app/constants";
+import { DataFile, PersistKey } from "../../app/constants";
 import { toast } from "../../app/ui/toast";
-import { pickJsonFile, saveTextFile } from "../../app/utils/files";
+import { FileTooLargeError, pickJsonFile, saveTextFile } from "../../app/utils/files";
 import type { Mode } from "../../engine/records";
 import { displayName } from "../../engine/session/session-store";
-import { readModesFile, type ImportReading } from "./mode-import";
+import { isUnsaved } from "../../engine/storage-health";
+import { MAX_IMPORT_LENGTH, readModesFile, type ImportReading } from "./mode-import";
 import { useModeStore } from "./mode-store";
 
 /** The user modes among the listed ones, as JSON; functions are never written. */
@@ -33,20 +34,36 @@ export function importNotice(reading: ImportReading): string {
   return reading.skipped ? `${added}; skipped ${count(reading.skipped, "entry", "entries")}.` : `${added}.`;
 }
 
+/** What the user is told when the imported modes are in the page but storage refused them. */
+export function notKeptNotice(added: number): string {
+  const them = added === 1 ? "It is" : "They are";
+  return `${count(added, "mode was", "modes were")} imported but could not be kept: the storage is full. ${them} lost when this window closes.`;
+}
+
 /** Adds the file's well-formed modes in one store update and reports the counts. */
 export function importModesText(text: string): ImportReading {
   const reading = readModesFile(text);
-  if (reading.ok && reading.modes.length > 0) useModeStore.getState().createMany(reading.modes);
+  if (reading.ok && reading.modes.length > 0) {
+    useModeStore.getState().createMany(reading.modes);
+    // The store writes itself at once; a refused write leaves the document older than the page.
+    if (isUnsaved(PersistKey.Mode)) {
+      toast(notKeptNotice(reading.modes.length));
+      return reading;
+    }
+  }
   toast(importNotice(reading));
   return reading;
 }
 
+// A file past this many bytes holds more characters than a modes file may: refused unread.
+const MAX_IMPORT_BYTES = MAX_IMPORT_LENGTH * 3;
+
 export async function importModes(): Promise<void> {
   let text: string;
   try {
-    text = await pickJsonFile();
-  } catch {
-    toast("The file could not be read.");
+    text = await pickJsonFile(MAX_IMPORT_BYTES);
+  } catch (error) {
+    toast(error instanceof FileTooLargeError ? importNotice({ ok: false, reason: "too-large" }) : "The file could not be read.");
     return;
   }
   importModesText(text);

@@ -4,6 +4,7 @@ import { PagePath } from "../../app/constants";
 import type { Mode } from "../../engine/records";
 import { askForReference } from "../registry/ask-for-reference";
 import { withMergedSettings } from "../registry/merged-settings";
+import { startWithSeeds } from "../registry/mode-registry";
 import { makeUseMarkdownMode } from "../registry/use-markdown-mode";
 import type { Command, CommandContext } from "./command";
 import { showReferences } from "./reference-commands";
@@ -38,7 +39,7 @@ export function modeCommands(modes: readonly Mode[]): Command[] {
   return modes.map((mode) => ({
     id: mode.id,
     label: displayName(mode),
-    func: (c) => startChosenMode(c, withMergedSettings(mode)),
+    func: (c) => startWithSeeds(withMergedSettings(mode), (ready) => startChosenMode(c, ready)),
   }));
 }
 

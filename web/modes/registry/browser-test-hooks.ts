@@ -3,7 +3,7 @@ import { activateMode, newSession } from "../../engine/session/session-store";
 import { textTools } from "../tools/text-tool-list";
 import { makeTextToolMode } from "../tools/text-tool-mode";
 import { withMergedSettings } from "./merged-settings";
-import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { modeRegistry, registerBuiltinModes, startWithSeeds } from "./mode-registry";
 
 export interface BrowserTestModes {
   /** Starts the built-in mode in a new session, or activates it in the current one. */
@@ -20,14 +20,16 @@ declare global {
 
 registerBuiltinModes();
 window.__tallowmereModes = {
-  async start(id, where) {
-    await builtinSeedsLoaded();
+  start(id, where) {
     const mode = modeRegistry.get(id);
-    if (!mode) return false;
-    const merged = withMergedSettings(mode);
-    if (where === "new-session") newSession(merged);
-    else activateMode(merged);
-    return true;
+    if (!mode) return Promise.resolve(false);
+    return new Promise((resolve) =>
+      startWithSeeds(withMergedSettings(mode), (ready) => {
+        if (where === "new-session") newSession(ready);
+        else activateMode(ready);
+        resolve(true);
+      }),
+    );
   },
   startTextTool(label) {
     const tool = textTools.find((t) => t.label === label);

@@ -80,6 +80,60 @@ describe("registering the built-in modes", () => {
   });
 });
 
+describe("the 35 built-in modes, row by row", () => {
+  const cn = "cn";
+  const en = "en";
+  const seq = (prefix: string, n: number) => Array.from({ length: n }, (_, i) => `${prefix}-${i}`);
+  // id, avatar, language, own window and memory, seed ids ("made" for one seed made at load)
+  type Row = [string, string | undefined, string | undefined, number | undefined, boolean | undefined, string[] | "made" | undefined];
+  const rows: Row[] = [
+    ["文搜图", "1f5bc-fe0f", cn, 32, true, seq("text-to-pic", 4)],
+    ["文案写手", "1f638", cn, 4, true, ["writer-0"]],
+    ["机器学习", "1f978", cn, 4, true, ["ml-0"]],
+    ["后勤工作", "1f69b", cn, 4, true, ["work-0"]],
+    ["职业顾问", "1f469-200d-1f4bc", cn, 4, true, ["cons-0"]],
+    ["英专写手", "1f9d1-200d-1f3eb", cn, 4, false, ["trans-0"]],
+    ["语言检测器", "1f4da", cn, 4, false, ["lang-0"]],
+    ["小红书写手", "1f4d5", cn, 2, false, ["red-book-0"]],
+    ["简历写手", "1f4d1", cn, 4, true, ["cv-0", "cv-1"]],
+    ["心理医生", "1f469-200d-2695-fe0f", cn, 4, true, ["doctor-0"]],
+    ["创业点子", "1f4b8", cn, 4, false, ["idea-0", "idea-1"]],
+    ["互联网写手", "270d-fe0f", cn, 4, false, ["net-0", "net-1"]],
+    ["心灵导师", "1f63e", cn, 4, false, seq("mentor", 6)],
+    ["Fastest AI", undefined, undefined, 4, false, undefined],
+    ["Fast AI (with memory)", undefined, undefined, 4, true, undefined],
+    ["Powerful AI", undefined, undefined, 4, true, undefined],
+    ["AI for long text", undefined, undefined, 4, true, undefined],
+    ["Find action items", undefined, undefined, undefined, undefined, undefined],
+    ["Brainstorm", undefined, undefined, 4, true, undefined],
+    ["Info organizer", undefined, undefined, 4, true, undefined],
+    ["Data processor", undefined, undefined, undefined, undefined, undefined],
+    ["Citation", undefined, undefined, 4, true, "made"],
+    ["Array to table", undefined, undefined, undefined, undefined, undefined],
+    ["Parse event (AI)", undefined, undefined, 10, false, undefined],
+    ["Parse event (rule based)", undefined, undefined, undefined, undefined, undefined],
+    ["Writer", "1f47e", en, 1, true, ["writer-instruction"]],
+    ["Startup application", undefined, undefined, 4, true, "made"],
+    ["Founder's video", undefined, undefined, 4, true, "made"],
+    ["GitHub Copilot", "1f47e", en, 4, true, ["Copilot-0"]],
+    ["Expert coder", "2328-fe0f", undefined, undefined, undefined, ["can-0"]],
+    ["Python script writer", undefined, undefined, undefined, undefined, ["script-0"]],
+    ["Prompt Engineer", "1f60e", en, 4, true, ["expert-0", "expert-1"]],
+    ["Prompt Improvement", "1f916", en, 4, true, seq("prompt-improve", 4)],
+    ["零和计分（麻将，扑克等）Zero-sum Points", undefined, undefined, undefined, undefined, undefined],
+    ["标准计分（记账）Standard Points", undefined, undefined, undefined, undefined, undefined],
+  ];
+
+  it("hold exactly these ids, avatars, languages, settings and seeds, in this order", () => {
+    const actual = builtinModes.map((m): Row => {
+      const ids = m.context?.map((seed) => seed.id ?? "");
+      const made = ids?.length === 1 && /^[A-Za-z0-9_-]{21}$/.test(ids[0]) ? "made" : ids;
+      return [m.id, m.avatar, m.lang, m.AIModelSettings?.historyMessageCount, m.AIModelSettings?.sendMemory, made];
+    });
+    expect(actual).toEqual(rows);
+  });
+});
+
 describe("ModeRegistry", () => {
   it("stores a built-in copy, lets a later mode of the same id replace it, and finds nothing for no id", () => {
     const registry = new ModeRegistry();

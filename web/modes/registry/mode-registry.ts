@@ -1,4 +1,6 @@
 // The built-in modes of the page, registered once while the entry module loads.
+import { toast } from "../../app/ui/toast";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
 import type { Mode } from "../../engine/records";
 import { basicModes } from "./basic-modes";
 import { codingModes } from "./coding-modes";
@@ -43,26 +45,42 @@ function allBuiltinModes(): Mode[] {
   ];
 }
 
-let seedsLoaded: Promise<void> = Promise.resolve();
+// The seed texts are most of the registry's text, so they come in a chunk of their own.
+const loadSeeds = sharedChunk(async () => {
+  const { contextSeeds } = await import("./seeds/context-seeds");
+  const seeds = contextSeeds();
+  for (const mode of builtinModes) if (seeds[mode.id]) mode.context = seeds[mode.id];
+});
 
 /**
- * Fills the registry and `builtinModes` once; later calls change nothing. The seed texts follow
- * in their own chunk, which starts loading here, and land on the registered modes.
+ * Fills the registry and `builtinModes` once; later calls change nothing. The seed texts start
+ * loading here and land on the registered modes.
  */
 export function registerBuiltinModes(): Mode[] {
   if (builtinModes.length > 0) return builtinModes;
   for (const mode of allBuiltinModes()) builtinModes.push(modeRegistry.add(mode));
-  seedsLoaded = import("./seeds/context-seeds").then(
-    ({ contextSeeds }) => {
-      const seeds = contextSeeds();
-      for (const mode of builtinModes) if (seeds[mode.id]) mode.context = seeds[mode.id];
-    },
-    (error: unknown) => console.error("[Modes] Seed messages failed to load:", error),
-  );
+  // A failure is told to whoever starts a seeding mode, which loads them again.
+  loadSeeds().catch((error: unknown) => console.error("[Modes] Seed messages failed to load:", error));
   return builtinModes;
 }
 
 /** Resolves once the seeding built-in modes carry their seed messages. */
 export function builtinSeedsLoaded(): Promise<void> {
-  return seedsLoaded;
+  return loadSeeds();
+}
+
+/**
+ * Starts a mode once it carries what it starts with. A built-in mode that starts by copying its
+ * seeds (one without `onActivate`) and has none yet (its copy was made before they came) waits
+ * for them; when they cannot be loaded the user is told and nothing starts.
+ */
+export function startWithSeeds(mode: Mode, start: (mode: Mode) => void): void {
+  if (!mode.builtin || mode.onActivate || mode.context?.length) {
+    start(mode);
+    return;
+  }
+  loadSeeds().then(
+    () => start({ ...mode, context: modeRegistry.get(mode.id)?.context ?? mode.context }),
+    () => toast(CHUNK_FAILED_NOTICE),
+  );
 }

@@ -59,7 +59,7 @@ describe("requests of the modes whose stored window would lose the instruction o
 });
 
 describe("Parse event (rule based)", () => {
-  it("answers in the session that asked, with the summary or the error text", async () => {
+  it("answers in the session that asked, with the summary or the error text, untagged", async () => {
     const mode = modeRegistry.get("Parse event (rule based)")!;
     activateMode(mode);
     await mode.onNewMessage!({ message: newMessage({ content: "Party at 7pm" }) });
@@ -69,7 +69,10 @@ describe("Parse event (rule based)", () => {
     const pending = mode.onNewMessage!({ message: newMessage({ content: "???" }) });
     selectSession(1);
     await pending;
-    expect(getSessionById("s1")!.messages.slice(2).map((m) => m.content)).toEqual(["summary of Party at 7pm", EVENT_PARSE_ERROR]);
+    const answers = getSessionById("s1")!.messages.slice(2);
+    expect(answers.map((m) => m.content)).toEqual(["summary of Party at 7pm", EVENT_PARSE_ERROR]);
+    // Neither answer carries a mode tag.
+    expect(answers.map((m) => m.mode)).toEqual([undefined, undefined]);
     expect(getCurrentSession()!.messages).toEqual([]);
   });
 });

@@ -1,4 +1,5 @@
 // The modes that frame one task: an instruction, then a question for the input.
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
 import { newMessage, type Mode } from "../../engine/records";
 import { getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
 import { askForInput } from "./ask-for-input";
@@ -7,6 +8,8 @@ import { makeSystemPromptMode } from "./system-prompt-mode";
 import { citationInstruction } from "./seeds/citation-seed";
 
 export const EVENT_PARSE_ERROR = "Error parsing event";
+
+const loadEventParser = sharedChunk(() => import("../event/parse-event"));
 
 function asks(instruction: () => string, word: string): () => void {
   return () => setMessages([newMessage({ role: "system", content: instruction() }), askForInput(word)]);
@@ -18,13 +21,18 @@ async function answerWithParsedEvent({ message }: { message: { content: string }
   if (!sessionId) return;
   let content: string;
   try {
-    const { parseEvent } = await import("../event/parse-event");
-    content = parseEvent(message.content);
-  } catch {
-    content = EVENT_PARSE_ERROR;
+    const { parseEvent } = await loadEventParser();
+    try {
+      content = parseEvent(message.content);
+    } catch {
+      content = EVENT_PARSE_ERROR;
+    }
+  } catch (error) {
+    console.error("[Modes] The event parser failed to load:", error);
+    content = CHUNK_FAILED_NOTICE;
   }
   updateSessionById(sessionId, (s) => {
-    s.messages.push(newMessage({ role: "assistant", content, mode: "Parse event (rule based)" }));
+    s.messages.push(newMessage({ role: "assistant", content }));
   });
 }
 

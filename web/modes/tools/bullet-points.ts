@@ -33,16 +33,28 @@ export function splitAtSymbols(text: string): string[] {
 }
 
 const PUNCTUATION_ONLY = /^[,;:.，；：。✓]*$/;
+// A two-level number ("1.2. "): digits, an optional "." or "、", optional spaces, digits, ".". The
+// three ways it can be written are apart, so a long run of digits is not split at every place.
+const TWO_LEVEL_NUMBER = /^(?:\d+[.、] *\d+|\d+ +\d+|\d{2,})\. */;
+const TRAILING_PUNCTUATION = new Set(",;:.，；：。");
+
+/** The text without its trailing run of punctuation, found from the end. */
+function trimTrailingPunctuation(text: string): string {
+  let end = text.length;
+  while (end > 0 && TRAILING_PUNCTUATION.has(text[end - 1])) end--;
+  return text.slice(0, end);
+}
 
 export function toBullet(piece: string): string {
   if (piece.length < 3 && PUNCTUATION_ONLY.test(piece)) return "";
-  const rest = piece
-    .trim()
-    .replace(/^- /, "")
-    .replace(/^\d+[.、]? *\d+\. */, "")
-    .replace(/^\d+[.、]?\s*/, "")
-    .replace(/^and /, "")
-    .replace(/[,;:.，；：。]+$/, "");
+  const rest = trimTrailingPunctuation(
+    piece
+      .trim()
+      .replace(/^- /, "")
+      .replace(TWO_LEVEL_NUMBER, "")
+      .replace(/^\d+[.、]?\s*/, "")
+      .replace(/^and /, ""),
+  );
   if (!rest) return "";
   const first = String.fromCodePoint(rest.codePointAt(0) ?? 0);
   return "- " + first.toUpperCase() + rest.slice(first.length);

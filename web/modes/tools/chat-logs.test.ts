@@ -17,6 +17,8 @@ describe("chat logs", () => {
     ["a pair at the very end stays", "a\nlast\nlast", "A. Last. Last. "],
     ["mentions, edits and reactions go", "@bob thanks (edited)\nthumbsup\nAlso sent to the channel ok", "Thanks .  ok. "],
     ["an @ at the end of the text stays", "mail me @", "Mail me @. "],
+    ["mentions before the last space go, one after it stays", "ping @ann @@bob then @carl", "Ping then @carl. "],
+    ["a mention ends at a line break", "@ann\nhello", "Hello. "],
     ["empty text", "", ""],
     ["CJK lines", "你好\n谢谢！", "你好. 谢谢! "],
   ])("%s", (_case, log, expected) => expect(chatLogs(log)).toBe(expected));

@@ -32,10 +32,18 @@ function dropRepeatedPairs(text: string): string {
 
 const REACTIONS = new Set(["ok_hand", "thumbsup", "joy"]);
 
+/**
+ * Removes every mention: an "@" with the name after it up to the first space or line break, that
+ * character included. After the last space or line break no mention can end, so that tail is left
+ * as it is instead of being searched from each of its "@"s to the end.
+ */
+export function removeMentions(text: string): string {
+  const tail = Math.max(text.lastIndexOf(" "), text.lastIndexOf("\n")) + 1;
+  return text.slice(0, tail).replace(/@[^ \n]*[ \n]/g, "") + text.slice(tail);
+}
+
 export function chatLogs(text: string): string {
-  const body = dropRepeatedPairs(cleanText(text))
-    // A mention is the name up to the first space or line break.
-    .replace(/@[^ \n]*[ \n]/g, "")
+  const body = removeMentions(dropRepeatedPairs(cleanText(text)))
     .replace(/\(edited\)/g, "")
     .replace(/Also sent to the channel/g, "");
   const out: string[] = [];

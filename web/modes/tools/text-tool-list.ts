@@ -1,10 +1,14 @@
 // The text tools in menu order. Only the labels load at start-up; each tool's code loads on its first use.
+import { sharedChunk } from "../../app/utils/chunk-load";
 import type { TextTool } from "../../engine/records";
 
 type Transform = (text: string) => string;
 
+// A load that fails is tried again, here and at the tool's next use; the mode tells the user
+// when it still fails.
 function tool(label: string, load: () => Promise<Transform>): TextTool {
-  return { label, func: async (text) => (await load())(text) };
+  const loaded = sharedChunk(load);
+  return { label, func: async (text) => (await loaded())(text) };
 }
 
 export const textTools: TextTool[] = [

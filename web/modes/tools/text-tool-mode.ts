@@ -1,4 +1,5 @@
 // A text tool run as a mode: every submitted text is answered on the page and copied.
+import { CHUNK_FAILED_NOTICE } from "../../app/utils/chunk-load";
 import { copyText } from "../../app/utils/clipboard";
 import { newMessage, type Mode, type TextTool } from "../../engine/records";
 import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
@@ -34,6 +35,7 @@ export function makeTextToolMode(tool: TextTool): Mode {
       } catch (error) {
         // Only the tool's code failing to load can land here: the tools themselves answer every text.
         console.error("[TextTool]", label, error);
+        answerIn(sessionId, CHUNK_FAILED_NOTICE, label);
         return;
       }
       void copyText(result);

@@ -120,12 +120,18 @@ describe("textTools", () => {
     "中文。日本語、한국어",
     "ＡＢＣ　１２３！",
     "word. ".repeat(175_000),
+    // Runs that a pattern could retry from each of their characters.
+    "@".repeat(20_000),
+    "to".repeat(40_000),
+    "1".repeat(100_000),
+    " ".repeat(100_000) + "x",
+    '"'.repeat(100_001),
     // Deeper than any recursion can follow.
     "[".repeat(300_000) + "]".repeat(300_000),
   ];
   // A generous limit: the machine that runs the suite may be busy, and a megabyte takes a while in jsdom.
   it.each(LABELS)(
-    "%s answers empty, CJK, full-width, 1 MB and deeply nested inputs with a text",
+    "%s answers empty, CJK, full-width, long-run, 1 MB and deeply nested inputs with a text",
     async (label) => {
       for (const input of inputs) {
         await expect(run(label, input), `${input.length} chars`).resolves.toEqual(expect.any(String));
