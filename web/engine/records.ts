@@ -119,6 +119,9 @@ export interface AppConfig {
   AIModelSettings: AIModelSettings;
 }
 
+/** The font sizes, in pixels, that the settings slider offers. */
+export const FontSizeRange = { min: 12, max: 40 } as const;
+
 export interface AccessControl {
   APIToken: string;
   aiServiceUrl: string;

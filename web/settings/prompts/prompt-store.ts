@@ -2,8 +2,8 @@
 // keeps the search index in step.
 import { PersistKey } from "../../app/constants";
 import { makePersistedStore } from "../../engine/persist";
-import { newId } from "../../engine/records";
-import { readStoredPromptState, type Prompt } from "./prompt";
+import { deepClone, newId } from "../../engine/records";
+import { repairPromptState, type Prompt } from "./prompt";
 import { promptSearchIndex } from "./prompt-search-index";
 
 export const PROMPT_STORE_VERSION = 3;
@@ -54,19 +54,11 @@ export const usePromptStore = makePersistedStore<PromptMembers, PromptActions>(
   {
     name: PersistKey.Prompt,
     version: PROMPT_STORE_VERSION,
-    // A document of another version is taken over, through a JSON copy, keeping its prompts.
-    migrate: (stored) => readStoredPromptState(JSON.parse(JSON.stringify(stored ?? null))).state,
+    // A document of another version is taken over through a JSON copy, keeping its prompts.
+    migrate: (stored) => deepClone(stored ?? {}) as PromptMembers,
+    // A damaged entry costs that entry alone, and is kept under the backup key.
+    repair: repairPromptState,
   },
 );
-
-// A document of this version is read as it is; keep only what is well formed, so a damaged
-// entry costs that entry and never the page.
-const hydrated = usePromptStore.getState();
-const { state: checked, clean } = readStoredPromptState({
-  counter: hydrated.counter,
-  prompts: hydrated.prompts,
-  lastUpdateTime: hydrated.lastUpdateTime,
-});
-if (!clean) usePromptStore.setState(checked);
 
 promptSearchIndex.init([], usePromptStore.getState().getUserPrompts());
