@@ -5,9 +5,9 @@
 //   2. One keystroke in the prompt editor's content field, with 50 and with 5 000 stored prompts:
 //      from the key going down to the frame after the page has handled it (the prompt is stored
 //      and the list behind the editor drawn again inside that handling).
-//   3. One delete in the prompt list of 5 000 prompts: from the press on a row's delete button to
-//      the frame after the list is drawn again, for the first row with the list at its top, and
-//      for the last drawn row after scrolling until 2 050 rows are drawn.
+//   3. One delete in the prompt list of 5 000 prompts: from the press on the delete button of the
+//      row in the middle of the view to the frame after the list is drawn again, with the list at
+//      its top, and after scrolling it down to its 2 050th row.
 //   4. The settings page's first draw (navigation until the frame after its last card is in the
 //      document), with no prompts and with 5 000, next to the home page's first draw (its hero
 //      title) in the same run; a cold context for every load.
@@ -163,25 +163,36 @@ async function editorKeystrokes(browser, base, storedPrompts) {
 
 const DELETES = 5;
 
-// Deletes rows one after another: the first row at the top, or the last drawn row after
-// scrolling until `scrolledRows` rows are drawn.
-async function deletes(browser, base, storedPrompts, scrolledRows) {
+// Deletes rows one after another, each the row at the middle of the list's view: with the list
+// at its top, or after scrolling it down, a few screens at a time, until the row of prompt
+// `scrolledTo` is drawn.
+async function deletes(browser, base, storedPrompts, scrolledTo) {
   const { context, page } = await newPage(browser, storedPrompts);
   await page.goto(`${base}/settings`);
   await page.getByRole("button", { name: "Edit" }).click();
   const dialog = page.getByRole("dialog").filter({ hasText: "Prompt List" });
-  const rows = dialog.locator("[class*='_user-prompt-item_']");
-  await rows.first().waitFor();
+  await dialog.locator("[class*='_user-prompt-item_']").first().waitFor();
   const list = dialog.locator("[class*='_user-prompt-list_']");
-  while ((await rows.count()) < scrolledRows) {
-    const drawn = await rows.count();
-    await list.evaluate((el) => { el.scrollTop = el.scrollHeight; });
-    await page.waitForFunction((n) => document.querySelectorAll("[class*='_user-prompt-item_']").length > n, drawn, { timeout: 10000 });
+  if (scrolledTo > 0) {
+    const drawn = (n) => [...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent.endsWith(` ${n}`));
+    while (!(await page.evaluate(drawn, scrolledTo))) {
+      await list.evaluate((el) => { el.scrollTop += 3 * el.clientHeight; });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+    }
+    // The row of that prompt is brought to the middle of the view.
+    await list.evaluate((el, n) => {
+      const row = [...el.querySelectorAll("[class*='_user-prompt-title_']")].find((e) => e.textContent.endsWith(` ${n}`));
+      row.scrollIntoView({ block: "center" });
+    }, scrolledTo);
   }
   await page.evaluate(clickProbe);
   for (let i = 0; i < DELETES; i++) {
-    const row = scrolledRows > 0 ? rows.last() : rows.first();
-    const title = await row.locator("[class*='_user-prompt-title_']").textContent();
+    const title = await list.evaluate((el) => {
+      const box = el.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + 20, box.top + box.height / 2);
+      return hit.closest("[class*='_user-prompt-item_']").querySelector("[class*='_user-prompt-title_']").textContent;
+    });
+    const row = dialog.locator("[class*='_user-prompt-item_']").filter({ has: page.getByText(title, { exact: true }) });
     await row.getByRole("button").first().click();
     await page.waitForFunction(() => window.__clicks.length > 0 && Number.isFinite(window.__clicks.at(-1).drawn), null, { timeout: 10000 });
     await page.waitForFunction((t) => ![...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent === t),
@@ -223,11 +234,11 @@ try {
   const top = [], scrolled = [];
   for (let i = 0; i < RUNS; i++) {
     top.push(...(await deletes(browser, base, large, 0)));
-    scrolled.push(...(await deletes(browser, base, large, 2050)));
+    scrolled.push(...(await deletes(browser, base, large, 2049)));
   }
   console.log("Prompt list of 5 000, one delete (press to the frame after the list is drawn again)");
-  console.log(`  first row, list at its top:     ${fmt(top)}`);
-  console.log(`  last row, 2 050 rows scrolled:  ${fmt(scrolled)}`);
+  console.log(`  list at its top:              ${fmt(top)}`);
+  console.log(`  scrolled down to row 2 050:   ${fmt(scrolled)}`);
   console.log(`  ratio of medians: ${(median(scrolled) / median(top)).toFixed(1)}x`);
 
   const home = [], empty = [], full = [];

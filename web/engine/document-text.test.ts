@@ -22,4 +22,24 @@ describe("documentText", () => {
     const after = { sessions: [kept, replaced] };
     expect(documentText(after, 1)).toBe(JSON.stringify({ state: after, version: 1 }));
   });
+
+  it("reuses the text of a record held in a map while it is the same object, and writes a replaced one afresh", () => {
+    const kept = { id: "a", title: "kept", content: "x" };
+    const edited = { id: "b", title: "old", content: "y" };
+    const before = { counter: 0, prompts: { a: kept, b: edited } };
+    expect(documentText(before, 3)).toBe(JSON.stringify({ state: before, version: 3 }));
+    const after = { counter: 0, prompts: { a: kept, b: { ...edited, title: "new" } } };
+    expect(documentText(after, 3)).toBe(JSON.stringify({ state: after, version: 3 }));
+    // The contract the reuse rests on, shown by breaking it: an entry changed in place keeps the
+    // text it had when it was last written.
+    kept.title = "changed in place";
+    expect(documentText(after, 3)).toContain('"title":"kept"');
+  });
+
+  it("writes the state's own members afresh, as stores replace them whole on every change", () => {
+    const settings = { AIModelSettings: { max_tokens: 1 }, models: [{ name: "m" }] };
+    expect(documentText(settings, 3.9)).toBe(JSON.stringify({ state: settings, version: 3.9 }));
+    settings.AIModelSettings.max_tokens = 2;
+    expect(documentText(settings, 3.9)).toBe(JSON.stringify({ state: settings, version: 3.9 }));
+  });
 });

@@ -9,7 +9,7 @@ import styles from "../settings.module.css";
 import { promptSearchIndex } from "./prompt-search-index";
 import { usePromptStore } from "./prompt-store";
 import { PromptEditModal } from "./PromptEditModal";
-import { useGrowingWindow } from "./use-growing-window";
+import { useRowWindow } from "./use-row-window";
 
 export function PromptListModal({ onClose }: { onClose: () => void }) {
   const prompts = usePromptStore((s) => s.prompts);
@@ -22,7 +22,8 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
     () => (searchText.length > 0 ? promptSearchIndex.search(searchText) : Object.values(prompts)),
     [searchText, prompts],
   );
-  const { limit, listRef, endRef, hasMore } = useGrowingWindow(shown.length, searchText);
+  const keys = useMemo(() => shown.map((prompt) => prompt.id), [shown]);
+  const { span, listRef, onScroll } = useRowWindow(keys, searchText);
 
   const addOne = () => {
     const id = add({ title: "Empty Prompt", content: "Empty Prompt Content" });
@@ -44,9 +45,10 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
             value={searchText}
             onChange={(e) => setSearchText(e.currentTarget.value)}
           />
-          <div className={styles["user-prompt-list"]} ref={listRef}>
-            {shown.slice(0, limit).map((prompt) => (
-              <div className={styles["user-prompt-item"]} key={prompt.id}>
+          <div className={styles["user-prompt-list"]} ref={listRef} onScroll={onScroll}>
+            {span.before > 0 && <div style={{ height: span.before }} />}
+            {shown.slice(span.start, span.end).map((prompt) => (
+              <div className={styles["user-prompt-item"]} key={prompt.id} data-row-key={prompt.id}>
                 <div className={styles["user-prompt-header"]}>
                   <div className={styles["user-prompt-title"]}>{prompt.title}</div>
                   <div className={styles["user-prompt-content"] + " one-line"}>{prompt.content}</div>
@@ -58,7 +60,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                 </div>
               </div>
             ))}
-            {hasMore && <div ref={endRef} style={{ height: 1 }} />}
+            {span.after > 0 && <div style={{ height: span.after }} />}
           </div>
         </div>
       </Modal>

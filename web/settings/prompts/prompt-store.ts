@@ -36,8 +36,9 @@ export const usePromptStore = makePersistedStore<PromptMembers, PromptActions>(
       return Object.hasOwn(prompts, id) ? prompts[id] : undefined;
     },
     remove: (id) => {
-      const kept = Object.entries(get().prompts).filter(([key, prompt]) => key !== id && prompt.id !== id);
-      set({ prompts: Object.fromEntries(kept), counter: get().counter + 1 });
+      const prompts = { ...get().prompts };
+      for (const key of Object.keys(prompts)) if (key === id || prompts[key].id === id) delete prompts[key];
+      set({ prompts, counter: get().counter + 1 });
       promptSearchIndex.remove(id);
     },
     getUserPrompts: () => Object.values(get().prompts),
