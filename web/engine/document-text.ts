@@ -10,6 +10,10 @@ const textOf = new WeakMap<object, string>();
 // own members (which every change replaces anyway) are written afresh.
 const REUSED_FROM_DEPTH = 2;
 
+// Member names that need no escaping (ids, field names) are quoted as they stand.
+const PLAIN_NAME = /^[\w-]*$/;
+const nameText = (name: string) => (PLAIN_NAME.test(name) ? `"${name}"` : JSON.stringify(name));
+
 function member(value: unknown, depth: number): string | undefined {
   if (value === null) return "null";
   switch (typeof value) {
@@ -40,7 +44,7 @@ function member(value: unknown, depth: number): string | undefined {
     const parts: string[] = [];
     for (const key of Object.keys(object)) {
       const text = member((object as Record<string, unknown>)[key], depth + 1);
-      if (text !== undefined) parts.push(`${JSON.stringify(key)}:${text}`);
+      if (text !== undefined) parts.push(`${nameText(key)}:${text}`);
     }
     out = `{${parts.join(",")}}`;
   }

@@ -14,7 +14,7 @@ import { useConfigStore } from "../../engine/stores/config-store";
 import { InputRange } from "../edit/InputRange";
 import { ModelSettingsForm } from "../edit/ModelSettingsForm";
 import { promptSearchIndex } from "../prompts/prompt-search-index";
-import { usePromptStore } from "../prompts/prompt-store";
+import { promptIds, usePromptStore } from "../prompts/prompt-store";
 import { PromptListModal } from "../prompts/PromptListModal";
 import styles from "../settings.module.css";
 import { AvatarSetting } from "./AvatarSetting";
@@ -34,7 +34,7 @@ export function SettingsPage() {
   useEscapeHome();
   const config = useConfigStore();
   const set = useSetting();
-  const userPromptCount = usePromptStore((s) => Object.keys(s.prompts).length);
+  const userPromptCount = usePromptStore((s) => promptIds(s.prompts).length);
   const [promptListOpen, setPromptListOpen] = useState(false);
 
   return (
