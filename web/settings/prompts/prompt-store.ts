@@ -27,6 +27,15 @@ function copyOf(prompts: Record<string, Prompt>): Record<string, Prompt> {
   return out;
 }
 
+const idsOf = new WeakMap<Record<string, Prompt>, string[]>();
+let lastIds: string[] = [];
+
+// An edit keeps every id in its place: the new map takes over the old one's ids.
+function keepIds(before: Record<string, Prompt>, after: Record<string, Prompt>): void {
+  const ids = idsOf.get(before);
+  if (ids) idsOf.set(after, ids);
+}
+
 interface PromptMembers {
   counter: number;
   prompts: Record<string, Prompt>;
@@ -60,8 +69,10 @@ export const usePromptStore = makePersistedStore<PromptMembers, PromptActions>(
       const edited = { ...prompt };
       change(edited);
       // The prompt is stored under its id, so the copy already holds that member to replace.
-      const prompts = copyOf(get().prompts);
+      const before = get().prompts;
+      const prompts = copyOf(before);
       prompts[id] = edited;
+      keepIds(before, prompts);
       set({ prompts });
       promptSearchIndex.add(edited);
     },
@@ -78,12 +89,11 @@ export const usePromptStore = makePersistedStore<PromptMembers, PromptActions>(
 
 promptSearchIndex.init([], usePromptStore.getState().getUserPrompts());
 
-// The ids of each prompts map, in its order, worked out once per map; while the same prompts are
-// stored (an edit replaces one of them) the list keeps the very same array, so the list dialog
-// and the settings row pay for one pass over thousands of prompts per change, and nothing more.
-const idsOf = new WeakMap<Record<string, Prompt>, string[]>();
-let lastIds: string[] = [];
-
+/**
+ * The ids of a prompts map, in its order, worked out once per map. While the same prompts are
+ * stored (an edit replaces one of them) it is the very same array, so the list dialog and the
+ * settings row cost no pass over thousands of prompts for an edit.
+ */
 export function promptIds(prompts: Record<string, Prompt>): string[] {
   let ids = idsOf.get(prompts);
   if (ids) return ids;
