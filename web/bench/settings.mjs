@@ -2,7 +2,13 @@
 //   1. One search keystroke in the prompt list, with 50 and with 5 000 stored prompts: from the
 //      key going down to the frame after the list is drawn again (median over every keystroke of a
 //      few typed queries).
-//   2. The settings page's first draw (navigation until the frame after its last card is in the
+//   2. One keystroke in the prompt editor's content field, with 50 and with 5 000 stored prompts:
+//      from the key going down to the frame after the page has handled it (the prompt is stored
+//      and the list behind the editor drawn again inside that handling).
+//   3. One delete in the prompt list of 5 000 prompts: from the press on the delete button of the
+//      row in the middle of the view to the frame after the list is drawn again, with the list at
+//      its top, and after scrolling it down to its 2 050th row.
+//   4. The settings page's first draw (navigation until the frame after its last card is in the
 //      document), with no prompts and with 5 000, next to the home page's first draw (its hero
 //      title) in the same run; a cold context for every load.
 //   node bench/settings.mjs [distDir]   (default: web/dist when built, else a fresh dist-bench-settings)
@@ -69,6 +75,19 @@ function keystrokeProbe() {
   });
 }
 
+// Press time of each click, and the frame after the page has handled it.
+function clickProbe() {
+  window.__clicks = [];
+  document.addEventListener("pointerdown", () => {
+    window.__clicks.push({ down: performance.now(), drawn: NaN });
+  }, true);
+  window.addEventListener("click", () => {
+    const entry = window.__clicks.at(-1);
+    if (!entry) return;
+    requestAnimationFrame(() => setTimeout(() => { entry.drawn = performance.now(); }, 0));
+  });
+}
+
 const median = (xs) => {
   const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
@@ -121,6 +140,69 @@ async function keystrokes(browser, base, storedPrompts) {
   return times;
 }
 
+const EDIT_TEXT = " and then some more words";
+
+async function editorKeystrokes(browser, base, storedPrompts) {
+  const { context, page } = await newPage(browser, storedPrompts);
+  await page.goto(`${base}/settings`);
+  await page.getByRole("button", { name: "Edit" }).click();
+  const list = page.getByRole("dialog").filter({ hasText: "Prompt List" });
+  await list.locator("[class*='_user-prompt-item_']").first().getByRole("button").nth(1).click();
+  const content = page.getByRole("dialog").filter({ hasText: "Edit Prompt" }).locator("textarea");
+  await content.waitFor();
+  await content.press("End");
+  await page.evaluate(keystrokeProbe);
+  for (const key of EDIT_TEXT) {
+    await content.press(key === " " ? "Space" : key);
+    await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, { timeout: 10000 });
+  }
+  const times = await page.evaluate(() => window.__keys.map((k) => k.drawn - k.down));
+  await context.close();
+  return times;
+}
+
+const DELETES = 5;
+
+// Deletes rows one after another, each the row at the middle of the list's view: with the list
+// at its top, or after scrolling it down, a few screens at a time, until the row of prompt
+// `scrolledTo` is drawn.
+async function deletes(browser, base, storedPrompts, scrolledTo) {
+  const { context, page } = await newPage(browser, storedPrompts);
+  await page.goto(`${base}/settings`);
+  await page.getByRole("button", { name: "Edit" }).click();
+  const dialog = page.getByRole("dialog").filter({ hasText: "Prompt List" });
+  await dialog.locator("[class*='_user-prompt-item_']").first().waitFor();
+  const list = dialog.locator("[class*='_user-prompt-list_']");
+  if (scrolledTo > 0) {
+    const drawn = (n) => [...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent.endsWith(` ${n}`));
+    while (!(await page.evaluate(drawn, scrolledTo))) {
+      await list.evaluate((el) => { el.scrollTop += 3 * el.clientHeight; });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+    }
+    // The row of that prompt is brought to the middle of the view.
+    await list.evaluate((el, n) => {
+      const row = [...el.querySelectorAll("[class*='_user-prompt-title_']")].find((e) => e.textContent.endsWith(` ${n}`));
+      row.scrollIntoView({ block: "center" });
+    }, scrolledTo);
+  }
+  await page.evaluate(clickProbe);
+  for (let i = 0; i < DELETES; i++) {
+    const title = await list.evaluate((el) => {
+      const box = el.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + 20, box.top + box.height / 2);
+      return hit.closest("[class*='_user-prompt-item_']").querySelector("[class*='_user-prompt-title_']").textContent;
+    });
+    const row = dialog.locator("[class*='_user-prompt-item_']").filter({ has: page.getByText(title, { exact: true }) });
+    await row.getByRole("button").first().click();
+    await page.waitForFunction(() => window.__clicks.length > 0 && Number.isFinite(window.__clicks.at(-1).drawn), null, { timeout: 10000 });
+    await page.waitForFunction((t) => ![...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent === t),
+      title, { timeout: 10000 });
+  }
+  const times = await page.evaluate(() => window.__clicks.map((k) => k.drawn - k.down));
+  await context.close();
+  return times;
+}
+
 const dist = buildIfNeeded(process.argv[2]);
 if (!existsSync(path.join(dist, "index.html"))) throw new Error(`${dist} holds no build`);
 const server = await preview({ root: webDir, configFile: false, build: { outDir: dist },
@@ -138,6 +220,26 @@ try {
   console.log(`  50 prompts:    ${fmt(few)}`);
   console.log(`  5 000 prompts: ${fmt(many)}`);
   console.log(`  ratio of medians: ${(median(many) / median(few)).toFixed(1)}x`);
+
+  const editFew = [], editMany = [];
+  for (let i = 0; i < RUNS; i++) {
+    editFew.push(...(await editorKeystrokes(browser, base, small)));
+    editMany.push(...(await editorKeystrokes(browser, base, large)));
+  }
+  console.log("Prompt editor, one keystroke in the content (key down to the frame after it is handled)");
+  console.log(`  50 prompts:    ${fmt(editFew)}`);
+  console.log(`  5 000 prompts: ${fmt(editMany)}`);
+  console.log(`  ratio of medians: ${(median(editMany) / median(editFew)).toFixed(1)}x`);
+
+  const top = [], scrolled = [];
+  for (let i = 0; i < RUNS; i++) {
+    top.push(...(await deletes(browser, base, large, 0)));
+    scrolled.push(...(await deletes(browser, base, large, 2049)));
+  }
+  console.log("Prompt list of 5 000, one delete (press to the frame after the list is drawn again)");
+  console.log(`  list at its top:              ${fmt(top)}`);
+  console.log(`  scrolled down to row 2 050:   ${fmt(scrolled)}`);
+  console.log(`  ratio of medians: ${(median(scrolled) / median(top)).toFixed(1)}x`);
 
   const home = [], empty = [], full = [];
   await firstDraw(browser, `${base}/settings`, "Clear All Data", null); // warm the server once

@@ -146,7 +146,12 @@ test.describe("hostile modes files", () => {
     await openModesPage(page);
     await expect(card(page, "Survivor")).toBeVisible();
     await expect(card(page, "Prototype")).toHaveCount(0);
-    expect(Object.keys(await storedModes(page))).toEqual([good, bad]);
+    // What was dropped or mended is kept under the backup key; the document is rewritten without
+    // it at the store's next write.
+    const backup = await page.evaluate(() => JSON.parse(localStorage.getItem("mode-store-backup") ?? "[]"));
+    expect(backup.flatMap((b: { rejected: unknown[] }) => b.rejected)).toEqual(
+      expect.arrayContaining([{ id: "constructor", name: "Prototype" }, 7, expect.objectContaining({ id: bad, onActivate: "boom" })]),
+    );
     // The entry whose name was damaged keeps its other data and stays deletable.
     await expect(card(page, bad).getByRole("button", { name: "Delete", exact: true })).toBeVisible();
 

@@ -106,28 +106,47 @@ test.describe("prompt library", () => {
     await expect(rowTitles(page)).toHaveText(["Old one", "Old two"]);
   });
 
-  test("a long library is drawn a page at a time and every prompt is reached by scrolling", async ({ page }) => {
+  test("a long library draws only the rows near the view, and every prompt is reached by scrolling", async ({ page }) => {
+    const total = 1000;
     const prompts = Object.fromEntries(
-      Array.from({ length: 180 }, (_, i) => {
+      Array.from({ length: total }, (_, i) => {
         const id = `long${String(i).padStart(17, "0")}`;
         return [id, { id, title: `Saved prompt ${i}`, content: `text ${i}`, isUser: true }];
       }),
     );
     await presetDocument(page, "prompt-store", JSON.stringify({ state: { counter: 0, prompts, lastUpdateTime: 0 }, version: 3 }));
     await openSettings(page);
-    await expect(settingsRow(page, "Prompt List")).toContainText("0 built-in, 180 user-defined");
+    await expect(settingsRow(page, "Prompt List")).toContainText(`0 built-in, ${total} user-defined`);
     await openPromptList(page);
-    const count = await rows(page).count();
-    expect(count).toBeLessThan(180);
-    // Scrolling the list to its end, as often as it takes, draws the rest.
+    await expect(rowTitles(page).first()).toHaveText("Saved prompt 0");
+    const list = listDialog(page).locator("[class*='_user-prompt-list_']");
+    const firstDrawn = await rows(page).count();
+    expect(firstDrawn).toBeLessThan(60);
+
+    // Scrolled down by the wheel to the middle, the rows there are drawn and in view, no more
+    // rows than at the top; a delete there takes out that row alone.
+    await list.hover();
+    const middle = rows(page).filter({ has: page.getByText("Saved prompt 500", { exact: true }) });
+    // Steps shorter than the drawn stretch, each waited out to its next frame, so no row is skipped.
     await expect(async () => {
-      await page.mouse.move(640, 400);
-      await listDialog(page).locator("[class*='_user-prompt-list_']").hover();
-      await page.mouse.wheel(0, 5000);
-      await expect(rows(page)).toHaveCount(180, { timeout: 1000 });
+      await page.mouse.wheel(0, 900);
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+      expect(await middle.count()).toBe(1);
+    }).toPass({ timeout: 30_000, intervals: [0] });
+    await middle.scrollIntoViewIfNeeded();
+    await expect(middle).toBeInViewport();
+    expect(await rows(page).count()).toBeLessThan(60);
+    await middle.getByRole("button").first().click();
+    await expect(rowTitles(page).filter({ hasText: /^Saved prompt 500$/ })).toHaveCount(0);
+    await expect(rowTitles(page).filter({ hasText: /^Saved prompt 501$/ })).toBeInViewport();
+    expect(Object.keys(((await storedDocument(page, "prompt-store")) as PromptDoc).state.prompts)).toHaveLength(total - 1);
+
+    // The end is reached, its last prompt in view.
+    await expect(async () => {
+      await page.mouse.wheel(0, 20000);
+      await expect(rowTitles(page).last()).toHaveText(`Saved prompt ${total - 1}`, { timeout: 500 });
     }).toPass({ timeout: 30_000 });
-    await expect(rowTitles(page).last()).toHaveText("Saved prompt 179");
-    await page.mouse.wheel(0, 5000);
     await expect(rowTitles(page).last()).toBeInViewport();
+    expect(await rows(page).count()).toBeLessThan(60);
   });
 });

@@ -33,6 +33,16 @@ test.describe("settings page controls", () => {
     await expect(bubbles(page).first().locator(".markdown-body")).toHaveCSS("font-size", "22px");
   });
 
+  test("a stored font size outside the slider's range is drawn within it", async ({ page }) => {
+    await seedSessions(page, [seedSession("Sizes", conversation(2))]);
+    await presetConfig(page, { fontSize: 1000000 });
+    await openSettings(page);
+    await expect(settingsRow(page, "Font Size")).toContainText("40px");
+    await page.goto("/chat");
+    await chatReady(page);
+    await expect(bubbles(page).first().locator(".markdown-body")).toHaveCSS("font-size", "40px");
+  });
+
   test("the send key sets the input's placeholder and which key sends", async ({ page, request }) => {
     await signIn(page, await createTestUser(request, { membership: "MEMBER" }));
     await openSettings(page);
@@ -77,7 +87,7 @@ test.describe("settings page controls", () => {
     }
     await settingsRow(page, "Custom Models").locator("input").fill("alpha,, beta,");
     expect((await storedConfig(page)).customModels).toBe("alpha,, beta,");
-    const models = settingsRow(page, "Model").locator("option");
+    const models = settingsRow(page, "Model").locator("option:not([disabled])");
     await expect(models).toHaveText(["alpha", " beta"]);
     await settingsRow(page, "Model").locator("select").selectOption(" beta");
     expect(((await storedConfig(page)).AIModelSettings as { model: string }).model).toBe(" beta");
@@ -97,7 +107,53 @@ test.describe("settings page controls", () => {
     });
     await settingsRow(page, "Max Tokens").locator("input").fill("");
     expect(((await storedConfig(page)).AIModelSettings as { max_tokens: number }).max_tokens).toBe(2000);
+    // The emptied field stays empty while it has the focus, and shows the default once left.
+    await expect(settingsRow(page, "Max Tokens").locator("input")).toHaveValue("");
+    await page.keyboard.press("Tab");
     await expect(settingsRow(page, "Max Tokens").locator("input")).toHaveValue("2000");
+  });
+
+  test("Max Tokens typed key by key keeps the typed text and stores what was typed", async ({ page }) => {
+    await openSettings(page);
+    const field = settingsRow(page, "Max Tokens").locator("input");
+    const stored = async () => ((await storedConfig(page)).AIModelSettings as { max_tokens?: number }).max_tokens;
+    await field.click();
+    await field.pressSequentially("640");
+    for (let i = 0; i < 3; i++) await field.press("Backspace");
+    await expect(field).toHaveValue("");
+    await field.pressSequentially("500");
+    await expect(field).toHaveValue("500");
+    expect(await stored()).toBe(500);
+    await field.press("ControlOrMeta+a");
+    await field.pressSequentially("-5");
+    expect(await stored()).toBe(0);
+    await field.press("ControlOrMeta+a");
+    await field.pressSequentially("1e3");
+    expect(await stored()).toBe(1000);
+    await field.press("ControlOrMeta+a");
+    await field.pressSequentially("12.7");
+    await expect(field).toHaveValue("12.7");
+    expect(await stored()).toBe(13);
+    await field.press("Tab");
+    await expect(field).toHaveValue("13");
+  });
+
+  test("the model select shows the stored model, and nothing while none is set", async ({ page }) => {
+    await openSettings(page);
+    await settingsRow(page, "Custom Models").locator("input").fill("alpha,beta");
+    const select = settingsRow(page, "Model").locator("select");
+    const model = async () => ((await storedConfig(page)).AIModelSettings as { model?: string }).model;
+    await expect(select).toHaveValue("");
+    expect(await model()).toBeUndefined();
+    await select.selectOption("alpha");
+    await expect(select).toHaveValue("alpha");
+    expect(await model()).toBe("alpha");
+    await select.selectOption("beta");
+    await settingsRow(page, "Custom Models").locator("input").fill("gamma");
+    await expect(select).toHaveValue("beta");
+    expect(await model()).toBe("beta");
+    await page.reload();
+    await expect(settingsRow(page, "Model").locator("select")).toHaveValue("beta");
   });
 
   test("the avatar: an empty box, a picked emoji stored by its code, the delete button empties it", async ({ page }) => {

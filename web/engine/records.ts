@@ -119,6 +119,9 @@ export interface AppConfig {
   AIModelSettings: AIModelSettings;
 }
 
+/** The font sizes, in pixels, that the settings slider offers. */
+export const FontSizeRange = { min: 12, max: 40 } as const;
+
 export interface AccessControl {
   APIToken: string;
   aiServiceUrl: string;
@@ -215,10 +218,17 @@ function clamp(min: number, max: number, fallback: number) {
   };
 }
 
+const whole =
+  (inner: (value: number) => number) =>
+  (value: number): number =>
+    Math.round(inner(value));
+
 /** The value to store for each member the settings form edits. */
 export const modelSettingsValidator = {
   model: (value: string): string => value,
-  max_tokens: clamp(0, 100_000, 2000),
+  max_tokens: whole(clamp(0, 100_000, 2000)),
+  // Not a number (an emptied field) stays so: no threshold, written as null.
+  compressMessageLengthThreshold: whole((value) => value),
   presence_penalty: clamp(-2, 2, 0),
   frequency_penalty: clamp(-2, 2, 0),
   temperature: clamp(0, 1, 1),

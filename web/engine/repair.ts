@@ -29,6 +29,20 @@ export const int = check<number>((v) => Number.isInteger(v));
 export const anyRecord = check<Record<string, unknown>>(isRecord);
 export const anything: Repairer<unknown> = (value) => value;
 
+/**
+ * A number within [min, max], whole when `whole` is set: one outside is brought to the nearer
+ * bound (and rounded), as the control that edits it would have done.
+ */
+export function within(min: number, max: number, whole = false): Repairer<number> {
+  return (value, damage) => {
+    if (typeof value !== "number" || !Number.isFinite(value)) return damage.note(value);
+    const fitted = Math.min(max, Math.max(min, whole ? Math.round(value) : value));
+    if (fitted === value) return value;
+    damage.note(value);
+    return fitted;
+  };
+}
+
 export function oneOf<T extends string>(values: readonly T[]): Repairer<T> {
   return check<T>((v) => typeof v === "string" && (values as readonly string[]).includes(v));
 }
@@ -57,6 +71,26 @@ export function listOf<T>(item: Repairer<T>): Repairer<T[]> {
       if (out !== DROP) kept.push(out);
     });
     return kept ?? (value as T[]);
+  };
+}
+
+/**
+ * A map (a record keyed by id) whose entries that do not fit are dropped one by one; the entry's
+ * repairer is also given its key. An unchanged map is returned as the same object.
+ */
+export function mapOf<T>(entry: (value: unknown, damage: Damage, key: string) => T | typeof DROP): Repairer<Record<string, T>> {
+  return (value, damage) => {
+    if (!isRecord(value)) return damage.note(value);
+    const keys = Object.keys(value);
+    let kept: [string, T][] | null = null;
+    keys.forEach((key, i) => {
+      const out = entry(value[key], damage, key);
+      if (out !== DROP && out === value[key] && kept === null) return;
+      kept ??= keys.slice(0, i).map((k) => [k, value[k] as T]);
+      if (out !== DROP) kept.push([key, out]);
+    });
+    // fromEntries makes own members, so a key such as "__proto__" stays an ordinary key.
+    return kept ? Object.fromEntries(kept) : (value as Record<string, T>);
   };
 }
 

@@ -1,6 +1,6 @@
 // What the small stored documents must hold for the page to read them; see ../repair.ts.
-import { anything, bool, listOf, nullOr, num, oneOf, recordOf, text, type Shape } from "../repair";
-import { SendKey, Theme } from "../records";
+import { anything, bool, listOf, nullOr, num, oneOf, recordOf, text, within, type Shape } from "../repair";
+import { FontSizeRange, SendKey, Theme } from "../records";
 
 export const modelSettings = recordOf({
   historyMessageCount: num,
@@ -11,7 +11,8 @@ export const modelSettings = recordOf({
   top_p: num,
   presence_penalty: num,
   frequency_penalty: num,
-  compressMessageLengthThreshold: num,
+  // An emptied threshold field is stored as no number, which JSON writes as null.
+  compressMessageLengthThreshold: nullOr(num),
 });
 
 export const appConfigShape: Shape = {
@@ -19,7 +20,8 @@ export const appConfigShape: Shape = {
   inputHandler: anything,
   submitKey: oneOf(Object.values(SendKey)),
   avatar: nullOr(text),
-  fontSize: num,
+  // The slider's range: a size from elsewhere (an older version, a hand edit) is brought into it.
+  fontSize: within(FontSizeRange.min, FontSizeRange.max, true),
   theme: oneOf(Object.values(Theme)),
   tightBorder: bool,
   sendPreviewBubble: bool,

@@ -70,6 +70,26 @@ describe("settings store", () => {
   });
 
   it.each([
+    [1_000_000, 40],
+    [0, 12],
+    [-5, 12],
+    [17.6, 18],
+  ])("brings a stored font size of %s into the slider's range, as %s, keeping the original aside", async (size, shown) => {
+    localStorage.setItem("app-config", JSON.stringify({ state: { fontSize: size, theme: "dark" }, version: 3.9 }));
+    const s = (await loadConfigStore()).getState();
+    expect(s.fontSize).toBe(shown);
+    expect(s.theme).toBe("dark");
+    expect(localStorage.getItem("app-config-backup")).toContain(String(size));
+  });
+
+  it("takes a font size within the range as it is", async () => {
+    const text = JSON.stringify({ state: { fontSize: 40 }, version: 3.9 });
+    localStorage.setItem("app-config", text);
+    expect((await loadConfigStore()).getState().fontSize).toBe(40);
+    expect(localStorage.getItem("app-config-backup")).toBeNull();
+  });
+
+  it.each([
     ["an API key that is an object", "access-control", { APIToken: { key: 1 }, aiServiceUrl: "kept" }, { APIToken: "", aiServiceUrl: "kept" }],
     ["usage figures that are text", "chat-update", { used: "3", subscription: 5 }, { used: 0, subscription: 5 }],
   ])("keeps the rest of a document with %s", async (_label, key, state, expected) => {

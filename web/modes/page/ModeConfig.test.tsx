@@ -1,4 +1,5 @@
 import { fireEvent, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import type { Mode } from "../../engine/records";
 
@@ -41,6 +42,22 @@ describe("the mode editor", () => {
     expect(stored.useGlobalConfig).toBe(false);
     fireEvent.change(screen.getByLabelText("Bot Name"), { target: { value: "Bard" } });
     expect(store.getState().get(mode.id)!.name).toBe("Bard");
+  });
+
+  it("keeps the typed Max Tokens while it is typed, and stores what was typed", async () => {
+    const { useModeStore } = await import("./mode-store");
+    const mode = useModeStore.getState().create({ name: "Poet", AIModelSettings: { historyMessageCount: 4, max_tokens: 2000 } });
+    const store = await renderEditor(mode.id, mode, false);
+    let el: HTMLElement | null = screen.getByText("Max Tokens");
+    while (el && !el.querySelector("input[type=number]")) el = el.parentElement;
+    const input = el!.querySelector("input[type=number]") as HTMLInputElement;
+    const user = userEvent.setup();
+    await user.click(input);
+    await user.keyboard("{Control>}a{/Control}{Backspace}");
+    expect(input.value).toBe("");
+    await user.keyboard("500");
+    expect(input.value).toBe("500");
+    expect(store.getState().get(mode.id)!.AIModelSettings?.max_tokens).toBe(500);
   });
 
   it("changes nothing of a read-only built-in", async () => {

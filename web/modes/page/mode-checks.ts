@@ -81,7 +81,8 @@ function finite(value: unknown): value is number {
   return typeof value === "number" && Number.isFinite(value);
 }
 
-const SETTING_CHECKS: Record<string, (value: unknown) => unknown> = {
+/** The check of each model setting the form edits: its value within the form's bounds, or nothing. */
+export const settingChecks: Record<string, (value: unknown) => unknown> = {
   historyMessageCount: (v) => (finite(v) ? Math.min(MAX_HISTORY_COUNT, Math.max(0, Math.round(v))) : undefined),
   sendMemory: (v) => (typeof v === "boolean" ? v : undefined),
   model: (v) => (typeof v === "string" && v.length <= MAX_MODEL_NAME_LENGTH ? modelSettingsValidator.model(v) : undefined),
@@ -106,7 +107,7 @@ function keepChecked(value: Fields, checks: Record<string, (v: unknown) => unkno
 
 /** The members the form edits, each of its own type and within the form's bounds. */
 export function checkModelSettings(value: unknown): AIModelSettings | undefined {
-  return isFields(value) ? (keepChecked(value, SETTING_CHECKS) as AIModelSettings) : undefined;
+  return isFields(value) ? (keepChecked(value, settingChecks) as AIModelSettings) : undefined;
 }
 
 function modeChecks(keepSeedIds: boolean): Record<string, (value: unknown) => unknown> {
@@ -130,16 +131,4 @@ export function checkModeFields(value: Fields, keepSeedIds: boolean): Omit<Mode,
 /** A user-mode id as `create` makes them; inherited member names can never be one. */
 export function isUserModeId(id: unknown): id is string {
   return typeof id === "string" && /^[A-Za-z0-9_-]{21}$/.test(id);
-}
-
-/** The user modes of a stored state's `modes`: bad entries dropped, the rest cleaned field by field. */
-export function checkStoredModes(value: unknown): Record<string, Mode> {
-  const modes: Record<string, Mode> = {};
-  if (!isFields(value)) return modes;
-  for (const [id, entry] of Object.entries(value)) {
-    if (!isUserModeId(id) || !isFields(entry)) continue;
-    // The key decides the id; `create` writes it last, so a clean entry reads back as it was.
-    modes[id] = { ...checkModeFields(entry, true), id };
-  }
-  return modes;
 }

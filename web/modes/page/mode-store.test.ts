@@ -120,7 +120,11 @@ describe("reading the stored document", () => {
     expect(modes[idOf("a")]).toEqual(hostile[idOf("a")]);
     expect(modes[idOf("b")]).toEqual({ id: idOf("b"), name: "mode bbb" });
     expect(modes[idOf("d")]).toEqual({ id: idOf("d"), AIModelSettings: { max_tokens: 100000 } });
-    // The cleaned document replaces the damaged one.
+    // What was dropped or mended is kept aside; the cleaned document replaces the damaged one
+    // (a migrated one at once, one of this version at its next write).
+    const backup = JSON.parse(localStorage.getItem("mode-store-backup") ?? "[]") as { rejected: unknown[] }[];
+    expect(backup.flatMap((b) => b.rejected)).toEqual(expect.arrayContaining(["not a mode", hostile.constructor, hostile[idOf("b")], { evil: true }, 1e9, "hot"]));
+    if (version === 3.1) store.getState().updateMode(idOf("a"), () => {});
     expect(Object.keys(storedDoc()!.state.modes)).toEqual([idOf("a"), idOf("b"), idOf("d")]);
     expect(storedDoc()!.version).toBe(3.1);
   });

@@ -1,5 +1,5 @@
 // The user's own modes ("mode-store"), in the order they were made. The stored document is
-// outside input: it is read through the same checks as an imported file.
+// outside input: it is read through the same checks as an imported file (mode-repair).
 import { PersistKey } from "../../app/constants";
 import { currentLanguage } from "../../app/locales/language";
 import { makePersistedStore } from "../../engine/persist";
@@ -7,7 +7,8 @@ import { deepClone, getDefaultTopic, newId, type Mode } from "../../engine/recor
 import { useConfigStore } from "../../engine/stores/config-store";
 import { builtinModes, registerBuiltinModes } from "../registry/mode-registry";
 import { withMergedSettings } from "../registry/merged-settings";
-import { checkStoredModes, isFields } from "./mode-checks";
+import { isFields } from "./mode-checks";
+import { repairModeState } from "./mode-repair";
 
 // The page lists the built-in modes; registering them twice changes nothing.
 registerBuiltinModes();
@@ -44,9 +45,9 @@ function made(fields: Partial<Mode> = {}): Mode {
   return { ...newModeDefaults(), ...fields, id: newId() };
 }
 
+// A document of another version is taken over through a JSON copy; the repair checks it as any.
 function migrate(stored: unknown): ModeState {
-  const state = isFields(stored) ? deepClone(stored) : {};
-  return { ...state, modes: checkStoredModes(state.modes) };
+  return (isFields(stored) ? deepClone(stored) : {}) as unknown as ModeState;
 }
 
 export const useModeStore = makePersistedStore<ModeState, ModeActions>(
@@ -87,11 +88,5 @@ export const useModeStore = makePersistedStore<ModeState, ModeActions>(
       },
     };
   },
-  { name: PersistKey.Mode, version: MODE_STORE_VERSION, migrate },
+  { name: PersistKey.Mode, version: MODE_STORE_VERSION, migrate, repair: repairModeState },
 );
-
-// A document of this version skips the migration: give it the same checks, and write it back
-// only when they dropped something.
-const loaded = useModeStore.getState().modes;
-const checked = checkStoredModes(loaded);
-if (JSON.stringify(checked) !== JSON.stringify(loaded)) useModeStore.setState({ modes: checked });

@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { beforeEach, describe, expect, it } from "vitest";
 import type { AIModelSettings } from "../../engine/records";
@@ -116,12 +117,73 @@ describe("model settings form", () => {
     fireEvent.change(select, { target: { value: "y" } });
     expect(form.settings().model).toBe("y");
     act(() => useConfigStore.setState({ customModels: "z" }));
-    expect([...(rowControl("Model") as HTMLSelectElement).options].map((o) => o.value)).toEqual(["m1", "m2", "z"]);
+    // The stored "y" is no longer offered: it stays shown, ahead of the list, and cannot be chosen.
+    expect([...(rowControl("Model") as HTMLSelectElement).options].map((o) => [o.value, o.disabled])).toEqual([
+      ["y", true],
+      ["m1", false],
+      ["m2", true],
+      ["z", false],
+    ]);
+    expect((rowControl("Model") as HTMLSelectElement).value).toBe("y");
+  });
+
+  it("the model select shows what is stored, and an unset model as unset, after each change", async () => {
+    const user = userEvent.setup();
+    useConfigStore.setState({ customModels: "alpha,beta" });
+    const form = renderForm({ historyMessageCount: 4 });
+    const select = () => rowControl("Model") as HTMLSelectElement;
+    const shown = () => select().selectedOptions[0]?.textContent ?? "";
+    const steps: [string, () => Promise<void>, string, string | undefined][] = [
+      ["nothing chosen yet", async () => {}, "", undefined],
+      ["alpha chosen", () => user.selectOptions(select(), "alpha"), "alpha", "alpha"],
+      ["beta chosen", () => user.selectOptions(select(), "beta"), "beta", "beta"],
+      ["the custom models changed to gamma", async () => act(() => useConfigStore.setState({ customModels: "gamma" })), "beta", "beta"],
+      ["gamma chosen", () => user.selectOptions(select(), "gamma"), "gamma", "gamma"],
+    ];
+    for (const [label, step, expectedShown, stored] of steps) {
+      await step();
+      expect([label, shown(), form.settings().model]).toEqual([label, expectedShown, stored]);
+    }
+    // A model that is no longer offered is shown but cannot be chosen again.
+    expect([...select().options].map((o) => [o.value, o.disabled])).toEqual([["gamma", false]]);
   });
 
   it("gives an empty model select for an empty model list", () => {
     renderForm({ historyMessageCount: 4 });
     expect((rowControl("Model") as HTMLSelectElement).options).toHaveLength(0);
+  });
+});
+
+describe("the number fields, typed key by key", () => {
+  // From a field showing its stored value: `keys` in user-event's notation, then what the field
+  // shows while it keeps the focus, what is stored, and what it shows once it is left.
+  const SELECT_ALL = "{Control>}a{/Control}";
+  it.each([
+    { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}{Backspace}500`, focused: "500", stored: 500, left: "500" },
+    { row: "Max Tokens", from: undefined, keys: "640{Backspace}{Backspace}{Backspace}500", focused: "500", stored: 500, left: "500" },
+    { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}{Backspace}`, focused: "", stored: 2000, left: "2000" },
+    { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}-5`, focused: "-5", stored: 0, left: "0" },
+    { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}1e3`, focused: "1e3", stored: 1000, left: "1000" },
+    { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}12.7`, focused: "12.7", stored: 13, left: "13" },
+    { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}250000`, focused: "250000", stored: 100000, left: "100000" },
+    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}{Backspace}1500`, focused: "1500", stored: 1500, left: "1500" },
+    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}{Backspace}`, focused: "", stored: undefined, left: "" },
+    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}-5`, focused: "-5", stored: -5, left: "-5" },
+    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}1e3`, focused: "1e3", stored: 1000, left: "1000" },
+    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}12.7`, focused: "12.7", stored: 13, left: "13" },
+  ])("$row from $from, typing $keys, shows '$focused' and stores $stored", async ({ row, from, keys, focused, stored, left }) => {
+    const field = row === "Max Tokens" ? "max_tokens" : "compressMessageLengthThreshold";
+    const user = userEvent.setup();
+    const form = renderForm({ historyMessageCount: 4, [field]: from });
+    const input = rowControl(row) as HTMLInputElement;
+    await user.click(input);
+    await user.keyboard(keys);
+    expect(input.value).toBe(focused);
+    const value = form.settings()[field];
+    expect(Number.isNaN(value) ? undefined : value).toBe(stored);
+    await user.tab();
+    expect(input.value).toBe(left);
+    expect(form.settings()[field] ?? undefined).toEqual(value);
   });
 });
 

@@ -6,6 +6,7 @@ import { Select } from "../../app/ui/Select";
 import { modelSettingsValidator, type AIModelSettings } from "../../engine/records";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { InputRange } from "./InputRange";
+import { NumberField } from "./NumberField";
 
 export type ModelSettingsChange = (settings: AIModelSettings) => void;
 
@@ -23,16 +24,14 @@ function oneDecimal(value: number | undefined): string | undefined {
   return typeof value === "number" ? value.toFixed(1) : undefined;
 }
 
-// A number field shows nothing for a value that is missing or not a number (an emptied field).
-function fieldText(value: number | null | undefined): number | string {
-  return typeof value === "number" && Number.isFinite(value) ? value : "";
-}
-
 export function ModelSettingsForm({ AIModelSettings: settings, updateConfig }: ModelSettingsFormProps) {
   // Both members feed the model list, so a change of either redraws the select.
   useConfigStore((s) => s.models);
   useConfigStore((s) => s.customModels);
   const models = useConfigStore.getState().allModels();
+  // The select shows the stored model: unset as an empty choice, one no longer offered as a
+  // choice of its own that cannot be picked again. A browser select would show its first option.
+  const stored = settings.model;
   const v = modelSettingsValidator;
   // The value is read from the event at once; the change only carries it.
   const set = <K extends keyof AIModelSettings>(key: K, value: AIModelSettings[K]) =>
@@ -43,7 +42,13 @@ export function ModelSettingsForm({ AIModelSettings: settings, updateConfig }: M
   return (
     <>
       <ListItem title={Locale.Settings.Model}>
-        <Select value={settings.model} onChange={(e) => set("model", v.model(e.currentTarget.value))}>
+        <Select value={stored ?? ""} onChange={(e) => set("model", v.model(e.currentTarget.value))}>
+          {stored === undefined && models.length > 0 && <option value="" disabled hidden />}
+          {stored !== undefined && !models.some((m) => m.name === stored) && (
+            <option value={stored} disabled>
+              {stored}
+            </option>
+          )}
           {models.map((m) => (
             <option value={m.name} key={m.name} disabled={!m.available}>
               {m.name}
@@ -70,13 +75,7 @@ export function ModelSettingsForm({ AIModelSettings: settings, updateConfig }: M
         />
       </ListItem>
       <ListItem title={Locale.Settings.MaxTokens.Title} subTitle={Locale.Settings.MaxTokens.SubTitle}>
-        <input
-          type="number"
-          min={100}
-          max={100000}
-          value={fieldText(settings.max_tokens)}
-          onChange={(e) => set("max_tokens", v.max_tokens(numberOf(e)))}
-        />
+        <NumberField min={100} max={100000} value={settings.max_tokens} onValue={(n) => set("max_tokens", v.max_tokens(n))} />
       </ListItem>
       <ListItem title={Locale.Settings.PresencePenalty.Title} subTitle={Locale.Settings.PresencePenalty.SubTitle}>
         <InputRange
@@ -107,12 +106,11 @@ export function ModelSettingsForm({ AIModelSettings: settings, updateConfig }: M
         />
       </ListItem>
       <ListItem title={Locale.Settings.CompressThreshold.Title} subTitle={Locale.Settings.CompressThreshold.SubTitle}>
-        <input
-          type="number"
+        <NumberField
           min={500}
           max={4000}
-          value={fieldText(settings.compressMessageLengthThreshold)}
-          onChange={(e) => set("compressMessageLengthThreshold", numberOf(e))}
+          value={settings.compressMessageLengthThreshold}
+          onValue={(n) => set("compressMessageLengthThreshold", v.compressMessageLengthThreshold(n))}
         />
       </ListItem>
       <ListItem title={Locale.Memory.Title} subTitle={Locale.Memory.Send}>

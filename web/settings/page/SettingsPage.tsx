@@ -9,12 +9,12 @@ import { IconButton } from "../../app/ui/IconButton";
 import { CloseIcon, EditIcon } from "../../app/ui/icons";
 import { ListCard, ListItem } from "../../app/ui/list";
 import { Select } from "../../app/ui/Select";
-import { SendKey, Theme, type AppConfig } from "../../engine/records";
+import { FontSizeRange, SendKey, Theme, type AppConfig } from "../../engine/records";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { InputRange } from "../edit/InputRange";
 import { ModelSettingsForm } from "../edit/ModelSettingsForm";
 import { promptSearchIndex } from "../prompts/prompt-search-index";
-import { usePromptStore } from "../prompts/prompt-store";
+import { promptIds, usePromptStore } from "../prompts/prompt-store";
 import { PromptListModal } from "../prompts/PromptListModal";
 import styles from "../settings.module.css";
 import { AvatarSetting } from "./AvatarSetting";
@@ -34,7 +34,7 @@ export function SettingsPage() {
   useEscapeHome();
   const config = useConfigStore();
   const set = useSetting();
-  const userPromptCount = usePromptStore((s) => Object.keys(s.prompts).length);
+  const userPromptCount = usePromptStore((s) => promptIds(s.prompts).length);
   const [promptListOpen, setPromptListOpen] = useState(false);
 
   return (
@@ -88,8 +88,8 @@ export function SettingsPage() {
             <InputRange
               title={`${config.fontSize ?? 14}px`}
               value={config.fontSize}
-              min="12"
-              max="40"
+              min={String(FontSizeRange.min)}
+              max={String(FontSizeRange.max)}
               step="1"
               onChange={(e) => set("fontSize", Number.parseInt(e.currentTarget.value, 10))}
             />

@@ -1,12 +1,12 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
 const copyText = vi.fn(async (_text: string) => {});
 vi.mock("../../app/utils/clipboard", () => ({ copyText: (t: string) => copyText(t) }));
 
 import { usePromptStore } from "./prompt-store";
 import { PromptListModal } from "./PromptListModal";
-import { ROWS_PER_PAGE } from "./use-growing-window";
+import { rowSpan } from "./use-row-window";
 
 const titles = () => [...document.querySelectorAll("[class*='user-prompt-title']")].map((e) => e.textContent);
 const rowOf = (title: string) => screen.getByText(title, { exact: true }).closest("[class*='user-prompt-item']") as HTMLElement;
@@ -88,33 +88,67 @@ describe("prompt list dialog", () => {
 });
 
 describe("long lists", () => {
-  let reveal: () => void = () => {};
+  // A laid-out page, as jsdom has none: every row 50 px high, the list's view 500 px.
+  const ROW = 50;
+  const VIEW = 500;
   beforeEach(() => {
-    vi.stubGlobal(
-      "IntersectionObserver",
-      class {
-        constructor(private readonly onChange: (entries: { isIntersecting: boolean }[]) => void) {}
-        observe() {
-          reveal = () => act(() => this.onChange([{ isIntersecting: true }]));
-        }
-        disconnect() {}
-      },
-    );
+    vi.spyOn(HTMLElement.prototype, "offsetHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.dataset.rowKey ? ROW : 0;
+    });
+    vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.className.includes("user-prompt-list") ? VIEW : 0;
+    });
   });
-  afterEach(() => vi.unstubAllGlobals());
 
-  it("draws a page of rows and one more each time the end comes into view, until all are drawn", () => {
-    const total = ROWS_PER_PAGE * 2 + 7;
+  const list = () => document.querySelector("[class*='user-prompt-list']") as HTMLElement;
+  // The height the list's content spans: drawn rows and the space kept for the others.
+  const spanned = () => [...list().children].reduce((h, el) => h + ((el as HTMLElement).dataset.rowKey ? ROW : parseFloat((el as HTMLElement).style.height)), 0);
+  const scrollTo = (top: number) => {
+    list().scrollTop = top;
+    fireEvent.scroll(list());
+  };
+  // The view and 400 px above and below it.
+  const MOST_DRAWN = (VIEW + 2 * 400) / ROW + 2;
+
+  it("draws only the rows in and near the view wherever it is scrolled, and keeps the space of the rest", () => {
+    const total = 500;
     addPrompts(...Array.from({ length: total }, (_, i) => [`Prompt ${i}`, "x"] as [string, string]));
     render(<PromptListModal onClose={() => {}} />);
-    expect(titles()).toHaveLength(ROWS_PER_PAGE);
-    reveal();
-    expect(titles()).toHaveLength(ROWS_PER_PAGE * 2);
-    reveal();
-    expect(titles()).toHaveLength(total);
+    expect(titles()[0]).toBe("Prompt 0");
+    expect(titles().length).toBeLessThanOrEqual(MOST_DRAWN);
+    expect(spanned()).toBe(total * ROW);
+
+    scrollTo(300 * ROW);
+    expect(titles()).toContain("Prompt 300");
+    expect(titles()).toContain("Prompt 309");
+    expect(titles()).not.toContain("Prompt 0");
+    expect(titles().length).toBeLessThanOrEqual(MOST_DRAWN);
+
+    // A delete down there draws no more rows than one at the top.
+    fireEvent.click(within(rowOf("Prompt 300")).getAllByRole("button")[0]);
+    expect(titles()).not.toContain("Prompt 300");
+    expect(titles()).toContain("Prompt 310");
+    expect(titles().length).toBeLessThanOrEqual(MOST_DRAWN);
+    expect(spanned()).toBe((total - 1) * ROW);
+
+    // The end of the list is reached, its last row drawn.
+    scrollTo(total * ROW);
     expect(titles().at(-1)).toBe(`Prompt ${total - 1}`);
-    // A new search starts from the first page again.
+
+    // A new search starts again from the top.
     search("Prompt");
-    expect(titles()).toHaveLength(ROWS_PER_PAGE);
+    expect(list().scrollTop).toBe(0);
+    expect(titles().length).toBeLessThanOrEqual(MOST_DRAWN);
+  });
+
+  it.each([
+    { name: "an empty list", heights: [], top: 0, span: { start: 0, end: 0, before: 0, after: 0 } },
+    { name: "the top", heights: Array(10).fill(100), top: 0, span: { start: 0, end: 3, before: 0, after: 700 } },
+    { name: "the middle", heights: Array(10).fill(100), top: 450, span: { start: 4, end: 7, before: 400, after: 300 } },
+    { name: "past the end of a list that shrank", heights: Array(10).fill(100), top: 5000, span: { start: 7, end: 10, before: 700, after: 0 } },
+    { name: "rows of unequal height", heights: [10, 300, 10, 10, 300, 10], top: 305, span: { start: 1, end: 5, before: 10, after: 10 } },
+  ])("the span at $name", ({ heights, top, span }) => {
+    // A 200 px view with 50 px drawn beyond it on each side.
+    expect(rowSpan(heights, top, 200, 50)).toEqual(span);
   });
 });

@@ -7,9 +7,9 @@ import { Modal } from "../../app/ui/modal";
 import { copyText } from "../../app/utils/clipboard";
 import styles from "../settings.module.css";
 import { promptSearchIndex } from "./prompt-search-index";
-import { usePromptStore } from "./prompt-store";
+import { promptIds, usePromptStore } from "./prompt-store";
 import { PromptEditModal } from "./PromptEditModal";
-import { useGrowingWindow } from "./use-growing-window";
+import { useRowWindow } from "./use-row-window";
 
 export function PromptListModal({ onClose }: { onClose: () => void }) {
   const prompts = usePromptStore((s) => s.prompts);
@@ -17,12 +17,19 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
   const [searchText, setSearchText] = useState("");
   const [editingId, setEditingId] = useState<string>();
 
-  // Worked out again after a delete or an edit too, so the hits never show a stale prompt.
-  const shown = useMemo(
-    () => (searchText.length > 0 ? promptSearchIndex.search(searchText) : Object.values(prompts)),
+  // Worked out again after a delete or an edit too, and shown as stored, so the hits never show
+  // a stale prompt.
+  const hits = useMemo(
+    () =>
+      searchText.length > 0
+        ? promptSearchIndex.search(searchText).flatMap((hit) => (Object.hasOwn(prompts, hit.id) ? [prompts[hit.id]] : []))
+        : null,
     [searchText, prompts],
   );
-  const { limit, listRef, endRef, hasMore } = useGrowingWindow(shown.length, searchText);
+  const ids = promptIds(prompts);
+  const keys = useMemo(() => (hits ? hits.map((prompt) => prompt.id) : ids), [hits, ids]);
+  const { span, listRef, onScroll } = useRowWindow(keys, searchText, prompts);
+  const shown = hits ? hits.slice(span.start, span.end) : ids.slice(span.start, span.end).map((id) => prompts[id]);
 
   const addOne = () => {
     const id = add({ title: "Empty Prompt", content: "Empty Prompt Content" });
@@ -44,9 +51,10 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
             value={searchText}
             onChange={(e) => setSearchText(e.currentTarget.value)}
           />
-          <div className={styles["user-prompt-list"]} ref={listRef}>
-            {shown.slice(0, limit).map((prompt) => (
-              <div className={styles["user-prompt-item"]} key={prompt.id}>
+          <div className={styles["user-prompt-list"]} ref={listRef} onScroll={onScroll}>
+            {span.before > 0 && <div style={{ height: span.before }} />}
+            {shown.map((prompt) => (
+              <div className={styles["user-prompt-item"]} key={prompt.id} data-row-key={prompt.id}>
                 <div className={styles["user-prompt-header"]}>
                   <div className={styles["user-prompt-title"]}>{prompt.title}</div>
                   <div className={styles["user-prompt-content"] + " one-line"}>{prompt.content}</div>
@@ -58,7 +66,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                 </div>
               </div>
             ))}
-            {hasMore && <div ref={endRef} style={{ height: 1 }} />}
+            {span.after > 0 && <div style={{ height: span.after }} />}
           </div>
         </div>
       </Modal>

@@ -44,6 +44,24 @@ describe("prompt store operations", () => {
     expect(stored().state.counter).toBe(4);
   });
 
+  it("edits and deletes a prompt stored under the id __proto__ as an ordinary entry", async () => {
+    localStorage.setItem(KEY, `{"state":{"counter":0,"prompts":{"a":${JSON.stringify(prompt("a", "one"))},"__proto__":${JSON.stringify(prompt("__proto__", "odd"))}}},"version":3}`);
+    const { store } = await load();
+    store.getState().updatePrompt("__proto__", (p) => {
+      p.title = "odd, edited";
+    });
+    store.getState().updatePrompt("a", (p) => {
+      p.title = "one, edited";
+    });
+    const prompts = store.getState().prompts;
+    expect(Object.getPrototypeOf(prompts)).toBe(Object.prototype);
+    expect(titles(store.getState().getUserPrompts())).toEqual(["one, edited", "odd, edited"]);
+    store.getState().remove("__proto__");
+    expect(Object.getPrototypeOf(store.getState().prompts)).toBe(Object.prototype);
+    expect(titles(store.getState().getUserPrompts())).toEqual(["one, edited"]);
+    expect(Object.keys(stored().state.prompts as object)).toEqual(["a"]);
+  });
+
   it("updatePrompt stores the edit under the same id and leaves others untouched", async () => {
     const { store } = await load();
     const a = store.getState().add({ title: "A", content: "a" });

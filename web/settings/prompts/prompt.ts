@@ -1,6 +1,7 @@
-// The user's prompt record and the check that a stored prompt document must pass.
+// The user's prompt record and what a stored "prompt-store" state must hold for the page to read it.
 import { isRecord } from "../../engine/persist";
 import { newId } from "../../engine/records";
+import { bool, Damage, DROP, mapOf, num, recordOf, repairMembers, text, type Repaired } from "../../engine/repair";
 
 export interface Prompt {
   id: string;
@@ -9,49 +10,45 @@ export interface Prompt {
   isUser: boolean;
 }
 
-export interface PromptState {
-  counter: number;
-  prompts: Record<string, Prompt>;
-  lastUpdateTime: number;
-}
-
-function finiteOr(value: unknown, fallback: number): number {
-  return typeof value === "number" && Number.isFinite(value) ? value : fallback;
-}
-
-/** One stored entry as a prompt, or null when its title or content is not text. */
-function readPrompt(entry: unknown, key: string | null): Prompt | null {
-  if (!isRecord(entry) || typeof entry.title !== "string" || typeof entry.content !== "string") return null;
-  const id = typeof entry.id === "string" && entry.id ? entry.id : (key ?? newId());
-  return { id, title: entry.title, content: entry.content, isUser: typeof entry.isUser === "boolean" ? entry.isUser : true };
-}
-
-function samePrompt(a: Prompt, b: unknown): boolean {
-  if (!isRecord(b)) return false;
-  return Object.keys(b).length === 4 && a.id === b.id && a.title === b.title && a.content === b.content && a.isUser === b.isUser;
-}
+const promptRecord = recordOf<Partial<Prompt>>({ id: text, title: text, content: text, isUser: bool }, ["title", "content"]);
 
 /**
- * The well-formed part of a stored state: prompts whose title and content are text, a number
- * for the counter. `clean` is false when anything had to be dropped or mended.
+ * A stored entry as a prompt whose id is its key, so that reading, editing and deleting all find
+ * it. A missing id or user mark is filled in; an entry that names another id (a second entry of
+ * an id stored elsewhere) is dropped.
  */
-export function readStoredPromptState(stored: unknown): { state: PromptState; clean: boolean } {
-  const state: Record<string, unknown> = isRecord(stored) ? stored : {};
-  const counter = finiteOr(state.counter, 0);
-  const lastUpdateTime = finiteOr(state.lastUpdateTime, 0);
-  let clean = isRecord(stored) && counter === state.counter && lastUpdateTime === state.lastUpdateTime;
-  const source = state.prompts;
-  const byId = new Map<string, Prompt>();
-  if (isRecord(source) || Array.isArray(source)) {
-    const keyed = !Array.isArray(source);
-    for (const [key, entry] of Object.entries(source)) {
-      const prompt = readPrompt(entry, keyed ? key : null);
-      if (!prompt || byId.has(prompt.id) || !keyed || prompt.id !== key || !samePrompt(prompt, entry)) clean = false;
-      if (prompt && !byId.has(prompt.id)) byId.set(prompt.id, prompt);
-    }
-  } else {
-    clean = false;
+function storedPrompt(value: unknown, damage: Damage, key: string): Prompt | typeof DROP {
+  const prompt = promptRecord(value, damage);
+  if (prompt === DROP) return DROP;
+  if (prompt.id !== undefined && prompt.id !== key) return damage.note(value);
+  if (prompt.id !== undefined && prompt.isUser !== undefined) return prompt as Prompt;
+  damage.note(value);
+  return { id: key, title: prompt.title!, content: prompt.content!, isUser: prompt.isUser ?? true };
+}
+
+// An older form held the prompts as a list: each becomes an entry under its own id (a fresh one
+// when it has none); a second entry of the same id is dropped.
+function keyedList(list: unknown[], damage: Damage): Record<string, unknown> {
+  damage.note(list);
+  const byId = new Map<string, unknown>();
+  for (const entry of list) {
+    const id = isRecord(entry) && typeof entry.id === "string" && entry.id ? entry.id : newId();
+    if (byId.has(id)) damage.note(entry);
+    else byId.set(id, isRecord(entry) ? { ...entry, id } : entry);
   }
   // fromEntries makes own members, so an id such as "__proto__" stays an ordinary key.
-  return { state: { counter, prompts: Object.fromEntries(byId), lastUpdateTime }, clean };
+  return Object.fromEntries(byId);
+}
+
+const promptMap = mapOf(storedPrompt);
+
+const shape = {
+  counter: num,
+  prompts: (value: unknown, damage: Damage) => promptMap(Array.isArray(value) ? keyedList(value, damage) : value, damage),
+  lastUpdateTime: num,
+};
+
+/** Keeps the prompts that fit; what is dropped or mended is reported for the backup. */
+export function repairPromptState(state: Record<string, unknown>): Repaired {
+  return repairMembers(state, shape);
 }
