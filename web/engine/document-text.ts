@@ -57,7 +57,7 @@ export function documentText(state: object, version: number): string {
   return `{"state":${member(state, 0) ?? "null"},"version":${JSON.stringify(version)}}`;
 }
 
-/** The JSON text of a record as it stands in a list of a document, reused while it is the same object. */
+/** The JSON text of a record as it stands inside a document, reused while it is the same object. */
 export function listedText(record: object): string {
-  return member(record, true) ?? "null";
+  return member(record, REUSED_FROM_DEPTH) ?? "null";
 }
