@@ -55,7 +55,7 @@ export async function inWindow(browser: Browser, selector: string, what = select
 export async function scrolledInWindow(browser: Browser, selector: string, what = selector): Promise<Element> {
   const element = await browser.$(selector);
   await element.waitForExist({ timeout: 30_000 });
-  await element.scrollIntoView({ block: "center" });
+  await browser.execute((el: HTMLElement) => el.scrollIntoView({ block: "center" }), element as unknown as HTMLElement);
   return inWindow(browser, selector, what);
 }
 
