@@ -8,7 +8,6 @@ import { paletteActions } from "./palette-actions";
 import classes from "./palette.module.css";
 import { NOTHING_FOUND, SEARCH_PLACEHOLDER } from "./palette-texts";
 
-
 export interface PaletteSpotlightProps {
   groups: readonly CommandGroup[];
   context: CommandContext;
@@ -36,6 +35,7 @@ export function PaletteSpotlight({ groups, context }: PaletteSpotlightProps) {
       }}
       styles={{ root: { "--spotlight-radius": rem(12) } }}
       classNames={{
+        inner: classes.inner,
         content: classes.content,
         header: classes.header,
         body: classes.body,
