@@ -59,6 +59,13 @@ export async function scrolledInWindow(browser: Browser, selector: string, what 
   return inWindow(browser, selector, what);
 }
 
+/** Types the text key by key into whatever holds the focus (browser.keys presses a chord). */
+export async function typeKeys(browser: Browser, text: string): Promise<void> {
+  const keys = browser.action("key");
+  for (const key of text) keys.down(key).up(key);
+  await keys.perform();
+}
+
 /** Replaces the field's text as a user does: select all, delete, type. */
 export async function typeInto(browser: Browser, element: Element, text: string): Promise<void> {
   await element.click();
@@ -127,7 +134,9 @@ export async function openPalette(browser: Browser): Promise<Element> {
 /** Opens the palette, types the query, checks the highlighted command is `label` and runs it with Enter. */
 export async function runCommand(browser: Browser, query: string, label: string): Promise<void> {
   await openPalette(browser);
-  await browser.keys(query.split(""));
+  // Over whatever the field still holds, as a user types over it.
+  await browser.keys(["Control", "a"]);
+  await typeKeys(browser, query);
   const selected = await inWindow(browser, ".mantine-Spotlight-action[data-selected]", `the highlighted "${label}"`);
   await until(() => selected.getText(), (t) => t.includes(label), (t) => `the highlighted command reads ${t}, not ${label}`);
   await browser.keys("Enter");
