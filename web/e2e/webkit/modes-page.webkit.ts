@@ -53,7 +53,7 @@ describe("the modes page in the window", () => {
 
     await pickFileOnNextChooser(browser, async () => (await button(browser, "Import")).click(), file);
     await toastInWindow(browser, "Imported 1 mode.");
-    await until(() => browser.$$(card("Poet")).length, (n) => n === 2, (n) => `${n} cards read "Poet"`);
+    await until(async () => (await browser.$$(card("Poet")).getElements()).length, (n) => n === 2, (n) => `${n} cards read "Poet"`);
     await win().shot("modes-imported");
   });
 });

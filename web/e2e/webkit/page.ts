@@ -95,7 +95,7 @@ export const toastInWindow = (browser: Browser, text: string) =>
 
 /** Counts the toasts with this text now on the page. */
 export const toastCount = async (browser: Browser, text: string) =>
-  (await browser.$$(`//*[@role="status"][normalize-space(.)="${text}"]`)).length;
+  (await browser.$$(`//*[@role="status"][normalize-space(.)="${text}"]`).getElements()).length;
 
 export async function currentPath(browser: Browser): Promise<string> {
   return new URL(await browser.getUrl()).pathname;
@@ -151,7 +151,7 @@ export async function send(browser: Browser, text: string): Promise<void> {
   await until(() => input.getValue(), (v) => v === "", () => "the message was not sent");
 }
 
-export const bubbles = (browser: Browser) => browser.$$("#chat-scroll [data-message-id]");
+export const bubbles = (browser: Browser) => browser.$$("#chat-scroll [data-message-id]").getElements();
 
 export async function lastBubbleText(browser: Browser): Promise<string> {
   const all = await bubbles(browser);

@@ -9,8 +9,8 @@ import { afterEach, beforeEach } from "vitest";
 import { remote } from "webdriverio";
 import { webDir } from "../local-env.mjs";
 
-export type Browser = Awaited<ReturnType<typeof remote>>;
-export type Element = Awaited<ReturnType<Browser["$"]>>;
+export type Browser = WebdriverIO.Browser;
+export type Element = WebdriverIO.Element;
 
 export const PAGE_ORIGIN = "tallowmere://localhost";
 // Screenshots of every journey are kept with the test results.
@@ -113,7 +113,7 @@ export async function openWindow(): Promise<ShellWindow> {
   try {
     const { process: xvfb, display } = await startDisplay();
     children.push(xvfb);
-    const env = {
+    const env: NodeJS.ProcessEnv = {
       ...process.env,
       DISPLAY: display,
       HOME: home,
@@ -134,10 +134,11 @@ export async function openWindow(): Promise<ShellWindow> {
       hostname: "127.0.0.1",
       port,
       logLevel: "error",
+      // WebKitWebDriver starts this binary (the shell's automation build) with its own options.
       capabilities: {
         "webkitgtk:browserOptions": { binary: automationBinary(), args: [] },
         "wdio:enforceWebDriverClassic": true,
-      },
+      } as WebdriverIO.Capabilities,
     });
     await browser.setTimeout({ script: WAIT_MS });
     await browser.url(`${PAGE_ORIGIN}/`);
