@@ -27,6 +27,7 @@ describe("exporting a conversation in the window", () => {
     const download = await inWindow(browser, `${dialog}//button[normalize-space(.)="Download"]`, "the Download button");
     await download.click();
     await toastInWindow(browser, DONE);
+    await win().shot("export-downloaded");
     await download.click();
     await until(() => toastCount(browser, DONE), (n) => n === 2, (n) => `${n} toasts say the download is done`);
     await win().shot("export-downloaded-twice");

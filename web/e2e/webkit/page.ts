@@ -14,12 +14,16 @@ interface Box {
   windowHeight: number;
   // The element (or a child of it) is what a click at its centre lands on.
   reached: boolean;
+  // Its opacity with its ancestors' (a toast fading in, a closing dialog read low).
+  opacity: number;
 }
 
 const boxOf = (browser: Browser, element: Element): Promise<Box> =>
   browser.execute((el: HTMLElement) => {
     const r = el.getBoundingClientRect();
     const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    let opacity = getComputedStyle(el).visibility === "visible" ? 1 : 0;
+    for (let e: HTMLElement | null = el; e; e = e.parentElement) opacity *= Number(getComputedStyle(e).opacity);
     return {
       left: r.left,
       top: r.top,
@@ -28,15 +32,16 @@ const boxOf = (browser: Browser, element: Element): Promise<Box> =>
       windowWidth: innerWidth,
       windowHeight: innerHeight,
       reached: r.width > 0 && r.height > 0 && hit !== null && (hit === el || el.contains(hit)),
+      opacity,
     };
   }, element as unknown as HTMLElement);
 
 const inside = (b: Box) =>
-  b.reached && b.left >= 0 && b.top >= 0 && b.right <= b.windowWidth + 0.5 && b.bottom <= b.windowHeight + 0.5;
+  b.reached && b.opacity >= 0.5 && b.left >= 0 && b.top >= 0 && b.right <= b.windowWidth + 0.5 && b.bottom <= b.windowHeight + 0.5;
 
 /**
- * Waits until the element is drawn wholly inside the window and a click at its centre reaches
- * it (nothing covers it); answers the element.
+ * Waits until the element is drawn wholly inside the window, not faded out, and a click at its
+ * centre reaches it (nothing covers it); answers the element.
  */
 export async function inWindow(browser: Browser, selector: string, what = selector): Promise<Element> {
   let element: Element | undefined;

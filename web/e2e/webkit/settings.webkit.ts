@@ -74,9 +74,10 @@ describe("the settings page in the window", () => {
     // The page reloads in the chosen language; its own texts draw in real glyphs.
     await choose(browser, "Language", "cn");
     await inWindow(browser, '//*[contains(@class, "window-header-main-title")][normalize-space(.)="设置"]', "the title 设置");
-    expect(await drawnApart(browser, "设", "置")).toBe(true);
-    expect(await drawnApart(browser, "設", "정")).toBe(true);
-    expect(await drawnInColour(browser, "😀")).toBe(true);
+    // Simplified and traditional Chinese, Japanese kana, Korean: each pair needs its glyphs.
+    for (const [a, b] of [["设", "置"], ["設", "體"], ["の", "ダ"], ["한", "국"]])
+      expect(await drawnApart(browser, a, b), `${a} and ${b} draw as the same box`).toBe(true);
+    expect(await drawnInColour(browser, "😀"), "the emoji draws without colour").toBe(true);
     await win().shot("settings-chinese");
   });
 });
