@@ -20,12 +20,12 @@ describe("a streamed reply in the window", () => {
     await signIn(browser);
     await send(browser, REPLY);
 
-    // While it streams: Stop in reach, the first piece drawn, the last not yet.
+    // While it streams: Stop in reach, the first piece drawn, the diagram's piece not yet.
     await button(browser, "Stop");
     const last = async () => (await bubbles(browser)).at(-1)!;
     await until(
       async () => (await last()).getText(),
-      (text) => text.includes("Here is the plan.") && !text.includes("Belém"),
+      (text) => text.includes("Here is the plan.") && !text.includes("graph LR"),
       (text) => `the reply was never seen growing: ${text}`,
     );
     await win().shot("chat-reply-streaming");
@@ -34,10 +34,12 @@ describe("a streamed reply in the window", () => {
     const reply = '(//*[@id="chat-scroll"]//*[@data-message-id])[last()]';
     const table = await scrolledInWindow(browser, `${reply}//table`, "the reply's table");
     expect(await table.getText()).toContain("Alfama");
-    // The copy button shows on the code block under the pointer.
+    // The copy button shows where the pointer finds it, at the code block's corner.
     const code = await scrolledInWindow(browser, `(${reply}//pre)[1]`, "the reply's code");
     await code.moveTo();
-    await inWindow(browser, `(${reply}//pre)[1]//*[contains(@class, "copy-code-button")]`, "the code's copy button");
+    const copy = `(${reply}//pre)[1]//*[contains(@class, "copy-code-button")]`;
+    await (await browser.$(copy)).moveTo();
+    await inWindow(browser, copy, "the code's copy button");
     const diagram = await scrolledInWindow(browser, `${reply}//*[contains(@class, "mermaid")]//*[local-name()="svg"]`, "the diagram");
     expect(await diagram.getText()).toContain("Belém");
     await win().shot("chat-reply-finished");

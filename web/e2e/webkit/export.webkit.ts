@@ -1,7 +1,7 @@
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { describe, it } from "vitest";
-import { button, expect, inWindow, runCommand, send, signIn, toastCount, toastInWindow } from "./page";
+import { button, expect, inWindow, markShownToasts, newToastInWindow, runCommand, send, signIn, toastInWindow } from "./page";
 import { until, windowPerTest } from "./shell-window";
 
 const dialog = '//*[contains(@class, "modal-mode")][.//*[normalize-space(text())="Export Messages"]]';
@@ -22,14 +22,17 @@ describe("exporting a conversation in the window", () => {
     await format.selectByAttribute("value", "text");
     await (await inWindow(browser, `${dialog}//*[normalize-space(text())="Preview"]`, "the Preview step")).click();
     await browser.$(`${dialog}//*[contains(@class, "markdown-body")]//pre`).waitForExist({ timeout: 30_000 });
+    // The long preview scrolls inside the dialog; its title stays in view above it.
+    await inWindow(browser, `${dialog}//*[normalize-space(text())="Export Messages"]`, "the dialog's title");
     await win().shot("export-preview");
 
     const download = await inWindow(browser, `${dialog}//button[normalize-space(.)="Download"]`, "the Download button");
     await download.click();
     await toastInWindow(browser, DONE);
     await win().shot("export-downloaded");
+    await markShownToasts(browser);
     await download.click();
-    await until(() => toastCount(browser, DONE), (n) => n === 2, (n) => `${n} toasts say the download is done`);
+    await newToastInWindow(browser, DONE);
     await win().shot("export-downloaded-twice");
 
     const files = await until(

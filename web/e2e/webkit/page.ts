@@ -98,9 +98,13 @@ export const textInWindow = (browser: Browser, selector: string, text: string) =
 export const toastInWindow = (browser: Browser, text: string) =>
   inWindow(browser, `//*[@role="status"][normalize-space(.)="${text}"]`, `the toast "${text}"`);
 
-/** Counts the toasts with this text now on the page. */
-export const toastCount = async (browser: Browser, text: string) =>
-  (await browser.$$(`//*[@role="status"][normalize-space(.)="${text}"]`).getElements()).length;
+/** Marks the toasts now shown, so `newToastInWindow` waits for one that comes after them. */
+export const markShownToasts = (browser: Browser) =>
+  browser.execute(() => document.querySelectorAll<HTMLElement>("[role=status]").forEach((t) => (t.dataset.seen = "1")));
+
+/** A toast with this text shown after the last `markShownToasts`, inside the window. */
+export const newToastInWindow = (browser: Browser, text: string) =>
+  inWindow(browser, `//*[@role="status"][not(@data-seen)][normalize-space(.)="${text}"]`, `a new toast "${text}"`);
 
 export async function currentPath(browser: Browser): Promise<string> {
   return new URL(await browser.getUrl()).pathname;
@@ -139,8 +143,6 @@ export async function openPalette(browser: Browser): Promise<Element> {
 /** Opens the palette, types the query, checks the highlighted command is `label` and runs it with Enter. */
 export async function runCommand(browser: Browser, query: string, label: string): Promise<void> {
   await openPalette(browser);
-  // Over whatever the field still holds, as a user types over it.
-  await browser.keys(["Control", "a"]);
   await typeKeys(browser, query);
   const selected = await inWindow(browser, ".mantine-Spotlight-action[data-selected]", `the highlighted "${label}"`);
   await until(() => selected.getText(), (t) => t.includes(label), (t) => `the highlighted command reads ${t}, not ${label}`);
