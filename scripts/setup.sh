@@ -12,6 +12,9 @@ packages=(
   xvfb xauth openbox webkit2gtk-driver imagemagick xdotool wmctrl x11-utils
   # browser tests and the web toolchain
   chromium nodejs npm
+  # fonts for the app's own texts: Chinese, Japanese and Korean (built-in modes, prompts, three
+  # of the languages) and colour emoji (avatars, buttons); without them they show as boxes
+  fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

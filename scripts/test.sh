@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: web lint, types and unit tests, backend types, browser tests, shell unit and window tests.
+# Runs every test: web lint, types and unit tests, backend types, browser tests, shell unit and window
+# tests, and the WebKit pass (the user journeys in the shell's own window).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" || exit 1
@@ -29,6 +30,7 @@ step "web unit tests" npm --prefix "$root/web" run --silent test
 step "web browser tests" npm --prefix "$root/web" run --silent test:e2e
 step "web production build" "$root/scripts/build-web.sh"
 step "shell tests" "$root/scripts/test-shell.sh"
+step "webkit window tests" "$root/scripts/test-webkit.sh"
 
 for i in "${!failed_logs[@]}"; do
   echo

@@ -24,6 +24,7 @@ import { configureLogger } from "./utils/logger";
 import { routeFromHash } from "./startup/hash-route";
 import { registerBuiltinModes } from "../modes/registry/mode-registry";
 import { buildCommandGroups } from "../modes/palette/command-groups";
+import { showDownloadReports } from "./utils/download-report";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -43,6 +44,9 @@ registerBuiltinModes();
 buildCommandGroups();
 
 // 9. The lazy pages are declared in pages.tsx.
+
+// In the desktop window the shell reports how each download ended; the page says it in a toast.
+showDownloadReports();
 
 // Builds made for the browser tests carry a way to start modes; other builds leave it out.
 if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");

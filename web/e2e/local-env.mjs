@@ -13,6 +13,8 @@ export const E2E_BACKEND_PORT = Number(process.env.TALLOWMERE_E2E_BACKEND_PORT |
 export const E2E_PREVIEW_PORT = Number(process.env.TALLOWMERE_E2E_PREVIEW_PORT || 14173);
 export const E2E_BACKEND_URL = `http://127.0.0.1:${E2E_BACKEND_PORT}`;
 export const E2E_PAGE_ORIGIN = `http://127.0.0.1:${E2E_PREVIEW_PORT}`;
+// The WebKit pass's backend: the page embedded in its shell build is built for this port.
+export const WEBKIT_BACKEND_PORT = Number(process.env.TALLOWMERE_WEBKIT_BACKEND_PORT || 18797);
 
 export function localBackendEnv() {
   const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: backendDir, encoding: "utf8" });

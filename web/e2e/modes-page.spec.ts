@@ -71,7 +71,8 @@ test.describe("the modes page", () => {
     await expect(cards(page).first()).toContainText("New Conversation");
     await editor(page).getByLabel("Bot Name").fill("Poet");
     await editor(page).getByTestId("mode-avatar-button").click();
-    await editor(page).locator('button[data-unified="1f600"]').first().click();
+    // The picker lies above the editor, on the page's top layer.
+    await page.locator('button[data-unified="1f600"]').first().click();
     await expect(editor(page).getByTestId("mode-avatar-button").locator('img[src*="/1f600.png"]')).toBeVisible();
     // Settings: a change stores the value and turns off the global settings.
     const temperature = editor(page).locator('input[type="range"]').first();

@@ -67,11 +67,18 @@ test.describe("the command palette", () => {
     await expect(paletteSearch(page)).toHaveValue("");
   });
 
-  test("a query that nothing matches says so", async ({ page }) => {
+  test("a query that nothing matches says so, and Enter then does nothing", async ({ page }) => {
+    const errors: Error[] = [];
+    page.on("pageerror", (error) => errors.push(error));
     await openPalette(page);
     await paletteSearch(page).fill("qqqq nothing");
     await expect(page.getByText("No commands found. Try typing a different search term.")).toBeVisible();
     await expect(paletteActions(page)).toHaveCount(0);
+    await paletteSearch(page).press("Enter");
+    await paletteSearch(page).fill("settings");
+    await expect(paletteActions(page)).toHaveCount(1);
+    await expect(paletteSearch(page)).toBeFocused();
+    expect(errors).toEqual([]);
   });
 
   test("Escape closes the palette and deletes nothing", async ({ page }) => {

@@ -1,14 +1,15 @@
 // The command palette: Ctrl+K anywhere in the page, including text fields, opens it. The spotlight
 // itself loads right after the first frame, outside the entry chunk; opening it earlier shows it
-// as soon as it has loaded.
-import { spotlight } from "@mantine/spotlight";
-import { lazy, Suspense, useMemo } from "react";
+// as soon as it has loaded, and keys typed meanwhile wait for it instead of reaching the page.
+import { lazy, Suspense, useEffect, useMemo } from "react";
 import { useNavigate } from "react-router";
 import { useHotkey } from "../app/utils/hotkeys";
+import { palette } from "../app/utils/palette-state";
 import { isExportingAtom, useSetAtom } from "../engine/atoms";
 import { activateMode, setContextStart } from "../engine/session/session-store";
 import type { CommandContext } from "./palette/command";
 import { commandGroups } from "./palette/command-groups";
+import { holdKeysBeneathPalette } from "./palette/palette-keys";
 
 export const PALETTE_HOTKEY = "Ctrl+KeyK";
 
@@ -17,7 +18,8 @@ const PaletteSpotlight = lazy(async () => ({ default: (await import("./palette/P
 export function CommandPalette() {
   const navigate = useNavigate();
   const setIsExporting = useSetAtom(isExportingAtom);
-  useHotkey(PALETTE_HOTKEY, () => spotlight.open());
+  useHotkey(PALETTE_HOTKEY, () => palette.open());
+  useEffect(() => holdKeysBeneathPalette(), []);
   const context = useMemo<CommandContext>(
     () => ({ navigate: (path) => void navigate(path), setIsExporting, activateMode, setContextStart }),
     [navigate, setIsExporting],

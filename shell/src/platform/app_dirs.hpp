@@ -10,5 +10,8 @@ namespace tallowmere::platform {
 // The user's local data area (web data) and configuration area (window state).
 Result<std::filesystem::path> user_data_home();
 Result<std::filesystem::path> user_config_home();
+// Where downloads go: the user's configured download folder, else ~/Downloads when it exists,
+// else the home folder.
+Result<std::filesystem::path> user_download_dir();
 
 }  // namespace tallowmere::platform

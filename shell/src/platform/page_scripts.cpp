@@ -15,6 +15,7 @@ std::string with_names(std::string text) {
     text = replace_all(std::move(text), "@REQUEST@", kRequestEvent);
     text = replace_all(std::move(text), "@REPLY@", kReplyEvent);
     text = replace_all(std::move(text), "@TOO_LARGE@", kOversizedMessage);
+    text = replace_all(std::move(text), "@DOWNLOAD@", kDownloadEvent);
     return replace_all(std::move(text), "@DRAG@", kDragRegionAttribute);
 }
 
@@ -173,6 +174,11 @@ std::string notification_replacement() {
   });
 })();
 )JS");
+}
+
+std::string download_report(bool finished) {
+    return replace_all(with_names(R"JS(document.dispatchEvent(new CustomEvent("@DOWNLOAD@", { detail: "@END@" }));)JS"),
+                       "@END@", finished ? "finished" : "failed");
 }
 
 }  // namespace tallowmere::platform::page_scripts

@@ -25,6 +25,9 @@ inline constexpr std::size_t kMaxBridgeMessageChars = 1024 * 1024;
 // The same limit in UTF-8 bytes, with room for the key, for the native end.
 inline constexpr std::size_t kMaxBridgeMessageBytes = 3 * kMaxBridgeMessageChars + 1024;
 inline constexpr std::string_view kOversizedMessage = "bridge message too large";
+// The shell tells the page how each of its downloads ended with this document event; its
+// detail is "finished" or "failed". A browser sends none and shows its own downloads.
+inline constexpr std::string_view kDownloadEvent = "tallowmere-download";
 
 // The channel end, in the bridge's own world (holds the invoke key).
 std::string bridge_channel(std::string_view invoke_key);
@@ -36,5 +39,7 @@ std::string drag_region_handler();
 std::string link_handler();
 std::string dialog_replacements();
 std::string notification_replacement();
+// Run in the bridge's world when a download of the page ends.
+std::string download_report(bool finished);
 
 }  // namespace tallowmere::platform::page_scripts

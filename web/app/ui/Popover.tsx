@@ -1,4 +1,6 @@
-import type { ReactNode } from "react";
+import { useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { createPortal } from "react-dom";
+import { placeInWindow } from "./popover-place";
 import styles from "./ui-lib.module.css";
 
 export interface PopoverProps {
@@ -8,16 +10,48 @@ export interface PopoverProps {
   onClose?: () => void;
 }
 
+// The open content is drawn on the body, above the page and its dialogs, where no scrolling or
+// clipping box of the anchor's can cut it, and placed inside the window beside its anchor.
 export function Popover(props: PopoverProps) {
+  const anchor = useRef<HTMLDivElement>(null);
+  const box = useRef<HTMLDivElement>(null);
+  const [place, setPlace] = useState<{ top: number; left: number } | null>(null);
+
+  useLayoutEffect(() => {
+    const content = box.current;
+    if (!props.open || !content) return;
+    const update = () => {
+      const at = anchor.current?.getBoundingClientRect();
+      if (!at) return;
+      setPlace(placeInWindow(at, { width: content.offsetWidth, height: content.offsetHeight }, { width: innerWidth, height: innerHeight }));
+    };
+    update();
+    // The content may load after it opens (the emoji picker does) and the window may change.
+    const resized = new ResizeObserver(update);
+    resized.observe(content);
+    window.addEventListener("resize", update);
+    return () => {
+      resized.disconnect();
+      window.removeEventListener("resize", update);
+      setPlace(null);
+    };
+  }, [props.open]);
+
   return (
-    <div className={styles.popover}>
+    <div className={styles.popover} ref={anchor}>
       {props.children}
-      {props.open && (
-        <div className={styles["popover-content"]}>
-          <div className={styles["popover-mode"]} onClick={props.onClose}></div>
-          {props.content}
-        </div>
-      )}
+      {props.open &&
+        createPortal(
+          <div
+            className={styles["popover-content"]}
+            ref={box}
+            style={place ? { top: place.top, left: place.left } : { top: 0, left: 0, visibility: "hidden" }}
+          >
+            <div className={styles["popover-mode"]} onClick={props.onClose}></div>
+            {props.content}
+          </div>,
+          document.body,
+        )}
     </div>
   );
 }

@@ -1,5 +1,6 @@
 import { act, fireEvent } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { palette } from "../utils/palette-state";
 import { confirmDialog } from "./confirm-dialog";
 import { openModal } from "./modal";
 import { toast } from "./toast";
@@ -99,6 +100,18 @@ describe("openModal", () => {
     expect(document.querySelectorAll(".modal-mode")).toHaveLength(1);
   });
 
+  it("leaves an Escape to the command palette while it lies open above the dialogs", async () => {
+    const onClose = vi.fn();
+    openModal({ title: "A", onClose });
+    await flush();
+    palette.open();
+    escape();
+    expect(onClose).not.toHaveBeenCalled();
+    palette.close();
+    escape();
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
   it("closes on a backdrop click but not on a click inside the dialog", async () => {
     const onClose = vi.fn();
     openModal({ title: "A", children: <p>inside</p>, onClose });
@@ -108,5 +121,75 @@ describe("openModal", () => {
     fireEvent.click(document.querySelector(".modal-mode")!);
     expect(onClose).toHaveBeenCalledTimes(1);
     expect(document.querySelector(".modal-mode")).toBeNull();
+  });
+});
+
+describe("a dialog holds the focus", () => {
+  const tab = (shiftKey = false) =>
+    act(() => {
+      const event = new KeyboardEvent("keydown", { key: "Tab", shiftKey, bubbles: true, cancelable: true });
+      if (document.activeElement!.dispatchEvent(event)) {
+        // jsdom has no Tab of its own: move on in document order as a browser would
+        const all = [...document.querySelectorAll<HTMLElement>("button, input")];
+        all[(all.indexOf(document.activeElement as HTMLElement) + (shiftKey ? -1 : 1) + all.length) % all.length]?.focus();
+      }
+    });
+  const label = () => document.activeElement?.textContent || document.activeElement?.getAttribute("aria-label");
+
+  function pageField(): HTMLInputElement {
+    const root = document.body.appendChild(Object.assign(document.createElement("div"), { id: "root" }));
+    const field = root.appendChild(Object.assign(document.createElement("input"), { ariaLabel: "page field" }));
+    field.focus();
+    return field;
+  }
+
+  it("keeps Tab and Shift+Tab among its own buttons, and gives the focus back when it closes", async () => {
+    const field = pageField();
+    const answer = confirmDialog("Sure?");
+    await flush();
+    expect(label()).toBe("Confirm");
+    tab();
+    expect(label()).toBe("Cancel");
+    tab(true);
+    expect(label()).toBe("Confirm");
+    tab(true);
+    expect(label()).toBe("Cancel");
+    fireEvent.click(document.activeElement!);
+    await expect(answer).resolves.toBe(false);
+    expect(document.activeElement).toBe(field);
+  });
+
+  it("takes back focus that someone hands to the page beneath, and returns it there at the close", async () => {
+    pageField();
+    const other = document.getElementById("root")!.appendChild(document.createElement("button"));
+    const answer = confirmDialog("Sure?");
+    await flush();
+    act(() => other.focus());
+    expect(label()).toBe("Confirm");
+    escape();
+    await expect(answer).resolves.toBe(false);
+    expect(document.activeElement).toBe(other);
+  });
+
+  it("leaves the focus to a layer drawn above the dialogs", async () => {
+    pageField();
+    void confirmDialog("Sure?");
+    await flush();
+    const above = document.body.appendChild(document.createElement("input"));
+    act(() => above.focus());
+    expect(document.activeElement).toBe(above);
+  });
+
+  it("is the newest dialog's: the one beneath gets the focus back when it closes", async () => {
+    pageField();
+    openModal({ title: "Below", actions: [<button key="b">below</button>] });
+    await flush();
+    const answer = confirmDialog("Sure?");
+    await flush();
+    act(() => document.querySelector<HTMLButtonElement>("button")!.focus());
+    expect(label()).toBe("Confirm");
+    fireEvent.click([...document.querySelectorAll("button")].find((b) => b.textContent === "Cancel")!);
+    await expect(answer).resolves.toBe(false);
+    expect(document.querySelector(".modal-mode")!.contains(document.activeElement)).toBe(true);
   });
 });

@@ -1,6 +1,8 @@
 // The dialog box and its imperative form, which brings a backdrop and its own root.
 import { useEffect, useRef, type ReactNode } from "react";
+import { isPaletteEscape } from "../utils/hotkeys";
 import { createDetachedRoot } from "./detached-root";
+import { useDialogFocus } from "./dialog-focus";
 import { CloseIcon } from "./icons";
 import styles from "./ui-lib.module.css";
 
@@ -12,22 +14,25 @@ export interface ModalProps {
 }
 
 export function Modal(props: ModalProps) {
+  const container = useRef<HTMLDivElement>(null);
+  useDialogFocus(container);
   const onCloseRef = useRef(props.onClose);
   useEffect(() => {
     onCloseRef.current = props.onClose;
   });
   useEffect(() => {
-    // Not consumed: other Escape listeners on the page run too, and every open Modal closes. A held
-    // key closes only what was open when it went down, not a dialog opened while it is held.
+    // Not consumed: other Escape listeners on the page run too, and every open Modal closes; only
+    // the palette, which opens above dialogs, keeps its Escape to itself. A held key closes only
+    // what was open when it went down, not a dialog opened while it is held.
     const onKeyDown = (e: KeyboardEvent) => {
-      if (e.key === "Escape" && !e.repeat) onCloseRef.current?.();
+      if (e.key === "Escape" && !e.repeat && !isPaletteEscape(e)) onCloseRef.current?.();
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);
   }, []);
 
   return (
-    <div className={styles["modal-container"]} role="dialog">
+    <div className={styles["modal-container"]} role="dialog" aria-modal="true" ref={container}>
       <div className={styles["modal-header"]}>
         <div className={styles["modal-title"]}>{props.title}</div>
         <div className={styles["modal-header-actions"]}>
@@ -36,7 +41,10 @@ export function Modal(props: ModalProps) {
           </div>
         </div>
       </div>
-      <div className={styles["modal-content"]}>{props.children}</div>
+      {/* focusable, so that the keyboard scrolls a body without controls of its own */}
+      <div className={styles["modal-content"]} tabIndex={-1} data-dialog-body>
+        {props.children}
+      </div>
       <div className={styles["modal-footer"]}>
         <div className={styles["modal-actions"]}>
           {props.actions?.map((action, i) => (

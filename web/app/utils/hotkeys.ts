@@ -1,4 +1,5 @@
 import { useEffect, useRef } from "react";
+import { isPaletteOpen } from "./palette-state";
 
 export type HotkeyEvent = Pick<KeyboardEvent, "ctrlKey" | "shiftKey" | "altKey" | "metaKey" | "code">;
 
@@ -24,6 +25,8 @@ export function matchHotkey(event: HotkeyEvent, keys: string | readonly string[]
 const MODAL_LAYERS = ".modal-mode, .mantine-Modal-root, [role='menu'], [data-escape-layer]";
 const FOCUS_LAYERS = "[role='dialog'], [role='listbox'], [role='menu']";
 const takenEscapes = new WeakSet<Event>();
+// The command palette lies above every page and dialog: while it is open, an Escape closes it alone.
+const paletteEscapes = new WeakSet<Event>();
 let composing = false;
 
 // A layer kept in the page while closed (a menu's hidden dropdown) takes nothing.
@@ -44,10 +47,17 @@ if (typeof window !== "undefined") {
   window.addEventListener(
     "keydown",
     (event) => {
-      if (event.key === "Escape" && escapeTaken(event)) takenEscapes.add(event);
+      if (event.key !== "Escape") return;
+      if (isPaletteOpen()) paletteEscapes.add(event);
+      if (paletteEscapes.has(event) || escapeTaken(event)) takenEscapes.add(event);
     },
     true,
   );
+}
+
+/** True for an Escape that closes the command palette, which the layers beneath it leave alone. */
+export function isPaletteEscape(event: KeyboardEvent): boolean {
+  return paletteEscapes.has(event);
 }
 
 /** True when something else on the page takes this key press (see above), or already handled it. */

@@ -4,6 +4,7 @@ import { saveTextFile } from "../../app/utils/files";
 import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
 import { jsonExportDocument, jsonPreviewMarkdown } from "./export-text";
+import styles from "./exporter.module.css";
 import type { ExportPreviewProps } from "./MarkdownExportPreview";
 
 export function JsonExportPreview({ messages, topic }: ExportPreviewProps) {
@@ -13,7 +14,7 @@ export function JsonExportPreview({ messages, topic }: ExportPreviewProps) {
   return (
     <>
       <ExportActions messages={messages} copy={copy} download={() => void saveTextFile(text, `${topic}.json`)} />
-      <div className="markdown-body" onClick={copy}>
+      <div className={`markdown-body ${styles["export-json"]}`} onClick={copy}>
         <Markdown content={jsonPreviewMarkdown(doc)} />
       </div>
     </>

@@ -1,5 +1,4 @@
 import { ActionIcon, Group } from "@mantine/core";
-import { spotlight } from "@mantine/spotlight";
 import {
   IconAdjustments,
   IconBookmark,
@@ -12,6 +11,7 @@ import {
   IconSend,
   type Icon,
 } from "@tabler/icons-react";
+import { palette } from "../../app/utils/palette-state";
 import { isSubmittingAtom, useAtomValue } from "../atoms";
 import { defaultMode, newSession, StreamingControllers } from "../session/session-store";
 
@@ -25,7 +25,7 @@ const BUTTONS: BarButton[] = [
   { title: "New Chat", icon: IconMessagePlus, onClick: () => newSession(defaultMode) },
   { title: "Bookmark", icon: IconBookmark },
   { title: "Adjustments", icon: IconAdjustments },
-  { title: "Action Search", icon: IconListSearch, onClick: () => spotlight.open() },
+  { title: "Action Search", icon: IconListSearch, onClick: () => palette.open() },
   { title: "Add Image", icon: IconPhotoPlus },
   { title: "Camera", icon: IconCameraPlus },
   { title: "Microphone", icon: IconMicrophone },

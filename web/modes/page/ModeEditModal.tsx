@@ -9,7 +9,6 @@ import { cloneFields } from "./clone-mode";
 import { downloadMode } from "./mode-files";
 import { useModeStore } from "./mode-store";
 import { ModeConfig } from "./ModeConfig";
-import styles from "./mode.module.css";
 
 export interface ModeEditModalProps {
   mode: Mode;
@@ -40,13 +39,11 @@ export function ModeEditModal({ mode, onClose }: ModeEditModalProps) {
           <IconButton key="clone" icon={<CopyIcon />} text={Locale.Mode.EditModal.Clone} bordered onClick={clone} />,
         ]}
       >
-        <div className={styles["mode-config"]}>
-          <ModeConfig
-            mode={mode}
-            readonly={readonly}
-            updateMode={(mutator) => useModeStore.getState().updateMode(mode.id, mutator)}
-          />
-        </div>
+        <ModeConfig
+          mode={mode}
+          readonly={readonly}
+          updateMode={(mutator) => useModeStore.getState().updateMode(mode.id, mutator)}
+        />
       </Modal>
     </div>
   );

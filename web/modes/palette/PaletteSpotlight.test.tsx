@@ -1,5 +1,5 @@
 import { MantineProvider } from "@mantine/core";
-import { spotlight } from "@mantine/spotlight";
+import { palette } from "../../app/utils/palette-state";
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { registerBuiltinModes } from "../registry/mode-registry";
@@ -24,7 +24,7 @@ beforeEach(() => {
       <PaletteSpotlight groups={commandGroups} context={context} />
     </MantineProvider>,
   );
-  act(() => spotlight.open());
+  act(() => palette.open());
 });
 
 const search = () => screen.getByPlaceholderText(SEARCH_PLACEHOLDER);

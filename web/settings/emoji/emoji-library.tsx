@@ -16,9 +16,15 @@ export interface EmojiPickerViewProps {
   onEmojiClick: (unified: string) => void;
 }
 
+// The library's own size, made smaller where the window is: the picker always fits inside it.
+const PICKER_HEIGHT = "min(450px, calc(100vh - 16px))";
+const PICKER_WIDTH = "min(350px, calc(100vw - 16px))";
+
 export function EmojiPickerView({ onEmojiClick }: EmojiPickerViewProps) {
   return (
     <EmojiPicker
+      height={PICKER_HEIGHT}
+      width={PICKER_WIDTH}
       lazyLoadEmojis
       theme={Theme.AUTO}
       getEmojiUrl={emojiImageUrl}

@@ -25,6 +25,7 @@ Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_d
     webkit_web_context_set_sandbox_enabled(context, TRUE);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     register_local_origin(context, assets);
+    save_downloads(context);
     return context;
 }
 

@@ -18,6 +18,8 @@ namespace tallowmere::platform::linux_backend {
 Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_dir,
                                              const EmbeddedAssetSet& assets);
 void register_local_origin(WebKitWebContext* context, const EmbeddedAssetSet& assets);
+// Downloads land in the user's download folder under a free name; the page hears how each ended.
+void save_downloads(WebKitWebContext* context);
 
 // Page scripts at document start and the command bridge for the view created with it.
 struct BridgeBinding {

@@ -1,0 +1,50 @@
+import { readdir, readFile } from "node:fs/promises";
+import path from "node:path";
+import { describe, it } from "vitest";
+import { button, expect, inWindow, markShownToasts, newToastInWindow, runCommand, send, signIn, toastInWindow } from "./page";
+import { until, windowPerTest } from "./shell-window";
+
+const dialog = '//*[contains(@class, "modal-mode")][.//*[normalize-space(text())="Export Messages"]]';
+const DONE = "Content downloaded to your directory.";
+
+describe("exporting a conversation in the window", () => {
+  const win = windowPerTest();
+
+  it("downloads the Markdown export twice: two files of their own, each one reported", async () => {
+    const { browser, downloads } = win();
+    await signIn(browser);
+    await send(browser, "Plan a weekend in Lisbon");
+    await button(browser, "Send"); // the reply has finished
+
+    await runCommand(browser, "export", "Export");
+    await inWindow(browser, dialog, "the export dialog");
+    const format = await inWindow(browser, `${dialog}//select`, "the format select");
+    await format.selectByAttribute("value", "text");
+    await (await inWindow(browser, `${dialog}//*[normalize-space(text())="Preview"]`, "the Preview step")).click();
+    await browser.$(`${dialog}//*[contains(@class, "markdown-body")]//pre`).waitForExist({ timeout: 30_000 });
+    // The long preview scrolls inside the dialog; its title stays in view above it.
+    await inWindow(browser, `${dialog}//*[normalize-space(text())="Export Messages"]`, "the dialog's title");
+    await win().shot("export-preview");
+
+    const download = await inWindow(browser, `${dialog}//button[normalize-space(.)="Download"]`, "the Download button");
+    await download.click();
+    await toastInWindow(browser, DONE);
+    await win().shot("export-downloaded");
+    await markShownToasts(browser);
+    await download.click();
+    await newToastInWindow(browser, DONE);
+    await win().shot("export-downloaded-twice");
+
+    const files = await until(
+      () => readdir(downloads),
+      (names) => names.length === 2,
+      (names) => `the download folder holds ${JSON.stringify(names)}`,
+    );
+    const [first, second] = files.sort((a, b) => a.length - b.length);
+    expect(first).toMatch(/\.md$/);
+    expect(second).toBe(first.replace(/\.md$/, " (2).md"));
+    const text = await readFile(path.join(downloads, first), "utf8");
+    expect(text).toContain("Plan a weekend in Lisbon");
+    expect(await readFile(path.join(downloads, second), "utf8")).toBe(text);
+  });
+});
