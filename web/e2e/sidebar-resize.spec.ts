@@ -16,26 +16,48 @@ async function openChat(page: Page, lang: string, config: Record<string, unknown
   const robot = seedSession("Robot talk", conversation(12));
   robot.mode = { ...robot.mode, avatar: "1f916" } as typeof robot.mode;
   await seedSessions(page, [robot, seedSession("Second talk", conversation(3))]);
+  // The page's clock runs as usual while the page loads; a drag test then stops it (holdClock).
+  await page.clock.install();
   await signIn(page);
   await chatReady(page);
   await frameReady(page);
 }
 
+/** Stops the page's clock: the test moves it on itself, past the handle's 20 ms pace and the 300 ms of a tap, or not. */
+async function holdClock(page: Page): Promise<void> {
+  await page.clock.pauseAt(Date.now() + 1000);
+}
+
+async function handleCentre(page: Page): Promise<{ x: number; y: number }> {
+  const box = (await handle(page).boundingBox())!;
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
 // Moves slower than the handle's 20 ms pace, so every step is taken.
 async function dragBy(page: Page, dx: number) {
-  const box = (await handle(page).boundingBox())!;
-  const x = box.x + box.width / 2;
-  const y = box.y + box.height / 2;
+  const { x, y } = await handleCentre(page);
   await page.mouse.move(x, y);
   await page.mouse.down();
   // longer than 300 ms in all, so the release does not count as a tap
   for (let i = 1; i <= 5; i++) {
-    await page.waitForTimeout(60);
+    await page.clock.fastForward(60);
     await page.mouse.move(x + (dx * i) / 5, y);
   }
-  await page.waitForTimeout(100);
+  await page.clock.fastForward(100);
   await page.mouse.move(x + dx, y + 1);
   await page.mouse.up();
+}
+
+/** Sends one pointer event as the browser would, on the handle or on the window. */
+function firePointer(page: Page, type: string, x: number, y: number, target: "handle" | "window", pointerType = "touch") {
+  return page.evaluate(
+    ([t, cx, cy, where, kind]) => {
+      const init = { clientX: cx, clientY: cy, pointerId: 7, pointerType: kind, bubbles: true, isPrimary: true };
+      const el = where === "handle" ? document.querySelector("[class*='sidebar-drag_']")! : window;
+      el.dispatchEvent(new PointerEvent(t, init));
+    },
+    [type, x, y, target, pointerType] as const,
+  );
 }
 
 test.describe("sidebar resize handle", () => {
@@ -64,6 +86,7 @@ test.describe("sidebar resize handle", () => {
       await page.screenshot({ path: test.info().outputPath(`sidebar-${lang}.png`) });
 
       const toward = direction === "ltr" ? 100 : -100;
+      await holdClock(page);
       await dragBy(page, toward);
       expect(await storedWidth(page)).toBe(400);
       await expect(sidebar(page)).toHaveCSS("width", "400px");
@@ -74,25 +97,16 @@ test.describe("sidebar resize handle", () => {
 
   test("a touch drag the browser cancels ends the resize: later hovering changes nothing", async ({ page }) => {
     await openChat(page, "en");
-    const box = (await handle(page).boundingBox())!;
-    const x = box.x + box.width / 2;
-    const y = box.y + box.height / 2;
-    const fire = (type: string, px: number, target: "handle" | "window") =>
-      page.evaluate(
-        ([t, cx, cy, where]) => {
-          const init = { clientX: cx, clientY: cy, pointerId: 7, pointerType: "touch", bubbles: true, isPrimary: true };
-          const el = where === "handle" ? document.querySelector("[class*='sidebar-drag_']")! : window;
-          el.dispatchEvent(new PointerEvent(t, init));
-        },
-        [type, px, y, target] as const,
-      );
+    await holdClock(page);
+    const { x, y } = await handleCentre(page);
+    const fire = (type: string, px: number, target: "handle" | "window") => firePointer(page, type, px, y, target);
     await fire("pointerdown", x, "handle");
     for (let i = 1; i <= 3; i++) {
-      await page.waitForTimeout(40);
+      await page.clock.fastForward(40);
       await fire("pointermove", x + 20 * i, "window");
     }
     // longer than a tap, so the cancel does not toggle the width
-    await page.waitForTimeout(350);
+    await page.clock.fastForward(350);
     await fire("pointercancel", x + 60, "window");
     const afterCancel = await storedWidth(page);
     expect(afterCancel).toBe(360);
@@ -100,10 +114,55 @@ test.describe("sidebar resize handle", () => {
     // hover with no button pressed, across the page
     for (const px of [x + 150, x - 120, x + 300]) {
       await page.mouse.move(px, y);
-      await page.waitForTimeout(40);
+      await page.clock.fastForward(40);
     }
     expect(await storedWidth(page)).toBe(afterCancel);
     await expect(sidebar(page)).toHaveCSS("width", `${afterCancel}px`);
+  });
+});
+
+// A quick drag: moves closer together than the 20 ms pace are dropped, but the gesture's end is
+// not. A release ends where the pointer let go; a cancel, which carries no position of its own
+// (browsers send 0), where the pointer last moved.
+const ENDINGS = [
+  ["a release", "pointerup", "mouse", (x: number) => x],
+  ["a cancelled touch", "pointercancel", "touch", () => 0],
+] as const;
+
+test.describe("the end of a quick drag", () => {
+  for (const [ending, type, pointerType, endX] of ENDINGS) {
+    test(`${ending} sets the width where the pointer ended, while moves in between keep the pace`, async ({ page }) => {
+      await openChat(page, "en");
+      await holdClock(page);
+      const { x, y } = await handleCentre(page);
+      const fire = (t: string, px: number, target: "handle" | "window" = "window") => firePointer(page, t, px, y, target, pointerType);
+      await fire("pointerdown", x, "handle");
+      await page.clock.fastForward(400);
+      await fire("pointermove", x + 50);
+      expect(await storedWidth(page), "a move after the pace is taken").toBe(350);
+      await fire("pointermove", x + 80);
+      expect(await storedWidth(page), "a move within 20 ms of the last is dropped").toBe(350);
+      await page.clock.fastForward(25);
+      await fire("pointermove", x + 90);
+      expect(await storedWidth(page)).toBe(390);
+      await fire("pointermove", x + 100);
+      expect(await storedWidth(page)).toBe(390);
+      await fire(type, endX(x + 100));
+      expect(await storedWidth(page), "the end is never dropped").toBe(400);
+      await expect(sidebar(page)).toHaveCSS("width", "400px");
+    });
+  }
+
+  test("a press shorter than a tap still toggles, wherever the pointer let go", async ({ page }) => {
+    await openChat(page, "en");
+    await holdClock(page);
+    const { x, y } = await handleCentre(page);
+    await firePointer(page, "pointerdown", x, y, "handle", "mouse");
+    await page.clock.fastForward(100);
+    await firePointer(page, "pointermove", x + 40, y, "window", "mouse");
+    await firePointer(page, "pointerup", x + 40, y, "window", "mouse");
+    expect(await storedWidth(page)).toBe(100);
+    await expect(sidebar(page)).toHaveCSS("width", "100px");
   });
 });
 

@@ -108,7 +108,14 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
         document.body.append(bar, off);
         window.presses = [];
         window.addEventListener("mousedown", (e) => window.presses.push(e.target.id));
+        // A double click's last event: once it is seen, the presses before it have had their effect.
+        window.doubleClicks = [];
+        window.addEventListener("dblclick", (e) => window.doubleClicks.push(e.target.id), true);
     )");
+    const auto double_clicked = [&](const char* id) {
+        const auto seen = std::string("return window.doubleClicks.includes('") + id + "')";
+        return wait_until([&] { return page->script(seen) == true; }, 20s);
+    };
     const auto rect = page->command("GET", "/window/rect");
     page->command("POST", "/element/" + page->find("#bar") + "/click");
     const auto double_click = [&](const std::string& element) {
@@ -122,13 +129,14 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
                  {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}}}}}}}};
     };
     page->command("POST", "/actions", double_click(page->find("#bar")));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(double_clicked("bar")) << "the double click on the header never arrived";
     EXPECT_EQ(page->script("return getSelection().toString()"), "") << "the presses selected header text";
     // The same double click elsewhere selects a word, so the check above can fail.
     page->command("POST", "/actions", double_click(page->find("#off")));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(double_clicked("off")) << "the double click on the plain text never arrived";
     EXPECT_EQ(page->script("return window.presses"), nlohmann::json({"off", "off"}));
-    EXPECT_NE(page->script("return getSelection().toString()"), "");
+    EXPECT_TRUE(wait_until([&] { return page->script("return getSelection().toString()") != ""; }, 20s))
+        << "the double click selected no word";
     EXPECT_EQ(page->command("GET", "/window/rect"), rect) << "the window moved or was maximized";
 }
 

@@ -30,20 +30,32 @@ export function useSidebarResize() {
     const startWidth = useConfigStore.getState().sidebarWidth ?? SidebarSize.Default;
     const pressedAt = Date.now();
 
+    // Where the pointer last was, also when the pace dropped that move; null before it moved.
+    let lastX: number | null = null;
+
     const onMove = (e: PointerEvent) => {
+      lastX = e.clientX;
       const now = Date.now();
       if (now - lastMove.current < RESIZE_PACE_MS) return;
       lastMove.current = now;
       storeWidth(draggedWidth(startWidth, startX, e.clientX, rtl));
     };
-    // A cancelled press (a touch drag the browser took over) ends the gesture like a release.
-    const onUp = () => {
+    // A cancelled press (a touch drag the browser took over) ends the gesture like a release, where
+    // the pointer last moved: a cancel carries no position of its own.
+    const onUp = (e: PointerEvent) => {
       window.removeEventListener("pointermove", onMove);
       window.removeEventListener("pointerup", onUp);
       window.removeEventListener("pointercancel", onUp);
+      const stored = useConfigStore.getState().sidebarWidth ?? SidebarSize.Default;
       if (Date.now() - pressedAt < TOGGLE_PRESS_MS) {
-        storeWidth(toggledWidth(useConfigStore.getState().sidebarWidth ?? SidebarSize.Default));
+        storeWidth(toggledWidth(stored));
+        return;
       }
+      // The pace drops moves, never the end: the width is where the pointer let go.
+      const endX = e.type === "pointerup" ? e.clientX : lastX;
+      if (endX === null || (lastX === null && endX === startX)) return;
+      const width = draggedWidth(startWidth, startX, endX, rtl);
+      if (width !== stored) storeWidth(width);
     };
     window.addEventListener("pointermove", onMove);
     window.addEventListener("pointerup", onUp);
