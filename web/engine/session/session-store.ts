@@ -20,6 +20,7 @@ import {
 import { isUnendedReply, stoppedReply } from "../reply/reply-states";
 import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../storage-health";
+import { whenPageLeaves } from "../write-pace";
 import { mergeModeSettings } from "./mode-settings";
 import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 import { repairSessionState } from "./session-repair";
@@ -531,4 +532,4 @@ export const StreamingControllers = {
 // A page that goes away (reload, close) ends its requests; stopped first, their replies are left
 // as a stop leaves them rather than failed by the broken connection. A page that is killed gets
 // no say: its replies are stopped when the next page loads them.
-if (typeof window !== "undefined") window.addEventListener("pagehide", () => StreamingControllers.stopAll());
+whenPageLeaves(() => StreamingControllers.stopAll());
