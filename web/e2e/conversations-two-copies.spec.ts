@@ -104,6 +104,7 @@ test("a copy opened while the other copy runs a reply follows it, and the finish
   // The later copy shows the reply as the first copy has it, still coming; the first copy never
   // shows its own reply stopped.
   await expect(lastBubble(later)).toContainText("Typing…");
+  await expect(lastBubble(later)).toBeInViewport();
   await expect(lastBubble(later)).toContainText("first part");
   await expect(lastBubble(later)).not.toContainText("second part");
   await expect(lastBubble(later)).not.toContainText("aborted");
