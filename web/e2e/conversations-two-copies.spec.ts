@@ -85,3 +85,54 @@ test.describe("two open copies of the app never undo each other's work", () => {
     });
   }
 });
+
+test("a copy opened while the other copy runs a reply follows it, and the finished reply stays whole in both", async ({ page, context }) => {
+  test.setTimeout(90_000);
+  // A reply that pauses after its first part: the copy that runs it has written all it has.
+  const chunks = ['0:"first part, "\n', '0:"second part"\n'];
+  const lastStored = async (p: Page) => (await storedSessions(p))[0]?.messages.at(-1);
+  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha")), seedSession("Beta talk", conversation(2, "beta"))]);
+  await signIn(page);
+  await chatReady(page);
+  await send(page, `::test:: raw ${JSON.stringify({ chunks, delayMs: 12_000 })}`);
+  await expect.poll(async () => (await lastStored(page))?.content).toBe("first part, ");
+  expect((await lastStored(page))?.streaming).toBe(true);
+
+  const later = await context.newPage();
+  await later.goto("/chat");
+  await chatReady(later);
+  // The later copy shows the reply as the first copy has it, still coming; the first copy never
+  // shows its own reply stopped.
+  await expect(lastBubble(later)).toContainText("Typing…");
+  await expect(lastBubble(later)).toBeInViewport();
+  await expect(lastBubble(later)).toContainText("first part");
+  await expect(lastBubble(later)).not.toContainText("second part");
+  await expect(lastBubble(later)).not.toContainText("aborted");
+  await expect(lastBubble(page)).toContainText("Typing…");
+  await expect(lastBubble(page)).not.toContainText("aborted");
+
+  // Each part comes after the pause, and so does the end.
+  await expect(lastBubble(page)).toContainText("second part", { timeout: 30_000 });
+  await expect(page.getByText("Typing…")).toHaveCount(0, { timeout: 30_000 });
+  await expect(lastBubble(later)).toContainText("first part, second part");
+  await expect(later.getByText("Typing…")).toHaveCount(0);
+
+  // The later copy writes (it selects another session), then the first one does.
+  const whole = { role: "assistant", streaming: false, content: "first part, second part" };
+  await rows(later).nth(1).getByRole("button").first().click();
+  await expect(lastBubble(later)).toContainText("beta 2");
+  expect(await lastStored(later)).toMatchObject(whole);
+  await page.bringToFront();
+  await rows(page).nth(1).getByRole("button").first().click();
+  await expect(lastBubble(page)).toContainText("beta 2");
+  await rows(page).nth(0).getByRole("button").first().click();
+  await expect(lastBubble(page)).toHaveText(/first part, second part/);
+  await expect(lastBubble(page)).not.toContainText("aborted");
+  await later.bringToFront();
+  await rows(later).nth(0).getByRole("button").first().click();
+  await expect(lastBubble(later)).toContainText("first part, second part");
+  await expect(lastBubble(later)).not.toContainText("aborted");
+  const stored = await lastStored(later);
+  expect(stored).toMatchObject(whole);
+  expect(stored?.isError).toBeUndefined();
+});

@@ -53,6 +53,17 @@ export function flushPendingWrites(): void {
   for (const pacer of [...pacers]) if (pacer.waiting) pacer.flush();
 }
 
+const leaving: Array<() => void> = [];
+
+/**
+ * Runs the task when the page is left, before what waits is written. The browser may have cut the
+ * page's connections already, and their failures are handled as soon as the first listener of
+ * `pagehide` returns: a task that must come before them (stopping the page's replies) goes here.
+ */
+export function whenPageLeaves(task: () => void): void {
+  leaving.push(task);
+}
+
 /** The pace of one document; `flush` writes its latest state. */
 export function writePacer(flush: () => void): WritePacer {
   let lastWriteAt = Number.NEGATIVE_INFINITY;
@@ -120,5 +131,8 @@ if (typeof window !== "undefined" && typeof document !== "undefined") {
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") flushPendingWrites();
   });
-  window.addEventListener("pagehide", flushPendingWrites);
+  window.addEventListener("pagehide", () => {
+    for (const task of leaving) task();
+    flushPendingWrites();
+  });
 }

@@ -1,5 +1,6 @@
 // When a streamed reply reaches the stored "chat-store": its intermediate states are coalesced,
-// its end and every other change are written at once, and nothing waits once the page is hidden.
+// its end and every other change are written at once, and nothing waits once the page is hidden;
+// and what another open copy writes of it never takes the place of this copy's text.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { restartPage } from "../../app/frame/restart-page";
 import { setLanguage } from "../../app/locales/language";
@@ -10,6 +11,7 @@ import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/s
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
 import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../write-pace";
 import { requestBotReply } from "./request-bot-reply";
+import { stoppedReply } from "./reply-states";
 
 vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
 
@@ -122,5 +124,50 @@ describe("a streamed reply's writes", () => {
     call.onFinish(text());
     await done;
     expect(stored()).toMatchObject({ content: text(), streaming: false });
+  });
+});
+
+describe("a reply this copy runs, when another copy stops it as left behind", () => {
+  // The document as another copy writes it after its load stopped the stored reply.
+  function stoppedElsewhere(): string {
+    const doc = JSON.parse(localStorage.getItem("chat-store")!) as { state: { sessions: { messages: Message[] }[] } };
+    const list = doc.state.sessions[0].messages;
+    list[list.length - 1] = stoppedReply(list[list.length - 1]);
+    return JSON.stringify(doc);
+  }
+  const announce = (text: string) => {
+    localStorage.setItem("chat-store", text);
+    window.dispatchEvent(new StorageEvent("storage", { key: "chat-store", newValue: text, storageArea: localStorage }));
+  };
+
+  it.each<[string, number]>([
+    ["with pieces not yet written", 5],
+    ["with nothing new since its last write", 0],
+  ])("keeps streaming its own text %s, and writes it back", async (_label, unwritten) => {
+    const { piece, text } = await startReply();
+    for (let i = 0; i < 6; i++) await piece();
+    setHasUserScrolled(true); // written at once
+    for (let i = 0; i < unwritten; i++) await piece();
+    const mine = shownReply();
+    expect(mine?.streaming).toBe(true);
+    announce(stoppedElsewhere());
+    expect(shownReply()).toEqual(mine);
+    // What waits is written at its turn; the next change writes it at once.
+    if (unwritten > 0) setHasUserScrolled(false);
+    expect(stored()).toEqual(mine);
+    call.onFinish(text());
+    expect(stored()).toMatchObject({ content: text(), streaming: false });
+  });
+
+  it("writes its end whole over a stop of the same text that storage got just before", async () => {
+    const { piece, text } = await startReply();
+    for (let i = 0; i < 6; i++) await piece();
+    setHasUserScrolled(true);
+    expect(stored()?.content).toBe(text());
+    // Written by the other copy; this page has not had its storage event yet.
+    localStorage.setItem("chat-store", stoppedElsewhere());
+    call.onFinish(text());
+    expect(shownReply()).toMatchObject({ content: text(), streaming: false });
+    expect(stored()).toEqual(shownReply());
   });
 });

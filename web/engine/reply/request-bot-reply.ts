@@ -73,13 +73,14 @@ export function requestBotReply(): Promise<void> {
         lastApplied = now;
         coalesceWrites(() => write({ content: fullText, streaming: true }));
       },
+      // The end is written while the request still counts as running here, so that a document
+      // another copy wrote meanwhile cannot take the place of this copy's version of the reply.
       onFinish: (text) => {
-        StreamingControllers.remove(messageId);
         write({ content: text, streaming: false });
+        StreamingControllers.remove(messageId);
         resolve();
       },
       onError: (error) => {
-        StreamingControllers.remove(messageId);
         const stopped = error.message.includes("aborted");
         const current = findMessage(sessionId, messageId);
         if (current) {
@@ -89,6 +90,7 @@ export function requestBotReply(): Promise<void> {
             streaming: false,
           });
         }
+        StreamingControllers.remove(messageId);
         console.error("[Chat] failed ", error);
         resolve();
       },

@@ -160,6 +160,54 @@ describe("replies that no request fills any more", () => {
     expect(getRecentMessages().map((m) => m.content)).toEqual(["why?", "again?", `Half${aborted}`, "now?"]);
   });
 
+  // Another open copy may still run the reply: what it writes of it replaces the stop.
+  describe("while another open copy writes", () => {
+    const loadedDoc = { state: { sessions: [{ ...goodSession, messages: [question, reply({ content: "Half", streaming: true })] }], activeSessionIndex: 0 }, version: 3.1 };
+    const announce = (state: unknown) => {
+      const text = JSON.stringify({ state, version: 3.1 });
+      localStorage.setItem("chat-store", text);
+      window.dispatchEvent(new StorageEvent("storage", { key: "chat-store", newValue: text, storageArea: localStorage }));
+    };
+    const storedReply = () => (JSON.parse(localStorage.getItem("chat-store")!) as typeof loadedDoc).state.sessions[0].messages[1];
+
+    it.each<[string, Record<string, unknown>]>([
+      ["its later text replaces the stop", reply({ content: "Half and more", streaming: true })],
+      ["its end replaces the stop", reply({ content: "Half and more.", streaming: false })],
+      ["the reply as it was loaded, written back by the copy that runs it, replaces the stop", reply({ content: "Half", streaming: true })],
+    ])("%s", async (_label, theirs) => {
+      const store = await loadWith(JSON.stringify(loadedDoc));
+      expect(storedReply()).toMatchObject({ content: `Half${aborted}`, streaming: false });
+      announce({ ...loadedDoc.state, sessions: [{ ...loadedDoc.state.sessions[0], messages: [question, theirs] }] });
+      expect(store.getState().sessions[0].messages[1]).toEqual(theirs);
+      expect(storedReply()).toEqual(theirs);
+    });
+
+    // Another copy writes between this page's read and its first write: it added a session, and
+    // left the reply as it was or wrote more of it.
+    it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
+      ["keeps the stop, and writes it, when the reply is as it was loaded", reply({ content: "Half", streaming: true }), { content: `Half${aborted}`, streaming: false }],
+      ["takes the later text instead of writing the stop over it", reply({ content: "Half and more", streaming: true }), { content: "Half and more", streaming: true }],
+    ])("%s in a document written just before the stop", async (_label, theirs, kept) => {
+      localStorage.setItem("chat-store", JSON.stringify(loadedDoc));
+      vi.resetModules();
+      const getItem = Storage.prototype.getItem;
+      const added = { ...goodSession, id: "s9", topic: "theirs", messages: [] };
+      let reads = 0;
+      const spy = vi.spyOn(Storage.prototype, "getItem").mockImplementation(function (this: Storage, key: string) {
+        if (key === "chat-store" && ++reads === 2) {
+          spy.mockRestore();
+          const sessions = [{ ...loadedDoc.state.sessions[0], messages: [question, theirs] }, added];
+          localStorage.setItem("chat-store", JSON.stringify({ ...loadedDoc, state: { ...loadedDoc.state, sessions } }));
+        }
+        return getItem.call(this, key);
+      });
+      const store = (await import("./session-store")).useSessionStore;
+      expect(store.getState().sessions.map((s) => s.id)).toEqual(["s1", "s9"]);
+      expect(store.getState().sessions[0].messages[1]).toMatchObject(kept);
+      expect(storedReply()).toMatchObject(kept);
+    });
+  });
+
   it("leaves the document as it was until the next write when nothing was left running", async () => {
     const text = JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: 0 }, version: 3.1 });
     await loadWith(text);

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Message, Session } from "../records";
-import { reconcileSessionState } from "./session-merge";
+import { stoppedReply } from "../reply/reply-states";
+import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 
 // Sessions written as "id:message,message" and messages as "id=content".
 function msg(spec: string): Message {
@@ -59,5 +60,46 @@ describe("merging another copy's chat-store", () => {
   it("moves the active index onto a neighbour when they deleted the active session", () => {
     const result = reconcileSessionState(state([ses("a"), ses("b"), ses("c")], 2), state([ses("a"), ses("b"), ses("c")], 2), state([ses("a"), ses("b")]));
     expect(result.state.activeSessionIndex).toBe(1);
+  });
+});
+
+describe("merging a reply that one copy runs and another stopped when it loaded", () => {
+  const reply = (content: string, streaming: boolean, more: Partial<Message> = {}) =>
+    ({ id: "r", time: "", role: "assistant", content, streaming, ...more }) as Message;
+  const loaded = reply("Half", true);
+  const stop = stoppedReply(loaded);
+  const later = reply("Half and more", true);
+  const finished = reply("Half and more, all of it", false);
+  const deleted = (m: Message) => ({ ...m, deleted: true });
+  const doc = (m: Message) => state([{ ...ses("a:q"), messages: [msg("q"), m] }]);
+  const running: ReplyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
+  const stoppedHere: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map([["r", stop]]) };
+
+  // holds, base, ours, theirs -> the reply merged, and whether it is written back
+  it.each<[string, ReplyHolds, Message, Message, Message, Message, boolean]>([
+    ["the running copy keeps its text over their stop", running, loaded, later, stop, later, true],
+    ["the running copy keeps its text over their stop when it got nothing new since", running, loaded, loaded, stop, loaded, true],
+    ["the running copy writes its end over their stop", running, later, finished, stop, finished, true],
+    ["the running copy takes their Delete with its own text", running, loaded, later, deleted(loaded), deleted(later), true],
+    ["the running copy has nothing to write back when they hold its version", running, loaded, later, later, later, false],
+    ["a stop at load gives way to their later version", stoppedHere, stop, stop, later, later, false],
+    ["a stop at load gives way to their later version that came before it was written", stoppedHere, loaded, stop, later, later, false],
+    ["a stop at load gives way to their finished reply", stoppedHere, loaded, stop, finished, finished, false],
+    ["a stop at load gives way to the running copy writing back what was loaded", stoppedHere, stop, stop, loaded, loaded, false],
+    ["a stop at load stays, and is written, over the document it was made from", stoppedHere, loaded, stop, loaded, stop, true],
+    ["a stop at load deleted here takes their text and keeps the Delete", stoppedHere, stop, deleted(stop), later, deleted(later), true],
+    ["a stop at load that then took their version is merged as usual", stoppedHere, later, later, finished, finished, false],
+    ["without holds, a reply both changed keeps this copy's text", { running: new Set(), stoppedAtLoad: new Map() }, loaded, stop, later, stop, true],
+  ])("%s", (_label, holds, base, ours, theirs, merged, differs) => {
+    const result = reconcileSessionState(doc(base), doc(ours), doc(theirs), holds);
+    expect((result.state.sessions as Session[])[0].messages).toEqual([msg("q"), merged]);
+    expect(result.differs).toBe(differs);
+  });
+
+  it("drops a stopped reply the other copy deleted with its session, and keeps the running copy's own sessions", () => {
+    const other = ses("b:x");
+    const result = reconcileSessionState(state([doc(stop).sessions[0], other]), state([doc(stop).sessions[0], other]), state([other]), stoppedHere);
+    expect(show(result.state.sessions)).toEqual(["b:x"]);
+    expect(result.differs).toBe(false);
   });
 });

@@ -4,8 +4,43 @@
 // what both changed keeps this copy's version member by member, and nothing that one side added is
 // lost. A session or message the other copy deleted goes unless this copy changed it meanwhile.
 // Which session is active, and the prompts on screen, stay this copy's own.
+//
+// A reply's text comes from the one copy that runs its request, and only that copy knows it is
+// still running: a copy that loads while another runs it cannot tell a live copy that has not
+// written lately from one that was killed, and stops the reply as left behind. So that neither
+// loses text:
+// - the copy that runs a reply keeps its own text and state of it, whatever the other wrote;
+// - a copy's stop of a reply at load is not its own change: while it still shows that stop, any
+//   other version the other copy writes replaces it.
 import { sameJson, sameListed, type Reconcile, type StoredState } from "../persist";
 import type { Message, Session } from "../records";
+
+/** What this copy knows of the replies it holds, beyond the documents. */
+export interface ReplyHolds {
+  /** Ids of the replies whose requests run in this copy. */
+  running: ReadonlySet<string>;
+  /** The stops this copy made of replies it found left running when it loaded, by id. */
+  stoppedAtLoad: ReadonlyMap<string, Message>;
+}
+
+const NO_HOLDS: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map() };
+
+// What a reply's request writes into its message; the rest of the message is the user's.
+const REPLY_MEMBERS = ["content", "streaming", "isError"] as const;
+
+function sameReply(a: Message, b: Message): boolean {
+  return REPLY_MEMBERS.every((key) => a[key] === b[key]);
+}
+
+/** The message with the reply members of `from`. */
+function withReplyOf(message: Message, from: Message): Message {
+  const out: Record<string, unknown> = { ...message };
+  for (const key of REPLY_MEMBERS) {
+    if (key in from) out[key] = from[key];
+    else delete out[key];
+  }
+  return out as unknown as Message;
+}
 
 interface Merged<T> {
   value: T;
@@ -128,10 +163,73 @@ function sessionsOf(state: StoredState): Session[] {
   return Array.isArray(state.sessions) ? (state.sessions as Session[]) : [];
 }
 
+// The sessions with `change` laid over their messages; the same objects where it changes nothing.
+function changeMessages(sessions: Session[], change: (message: Message) => Message): Session[] {
+  let changed = false;
+  const out = sessions.map((session) => {
+    if (!Array.isArray(session.messages)) return session;
+    let list: Message[] | null = null;
+    for (let i = 0; i < session.messages.length; i++) {
+      const message = session.messages[i];
+      if (typeof message !== "object" || message === null) continue;
+      const next = change(message);
+      if (next === message) continue;
+      list ??= session.messages.slice();
+      list[i] = next;
+    }
+    if (!list) return session;
+    changed = true;
+    return { ...session, messages: list };
+  });
+  return changed ? out : sessions;
+}
+
+function* messagesIn(sessions: Session[]): Generator<Message> {
+  for (const session of sessions) {
+    if (!Array.isArray(session.messages)) continue;
+    for (const message of session.messages) if (typeof message === "object" && message !== null) yield message;
+  }
+}
+
+// The documents as the merge is to see them. A reply this copy runs: theirs holds this copy's
+// text and state of it. A load-time stop this copy still shows: the base holds the stop, so it
+// counts as no change of this copy's, and theirs holds it when they left the reply as it was.
+function seenBy(holds: ReplyHolds, base: Session[], ours: Session[], theirs: Session[]): { base: Session[]; theirs: Session[] } {
+  if (holds.running.size === 0 && holds.stoppedAtLoad.size === 0) return { base, theirs };
+  const running = new Map<string, Message>();
+  const stops = new Map<string, Message>();
+  for (const message of messagesIn(ours)) {
+    if (holds.running.has(message.id)) running.set(message.id, message);
+    const stop = holds.stoppedAtLoad.get(message.id);
+    if (stop && sameReply(message, stop)) stops.set(message.id, stop);
+  }
+  if (running.size === 0 && stops.size === 0) return { base, theirs };
+  const known = new Map<string, Message>();
+  if (stops.size > 0) for (const message of messagesIn(base)) if (stops.has(message.id)) known.set(message.id, message);
+  const asStopped = (message: Message) => {
+    const stop = stops.get(message.id);
+    return stop && !sameReply(message, stop) ? withReplyOf(message, stop) : message;
+  };
+  return {
+    base: stops.size === 0 ? base : changeMessages(base, asStopped),
+    theirs: changeMessages(theirs, (message) => {
+      const mine = running.get(message.id);
+      if (mine) return sameReply(mine, message) ? message : withReplyOf(message, mine);
+      // A reply they left as it was keeps this copy's stop; one they changed is their later version.
+      const before = known.get(message.id);
+      return before && sameReply(message, before) ? asStopped(message) : message;
+    }),
+  };
+}
+
 /** The chat-store merge of another copy's document; see the top of this file. */
-export const reconcileSessionState: Reconcile = (base, ours, theirs) => {
+export function reconcileSessionState(base: StoredState, ours: StoredState, theirs: StoredState, holds: ReplyHolds = NO_HOLDS): ReturnType<Reconcile> {
   const ourSessions = sessionsOf(ours);
-  const merged = mergeSessions(sessionsOf(base), ourSessions, sessionsOf(theirs));
+  const theirSessions = sessionsOf(theirs);
+  const seen = seenBy(holds, sessionsOf(base), ourSessions, theirSessions);
+  const merged = mergeSessions(seen.base, ourSessions, seen.theirs);
+  // Their document lacks what this copy keeps of a reply it runs, or of its stop.
+  const differs = merged.differs || seen.theirs !== theirSessions;
   const activeId = ourSessions[typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0]?.id;
   const kept = merged.value.findIndex((s) => s.id === activeId);
   const active = typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0;
@@ -140,5 +238,5 @@ export const reconcileSessionState: Reconcile = (base, ours, theirs) => {
   if (typeof theirs.lastUpdateTime === "number" && typeof ours.lastUpdateTime === "number") {
     state.lastUpdateTime = Math.max(theirs.lastUpdateTime, ours.lastUpdateTime);
   }
-  return { state, differs: merged.differs };
-};
+  return { state, differs };
+}

@@ -20,8 +20,9 @@ import {
 import { isUnendedReply, stoppedReply } from "../reply/reply-states";
 import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../storage-health";
+import { whenPageLeaves } from "../write-pace";
 import { mergeModeSettings } from "./mode-settings";
-import { reconcileSessionState } from "./session-merge";
+import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 import { repairSessionState } from "./session-repair";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
@@ -64,6 +65,16 @@ export function movedIndex(active: number, from: number, to: number): number {
   return active;
 }
 
+// The stops this page made, when it loaded, of replies it found left running, by id. Another open
+// copy may still be running one of them: the merge lets that copy's next version replace the stop.
+const stoppedAtLoad = new Map<string, Message>();
+
+function replyHolds(): ReplyHolds {
+  const controllers = useSessionStore.getState().streamingControllers;
+  const running = new Set(Object.keys(controllers).filter((id) => controllers[id]));
+  return { running, stoppedAtLoad };
+}
+
 export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
   {
     sessions: [],
@@ -95,7 +106,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     version: SESSION_STORE_VERSION,
     runtimeOnly: ["streamingControllers"],
     repair: repairSessionState,
-    reconcile: reconcileSessionState,
+    reconcile: (base, ours, theirs) => reconcileSessionState(base, ours, theirs, replyHolds()),
   },
 );
 
@@ -116,13 +127,20 @@ dropPromptsWithoutHandlers();
 
 // A reply's request lives only as long as the page that sent it. A reply stored before its first
 // piece or while it streamed has no request after a load: it would show "Typing…" for good, and
-// its placeholder would be sent as an answer. It is put in the state the Stop action leaves.
+// its placeholder would be sent as an answer. It is put in the state the Stop action leaves, and
+// written: a copy of the page that still runs it answers with its own version, which replaces
+// the stop here; when none does, the stop is what stays stored.
 function stopRepliesLeftRunning(): void {
   const { sessions, streamingControllers } = state();
   const leftRunning = (m: Message) => isUnendedReply(m) && !streamingControllers[m.id];
   if (!sessions.some((s) => s.messages.some(leftRunning))) return;
+  const stop = (m: Message) => {
+    const stopped = stoppedReply(m);
+    stoppedAtLoad.set(m.id, stopped);
+    return stopped;
+  };
   const next = sessions.map((s) =>
-    s.messages.some(leftRunning) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stoppedReply(m) : m)) } : s,
+    s.messages.some(leftRunning) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stop(m) : m)) } : s,
   );
   useSessionStore.setState({ sessions: next });
 }
@@ -514,4 +532,4 @@ export const StreamingControllers = {
 // A page that goes away (reload, close) ends its requests; stopped first, their replies are left
 // as a stop leaves them rather than failed by the broken connection. A page that is killed gets
 // no say: its replies are stopped when the next page loads them.
-if (typeof window !== "undefined") window.addEventListener("pagehide", () => StreamingControllers.stopAll());
+whenPageLeaves(() => StreamingControllers.stopAll());
