@@ -1,13 +1,40 @@
-// The page's one client of the hosted backend; only its authentication part is used.
-import { createClient, type SupabaseClient } from "@supabase/supabase-js";
+// The page's one client of the hosted backend. Only sign-in is used, so only the library's
+// authentication client is built: the database, realtime, storage and functions clients that the
+// full client brings would load with the entry and never run. Its address, headers and storage
+// key are those the full client gives its authentication part, so a session stored by either is
+// the same session.
+import { AuthClient } from "@supabase/supabase-js";
 import { getBackendConfig } from "../app/config/build-settings";
 
-let client: SupabaseClient | null = null;
+export type BackendClient = InstanceType<typeof AuthClient>;
 
-export function getBackendClient(): SupabaseClient {
+/** "sb-<first label of the host>-auth-token", the key the library keeps its session under. */
+export function sessionStorageKey(backendUrl: URL): string {
+  return `sb-${backendUrl.hostname.split(".")[0]}-auth-token`;
+}
+
+/** The authentication client for a backend address and its anonymous client key. */
+export function createBackendClient(url: string, anonKey: string): BackendClient {
+  const trimmed = url.trim();
+  if (!/^https?:\/\//i.test(trimmed)) throw new Error("Invalid backend address: it must be an HTTP or HTTPS URL.");
+  const base = new URL(trimmed.endsWith("/") ? trimmed : `${trimmed}/`);
+  return new AuthClient({
+    url: new URL("auth/v1", base).href,
+    headers: { Authorization: `Bearer ${anonKey}`, apikey: anonKey },
+    storageKey: sessionStorageKey(base),
+    autoRefreshToken: true,
+    persistSession: true,
+    detectSessionInUrl: true,
+    flowType: "implicit",
+  });
+}
+
+let client: BackendClient | null = null;
+
+export function getBackendClient(): BackendClient {
   if (!client) {
     const { url, anonKey } = getBackendConfig();
-    client = createClient(url, anonKey);
+    client = createBackendClient(url, anonKey);
   }
   return client;
 }
