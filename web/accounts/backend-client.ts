@@ -3,7 +3,14 @@
 // full client brings would load with the entry and never run. Its address, headers and storage
 // key are those the full client gives its authentication part, so a session stored by either is
 // the same session.
-import { AuthClient } from "@supabase/supabase-js";
+//
+// The library serialises its calls on a lock. Its browser default is a web lock, shared with the
+// page's other tabs, whose every grant is a round trip to another process: the start-up's checks
+// (the frame's, the home page's and the header's, each a few calls) queued on it one after the
+// other, and the home page waited for them. The lock here holds within the page; tabs still share
+// the session through storage and the library's broadcasts, and a refresh two tabs make at once
+// is one the backend answers alike within its reuse allowance.
+import { AuthClient, processLock } from "@supabase/supabase-js";
 import { getBackendConfig } from "../app/config/build-settings";
 
 export type BackendClient = InstanceType<typeof AuthClient>;
@@ -26,6 +33,7 @@ export function createBackendClient(url: string, anonKey: string): BackendClient
     persistSession: true,
     detectSessionInUrl: true,
     flowType: "implicit",
+    lock: processLock,
   });
 }
 
