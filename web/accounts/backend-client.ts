@@ -20,11 +20,15 @@ export function sessionStorageKey(backendUrl: URL): string {
   return `sb-${backendUrl.hostname.split(".")[0]}-auth-token`;
 }
 
-/** The authentication client for a backend address and its anonymous client key. */
-export function createBackendClient(url: string, anonKey: string): BackendClient {
+function backendBase(url: string): URL {
   const trimmed = url.trim();
   if (!/^https?:\/\//i.test(trimmed)) throw new Error("Invalid backend address: it must be an HTTP or HTTPS URL.");
-  const base = new URL(trimmed.endsWith("/") ? trimmed : `${trimmed}/`);
+  return new URL(trimmed.endsWith("/") ? trimmed : `${trimmed}/`);
+}
+
+/** The authentication client for a backend address and its anonymous client key. */
+export function createBackendClient(url: string, anonKey: string): BackendClient {
+  const base = backendBase(url);
   return new AuthClient({
     url: new URL("auth/v1", base).href,
     headers: { Authorization: `Bearer ${anonKey}`, apikey: anonKey },
@@ -38,11 +42,19 @@ export function createBackendClient(url: string, anonKey: string): BackendClient
 }
 
 let client: BackendClient | null = null;
+let sessionKey = "";
 
 export function getBackendClient(): BackendClient {
   if (!client) {
     const { url, anonKey } = getBackendConfig();
     client = createBackendClient(url, anonKey);
+    sessionKey = sessionStorageKey(backendBase(url));
   }
   return client;
+}
+
+/** Whether local storage holds the library's session entry. */
+export function hasStoredBackendSession(): boolean {
+  getBackendClient();
+  return localStorage.getItem(sessionKey) !== null;
 }
