@@ -36,7 +36,7 @@ test.describe("the home page's hero", () => {
     const states: string[] = [];
     (window as unknown as { __hero: string[] }).__hero = states;
     new MutationObserver(() => {
-      const title = [...document.querySelectorAll("h1")].find((h) => h.textContent === "Better AI Chatbot");
+      const title = Array.from(document.querySelectorAll("h1")).find((h) => h.textContent === "Better AI Chatbot");
       if (!title) return;
       const state = getComputedStyle(title).visibility === "hidden" ? "hidden" : "shown";
       if (states[states.length - 1] !== state) states.push(state);
