@@ -63,7 +63,7 @@ describe("the backend client", () => {
     ["https://abcdefgh.supabase.co", "sb-abcdefgh-auth-token"],
     ["http://localhost:8000/", "sb-localhost-auth-token"],
   ])("keeps the session of %s under %s", (url, key) => {
-    expect(sessionStorageKey(new URL(url))).toBe(key);
+    expect(sessionStorageKey(url)).toBe(key);
   });
 
   it.each(["", "127.0.0.1:54321", "ftp://example.com"])("refuses %j as the backend address", (url) => {

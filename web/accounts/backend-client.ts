@@ -16,8 +16,8 @@ import { getBackendConfig } from "../app/config/build-settings";
 export type BackendClient = InstanceType<typeof AuthClient>;
 
 /** "sb-<first label of the host>-auth-token", the key the library keeps its session under. */
-export function sessionStorageKey(backendUrl: URL): string {
-  return `sb-${backendUrl.hostname.split(".")[0]}-auth-token`;
+export function sessionStorageKey(backendUrl: string): string {
+  return `sb-${backendBase(backendUrl).hostname.split(".")[0]}-auth-token`;
 }
 
 function backendBase(url: string): URL {
@@ -32,7 +32,7 @@ export function createBackendClient(url: string, anonKey: string): BackendClient
   return new AuthClient({
     url: new URL("auth/v1", base).href,
     headers: { Authorization: `Bearer ${anonKey}`, apikey: anonKey },
-    storageKey: sessionStorageKey(base),
+    storageKey: sessionStorageKey(url),
     autoRefreshToken: true,
     persistSession: true,
     detectSessionInUrl: true,
@@ -42,19 +42,24 @@ export function createBackendClient(url: string, anonKey: string): BackendClient
 }
 
 let client: BackendClient | null = null;
-let sessionKey = "";
+let storageKey = "";
 
 export function getBackendClient(): BackendClient {
   if (!client) {
     const { url, anonKey } = getBackendConfig();
     client = createBackendClient(url, anonKey);
-    sessionKey = sessionStorageKey(backendBase(url));
+    storageKey = sessionStorageKey(url);
   }
   return client;
 }
 
+/** The local-storage key of the library's own session entry. */
+export function backendSessionKey(): string {
+  getBackendClient();
+  return storageKey;
+}
+
 /** Whether local storage holds the library's session entry. */
 export function hasStoredBackendSession(): boolean {
-  getBackendClient();
-  return localStorage.getItem(sessionKey) !== null;
+  return localStorage.getItem(backendSessionKey()) !== null;
 }
