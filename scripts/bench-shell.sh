@@ -2,9 +2,11 @@
 # Shell benchmarks on a release build; prints figures and asserts nothing about them:
 #  - serving one request (lookup + Brotli decode) against decoding the stream alone, and the
 #    executable's size against its compressed assets (bench_assets);
-#  - start-up until the window shows the settled page, and the summed RSS and PSS of the whole
-#    process tree once it has settled, against WebKitGTK's MiniBrowser opening the same web build
-#    on the same viewport, with the local backend running (bench_startup, under Xvfb).
+#  - start-up until the window shows the page and holds it (a still picture without the page's
+#    own content does not count), and the summed RSS and PSS of the whole process tree once it
+#    has settled, against WebKitGTK's MiniBrowser opening the same web build and a blank page, both
+#    on the shell's rendering path and the same viewport, with the local backend running
+#    (bench_startup, under Xvfb); prints the ratios against their aims.
 # Ports: BENCH_BACKEND_PORT (backend, default 18980) and BENCH_PREVIEW_PORT (MiniBrowser's page
 # server, default 14480). BENCH_RUNS runs of each program (default 5).
 set -euo pipefail

@@ -2,9 +2,11 @@ import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-plugins";
 
-// The libraries the entry imports first, in two chunks of their own the page preloads.
+// The libraries the entry imports first, in a chunk of their own the page preloads. The UI
+// library is left to the bundler: the parts the first screen uses go with the entry, and each
+// part only a later page or the palette uses goes with that page's chunk. Forcing every part into
+// one preloaded chunk made the page load all of them before its first frame.
 const VENDOR = ["react", "react-dom", "scheduler", "react-router", "zustand", "immer", "jotai", "@supabase"];
-const UI = ["@mantine", "@floating-ui", "react-remove-scroll", "react-textarea-autosize", "clsx"];
 
 function packageOf(id: string): string | null {
   const m = /node_modules\/((?:@[^/]+\/)?[^/]+)/.exec(id);
@@ -16,11 +18,6 @@ function chunkFor(id: string): string | undefined {
   // Styles stay with the entry, so the page links one stylesheet.
   if (!pkg || id.endsWith(".css")) return undefined;
   if (VENDOR.some((p) => pkg === p || pkg.startsWith(p + "/"))) return "vendor";
-  // The palette's spotlight is left to the bundler: its store goes with the page, the component
-  // with the palette's lazy chunk. Naming it (or the UI parts it shares with the library's index)
-  // made two chunks import each other, and one then read the other's exports before they existed.
-  if (pkg === "@mantine/spotlight") return undefined;
-  if (UI.some((p) => pkg === p || pkg.startsWith(p + "/") || pkg.startsWith(p + "-"))) return "mantine";
   return undefined;
 }
 

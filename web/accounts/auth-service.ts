@@ -1,6 +1,6 @@
 // Thin wrapper over the hosted backend's authentication: result records and plain values, never throws.
-import type { Session, Subscription, SupabaseClient, User } from "@supabase/supabase-js";
-import { backendSessionKey, getBackendClient } from "./backend-client";
+import type { Session, Subscription, User } from "@supabase/supabase-js";
+import { backendSessionKey, getBackendClient, type BackendClient } from "./backend-client";
 
 export interface AuthResult {
   success: boolean;
@@ -19,13 +19,13 @@ function errorText(error: unknown): string {
 export class AuthService {
   /** `sessionKey`: the local-storage key under which the library keeps its session. */
   constructor(
-    private readonly client: SupabaseClient,
+    private readonly client: BackendClient,
     private readonly sessionKey: string,
   ) {}
 
   async signIn(email: string, password: string): Promise<AuthResult> {
     try {
-      const { data, error } = await this.client.auth.signInWithPassword({ email, password });
+      const { data, error } = await this.client.signInWithPassword({ email, password });
       if (error) return { success: false, error: error.message };
       return { success: true, user: data.user };
     } catch (error) {
@@ -35,7 +35,7 @@ export class AuthService {
 
   async signOut(): Promise<AuthResult> {
     try {
-      const { error } = await this.client.auth.signOut();
+      const { error } = await this.client.signOut();
       if (error) return { success: false, error: error.message };
       return { success: true };
     } catch (error) {
@@ -51,7 +51,7 @@ export class AuthService {
   async forgetSession(): Promise<void> {
     try {
       localStorage.removeItem(this.sessionKey);
-      const { error } = await this.client.auth.signOut({ scope: "local" });
+      const { error } = await this.client.signOut({ scope: "local" });
       if (error) console.error("Error forgetting the session:", error.message);
     } catch (error) {
       console.error("Error forgetting the session:", error);
@@ -60,7 +60,7 @@ export class AuthService {
 
   async getCurrentUser(): Promise<User | null> {
     try {
-      const { data, error } = await this.client.auth.getUser();
+      const { data, error } = await this.client.getUser();
       if (error) return null;
       return data.user;
     } catch (error) {
@@ -70,7 +70,7 @@ export class AuthService {
   }
 
   getSession(): Promise<Session | null> {
-    return this.sessionFrom(() => this.client.auth.getSession(), "Error getting session:");
+    return this.sessionFrom(() => this.client.getSession(), "Error getting session:");
   }
 
   async getJWTToken(): Promise<string | null> {
@@ -84,7 +84,7 @@ export class AuthService {
   }
 
   refreshSession(): Promise<Session | null> {
-    return this.sessionFrom(() => this.client.auth.refreshSession(), "Error refreshing session:");
+    return this.sessionFrom(() => this.client.refreshSession(), "Error refreshing session:");
   }
 
   // A library call's session, or null with the failure logged, whether it was answered or thrown.
@@ -107,7 +107,7 @@ export class AuthService {
 
   onAuthStateChange(callback: (user: User | null) => void): AuthSubscription {
     try {
-      const { data } = this.client.auth.onAuthStateChange((_event, session) => callback(session?.user ?? null));
+      const { data } = this.client.onAuthStateChange((_event, session) => callback(session?.user ?? null));
       return data;
     } catch (error) {
       console.error("Error subscribing to auth changes:", error);

@@ -1,23 +1,54 @@
-// The page's one client of the hosted backend; only its authentication part is used.
-import { createClient, type SupabaseClient } from "@supabase/supabase-js";
+// The page's one client of the hosted backend. Only sign-in is used, so only the library's
+// authentication client is built: the database, realtime, storage and functions clients that the
+// full client brings would load with the entry and never run. Its address, headers and storage
+// key are those the full client gives its authentication part, so a session stored by either is
+// the same session.
+//
+// The library serialises its calls on a lock. Its browser default is a web lock, shared with the
+// page's other tabs, whose every grant is a round trip to another process: the start-up's checks
+// (the frame's, the home page's and the header's, each a few calls) queued on it one after the
+// other, and the home page waited for them. The lock here holds within the page; tabs still share
+// the session through storage and the library's broadcasts, and a refresh two tabs make at once
+// is one the backend answers alike within its reuse allowance.
+import { AuthClient, processLock } from "@supabase/supabase-js";
 import { getBackendConfig } from "../app/config/build-settings";
 
-let client: SupabaseClient | null = null;
-let storageKey = "";
+export type BackendClient = InstanceType<typeof AuthClient>;
 
-/**
- * Where the library keeps its session: the name it would choose itself, given explicitly so the
- * page can forget a session that the backend could not be told about.
- */
+/** "sb-<first label of the host>-auth-token", the key the library keeps its session under. */
 export function sessionStorageKey(backendUrl: string): string {
-  return `sb-${new URL(backendUrl).hostname.split(".")[0]}-auth-token`;
+  return `sb-${backendBase(backendUrl).hostname.split(".")[0]}-auth-token`;
 }
 
-export function getBackendClient(): SupabaseClient {
+function backendBase(url: string): URL {
+  const trimmed = url.trim();
+  if (!/^https?:\/\//i.test(trimmed)) throw new Error("Invalid backend address: it must be an HTTP or HTTPS URL.");
+  return new URL(trimmed.endsWith("/") ? trimmed : `${trimmed}/`);
+}
+
+/** The authentication client for a backend address and its anonymous client key. */
+export function createBackendClient(url: string, anonKey: string): BackendClient {
+  const base = backendBase(url);
+  return new AuthClient({
+    url: new URL("auth/v1", base).href,
+    headers: { Authorization: `Bearer ${anonKey}`, apikey: anonKey },
+    storageKey: sessionStorageKey(url),
+    autoRefreshToken: true,
+    persistSession: true,
+    detectSessionInUrl: true,
+    flowType: "implicit",
+    lock: processLock,
+  });
+}
+
+let client: BackendClient | null = null;
+let storageKey = "";
+
+export function getBackendClient(): BackendClient {
   if (!client) {
     const { url, anonKey } = getBackendConfig();
+    client = createBackendClient(url, anonKey);
     storageKey = sessionStorageKey(url);
-    client = createClient(url, anonKey, { auth: { storageKey } });
   }
   return client;
 }
@@ -26,4 +57,9 @@ export function getBackendClient(): SupabaseClient {
 export function backendSessionKey(): string {
   getBackendClient();
   return storageKey;
+}
+
+/** Whether local storage holds the library's session entry. */
+export function hasStoredBackendSession(): boolean {
+  return localStorage.getItem(backendSessionKey()) !== null;
 }

@@ -185,6 +185,26 @@ describe("the backend's current-user call", () => {
   });
 });
 
+describe("whether a sign-in is stored", () => {
+  it.each([
+    ["nothing", {}, false],
+    ["only the member record", { membershipInfo: '{"userId":"u","email":"a@b.c","membership":"MEMBER"}' }, false],
+    ["a cached token", { supabase_auth_token: "cached-token" }, true],
+    ["the library's session", { "sb-127-auth-token": '{"access_token":"t"}' }, true],
+  ])("with %s: %s", (_label, stored: Record<string, string>, expected) => {
+    for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
+    expect(cache.hasStoredSignIn()).toBe(expected);
+  });
+
+  it("is true once a sign-in went through and false after the sign-out", async () => {
+    await signedIn();
+    expect(cache.hasStoredSignIn()).toBe(true);
+    await authService.signOut();
+    await cache.clearAuthToken();
+    expect(cache.hasStoredSignIn()).toBe(false);
+  });
+});
+
 describe("cached token without a library session", () => {
   it.each([
     ["a second left", true, 1],

@@ -2,6 +2,7 @@
 // It follows the backend library's session while there is one, and alone carries a sign-in
 // until its expiry, when one refresh is tried.
 import { authService } from "./auth-service";
+import { hasStoredBackendSession } from "./backend-client";
 import type { Membership } from "./membership";
 
 export const TOKEN_KEY = "supabase_auth_token";
@@ -17,6 +18,14 @@ export interface AuthUserInfo {
 function writeToken(token: string, expiresAt: number): void {
   localStorage.setItem(TOKEN_KEY, token);
   localStorage.setItem(TOKEN_EXPIRY_KEY, String(expiresAt));
+}
+
+/**
+ * Whether local storage holds anything a sign-in check could find: the library's session or a
+ * cached token. Without either, every check ends signed out.
+ */
+export function hasStoredSignIn(): boolean {
+  return localStorage.getItem(TOKEN_KEY) !== null || hasStoredBackendSession();
 }
 
 /** The bearer token for the AI chat service, or null when nobody is signed in. */

@@ -13,6 +13,8 @@ import { preview } from "vite";
 import { webDir } from "../e2e/local-env.mjs";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
+// What the page may load before it runs, gzip.
+const ENTRY_AIM_KB = 250;
 // Lazy pages, the Markdown view, and what modes load on use: the event parser and the seed texts.
 const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "parse-event", "context-seeds"];
 
@@ -48,23 +50,27 @@ function sizes(dist) {
   console.log(`  entry chunk ${entry}: ${kb(gz(path.join(dist, entry)))}`);
   for (const p of preloads) console.log(`  preloaded ${p}: ${kb(gz(path.join(dist, p)))}`);
   const jsTotal = graph.reduce((n, f) => n + gz(path.join(dist, f)), 0);
-  console.log(`  entry + its static imports (${graph.length} files): ${kb(jsTotal)}`);
+  const aim = ENTRY_AIM_KB * 1024;
+  console.log(`  entry + its static imports (${graph.length} files): ${kb(jsTotal)}` +
+    `  (aim <= ${ENTRY_AIM_KB} KB: ${jsTotal <= aim ? "met" : "missed"})`);
   for (const s of styles) console.log(`  stylesheet ${s}: ${kb(gz(path.join(dist, s)))}`);
   console.log(`  lazy pages, Markdown view, parser, seeds in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`);
 }
 
 const BARE = "<!doctype html><html><head><meta charset=\"utf-8\"><title>bare</title></head><body><p>bare</p></body></html>\n";
 
-// Time of the frame after the hero title is in the document: the home page's first paint.
+// Time of the frame after the hero title is in the document and shown: the home page's first paint.
 const PROBE = () => {
   const mark = () => {
-    const found = [...document.querySelectorAll("h1")].some((h) => h.textContent === "Better AI Chatbot");
+    const found = [...document.querySelectorAll("h1")].some(
+      (h) => h.textContent === "Better AI Chatbot" && getComputedStyle(h).visibility !== "hidden",
+    );
     if (!found) return false;
     requestAnimationFrame(() => setTimeout(() => { window.__homePaint = performance.now(); }, 0));
     return true;
   };
   const watch = new MutationObserver(() => { if (mark()) watch.disconnect(); });
-  watch.observe(document, { childList: true, subtree: true });
+  watch.observe(document, { childList: true, subtree: true, attributes: true });
 };
 
 async function firstPaint(browser, url, home) {

@@ -33,7 +33,7 @@ test("with the service worker in control and no network, reloading /settings sti
 test("the page's head and static files", async ({ page, request }) => {
   await page.goto("/");
   const head = await page.evaluate(() =>
-    Array.from(document.head.children).slice(0, 17).map((e) => `${e.tagName.toLowerCase()} ${e.getAttribute("rel") ?? e.getAttribute("name") ?? e.getAttribute("charset") ?? ""}`.trim()),
+    Array.from(document.head.children).slice(0, 16).map((e) => `${e.tagName.toLowerCase()} ${e.getAttribute("rel") ?? e.getAttribute("name") ?? e.getAttribute("charset") ?? ""}`.trim()),
   );
   expect(head).toEqual([
     "meta UTF-8",
@@ -49,7 +49,6 @@ test("the page's head and static files", async ({ page, request }) => {
     "meta apple-mobile-web-app-capable",
     "meta theme-color",
     "script",
-    "link modulepreload",
     "link modulepreload",
     "link stylesheet",
     "link manifest",

@@ -1,5 +1,6 @@
 import { spawnSync } from "node:child_process";
 import path from "node:path";
+import type { Page } from "@playwright/test";
 import type { PreviewServer } from "vite";
 import { frameReady, sidebar } from "./app-helpers";
 import { storedSessions } from "./chat/chat-helpers";
@@ -26,6 +27,36 @@ test.describe("first start", () => {
       "content",
       JSON.stringify({ buildMode: "export", isApp: false, version: "v1.0.0", commitDate: "unknown", commitHash: "unknown" }),
     );
+  });
+});
+
+test.describe("the home page's hero", () => {
+  // Every state the hero block had in the document since the page started: shown or hidden.
+  const watchHero = () => {
+    const states: string[] = [];
+    (window as unknown as { __hero: string[] }).__hero = states;
+    new MutationObserver(() => {
+      const title = Array.from(document.querySelectorAll("h1")).find((h) => h.textContent === "Better AI Chatbot");
+      if (!title) return;
+      const state = getComputedStyle(title).visibility === "hidden" ? "hidden" : "shown";
+      if (states[states.length - 1] !== state) states.push(state);
+    }).observe(document, { subtree: true, childList: true, attributes: true });
+  };
+  const heroStates = (page: Page) => page.evaluate(() => (window as unknown as { __hero: string[] }).__hero);
+
+  test("signed out, it is shown from the moment it is in the page", async ({ page }) => {
+    await page.addInitScript(watchHero);
+    await page.goto("/");
+    await expect(page.getByRole("heading", { name: "Better AI Chatbot" })).toBeInViewport();
+    expect(await heroStates(page)).toEqual(["shown"]);
+  });
+
+  test("a member never sees it, not even before the home page's own sign-in check ends", async ({ page }) => {
+    await signIn(page);
+    await page.addInitScript(watchHero);
+    await page.goto("/");
+    await expect(page.getByRole("heading", { name: "Tallowmere" })).toBeInViewport();
+    expect(await heroStates(page)).not.toContain("shown");
   });
 });
 

@@ -89,3 +89,22 @@ test.describe("the command palette", () => {
     expect((await storedSessions(page)).map((s) => s.topic)).toEqual(["First", "Second"]);
   });
 });
+
+test.describe("the command palette while the page starts", () => {
+  test("Ctrl+K pressed before the palette has loaded opens it once it has", async ({ page }) => {
+    // The palette's module is held back until the key has been pressed.
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route(/\/assets\/PaletteSpotlight-[^/]*\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto("/");
+    await expect(page.getByRole("heading", { name: "Better AI Chatbot" })).toBeInViewport();
+    await page.keyboard.press("Control+KeyK");
+    release();
+    await expect(paletteSearch(page)).toBeVisible();
+    await expect(paletteSearch(page)).toBeFocused();
+    await expect(page.getByPlaceholder("Ask anything...")).toHaveValue("");
+  });
+});

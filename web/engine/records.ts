@@ -169,14 +169,32 @@ export function newId(): string {
   return nanoid();
 }
 
+/** A message's time: the date and time as locale text. */
+export function messageTime(date: Date = new Date()): string {
+  return date.toLocaleString();
+}
+
 export function newMessage(overrides: Partial<Message> = {}): Message {
   return {
     id: newId(),
-    time: new Date().toLocaleString(),
+    time: messageTime(),
     role: "user",
     content: "",
     ...overrides,
   };
+}
+
+/**
+ * A message made now whose time text is written when first read. The first date a page formats
+ * loads the locale's calendar data, which takes tens of milliseconds: a message made while the
+ * page starts would add them to the start. The text is the one formatting at once would give.
+ */
+export function newMessageTimedLazily(overrides: Partial<Omit<Message, "time">> = {}): Message {
+  const made = new Date();
+  let text: string | undefined;
+  const message = { id: newId() } as Message;
+  Object.defineProperty(message, "time", { enumerable: true, get: () => (text ??= messageTime(made)) });
+  return Object.assign(message, { role: "user", content: "", ...overrides });
 }
 
 export function greetingMessage(): Message {

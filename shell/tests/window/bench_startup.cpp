@@ -1,9 +1,11 @@
 // Start-up to the settled page and the memory of the whole process tree: the shell against
-// WebKitGTK's MiniBrowser opening the same web build on the same 960 x 600 viewport, with the
-// local backend running (started by scripts/bench-shell.sh). Prints figures, asserts nothing.
+// WebKitGTK's MiniBrowser opening the same web build, and against MiniBrowser opening a blank
+// page, both on the shell's rendering path and the same 960 x 600 viewport, with the local
+// backend running (started by scripts/bench-shell.sh). Prints figures, asserts nothing.
 //   bench_startup <tallowmere executable> <web build folder> [runs]
 // The web build must point at the backend; MiniBrowser loads it over HTTP from 127.0.0.1 on
-// BENCH_PREVIEW_PORT (default 14480), an origin the backend must allow.
+// BENCH_PREVIEW_PORT (default 14480), an origin the backend must allow. With BENCH_STARTUP_FRAMES
+// set to a folder, the frame each run settled on is written there (PPM), to look at.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <arpa/inet.h>
@@ -22,19 +24,24 @@
 #include <thread>
 
 #include "harness.hpp"
+#include "platform/rendering_path.hpp"
+#include "settle.hpp"
 
 using namespace tallowmere::window_test;
+namespace platform = tallowmere::platform;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kMiniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
-// Serves a folder on loopback the way a static web server would; "/sw.js" is withheld, since the
-// shell's origin cannot run service workers either and precaching would skew the figures.
+// Serves a folder on loopback the way a static web server would, plus a few pages of its own;
+// "/sw.js" is withheld, since the shell's origin cannot run service workers either and
+// precaching would skew the figures.
 class StaticServer {
 public:
-    StaticServer(fs::path root, int port) : root_(std::move(root)) {
+    StaticServer(fs::path root, int port, std::map<std::string, std::string> pages)
+        : root_(std::move(root)), pages_(std::move(pages)) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
         setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -94,6 +101,10 @@ private:
         std::string head, body;
         if (target == "/sw.js") {
             head = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n";
+        } else if (const auto page = pages_.find(target); page != pages_.end()) {
+            body = page->second;
+            head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+                   "\r\n";
         } else {
             std::ifstream in(file, std::ios::binary);
             body.assign(std::istreambuf_iterator<char>(in), {});
@@ -109,6 +120,7 @@ private:
         close(c);
     }
     fs::path root_;
+    std::map<std::string, std::string> pages_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
@@ -152,12 +164,6 @@ std::pair<long, long> memory_of(pid_t pid) {
     return {rss, pss};
 }
 
-// A window's picture, every fourth pixel of every fourth row, as 0xRRGGBB.
-struct Frame {
-    double ms = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
 constexpr int kViewWidth = 960, kViewHeight = 600, kStep = 4;
 
 std::optional<Frame> capture(Display* display, Window window, int top, double ms) {
@@ -170,24 +176,6 @@ std::optional<Frame> capture(Display* display, Window window, int top, double ms
             f.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xffffff));
     XDestroyImage(image);
     return f;
-}
-
-// Equal to within a small tolerance: at most 0.5 % of the sampled pixels differ by more than 24
-// in a channel (a blinking caret or antialiasing never hides a layout change).
-bool same_picture(const Frame& a, const Frame& b) {
-    if (a.pixels.size() != b.pixels.size()) return false;
-    std::size_t differ = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const auto p = a.pixels[i], q = b.pixels[i];
-        for (int shift : {0, 8, 16}) {
-            const int d = static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff);
-            if (d > 24 || d < -24) {
-                ++differ;
-                break;
-            }
-        }
-    }
-    return differ * 200 <= a.pixels.size();
 }
 
 // The first mapped top-level window at least `min_width` wide (the program's own window).
@@ -207,53 +195,50 @@ Window window_of(Display* display, int min_width) {
 }
 
 struct Sample {
-    double settled_ms = -1;  // exec until the first frame equal to the settled one
+    double settled_ms = -1;  // exec until the first frame equal to the settled page
+    bool stalled_without_page = false;
     long rss_kib = 0;
     long pss_kib = 0;
     std::size_t processes = 0;
+    std::optional<Frame> last;
 };
 
 struct Program {
+    std::string name;
     std::vector<std::string> argv;
-    int toolbar = 0;             // rows above the viewport
-    bool resize = false;         // size the window to the viewport plus its toolbar
+    std::map<std::string, std::string> env;  // over the desktop's
+    PageSignature page;
+    int toolbar = 0;      // rows above the viewport
+    bool resize = false;  // size the window to the viewport plus its toolbar
 };
 
-// Starts the program, captures its viewport about every 30 ms until the picture has not
-// changed for 2 s (or 40 s have passed), and finds the first frame equal to the last one.
+// Starts the program and captures its viewport about every 30 ms until the picture shows the
+// page and has not changed for 2 s (or 40 s have passed).
 Sample measure(const Desktop& desktop, const Program& program, const fs::path& log) {
     Display* display = XOpenDisplay(desktop.env().at("DISPLAY").c_str());
     Sample s;
+    auto env = desktop.env();
+    for (const auto& [key, value] : program.env) env[key] = value;
     const auto start = std::chrono::steady_clock::now();
     const auto now_ms = [&] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    Process child(program.argv, desktop.env(), log);
+    Process child(program.argv, env, log);
     Window window = 0;
     wait_until([&] { return (window = window_of(display, 400)) != 0; }, 40s, 5ms);
     if (window != 0 && program.resize) {
         XResizeWindow(display, window, kViewWidth, static_cast<unsigned>(kViewHeight + program.toolbar));
         XSync(display, False);
     }
-    std::vector<Frame> frames;
-    double still_since = -1;
+    SettleWatch watch(program.page, 2000);
     while (window != 0 && now_ms() < 40000) {
         auto frame = capture(display, window, program.toolbar, now_ms());
-        if (frame) {
-            if (frames.empty() || !same_picture(frames.back(), *frame)) still_since = frame->ms;
-            frames.push_back(std::move(*frame));
-            if (frames.back().ms - still_since >= 2000) break;
-        }
+        if (frame && watch.add(std::move(*frame))) break;
         std::this_thread::sleep_for(30ms);
     }
-    if (!frames.empty() && frames.back().ms - still_since >= 2000) {
-        const Frame& settled = frames.back();
-        for (const auto& f : frames)
-            if (same_picture(f, settled)) {
-                s.settled_ms = f.ms;
-                break;
-            }
-    }
+    if (const auto ms = watch.settled_ms()) s.settled_ms = *ms;
+    s.stalled_without_page = watch.stalled_without_page();
+    if (watch.last() != nullptr) s.last = *watch.last();
     // Memory once the page has settled, not at a fixed time.
     const auto tree = tree_of(child.pid());
     s.processes = tree.size();
@@ -265,6 +250,13 @@ Sample measure(const Desktop& desktop, const Program& program, const fs::path& l
     child.terminate();
     XCloseDisplay(display);
     return s;
+}
+
+// Writes a sampled frame as a PPM picture, to look at what a run settled on.
+void write_frame(const Frame& f, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << kViewWidth / kStep << " " << kViewHeight / kStep << "\n255\n";
+    for (auto p : f.pixels) out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
 }
 
 // MiniBrowser's toolbar height: the first row of a page of one known colour.
@@ -302,6 +294,22 @@ Figures figures(std::vector<double> v) {
     return {v.front(), v[v.size() / 2], v.back()};
 }
 
+// The signed-out home page: its background, the header band and the suggestion cards. A blank
+// webview, "Loading..." and the loading overlay have none of them.
+const PageSignature kHomePage = {{0xfaecc2, 0.30}, {0xd3e7d0, 0.03}, {0x8dc1cc, 0.03}};
+
+// The anchor: the least a page can be, one line of text on a coloured background (a white page
+// could not be told from an empty webview).
+constexpr const char* kBlankPath = "/bench-blank-page.html";
+constexpr const char* kBlankPage =
+    "<!doctype html><html><head><meta charset=\"utf-8\"><title>blank</title></head>"
+    "<body style=\"margin:0;background:#c2d4fa\"><p>blank</p></body></html>";
+const PageSignature kBlank = {{0xc2d4fa, 0.90}};
+
+void print_ratio(const char* what, double ratio, double aim) {
+    std::printf("  %-44s %.2f  (aim <= %.2f: %s)\n", what, ratio, aim, ratio <= aim ? "met" : "missed");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -320,33 +328,49 @@ int main(int argc, char** argv) {
     XSetErrorHandler(ignore_x_errors);
     Desktop desktop;
     const char* port_text = std::getenv("BENCH_PREVIEW_PORT");
-    StaticServer server(dist, port_text != nullptr ? std::atoi(port_text) : 14480);
+    StaticServer server(dist, port_text != nullptr ? std::atoi(port_text) : 14480, {{kBlankPath, kBlankPage}});
     const auto url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
     const int toolbar = toolbar_height(desktop);
     if (toolbar < 0) {
         std::printf("MiniBrowser showed no page: no figures\n");
         return 1;
     }
+    // MiniBrowser draws the way the shell would here: the shell sets this for its web processes
+    // when it chooses CPU rendering, and leaves a value the user set alone.
+    std::map<std::string, std::string> same_path;
+    const bool cpu = platform::rendering_path_here() == platform::RenderingPath::cpu;
+    if (cpu) same_path["WEBKIT_SKIA_ENABLE_CPU_RENDERING"] = "1";
+    const char* frames_dir = std::getenv("BENCH_STARTUP_FRAMES");
 
-    const char* names[2] = {"tallowmere", "MiniBrowser"};
-    const Program programs[2] = {{{shell.string()}, 0, false},
-                                 {{kMiniBrowser, "--enable-sandbox", url}, toolbar, true}};
-    std::vector<double> settled[2], rss[2], pss[2];
-    std::size_t processes[2] = {0, 0};
+    const std::vector<Program> programs = {
+        {"tallowmere", {shell.string()}, {}, kHomePage, 0, false},
+        {"MiniBrowser", {kMiniBrowser, "--enable-sandbox", url}, same_path, kHomePage, toolbar, true},
+        {"blank page", {kMiniBrowser, "--enable-sandbox", url + (kBlankPath + 1)}, same_path, kBlank, toolbar, true},
+    };
+    const std::size_t n = programs.size();
+    std::vector<std::vector<double>> settled(n), rss(n), pss(n);
+    std::vector<std::size_t> processes(n, 0);
+    std::vector<int> stalls(n, 0), missed(n, 0);
     // Run 0 warms up what any desktop keeps between starts (GStreamer's plugin registry, fonts)
-    // and is not counted.
+    // and is not counted. The programs take turns, so a busy spell of the machine hits them alike.
     for (int run = 0; run <= runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        for (std::size_t which = 0; which < n; ++which) {
+            const auto& program = programs[which];
             // Fresh web profiles every run: nothing of the page cached or stored from the run before.
             std::error_code ec;
             fs::remove_all(desktop.home() / "data", ec);
             for (const auto& entry : fs::directory_iterator(desktop.home() / "cache", ec))
                 if (entry.path().filename() != "gstreamer-1.0" && entry.path().filename() != "fontconfig")
                     fs::remove_all(entry.path(), ec);
-            const auto s = measure(desktop, programs[which], desktop.home() / (std::string(names[which]) + ".log"));
+            const auto s = measure(desktop, program, desktop.home() / (program.name + ".log"));
+            if (frames_dir != nullptr && s.last)
+                write_frame(*s.last, fs::path(frames_dir) / (program.name + "-" + std::to_string(run) + ".ppm"));
             if (run == 0) continue;
+            if (s.stalled_without_page) ++stalls[which];
             if (s.settled_ms < 0) {
-                std::printf("%s: the page did not settle within 40 s (run %d)\n", names[which], run);
+                ++missed[which];
+                std::printf("%s: run %d did not settle on the page within 40 s; not counted\n", program.name.c_str(),
+                            run);
                 continue;
             }
             settled[which].push_back(s.settled_ms);
@@ -355,20 +379,23 @@ int main(int argc, char** argv) {
             processes[which] = s.processes;
         }
     }
-    std::printf("start-up to the settled page (exec until the first frame equal to the settled one), %d runs,\n"
-                "960 x 600 viewport, web build %s (MiniBrowser loads it from %s), local backend running\n",
-                runs, dist.c_str(), url.c_str());
-    for (int which = 0; which < 2; ++which) {
+    std::printf("start-up to the settled page: exec until the first frame of the picture that shows the page and\n"
+                "then holds for 2 s; %d runs each, taking turns, 960 x 600 viewport, local backend running.\n"
+                "Rendering path: %s; MiniBrowser loads the same web build %s from %s\n",
+                runs, cpu ? "CPU (WEBKIT_SKIA_ENABLE_CPU_RENDERING=1 for MiniBrowser too)" : "GPU", dist.c_str(),
+                url.c_str());
+    for (std::size_t which = 0; which < n; ++which) {
         const auto t = figures(settled[which]), r = figures(rss[which]), p = figures(pss[which]);
-        std::printf("  %-12s settled page min %6.0f  median %6.0f  max %6.0f ms   %zu processes,"
-                    " summed RSS %6.1f MiB, PSS %6.1f MiB (medians)\n",
-                    names[which], t.min, t.median, t.max, processes[which], r.median, p.median);
+        std::printf("  %-12s min %6.0f  median %6.0f  max %6.0f ms  (%zu of %d runs counted; a still picture"
+                    " without the page in %d)   %zu processes, RSS %6.1f MiB, PSS %6.1f MiB (medians)\n",
+                    programs[which].name.c_str(), t.min, t.median, t.max, settled[which].size(), runs, stalls[which],
+                    processes[which], r.median, p.median);
     }
-    if (!settled[0].empty() && !settled[1].empty()) {
-        std::printf("  ratio shell / MiniBrowser (medians): settled page %.2f (aim <= 0.5 without a GPU), RSS %.2f,"
-                    " PSS %.2f\n",
-                    figures(settled[0]).median / figures(settled[1]).median,
-                    figures(rss[0]).median / figures(rss[1]).median, figures(pss[0]).median / figures(pss[1]).median);
-    }
-    return settled[0].empty() || settled[1].empty() ? 1 : 0;
+    if (settled[0].empty() || settled[1].empty() || settled[2].empty()) return 1;
+    const double shell_ms = figures(settled[0]).median;
+    print_ratio("shell / MiniBrowser on the same path", shell_ms / figures(settled[1]).median, 0.8);
+    print_ratio("shell / a blank page on the same path", shell_ms / figures(settled[2]).median, 1.2);
+    std::printf("  memory, shell / MiniBrowser (medians): RSS %.2f, PSS %.2f\n",
+                figures(rss[0]).median / figures(rss[1]).median, figures(pss[0]).median / figures(pss[1]).median);
+    return 0;
 }

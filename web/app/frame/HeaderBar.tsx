@@ -134,9 +134,10 @@ export function HeaderBar({ variant = "default", showSignInButton = false }: Hea
         justify="space-between"
         p="md"
         {...{ [DragRegionAttribute]: false }}
+        // No backdrop blur: the background is opaque in both themes, so a blur of what lies behind
+        // could never show, and drawing it without a GPU held the page's first frame back by a second.
         style={{
           background: "var(--sidebar-background)",
-          backdropFilter: "blur(20px)",
           borderBottom: "1px solid rgba(255, 255, 255, 0.2)",
           boxShadow: "0 4px 20px rgba(0, 0, 0, 0.1)",
         }}

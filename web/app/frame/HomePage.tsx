@@ -3,6 +3,7 @@ import { Card, Group, SimpleGrid, Stack, Text, TextInput, Title } from "@mantine
 import { IconAnalyze, IconBulb, IconMessageCircle, IconPencil } from "@tabler/icons-react";
 import { useRef, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router";
+import { hasStoredSignIn } from "../../accounts/token-cache";
 import { useAuth } from "../../accounts/use-auth";
 import { ProductName } from "../constants";
 import { homeSubmitTarget } from "./home-submit";
@@ -19,6 +20,7 @@ const SUGGESTIONS: ReadonlyArray<{ title: string; icon: ReactNode }> = [
 export function HomePage() {
   const [text, setText] = useState("");
   const { isLoggedIn, isLoading } = useAuth();
+  const [signInStored] = useState(hasStoredSignIn);
   const navigate = useNavigate();
   const inputRef = useRef<HTMLInputElement>(null);
 
@@ -37,8 +39,10 @@ export function HomePage() {
               {ProductName}
             </Title>
           ) : (
-            // Held invisible until this page's own sign-in check ends, so a member never sees it flash.
-            <div className={styles.hero} style={isLoading ? { visibility: "hidden" } : undefined}>
+            // Held invisible while this page's own sign-in check may still find a member, so a member
+            // never sees it flash. With no sign-in stored the check can only end signed out, and
+            // the hero is there in the page's first frame.
+            <div className={styles.hero} style={isLoading && signInStored ? { visibility: "hidden" } : undefined}>
               <Title order={1} className={styles["hero-title"]}>
                 Better AI Chatbot
               </Title>

@@ -3,6 +3,7 @@ import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
 import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { builtinModes, builtinSeedsLoaded, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { makeSystemPromptMode } from "./system-prompt-mode";
 
 vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
 
@@ -190,6 +191,27 @@ describe("activating built-in modes", () => {
     expect(second[0]).toBe(citation.context![0]);
     expect(second[0]).toMatchObject({ role: "system" });
     expect(second[1]).toMatchObject({ role: "assistant", content: "What's the reference information?", mode: REFERENCE_TAG });
+  });
+
+  it("a system mode's instruction keeps the time it was made, formatted only once it is read", () => {
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date(2026, 4, 1, 9, 30));
+    const made = new Date().toLocaleString();
+    const formatting = vi.spyOn(Date.prototype, "toLocaleString");
+    // Modes are made while the page starts; formatting a first date there costs the start its locale data.
+    const mode = makeSystemPromptMode({ id: "Timed", systemContent: "Be brief." });
+    expect(formatting).not.toHaveBeenCalled();
+
+    vi.setSystemTime(new Date(2026, 4, 1, 11, 0));
+    activateMode(mode);
+    const [instruction] = current().messages;
+    expect(instruction.time).toBe(made);
+    expect(instruction).toBe(mode.context![0]);
+    // Stored as any other message: the same members, in the same order.
+    const stored = JSON.parse(JSON.stringify(instruction)) as Record<string, unknown>;
+    expect(Object.keys(stored)).toEqual(["id", "time", "role", "content"]);
+    expect(stored).toMatchObject({ time: made, role: "system", content: "Be brief." });
+    expect(localStorage.getItem("chat-store")).toContain(JSON.stringify(made));
   });
 
   it.each([

@@ -1,4 +1,4 @@
-import { newMessage, type Mode } from "../../engine/records";
+import { newMessageTimedLazily, type Mode } from "../../engine/records";
 import { setMessages } from "../../engine/session/session-store";
 import { askForReference } from "./ask-for-reference";
 
@@ -7,10 +7,11 @@ export type SystemPromptModeSpec = Partial<Mode> & { id: string; systemContent: 
 /**
  * A mode whose instruction leads every request and is also the conversation's first message,
  * followed by the question for reference text. The instruction is made once, so every activation
- * shows the same message with the same id.
+ * shows the same message with the same id and time. These modes are made while the page starts,
+ * so the time's text waits until it is first read.
  */
 export function makeSystemPromptMode({ systemContent, ...fields }: SystemPromptModeSpec): Mode {
-  const instruction = newMessage({ role: "system", content: systemContent });
+  const instruction = newMessageTimedLazily({ role: "system", content: systemContent });
   return {
     context: [instruction],
     onActivate: () => {

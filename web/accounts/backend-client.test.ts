@@ -1,0 +1,72 @@
+// The sign-in client against the real local backend (started by the test set-up): it must reach
+// the backend as the full hosted-service client did and keep its session where that client kept
+// it, or every signed-in user would be signed out by an update.
+import { createHmac } from "node:crypto";
+import { afterEach, describe, expect, it } from "vitest";
+import { createBackendClient, sessionStorageKey, type BackendClient } from "./backend-client";
+
+const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
+const secret = process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? "";
+
+function anonKey(): string {
+  const part = (v: object) => Buffer.from(JSON.stringify(v)).toString("base64url");
+  const unsigned = `${part({ alg: "HS256", typ: "JWT" })}.${part({ iss: "tallowmere-local", role: "anon" })}`;
+  return `${unsigned}.${createHmac("sha256", secret).update(unsigned).digest("base64url")}`;
+}
+
+async function newUser() {
+  const email = `client-${Math.random().toString(36).slice(2, 10)}@test.local`;
+  const password = "test-password";
+  const res = await fetch(`${backendUrl}/__test/auth/users`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ email, password }),
+  });
+  expect(res.status).toBe(201);
+  return { email, password };
+}
+
+const clients: BackendClient[] = [];
+function client(): BackendClient {
+  const c = createBackendClient(backendUrl, anonKey());
+  clients.push(c);
+  return c;
+}
+
+afterEach(async () => {
+  for (const c of clients.splice(0)) await c.stopAutoRefresh();
+});
+
+describe("the backend client", () => {
+  it("signs in and keeps the session under the library's key, where a reloaded page finds it", async () => {
+    const { email, password } = await newUser();
+    const { data, error } = await client().signInWithPassword({ email, password });
+    expect(error).toBeNull();
+    expect(data.user?.email).toBe(email);
+
+    const stored = JSON.parse(localStorage.getItem("sb-127-auth-token") ?? "null") as { access_token?: string } | null;
+    expect(stored?.access_token).toBe(data.session?.access_token);
+    // A new client on the same address, as after a reload: the same session, and the backend knows its user.
+    const reloaded = client();
+    expect((await reloaded.getSession()).data.session?.access_token).toBe(data.session?.access_token);
+    expect((await reloaded.getUser()).data.user?.email).toBe(email);
+  });
+
+  it("answers a wrong password with the backend's message", async () => {
+    const { email } = await newUser();
+    const { error } = await client().signInWithPassword({ email, password: "not-the-password" });
+    expect(error?.message).toBe("Invalid login credentials");
+  });
+
+  it.each([
+    ["http://127.0.0.1:54321", "sb-127-auth-token"],
+    ["https://abcdefgh.supabase.co", "sb-abcdefgh-auth-token"],
+    ["http://localhost:8000/", "sb-localhost-auth-token"],
+  ])("keeps the session of %s under %s", (url, key) => {
+    expect(sessionStorageKey(url)).toBe(key);
+  });
+
+  it.each(["", "127.0.0.1:54321", "ftp://example.com"])("refuses %j as the backend address", (url) => {
+    expect(() => createBackendClient(url, anonKey())).toThrow(/HTTP or HTTPS/);
+  });
+});
