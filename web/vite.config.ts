@@ -1,6 +1,6 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
-import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-plugins";
+import { headTailPlugin, iconsPlugin, serviceWorkerPlugin, workerExportsPlugin } from "./build/page-plugins";
 
 // The libraries the entry imports first, in two chunks of their own the page preloads.
 const VENDOR = ["react", "react-dom", "scheduler", "react-router", "zustand", "immer", "jotai", "@supabase"];
@@ -33,6 +33,14 @@ export default defineConfig({
     emptyOutDir: true,
     sourcemap: false,
     rollupOptions: { output: { manualChunks: chunkFor } },
+  },
+  // The Markdown parser's worker is a module worker, like the page's own scripts. It takes the
+  // address filter from react-markdown, whose module also imports React: React's own module does
+  // nothing when loaded, so the worker leaves it out.
+  worker: {
+    format: "es",
+    plugins: () => [workerExportsPlugin(["decode-named-character-reference"])],
+    rollupOptions: { treeshake: { moduleSideEffects: (id) => !/\/node_modules\/react\//.test(id) } },
   },
   server: { host: "127.0.0.1", port: 5173, strictPort: true },
   preview: { host: "127.0.0.1", port: 4173, strictPort: true },

@@ -3,7 +3,8 @@
 // anchor), the main-thread time of opening a session whose reply is that message from the
 // session list, counted as the long tasks (over 50 ms) from the click until the page has been
 // quiet for a while, the longest single task, and the time from the click until the message is
-// drawn. The large diagram is also timed when drawn on request.
+// drawn in its final form (its Markdown, or plain text once the parser gave up on it; the text
+// as written shows while the parse runs). The large diagram is also timed when drawn on request.
 //   node bench/markdown-freeze.mjs [distDir]   (without distDir: reuses a fresh dist-bench-chat or builds it)
 import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
@@ -17,6 +18,8 @@ const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
 const QUIET_MS = 1500;
+// A message view whose parse is over.
+const DRAWN = ".markdown-body:not(:has([aria-busy=true]))";
 // A build of the chat benchmark made in this run of the benchmarks has the same settings.
 const REUSE_WITHIN_MS = 30 * 60 * 1000;
 
@@ -53,6 +56,10 @@ const PAYLOADS = [
   ["300 x 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n")],
   ["5 000-deep blockquote", `${">".repeat(5000)} deep`],
   ["2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```"],
+  ["300-column header, 2 000 pipe-less rows", ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n")],
+  ["3 000 ordered-list markers with tabs", `${"1.\t".repeat(3000)}x`],
+  ["indented fence, 2 000-deep quote", "    ```\n\n" + "> ".repeat(2000)],
+  ["12 000-deep emphasis", `${"*_".repeat(6000)}x${"_*".repeat(6000)}`],
 ];
 
 let seq = 0;
@@ -111,7 +118,7 @@ async function openWith(context, content) {
   await page.addInitScript(longTaskProbe);
   await page.addInitScript((t) => localStorage.setItem("chat-store", t), text);
   await page.goto(`${ORIGIN}/chat`);
-  await page.locator(`[data-message-id='${startId}'] .markdown-body`).waitFor();
+  await page.locator(`[data-message-id='${startId}'] ${DRAWN}`).waitFor();
   await page.locator("[data-testid='chat-item']").nth(1).waitFor();
   await quiet(page);
   const t0 = await page.evaluate(() => {
@@ -119,7 +126,7 @@ async function openWith(context, content) {
     return performance.now();
   });
   await page.locator("[data-testid='chat-item']").nth(1).locator("button").first().click();
-  await page.locator(`[data-message-id='${messageId}'] .markdown-body`).waitFor({ timeout: 600_000 });
+  await page.locator(`[data-message-id='${messageId}'] ${DRAWN}`).waitFor({ timeout: 600_000 });
   const drawnAt = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
   await quiet(page);
   const tasks = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t0);
