@@ -13,8 +13,9 @@ import { preview } from "vite";
 import { webDir } from "../e2e/local-env.mjs";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
-// Lazy pages, the Markdown view, and what modes load on use: the event parser and the seed texts.
-const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "parse-event", "context-seeds"];
+// Lazy pages, the Markdown view and its parser's worker, and what modes load on use: the event
+// parser and the seed texts.
+const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "markdown.worker", "parse-event", "context-seeds"];
 
 function buildIfNeeded(arg) {
   if (arg) return path.resolve(arg);
