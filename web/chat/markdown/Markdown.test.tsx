@@ -17,7 +17,7 @@ import { MAX_MARKDOWN_LENGTH } from "./content-limits";
 import { Markdown } from "./Markdown";
 import { MAX_DRAW_WEIGHT } from "./markdown-tree";
 import { PLAIN_PART_LENGTH } from "./PlainText";
-import { parsedTexts } from "./same-thread-worker";
+import { answers, parsedTexts } from "./same-thread-worker";
 
 afterEach(cleanup);
 
@@ -211,6 +211,21 @@ describe("parsing apart from the page", () => {
     expect([...container.querySelectorAll("li")].map((li) => li.textContent)).toEqual(["first item"]);
     await parsed();
     expect([...container.querySelectorAll("li")].map((li) => li.textContent)).toEqual(["first item", "second item"]);
+  });
+
+  it("shows the text as written, not the error screen, when its tree cannot be drawn", async () => {
+    // an element no document can create
+    answers.change = (outcome) =>
+      "tree" in outcome ? { ...outcome, tree: { type: "root", children: [{ type: "element", tagName: "not a tag", properties: {}, children: [] }] } } : outcome;
+    const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      const { container } = await draw("**undrawable**");
+      expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe("**undrawable**");
+      expect(container.querySelector(".error")).toBeNull();
+    } finally {
+      answers.change = null;
+      quiet.mockRestore();
+    }
   });
 
   it("hands a text longer than the limit to no parse", async () => {

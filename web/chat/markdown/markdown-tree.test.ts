@@ -19,8 +19,8 @@ const elements = (tree: Root, tag: string) => all(tree).filter((n): n is Element
 const outcomeOf = (o: TreeOutcome) => ("tree" in o ? "tree" : o.plain === "size" ? "size" : "deep");
 
 describe("parseMarkdownTree", () => {
-  // Sizes at the bounds: a list's elements are its items and the list; a code block weighs 10 and
-  // its code 1; a diagram's code 100 more; a quote's text lies two below its innermost quote.
+  // Sizes at the bounds: a list weighs 1 and each item 2; a code block 10 and its code 1; a
+  // diagram's code 100 more; a quote's text lies two below its innermost quote.
   it.each([
     ["an ordinary reply", "# Title\n\nSome **bold** text.\n\n- a\n  - b\n\n> quoted\n\n| a | b |\n|---|---|\n| 1 | 2 |", "tree"],
     ["a list nested 32 deep", nestedList(32), "tree"],
@@ -31,8 +31,8 @@ describe("parseMarkdownTree", () => {
     ["a small table", table(5, 20), "tree"],
     ["a fenced block of 5 000 lines with pipes", ["~~~sh", ...Array(5000).fill("a | b"), "~~~"].join("\n"), "tree"],
     ["a table of 5 200 cells", table(40, 130), "size"],
-    ["as many list items as allowed", items(MAX_DRAW_WEIGHT - 1), "tree"],
-    ["one item more", items(MAX_DRAW_WEIGHT), "size"],
+    ["as many list items as allowed", items(Math.floor((MAX_DRAW_WEIGHT - 1) / 2)), "tree"],
+    ["one item more", items(Math.floor((MAX_DRAW_WEIGHT - 1) / 2) + 1), "size"],
     ["as many code blocks as allowed", codeBlocks(Math.floor(MAX_DRAW_WEIGHT / 11)), "tree"],
     ["one code block more", codeBlocks(Math.floor(MAX_DRAW_WEIGHT / 11) + 1), "size"],
     ["36 diagrams", codeBlocks(36, "mermaid"), "tree"],
@@ -67,13 +67,13 @@ describe("parseMarkdownTree", () => {
     expect(nodes.filter((n) => n.position)).toEqual([]);
   });
 
-  it("weighs a tree by its boxes, a code block by ten and a diagram by a hundred more", () => {
+  it("weighs a tree by its boxes, a list item by two, a code block by ten and a diagram by a hundred more", () => {
     const weight = (text: string) => {
       const o = parseMarkdownTree(text);
       return "tree" in o ? o.weight : NaN;
     };
     expect(weight("plain words")).toBe(1);
-    expect(weight(items(3))).toBe(4);
+    expect(weight(items(3))).toBe(7);
     expect(weight(codeBlocks(1))).toBe(11);
     expect(weight(codeBlocks(1, "mermaid"))).toBe(110);
   });

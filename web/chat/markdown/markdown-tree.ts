@@ -13,12 +13,13 @@ import { unified } from "unified";
 
 /**
  * Bounds on what is drawn as Markdown, so that drawing a message is bounded too: the boxes the
- * page lays out (a code block weighs as much as ten, a diagram as a hundred: they bring a
- * component, timers and a drawing; texts sit between elements, a few per element at most), and
- * the tree's depth.
+ * page lays out, and the tree's depth. An element weighs one box; a list item two (its marker
+ * makes it the dearest box to lay out), a code block ten and a diagram a hundred (they bring a
+ * component, timers and a drawing). Texts sit between elements, a few per element at most.
  */
 export const MAX_DRAW_WEIGHT = 4_000;
 export const MAX_TREE_DEPTH = 128;
+const LIST_ITEM_WEIGHT = 2;
 const CODE_BLOCK_WEIGHT = 10;
 const DIAGRAM_WEIGHT = 100;
 
@@ -70,6 +71,7 @@ function finish(root: Root): TreeOutcome {
 }
 
 function weightOf(el: Element): number {
+  if (el.tagName === "li") return LIST_ITEM_WEIGHT;
   if (el.tagName === "pre") return CODE_BLOCK_WEIGHT;
   const classes = el.properties.className;
   if (el.tagName === "code" && Array.isArray(classes) && classes.includes("language-mermaid")) return DIAGRAM_WEIGHT;
