@@ -57,8 +57,10 @@ export class TreeParser {
   constructor(options: TreeParserOptions) {
     this.createWorker = options.createWorker;
     this.loadBudgetMs = options.loadBudgetMs ?? 10_000;
-    this.parseBudgetMs = options.parseBudgetMs ?? 1_000;
-    this.perKiloCharMs = options.parseBudgetPerKiloCharMs ?? 50;
+    // 50 000 characters of dense Markdown took under a fifth of their budget (4.5 s) in a cold
+    // worker on a busy machine; the texts that froze the page took from seconds to minutes.
+    this.parseBudgetMs = options.parseBudgetMs ?? 1_500;
+    this.perKiloCharMs = options.parseBudgetPerKiloCharMs ?? 60;
   }
 
   /** The text's tree, or why it is plain; rejects with the signal's reason when it aborts before the text's turn. */
