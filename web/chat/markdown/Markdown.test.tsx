@@ -13,9 +13,8 @@ vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run }) }
 // jsdom has no workers: the parser's worker runs on this thread and notes what it parsed.
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
 
-import { MAX_MARKDOWN_LENGTH } from "./content-limits";
+import { MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
 import { Markdown } from "./Markdown";
-import { MAX_DRAW_WEIGHT } from "./markdown-tree";
 import { PLAIN_PART_LENGTH } from "./PlainText";
 import { answers, parsedTexts } from "./same-thread-worker";
 

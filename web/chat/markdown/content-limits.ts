@@ -1,8 +1,19 @@
-// Limits on what is drawn without being asked. The Markdown parser's own bounds (time, tree size
-// and depth) are in the parser; these are the ones known from the text alone.
+// Limits on what is drawn without being asked. The parser's time budget is in tree-parser.
 
 /** Longer texts (UTF-16 code units) are shown as plain text, without a parse. */
 export const MAX_MARKDOWN_LENGTH = 50_000;
+
+/**
+ * Bounds on a parsed tree drawn as Markdown, so that drawing a message is bounded too: the boxes
+ * the page lays out, and the tree's depth. An element weighs one box; a list item two (its marker
+ * makes it the dearest box to lay out), a code block ten and a diagram a hundred (they bring a
+ * component, timers and a drawing). Texts sit between elements, a few per element at most.
+ */
+export const MAX_DRAW_WEIGHT = 4_000;
+export const MAX_TREE_DEPTH = 128;
+export const LIST_ITEM_WEIGHT = 2;
+export const CODE_BLOCK_WEIGHT = 10;
+export const DIAGRAM_WEIGHT = 100;
 /** Longer diagram sources are drawn only on request. */
 export const MAX_AUTO_DIAGRAM_LENGTH = 10_000;
 export const MAX_AUTO_DIAGRAM_LINES = 300;

@@ -1,6 +1,6 @@
 // Parsed messages are drawn in turns, so that one frame lays out no more than about one large
 // message: a session of many long replies opens over a few frames instead of in one long task.
-import { MAX_DRAW_WEIGHT } from "./markdown-tree";
+import { MAX_DRAW_WEIGHT } from "./content-limits";
 
 /** The boxes one frame may take on (the weight of `MAX_DRAW_WEIGHT`). */
 export const FRAME_WEIGHT = MAX_DRAW_WEIGHT;

@@ -1,6 +1,7 @@
 import type { Element, Nodes, Root } from "hast";
 import { describe, expect, it } from "vitest";
-import { MAX_DRAW_WEIGHT, MAX_TREE_DEPTH, parseMarkdownTree, type TreeOutcome } from "./markdown-tree";
+import { MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
+import { parseMarkdownTree, type TreeOutcome } from "./markdown-tree";
 
 const nestedList = (depth: number) => Array.from({ length: depth }, (_, i) => `${"  ".repeat(i)}- item ${i}`).join("\n");
 const table = (cols: number, rows: number) =>

@@ -10,21 +10,10 @@ import remarkGfm from "remark-gfm";
 import remarkParse from "remark-parse";
 import remarkRehype from "remark-rehype";
 import { unified } from "unified";
-
-/**
- * Bounds on what is drawn as Markdown, so that drawing a message is bounded too: the boxes the
- * page lays out, and the tree's depth. An element weighs one box; a list item two (its marker
- * makes it the dearest box to lay out), a code block ten and a diagram a hundred (they bring a
- * component, timers and a drawing). Texts sit between elements, a few per element at most.
- */
-export const MAX_DRAW_WEIGHT = 4_000;
-export const MAX_TREE_DEPTH = 128;
-const LIST_ITEM_WEIGHT = 2;
-const CODE_BLOCK_WEIGHT = 10;
-const DIAGRAM_WEIGHT = 100;
+import { CODE_BLOCK_WEIGHT, DIAGRAM_WEIGHT, LIST_ITEM_WEIGHT, MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
 
 export type TreeFailure = "size" | "nesting" | "error";
-/** `weight`: the boxes the tree lays out, as counted for `MAX_DRAW_WEIGHT`. */
+/** `weight`: the boxes the tree lays out, as counted for `MAX_DRAW_WEIGHT` (content-limits). */
 export type TreeOutcome = { tree: Root; weight: number } | { plain: TreeFailure };
 
 const processor = unified()
