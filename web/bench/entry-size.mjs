@@ -1,11 +1,12 @@
 // Entry-size and first-paint benchmark of the production page. Prints figures only.
 //   node bench/entry-size.mjs [distDir]    (default: web/dist when built, else a fresh dist-bench)
 // 1. Gzip sizes of the entry chunk, of what it loads before it runs (preloaded chunks, stylesheet),
-//    and a check that the lazy pages and the Markdown view stay out of that set.
+//    and a check that the lazy pages and the Markdown view stay out of that set; the sizes of the
+//    Markdown view's chunk and of its parser's worker.
 // 2. In headless chromium: time from navigation to the home page's first paint, next to the first
 //    paint of a bare page served by the same server in the same run (cold context per load).
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
@@ -52,6 +53,12 @@ function sizes(dist) {
   console.log(`  entry + its static imports (${graph.length} files): ${kb(jsTotal)}`);
   for (const s of styles) console.log(`  stylesheet ${s}: ${kb(gz(path.join(dist, s)))}`);
   console.log(`  lazy pages, Markdown view, parser, seeds in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`);
+  // Loaded with the first message: the Markdown view on the page, its parser in a worker.
+  const assets = readdirSync(path.join(dist, "assets"));
+  for (const [label, prefix] of [["Markdown view chunk", "Markdown-"], ["Markdown parser worker", "markdown.worker-"]]) {
+    const file = assets.find((f) => f.startsWith(prefix) && f.endsWith(".js"));
+    if (file) console.log(`  ${label} assets/${file}: ${kb(gz(path.join(dist, "assets", file)))}`);
+  }
 }
 
 const BARE = "<!doctype html><html><head><meta charset=\"utf-8\"><title>bare</title></head><body><p>bare</p></body></html>\n";
