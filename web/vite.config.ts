@@ -1,6 +1,7 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
-import { headTailPlugin, iconsPlugin, serviceWorkerPlugin, workerExportsPlugin } from "./build/page-plugins";
+import { createRequire } from "node:module";
+import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-plugins";
 
 // The libraries the entry imports first, in two chunks of their own the page preloads.
 const VENDOR = ["react", "react-dom", "scheduler", "react-router", "zustand", "immer", "jotai", "@supabase"];
@@ -28,6 +29,9 @@ function chunkFor(id: string): string | undefined {
 export default defineConfig({
   plugins: [react(), iconsPlugin(), headTailPlugin(), serviceWorkerPlugin()],
   publicDir: "public",
+  // The Markdown parser's entity decoder: its browser build reads entities through the DOM, which
+  // the parser's worker has not, so the page takes the build that works everywhere (Node's).
+  resolve: { alias: { "decode-named-character-reference": createRequire(import.meta.url).resolve("decode-named-character-reference") } },
   build: {
     outDir: "dist",
     emptyOutDir: true,
@@ -39,7 +43,6 @@ export default defineConfig({
   // nothing when loaded, so the worker leaves it out.
   worker: {
     format: "es",
-    plugins: () => [workerExportsPlugin(["decode-named-character-reference"])],
     rollupOptions: { treeshake: { moduleSideEffects: (id) => !/\/node_modules\/react\//.test(id) } },
   },
   server: { host: "127.0.0.1", port: 5173, strictPort: true },

@@ -1,6 +1,5 @@
 // Build steps of the page beyond bundling: icons from the one logo drawing, the head's closing
 // tags, and the offline service worker generated from the written output.
-import { readFileSync } from "node:fs";
 import path from "node:path";
 import type { Plugin, ResolvedConfig } from "vite";
 import { generateSW } from "workbox-build";
@@ -74,29 +73,6 @@ export function serviceWorkerPlugin(): Plugin {
       });
       for (const w of warnings) config.logger.warn(`service worker: ${w}`);
       config.logger.info(`service worker: ${count} files precached, ${(size / 1024).toFixed(0)} KiB`);
-    },
-  };
-}
-
-/**
- * A worker has no document: the packages named here resolve to the build they offer for workers
- * (the browser build of the Markdown parser's entity decoder reads entities through the DOM).
- */
-export function workerExportsPlugin(packages: string[]): Plugin {
-  return {
-    name: "tallowmere-worker-exports",
-    enforce: "pre",
-    async resolveId(source, importer, options) {
-      if (!packages.includes(source)) return null;
-      const usual = await this.resolve(source, importer, { ...options, skipSelf: true });
-      const marker = `/node_modules/${source}/`;
-      const at = usual?.id.lastIndexOf(marker) ?? -1;
-      if (!usual || at < 0) throw new Error(`${source} was not found in node_modules`);
-      const root = usual.id.slice(0, at + marker.length);
-      const manifest = JSON.parse(readFileSync(path.join(root, "package.json"), "utf8")) as { exports?: { worker?: string } };
-      const worker = manifest.exports?.worker;
-      if (!worker) throw new Error(`${source} offers no build for workers`);
-      return path.join(root, worker);
     },
   };
 }
