@@ -1,5 +1,6 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
+import { createRequire } from "node:module";
 import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-plugins";
 
 // The libraries the entry imports first, in a chunk of their own the page preloads. The UI
@@ -25,11 +26,21 @@ function chunkFor(id: string): string | undefined {
 export default defineConfig({
   plugins: [react(), iconsPlugin(), headTailPlugin(), serviceWorkerPlugin()],
   publicDir: "public",
+  // The Markdown parser's entity decoder: its browser build reads entities through the DOM, which
+  // the parser's worker has not, so the page takes the build that works everywhere (Node's).
+  resolve: { alias: { "decode-named-character-reference": createRequire(import.meta.url).resolve("decode-named-character-reference") } },
   build: {
     outDir: "dist",
     emptyOutDir: true,
     sourcemap: false,
     rollupOptions: { output: { manualChunks: chunkFor } },
+  },
+  // The Markdown parser's worker is a module worker, like the page's own scripts. It takes the
+  // address filter from react-markdown, whose module also imports React: React's own module does
+  // nothing when loaded, so the worker leaves it out.
+  worker: {
+    format: "es",
+    rollupOptions: { treeshake: { moduleSideEffects: (id) => !/\/node_modules\/react\//.test(id) } },
   },
   server: { host: "127.0.0.1", port: 5173, strictPort: true },
   preview: { host: "127.0.0.1", port: 4173, strictPort: true },

@@ -1,7 +1,8 @@
 // Chat page benchmark in headless chromium against the production build and the local backend.
 // Prints figures only, side by side for a session of 20 messages and one of 2 000:
 //   1. opening the session: a click on its row in the session list until its bubbles are drawn
-//      (warm switch), and a page load with it active until its bubbles are drawn (cold);
+//      (warm switch), and a page load with it active until its bubbles are drawn (cold), drawn
+//      meaning with their Markdown (the text as written shows while it is parsed);
 //   2. while a reply streams into it: main-thread time per applied update (from the network chunk
 //      to the end of the task, React's commit included) and bubbles re-rendered per update.
 //   node bench/chat-open.mjs [distDir]    (without distDir: builds into dist-bench-chat first)
@@ -98,7 +99,8 @@ async function timeSwitch(page, rowIndex, firstId) {
     const row = document.querySelectorAll("[data-testid='chat-item']")[rowIndex].querySelector("button");
     const t0 = performance.now();
     row.click();
-    while (!document.querySelector(`[data-message-id='${firstId}']`)) {
+    const drawn = () => document.querySelector(`[data-message-id='${firstId}']`) && !document.querySelector("#chat-scroll [aria-busy=true]");
+    while (!drawn()) {
       if (performance.now() - t0 > 20_000) throw new Error(`session of ${firstId} did not open`);
       await new Promise((r) => setTimeout(r, 0));
     }
@@ -112,6 +114,7 @@ async function timeColdLoad(context, storeText, firstId) {
   await page.addInitScript((text) => localStorage.setItem("chat-store", text), storeText);
   await page.goto(`${ORIGIN}/chat`);
   await page.locator(`[data-message-id='${firstId}']`).waitFor();
+  await page.locator("#chat-scroll [aria-busy=true]").first().waitFor({ state: "detached" });
   const t = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
   await page.close();
   return t;

@@ -1,11 +1,12 @@
 // Entry-size and first-paint benchmark of the production page. Prints figures only.
 //   node bench/entry-size.mjs [distDir]    (default: web/dist when built, else a fresh dist-bench)
 // 1. Gzip sizes of the entry chunk, of what it loads before it runs (preloaded chunks, stylesheet),
-//    and a check that the lazy pages and the Markdown view stay out of that set.
+//    and a check that the lazy pages and the Markdown view stay out of that set; the sizes of the
+//    Markdown view's chunk and of its parser's worker.
 // 2. In headless chromium: time from navigation to the home page's first paint, next to the first
 //    paint of a bare page served by the same server in the same run (cold context per load).
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
@@ -15,8 +16,9 @@ import { webDir } from "../e2e/local-env.mjs";
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
 // What the page may load before it runs, gzip.
 const ENTRY_AIM_KB = 250;
-// Lazy pages, the Markdown view, and what modes load on use: the event parser and the seed texts.
-const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "parse-event", "context-seeds"];
+// Lazy pages, the Markdown view and its parser's worker, and what modes load on use: the event
+// parser and the seed texts.
+const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "markdown.worker", "parse-event", "context-seeds"];
 
 function buildIfNeeded(arg) {
   if (arg) return path.resolve(arg);
@@ -55,6 +57,12 @@ function sizes(dist) {
     `  (aim <= ${ENTRY_AIM_KB} KB: ${jsTotal <= aim ? "met" : "missed"})`);
   for (const s of styles) console.log(`  stylesheet ${s}: ${kb(gz(path.join(dist, s)))}`);
   console.log(`  lazy pages, Markdown view, parser, seeds in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`);
+  // Loaded with the first message: the Markdown view on the page, its parser in a worker.
+  const assets = readdirSync(path.join(dist, "assets"));
+  for (const [label, prefix] of [["Markdown view chunk", "Markdown-"], ["Markdown parser worker", "markdown.worker-"]]) {
+    const file = assets.find((f) => f.startsWith(prefix) && f.endsWith(".js"));
+    if (file) console.log(`  ${label} assets/${file}: ${kb(gz(path.join(dist, "assets", file)))}`);
+  }
 }
 
 const BARE = "<!doctype html><html><head><meta charset=\"utf-8\"><title>bare</title></head><body><p>bare</p></body></html>\n";

@@ -3,7 +3,9 @@
 // anchor), the main-thread time of opening a session whose reply is that message from the
 // session list, counted as the long tasks (over 50 ms) from the click until the page has been
 // quiet for a while, the longest single task, and the time from the click until the message is
-// drawn. The large diagram is also timed when drawn on request.
+// drawn in its final form (its Markdown, or plain text once the parser gave up on it; the text
+// as written shows while the parse runs); and the longest task of a page start with that
+// session open, until the page is quiet. The large diagram is also timed when drawn on request.
 //   node bench/markdown-freeze.mjs [distDir]   (without distDir: reuses a fresh dist-bench-chat or builds it)
 import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
@@ -17,6 +19,8 @@ const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
 const QUIET_MS = 1500;
+// A message view whose parse is over.
+const DRAWN = ".markdown-body:not(:has([aria-busy=true]))";
 // A build of the chat benchmark made in this run of the benchmarks has the same settings.
 const REUSE_WITHIN_MS = 30 * 60 * 1000;
 
@@ -53,6 +57,13 @@ const PAYLOADS = [
   ["300 x 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n")],
   ["5 000-deep blockquote", `${">".repeat(5000)} deep`],
   ["2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```"],
+  ["300-column header, 2 000 pipe-less rows", ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n")],
+  ["3 000 ordered-list markers with tabs", `${"1.\t".repeat(3000)}x`],
+  ["indented fence, 2 000-deep quote", "    ```\n\n" + "> ".repeat(2000)],
+  ["12 000-deep emphasis", `${"*_".repeat(6000)}x${"_*".repeat(6000)}`],
+  // The largest replies still drawn as Markdown: a list (the costliest boxes to lay out) and a table.
+  ["1 999-item list (largest drawn)", Array(1999).fill("- a").join("\n")],
+  ["60 x 60 table (largest drawn)", [`|${" h |".repeat(60)}`, `|${"---|".repeat(60)}`, ...Array.from({ length: 60 }, () => `|${" x |".repeat(60)}`)].join("\n")],
 ];
 
 let seq = 0;
@@ -67,10 +78,10 @@ function session(topic, messages) {
 }
 // The page opens on a small session; the payload's session is opened from the session list, so
 // the figures hold the message's own cost and not the page's start-up.
-function chatStore(content) {
+function chatStore(content, active = 0) {
   const start = session("Start", [["user", "Hello"], ["assistant", "Hi! How can I help you?"]]);
   const payload = session("Freeze", [["user", "Show me"], ["assistant", content]]);
-  const state = { sessions: [start, payload], activeSessionIndex: 0, inputRef: null, scrollRef: null, showOptionControl: false,
+  const state = { sessions: [start, payload], activeSessionIndex: active, inputRef: null, scrollRef: null, showOptionControl: false,
     optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 };
   return { text: JSON.stringify({ state, version: 3.1 }), startId: start.messages[1].id, messageId: payload.messages[1].id };
 }
@@ -111,7 +122,7 @@ async function openWith(context, content) {
   await page.addInitScript(longTaskProbe);
   await page.addInitScript((t) => localStorage.setItem("chat-store", t), text);
   await page.goto(`${ORIGIN}/chat`);
-  await page.locator(`[data-message-id='${startId}'] .markdown-body`).waitFor();
+  await page.locator(`[data-message-id='${startId}'] ${DRAWN}`).waitFor();
   await page.locator("[data-testid='chat-item']").nth(1).waitFor();
   await quiet(page);
   const t0 = await page.evaluate(() => {
@@ -119,7 +130,7 @@ async function openWith(context, content) {
     return performance.now();
   });
   await page.locator("[data-testid='chat-item']").nth(1).locator("button").first().click();
-  await page.locator(`[data-message-id='${messageId}'] .markdown-body`).waitFor({ timeout: 600_000 });
+  await page.locator(`[data-message-id='${messageId}'] ${DRAWN}`).waitFor({ timeout: 600_000 });
   const drawnAt = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
   await quiet(page);
   const tasks = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t0);
@@ -145,6 +156,20 @@ async function openWith(context, content) {
   };
 }
 
+// A page start with the payload's session open: the longest task from navigation until quiet.
+async function startWith(context, content) {
+  const { text, messageId } = chatStore(content, 1);
+  const page = await context.newPage();
+  await page.addInitScript(longTaskProbe);
+  await page.addInitScript((t) => localStorage.setItem("chat-store", t), text);
+  await page.goto(`${ORIGIN}/chat`);
+  await page.locator(`[data-message-id='${messageId}'] ${DRAWN}`).waitFor({ timeout: 600_000 });
+  await quiet(page);
+  const tasks = await page.evaluate(() => window.__benchTasks);
+  await page.close();
+  return Math.max(0, ...tasks.map(([, d]) => d));
+}
+
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
@@ -166,15 +191,16 @@ async function main() {
     const results = [];
     for (const [name, content] of PAYLOADS) {
       const runs = [];
-      for (let i = 0; i < RUNS; i++) runs.push(await openWith(context, content));
+      for (let i = 0; i < RUNS; i++) runs.push({ ...(await openWith(context, content)), start: await startWith(context, content) });
       results.push({ name, runs });
       if (process.env.BENCH_DEBUG) console.error(`[bench] ${name} done`);
     }
     const row = (...cols) => console.log(cols[0].padEnd(46) + cols.slice(1).map((c) => String(c).padStart(16)).join(""));
     console.log(`markdown freeze benchmark: opening a session whose reply is the message (${RUNS} runs, medians)`);
-    row("stored message", "long tasks", "longest task", "click to drawn");
+    row("stored message", "long tasks", "longest task", "click to drawn", "start: longest");
     for (const { name, runs } of results) {
-      row(name, ms(median(runs.map((r) => r.total))), ms(median(runs.map((r) => r.max))), ms(median(runs.map((r) => r.drawn))));
+      row(name, ms(median(runs.map((r) => r.total))), ms(median(runs.map((r) => r.max))), ms(median(runs.map((r) => r.drawn))),
+        ms(median(runs.map((r) => r.start))));
     }
     for (const { name, runs } of results) {
       const asked = runs.map((r) => r.onRequest).filter(Boolean);

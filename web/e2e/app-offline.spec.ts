@@ -1,15 +1,21 @@
+import type { Page } from "@playwright/test";
 import { frameReady } from "./app-helpers";
+import { seedSession, seedSessions } from "./chat/seed";
 import { expect, test } from "./fixtures";
 
-test("with the service worker in control and no network, reloading /settings still shows the app", async ({ page, context }) => {
-  await page.goto("/");
-  await frameReady(page);
+async function serviceWorkerInControl(page: Page) {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
       await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
     }
   });
+}
+
+test("with the service worker in control and no network, reloading /settings still shows the app", async ({ page, context }) => {
+  await page.goto("/");
+  await frameReady(page);
+  await serviceWorkerInControl(page);
   const precached = await page.evaluate(async () => {
     const names = await caches.keys();
     const cache = await caches.open(names.find((n) => n.includes("precache"))!);
@@ -27,6 +33,25 @@ test("with the service worker in control and no network, reloading /settings sti
   await expect(page.locator("#app-body")).toBeAttached();
   await page.goto("/no-such-path/deeper");
   await frameReady(page);
+  await context.setOffline(false);
+});
+
+test("with the service worker in control and no network, a stored reply is still drawn as Markdown", async ({ page, context }) => {
+  await seedSessions(page, [seedSession("Offline", [{ role: "assistant", content: "Some **bold words** and\n\n- a list" }])]);
+  // A stored API key stands for a sign-in, which needs the network.
+  await page.addInitScript(() =>
+    localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: "offline-key", aiServiceUrl: "" }, version: 1 })),
+  );
+  await page.goto("/");
+  await frameReady(page);
+  await serviceWorkerInControl(page);
+
+  await context.setOffline(true);
+  await page.goto("/chat");
+  // parsed by the Markdown parser's worker, whose script came from the precache
+  const reply = page.locator("#chat-scroll [data-message-id]").first();
+  await expect(reply.locator("strong")).toHaveText("bold words");
+  await expect(reply.locator("li")).toHaveText("a list");
   await context.setOffline(false);
 });
 

@@ -1,8 +1,9 @@
 // Hostile message texts and diagram sources are drawn, clicked and previewed: nothing they carry
 // may run. Every payload would set window.__pwned or open a dialog.
+import type { Locator, Page } from "@playwright/test";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
-import { bubbles, chatReady, input, storedSessions } from "./chat/chat-helpers";
+import { bubbles, chatReady, input, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
 
 const P = "window.__pwned=1";
@@ -133,13 +134,36 @@ for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}
 
 // Texts that once blocked the main thread for seconds to minutes at every start of the page.
 const sequence = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: m${i + 1}`)].join("\n");
+// Texts the parser itself spent seconds on or overflowed its stack with, whatever rules looked at
+// them first: a table header whose 2 000 rows without pipes are each padded to its 300 cells;
+// ordered-list markers followed by a tab; quotes after a code line indented four spaces (no
+// fence); emphasis nested 12 000 deep.
+const PARSER_CORPUS = [
+  ["a 300-column header over 2 000 pipe-less lines", ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n")],
+  ["3 000 ordered-list markers with tabs", `${"1.\t".repeat(3000)}x`],
+  ["an indented fence over a 2 000-deep quote", "    ```\n\n" + "> ".repeat(2000)],
+  ["12 000-deep emphasis", `${"*_".repeat(6000)}x${"_*".repeat(6000)}`],
+] as const;
 const FREEZE_CORPUS = [
   ["a 2 000-deep nested list", `${"- ".repeat(2000)}deep`, "plain"],
   ["a 1 MB line without spaces", "ab".repeat(500_000), "plain"],
   ["a 300 × 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n"), "plain"],
   ["a 5 000-deep blockquote", `${">".repeat(5000)} deep`, "plain"],
   ["a 2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```", "diagram"],
+  ...PARSER_CORPUS.map(([name, content]) => [name, content, "plain"] as const),
 ] as const;
+
+// What the user sees of a text the view gave up on: the text as written, no longer waiting for a parse.
+const shownAsWritten = (bubble: Locator) => bubble.locator(".plain-text:not([aria-busy]) pre");
+const errorScreen = (page: Page) => page.locator(".error, button:has-text('Delete all chats')");
+
+/** The chat input takes a key press at once: the page is not held by a long task. */
+async function inputAnswers(page: Page, text: string) {
+  await input(page).fill("");
+  await input(page).click();
+  await page.keyboard.type(text);
+  await expect(input(page)).toHaveValue(text, { timeout: 5_000 });
+}
 
 test("freeze corpus: every payload is drawn without a page error, and the page still answers input", async ({ page }) => {
   test.setTimeout(120_000);
@@ -149,13 +173,15 @@ test("freeze corpus: every payload is drawn without a page error, and the page s
   await signIn(page);
   await chatReady(page);
   await expect(bubbles(page)).toHaveCount(FREEZE_CORPUS.length);
+  // while the stored texts are still being parsed
+  await inputAnswers(page, "answering at once");
 
   for (const [i, [name, content, drawn]] of FREEZE_CORPUS.entries()) {
     const bubble = bubbles(page).nth(i);
     if (drawn === "plain") {
       // as written, not parsed: no list, quote or table elements, the start of the text shown
-      await expect(bubble.locator(".plain-text pre"), name).toContainText(content.slice(0, 40));
-      expect(await bubble.locator("li, blockquote, table").count(), name).toBe(0);
+      await expect(shownAsWritten(bubble), name).toContainText(content.slice(0, 40));
+      expect(await bubble.locator("li, blockquote, table, em, strong").count(), name).toBe(0);
     } else {
       await expect(bubble.getByRole("button", { name: "Draw diagram" }), name).toBeVisible();
       await expect(bubble.locator("pre code"), name).toContainText("m2000");
@@ -170,14 +196,48 @@ test("freeze corpus: every payload is drawn without a page error, and the page s
   await expect.poll(shown).toBeGreaterThan(before);
 
   // the page answers: typing reaches the input at once
-  await input(page).click();
-  await page.keyboard.type("still answering");
-  await expect(input(page)).toHaveValue("still answering", { timeout: 5_000 });
+  await inputAnswers(page, "still answering");
   // the stored texts are whole
   const stored = (await storedSessions(page))[0].messages.map((m) => m.content);
   expect(stored).toEqual(FREEZE_CORPUS.map(([, content]) => content));
   await page.waitForTimeout(1500);
   expect(await page.locator(".mermaid svg").count()).toBe(0);
+  await expect(errorScreen(page)).toHaveCount(0);
+  expect(errors).toEqual([]);
+});
+
+test("replies the parser cannot finish stream in and come back after a reload as text, and the page answers throughout", async ({ page }) => {
+  test.setTimeout(180_000);
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await seedSessions(page, [seedSession("Streamed", [{ role: "assistant", content: "Ask me." }])]);
+  await signIn(page);
+  await chatReady(page);
+
+  for (const [name, content] of PARSER_CORPUS) {
+    // the reply arrives in three pieces, far enough apart for each to be drawn
+    const third = Math.ceil(content.length / 3);
+    const chunks = [0, 1, 2].map((k) => `0:${JSON.stringify(content.slice(k * third, (k + 1) * third))}\n`);
+    await send(page, `::test:: raw ${JSON.stringify({ chunks, delayMs: 700 })}`);
+    const reply = lastBubble(page);
+    await expect(reply.getByText("Typing…"), name).toBeVisible();
+    await inputAnswers(page, `typing while ${name} streams`);
+    await expect(reply.getByText("Typing…"), name).toHaveCount(0, { timeout: 30_000 });
+    await expect(shownAsWritten(reply), name).toContainText(content.slice(-40));
+    await expect(errorScreen(page), name).toHaveCount(0);
+  }
+  const replies = (await storedSessions(page))[0].messages.filter((m) => m.role === "assistant").map((m) => m.content);
+  expect(replies.slice(-PARSER_CORPUS.length)).toEqual(PARSER_CORPUS.map(([, content]) => content));
+
+  // stored: the page starts with them
+  await page.reload();
+  await expect(bubbles(page).last()).toBeVisible();
+  await inputAnswers(page, "answering after the reload");
+  for (const [name, content] of PARSER_CORPUS) {
+    const bubble = bubbles(page).filter({ hasText: content.slice(0, 40) }).last();
+    await expect(shownAsWritten(bubble), name).toContainText(content.slice(0, 40));
+  }
+  await expect(errorScreen(page)).toHaveCount(0);
   expect(errors).toEqual([]);
 });
 

@@ -15,6 +15,8 @@ vi.mock("../../engine/service/client", () => ({ serviceClient: { share: (i: { ro
 vi.mock("../../app/frame/HeaderBar", () => ({ HeaderBar: () => null }));
 const saveTextFile = vi.fn((_text: string, _name: string) => Promise.resolve());
 vi.mock("../../app/utils/files", () => ({ saveTextFile: (t: string, n: string) => saveTextFile(t, n) }));
+// jsdom has no workers: the Markdown parser runs on this thread.
+vi.mock("../markdown/parser-worker", () => import("../markdown/same-thread-worker"));
 
 import { atomStore, isExportingAtom } from "../../engine/atoms";
 import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";

@@ -1,4 +1,5 @@
-// Draws the messages to share off screen with the Markdown view and hands back what was drawn.
+// Draws the messages to share off screen with the Markdown view and hands back what was drawn,
+// once every message is drawn in its final form (their Markdown is parsed apart from the page).
 import { useEffect, useRef } from "react";
 import { EXPORT_MARKDOWN_CLASS } from "../../app/constants";
 import { Markdown } from "../markdown/Markdown";
@@ -16,11 +17,18 @@ export function ShareRenderer({ messages, onRender }: ShareRendererProps) {
   useEffect(() => {
     const root = ref.current;
     if (!root || handedOver.current) return;
-    const drawn = root.querySelectorAll(`.${EXPORT_MARKDOWN_CLASS}`);
-    if (drawn.length !== messages.length) return;
-    // Once only: a re-render before the parent unmounts us must not share twice.
-    handedOver.current = true;
-    onRender(readRenderedMessages(drawn));
+    const handOver = () => {
+      const drawn = root.querySelectorAll(`.${EXPORT_MARKDOWN_CLASS}`);
+      if (handedOver.current || drawn.length !== messages.length || root.querySelector("[aria-busy=true]")) return;
+      // Once only: a re-render before the parent unmounts us must not share twice.
+      handedOver.current = true;
+      watch.disconnect();
+      onRender(readRenderedMessages(drawn));
+    };
+    const watch = new MutationObserver(handOver);
+    watch.observe(root, { subtree: true, childList: true, attributes: true, attributeFilter: ["aria-busy"] });
+    handOver();
+    return () => watch.disconnect();
   });
 
   return (

@@ -10,35 +10,38 @@ const run = vi.fn(async ({ nodes }: { nodes: HTMLElement[]; suppressErrors?: boo
 });
 vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run }) }));
 
-// Every parse builds a processor, which runs each plug-in's attacher once: count them.
-const parses = vi.hoisted(() => ({ count: 0 }));
-vi.mock("remark-breaks", async (importOriginal) => {
-  const real = (await importOriginal<typeof import("remark-breaks")>()).default;
-  return {
-    default: function countedBreaks(this: unknown) {
-      parses.count++;
-      return (real as (this: unknown) => unknown).call(this);
-    },
-  };
-});
+// jsdom has no workers: the parser's worker runs on this thread and notes what it parsed.
+vi.mock("./parser-worker", () => import("./same-thread-worker"));
 
+import { MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
 import { Markdown } from "./Markdown";
 import { PLAIN_PART_LENGTH } from "./PlainText";
+import { answers, parsedTexts } from "./same-thread-worker";
 
 afterEach(cleanup);
 
-const draw = (content: string, props: { loading?: boolean } = {}) => render(<Markdown content={content} {...props} />);
+/** Lets the parse answer and its tree be drawn (the stand-in worker answers in microtasks). */
+const parsed = () =>
+  act(async () => {
+    for (let i = 0; i < 20; i++) await Promise.resolve();
+  });
+
+const draw = async (content: string, props: { loading?: boolean } = {}) => {
+  const view = render(<Markdown content={content} {...props} />);
+  await parsed();
+  return view;
+};
 
 describe("Markdown rendering", () => {
-  it("draws a single line break inside a paragraph as a hard break", () => {
-    const { container } = draw("first line\nsecond line");
+  it("draws a single line break inside a paragraph as a hard break", async () => {
+    const { container } = await draw("first line\nsecond line");
     const p = container.querySelector("p")!;
     expect(p.querySelector("br")).not.toBeNull();
     expect(p.getAttribute("dir")).toBe("auto");
   });
 
-  it("draws a GFM pipe table as a table", () => {
-    const { container } = draw("| a | b |\n|---|---|\n| 1 | 2 |");
+  it("draws a GFM pipe table as a table", async () => {
+    const { container } = await draw("| a | b |\n|---|---|\n| 1 | 2 |");
     expect([...container.querySelectorAll("td")].map((td) => td.textContent)).toEqual(["1", "2"]);
   });
 
@@ -46,8 +49,8 @@ describe("Markdown rendering", () => {
     ["<b>bold?</b> plain", "b"],
     ['<img src=x onerror="alert(1)">', "img"],
     ["<script>window.x=1</script>", "script"],
-  ])("shows raw HTML %s as text", (source, tag) => {
-    const { container } = draw(source);
+  ])("shows raw HTML %s as text", async (source, tag) => {
+    const { container } = await draw(source);
     expect(container.querySelector(`.markdown-body ${tag}`)).toBeNull();
     expect(container.textContent).toContain(source.slice(0, 5));
   });
@@ -57,35 +60,35 @@ describe("Markdown rendering", () => {
     ["[outside](https://example.org/)", "_blank"],
     ["[relative](/settings)", "_blank"],
     ["https://example.org/bare", "_blank"],
-  ])("link %s opens with target %s", (source, target) => {
-    const { container } = draw(source);
+  ])("link %s opens with target %s", async (source, target) => {
+    const { container } = await draw(source);
     expect(container.querySelector("a")!.getAttribute("target")).toBe(target);
   });
 
   it.each(["[x](javascript:alert(1))", "[x](vbscript:msgbox)", "![x](javascript:alert(1))"])(
     "drops the unsafe address of %s",
-    (source) => {
-      const { container } = draw(source);
+    async (source) => {
+      const { container } = await draw(source);
       const el = container.querySelector("a, img");
       const address = el?.getAttribute("href") ?? el?.getAttribute("src") ?? "";
       expect(address).not.toMatch(/script:/i);
     },
   );
 
-  it("keeps dollar signs as typed in text and code", () => {
-    const { container } = draw("costs $5 and $x$\n\n```sh\necho $HOME\n```");
+  it("keeps dollar signs as typed in text and code", async () => {
+    const { container } = await draw("costs $5 and $x$\n\n```sh\necho $HOME\n```");
     expect(container.querySelector("p")!.textContent).toBe("costs $5 and $x$");
     expect(container.querySelector("code")!.textContent).toBe("echo $HOME\n");
   });
 
-  it("draws nothing for empty content, the dots while loading", () => {
-    expect(draw("").container.innerHTML).toBe("");
-    const loading = draw("", { loading: true }).container;
+  it("draws nothing for empty content, the dots while loading", async () => {
+    expect((await draw("")).container.innerHTML).toBe("");
+    const loading = (await draw("", { loading: true })).container;
     expect(loading.querySelector(".markdown-body svg")).not.toBeNull();
   });
 
-  it("sets the font size, default 14px", () => {
-    expect(draw("x").container.querySelector<HTMLElement>(".markdown-body")!.style.fontSize).toBe("14px");
+  it("sets the font size, default 14px", async () => {
+    expect((await draw("x")).container.querySelector<HTMLElement>(".markdown-body")!.style.fontSize).toBe("14px");
     const big = render(<Markdown content="x" fontSize={20} />).container;
     expect(big.querySelector<HTMLElement>(".markdown-body")!.style.fontSize).toBe("20px");
   });
@@ -110,7 +113,7 @@ describe("code blocks", () => {
   };
 
   it("copies the code only, with the dollar sign, through the copy button", async () => {
-    const { container } = draw("```sh\necho $PATH\n```");
+    const { container } = await draw("```sh\necho $PATH\n```");
     const button = container.querySelector("pre > .copy-code-button")!;
     expect(button.textContent).toBe("");
     fireEvent.click(button);
@@ -118,7 +121,7 @@ describe("code blocks", () => {
   });
 
   it("puts a diagram box above a mermaid block 600 ms after it is drawn", async () => {
-    const { container } = draw("```mermaid\ngraph TD; A-->B\n```");
+    const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
     await settle(500);
     expect(container.querySelector(".mermaid")).toBeNull();
     await settle(200);
@@ -136,16 +139,17 @@ describe("code blocks", () => {
   });
 
   it("never adds a box to a block of another language", async () => {
-    const { container } = draw("```js\nconst mermaid = 1\n```");
+    const { container } = await draw("```js\nconst mermaid = 1\n```");
     await settle(2000);
     expect(container.querySelector(".mermaid")).toBeNull();
   });
 
   it("waits for a streaming diagram to go quiet, and draws it again only when it changes", async () => {
-    const { container, rerender } = draw("```mermaid\ngraph TD; A\n```");
+    const { container, rerender } = await draw("```mermaid\ngraph TD; A\n```");
     for (const more of ["-->B", "-->C", "-->D"]) {
       await settle(300);
       rerender(<Markdown content={`\`\`\`mermaid\ngraph TD; A${more}\n\`\`\``} />);
+      await parsed();
     }
     await settle(300);
     expect(run).not.toHaveBeenCalled();
@@ -154,6 +158,7 @@ describe("code blocks", () => {
     expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("A-->D");
 
     rerender(<Markdown content={"```mermaid\ngraph TD; A-->D\n```"} />);
+    await parsed();
     await settle(1000);
     expect(run).toHaveBeenCalledTimes(1);
   });
@@ -161,36 +166,89 @@ describe("code blocks", () => {
   it("opens the drawn diagram in the image preview on a click", async () => {
     const createObjectURL = vi.fn(() => "blob:diagram");
     Object.assign(URL, { createObjectURL });
-    const { container } = draw("```mermaid\ngraph TD; A-->B\n```");
+    const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
     await settle(700);
     fireEvent.click(container.querySelector(".mermaid")!);
     expect(openImagePreview).toHaveBeenCalledWith("blob:diagram");
   });
 });
 
-describe("memoised content", () => {
-  it("parses a finished text once, however often its view re-renders", () => {
-    parses.count = 0;
-    const { rerender } = render(<Markdown content="**same**" fontSize={14} />);
-    rerender(<Markdown content="**same**" fontSize={16} />);
-    rerender(<Markdown content="**same**" fontSize={18} />);
-    expect(parses.count).toBe(1);
-    rerender(<Markdown content="**changed**" fontSize={18} />);
-    expect(parses.count).toBe(2);
+describe("parsing apart from the page", () => {
+  const timesParsed = (text: string) => parsedTexts.filter((t) => t === text).length;
+
+  it("parses a finished text once, however often its view re-renders or is drawn again", async () => {
+    const { rerender, unmount } = render(<Markdown content="**same once**" fontSize={14} />);
+    rerender(<Markdown content="**same once**" fontSize={16} />);
+    await parsed();
+    rerender(<Markdown content="**same once**" fontSize={18} />);
+    await parsed();
+    expect(timesParsed("**same once**")).toBe(1);
+    unmount();
+    // drawn again (another session opened and this one back): from the first render, no parse
+    const again = render(<Markdown content="**same once**" />);
+    expect(again.container.querySelector("strong")!.textContent).toBe("same once");
+    expect(timesParsed("**same once**")).toBe(1);
+    again.rerender(<Markdown content="**changed once**" />);
+    await parsed();
+    expect(timesParsed("**changed once**")).toBe(1);
+  });
+
+  it("shows the text as written while its first parse runs", async () => {
+    const { container } = render(<Markdown content="**not yet** bold" />);
+    const plain = container.querySelector(".plain-text")!;
+    expect(plain.getAttribute("aria-busy")).toBe("true");
+    expect(plain.textContent).toBe("**not yet** bold");
+    await parsed();
+    expect(container.querySelector("[aria-busy]")).toBeNull();
+    expect(container.querySelector("strong")!.textContent).toBe("not yet");
+  });
+
+  it("keeps a streaming reply's drawn Markdown until the longer text is parsed", async () => {
+    const { container, rerender } = await draw("- first item");
+    rerender(<Markdown content={"- first item\n- second item"} />);
+    expect(container.querySelector("[aria-busy]")).toBeNull();
+    expect([...container.querySelectorAll("li")].map((li) => li.textContent)).toEqual(["first item"]);
+    await parsed();
+    expect([...container.querySelectorAll("li")].map((li) => li.textContent)).toEqual(["first item", "second item"]);
+  });
+
+  it("shows the text as written, not the error screen, when its tree cannot be drawn", async () => {
+    // an element no document can create
+    answers.change = (outcome) =>
+      "tree" in outcome ? { ...outcome, tree: { type: "root", children: [{ type: "element", tagName: "not a tag", properties: {}, children: [] }] } } : outcome;
+    const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      const { container } = await draw("**undrawable**");
+      expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe("**undrawable**");
+      expect(container.querySelector(".error")).toBeNull();
+    } finally {
+      answers.change = null;
+      quiet.mockRestore();
+    }
+  });
+
+  it("hands a text longer than the limit to no parse", async () => {
+    const text = "x".repeat(MAX_MARKDOWN_LENGTH + 1);
+    const { container } = render(<Markdown content={text} />);
+    expect(container.querySelector(".plain-text:not([aria-busy])")).not.toBeNull();
+    await parsed();
+    expect(timesParsed(text)).toBe(0);
   });
 });
 
 describe("texts beyond the Markdown limits", () => {
-  it("shows a deeply nested text as written, without parsing it", () => {
-    const text = `${">".repeat(5000)} **deep**`;
-    const { container } = draw(text);
-    expect(container.querySelector("blockquote, strong")).toBeNull();
-    expect(container.querySelector(".plain-text pre")!.textContent).toBe(text);
+  it.each([
+    ["a deeply nested text", `${">".repeat(300)} **deep**`],
+    ["a list too long to lay out at once", Array(MAX_DRAW_WEIGHT).fill("- a").join("\n")],
+  ])("shows %s as written", async (_name, text) => {
+    const { container } = await draw(text);
+    expect(container.querySelector("blockquote, strong, li, em")).toBeNull();
+    expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe(text);
   });
 
-  it("draws a very long text in parts and adds the rest on request", () => {
+  it("draws a very long text in parts and adds the rest on request", async () => {
     const text = `${"x".repeat(PLAIN_PART_LENGTH)}${"y".repeat(PLAIN_PART_LENGTH)}${"z".repeat(15_000)}`;
-    const { container } = draw(text);
+    const { container } = await draw(text);
     const pre = () => container.querySelector(".plain-text pre")!.textContent!;
     expect(pre()).toBe("x".repeat(PLAIN_PART_LENGTH));
     const more = () => container.querySelector<HTMLButtonElement>(".plain-text-more");
@@ -221,7 +279,7 @@ describe("large diagrams and diagram links", () => {
 
   it("draws a large diagram only after a click on its button", async () => {
     const source = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: message ${i}`)].join("\n");
-    const { container } = draw("```mermaid\n" + source + "\n```");
+    const { container } = await draw("```mermaid\n" + source + "\n```");
     await settle(700);
     expect(run).not.toHaveBeenCalled();
     const button = container.querySelector<HTMLButtonElement>(".mermaid .mermaid-draw")!;
@@ -248,7 +306,7 @@ describe("large diagrams and diagram links", () => {
     Object.defineProperty(window, "location", { configurable: true, value: { ...realLocation, assign } });
     openImagePreview.mockClear();
     try {
-      const { container } = draw("```mermaid\ngraph TD; A-->B\n```");
+      const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
       await settle(700);
       const link = container.querySelector(".mermaid a text")!;
       const click = new MouseEvent("click", { bubbles: true, cancelable: true });

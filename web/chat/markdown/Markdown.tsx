@@ -1,16 +1,18 @@
 // The Markdown view of message texts: GitHub-flavoured, every line break shown, raw HTML as text.
-import { memo } from "react";
-import ReactMarkdown, { type Components } from "react-markdown";
-import remarkBreaks from "remark-breaks";
-import remarkGfm from "remark-gfm";
+// The text is parsed in a worker (parse-markdown); here its finished tree becomes React elements.
+import type { Root } from "hast";
+import { toJsxRuntime } from "hast-util-to-jsx-runtime";
+import { Component, memo, useEffect, useMemo, useState, type ReactNode } from "react";
+import { Fragment, jsx, jsxs } from "react/jsx-runtime";
+import type { Components } from "react-markdown";
 import type { MarkdownProps } from "../../app/frame/markdown-view";
 import { LoadingDotsIcon } from "../../app/ui/icons";
 import { CodeBlock } from "./CodeBlock";
-import { plainTextReason } from "./content-limits";
+import { claimFrame, paceDraw } from "./draw-pace";
 import { linkTarget } from "./link-target";
+import { forgetOutcome, knownOutcome, parseMarkdown } from "./parse-markdown";
 import { PlainText } from "./PlainText";
-
-const remarkPlugins = [remarkGfm, remarkBreaks];
+import type { ParseOutcome } from "./tree-parser";
 
 const components: Components = {
   p: ({ node: _node, ...props }) => <p {...props} dir="auto" />,
@@ -20,14 +22,74 @@ const components: Components = {
   img: ({ node: _node, src, ...props }) => (src ? <img src={src} {...props} /> : null),
 };
 
-// Finished messages keep their content, so they are never parsed again on a list re-render.
+function draw(tree: Root): ReactNode {
+  return toJsxRuntime(tree, { Fragment, jsx, jsxs, components, ignoreInvalidStyle: true, passKeys: true, passNode: true });
+}
+
+/** A drawn tree that fails shows its text as written instead of the error screen; a new text tries again. */
+class PlainOnError extends Component<{ text: string; children: ReactNode }, { text: string; failed: boolean }> {
+  state = { text: this.props.text, failed: false };
+  static getDerivedStateFromProps(props: { text: string }, state: { text: string }) {
+    return props.text === state.text ? null : { text: props.text, failed: false };
+  }
+  static getDerivedStateFromError() {
+    return { failed: true };
+  }
+  render() {
+    return this.state.failed ? <PlainText text={this.props.text} /> : this.props.children;
+  }
+}
+
+interface Parsed {
+  text: string;
+  outcome: ParseOutcome;
+}
+
+const weightOf = (outcome: ParseOutcome) => ("tree" in outcome ? outcome.weight : 0);
+
+/** A known outcome is drawn in the first render when this frame has room for it. */
+function drawnAtOnce(content: string): Parsed | null {
+  const known = knownOutcome(content);
+  return known && claimFrame(weightOf(known)) ? { text: content, outcome: known } : null;
+}
+
+/**
+ * The outcome for the text, or while its parse runs the last one this view had (a streaming reply
+ * keeps its drawn Markdown until the next is ready); null before the first.
+ */
+function useParsed(content: string): Parsed | null {
+  const [parsed, setParsed] = useState(() => drawnAtOnce(content));
+  const shown = parsed?.text;
+  useEffect(() => {
+    if (shown === content) return;
+    const abort = new AbortController();
+    parseMarkdown(content, abort.signal).then(
+      (outcome) =>
+        paceDraw(
+          weightOf(outcome),
+          () => {
+            if (shown !== undefined) forgetOutcome(shown);
+            setParsed({ text: content, outcome });
+          },
+          abort.signal,
+        ),
+      () => {},
+    );
+    return () => abort.abort();
+  }, [content, shown]);
+  return parsed;
+}
+
+// Finished messages keep their content, so they are never drawn again on a list re-render.
 export const MarkdownContent = memo(function MarkdownContent({ content }: { content: string }) {
-  if (plainTextReason(content)) return <PlainText text={content} />;
-  return (
-    <ReactMarkdown remarkPlugins={remarkPlugins} components={components}>
-      {content}
-    </ReactMarkdown>
-  );
+  const parsed = useParsed(content);
+  const tree = parsed && "tree" in parsed.outcome ? parsed.outcome.tree : null;
+  const drawn = useMemo(() => (tree ? draw(tree) : null), [tree]);
+  // Until the first parse is back, the text as written: it is readable at once and stays so when
+  // the parse runs out of time.
+  if (!parsed) return <PlainText text={content} busy />;
+  if (!tree) return <PlainText text={content} />;
+  return <PlainOnError text={parsed.text}>{drawn}</PlainOnError>;
 });
 
 export function Markdown(props: MarkdownProps) {
@@ -44,4 +106,3 @@ export function Markdown(props: MarkdownProps) {
     </div>
   );
 }
-

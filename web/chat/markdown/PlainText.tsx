@@ -1,5 +1,6 @@
-// A text too large or too deeply nested to parse, shown as it was written and drawn in parts,
-// so that even a megabyte on one line lays out in a moment. The message itself stays whole.
+// A text not drawn as Markdown (too long, or its parse failed or ran out of time), or not yet:
+// shown as it was written and drawn in parts, so that even a megabyte on one line lays out in a
+// moment. The message itself stays whole.
 import { useState } from "react";
 
 /** Characters drawn at first and added by each "Show more". */
@@ -17,11 +18,12 @@ const PRE_STYLE = {
   maxHeight: "none",
 } as const;
 
-export function PlainText({ text }: { text: string }) {
+/** `busy`: shown while the text's Markdown is still being parsed. */
+export function PlainText({ text, busy = false }: { text: string; busy?: boolean }) {
   const [shown, setShown] = useState(PLAIN_PART_LENGTH);
   const rest = text.length - shown;
   return (
-    <div className="plain-text" dir="auto">
+    <div className="plain-text" dir="auto" aria-busy={busy || undefined}>
       <pre style={PRE_STYLE}>{rest > 0 ? text.slice(0, shown) : text}</pre>
       {rest > 0 && (
         <button type="button" className="plain-text-more" onClick={() => setShown((n) => n + PLAIN_PART_LENGTH)}>

@@ -1,0 +1,156 @@
+// Hands texts to the parser's worker one at a time, each with a time budget. A parse past its
+// budget ends the worker (a fresh one takes the next text) and the text is shown as plain text,
+// so no text, however it is built, can hold the page or the parser for long.
+import type { TreeFailure, TreeOutcome } from "./markdown-tree";
+
+export type PlainReason = TreeFailure | "length" | "time" | "unavailable";
+export type ParseOutcome = Exclude<TreeOutcome, { plain: TreeFailure }> | { plain: PlainReason };
+
+export interface ParseRequest {
+  id: number;
+  text: string;
+}
+/** The worker's messages: once `ready` when it has loaded, then one reply per request. */
+export type WorkerMessage = { ready: true } | { id: number; outcome: TreeOutcome };
+
+/** What the parser needs of a worker (the browser's Worker, or a stand-in in tests). */
+export interface ParserWorker {
+  postMessage(request: ParseRequest): void;
+  terminate(): void;
+  onmessage: ((event: MessageEvent<WorkerMessage>) => void) | null;
+  onerror: ((event: ErrorEvent) => void) | null;
+}
+
+export interface TreeParserOptions {
+  createWorker: () => ParserWorker;
+  /** Time for a fresh worker to load before it counts as failed. */
+  loadBudgetMs?: number;
+  /** Time a parse may take: a base, and more per 1 000 characters. */
+  parseBudgetMs?: number;
+  parseBudgetPerKiloCharMs?: number;
+}
+
+/** A worker that fails to load this many times in a row is not tried again. */
+const LOAD_ATTEMPTS = 2;
+
+interface Job {
+  text: string;
+  signal?: AbortSignal;
+  resolve: (outcome: ParseOutcome) => void;
+  reject: (reason: unknown) => void;
+}
+
+export class TreeParser {
+  private readonly createWorker: () => ParserWorker;
+  private readonly loadBudgetMs: number;
+  private readonly parseBudgetMs: number;
+  private readonly perKiloCharMs: number;
+  private worker: ParserWorker | null = null;
+  private ready = false;
+  private timer: ReturnType<typeof setTimeout> | undefined;
+  private current: (Job & { id: number }) | null = null;
+  private readonly queue: Job[] = [];
+  private nextId = 1;
+  private failedLoads = 0;
+  private unavailable = false;
+
+  constructor(options: TreeParserOptions) {
+    this.createWorker = options.createWorker;
+    this.loadBudgetMs = options.loadBudgetMs ?? 10_000;
+    // 50 000 characters of dense Markdown took under a fifth of their budget (4.5 s) in a cold
+    // worker on a busy machine; the texts that froze the page took from seconds to minutes.
+    this.parseBudgetMs = options.parseBudgetMs ?? 1_500;
+    this.perKiloCharMs = options.parseBudgetPerKiloCharMs ?? 60;
+  }
+
+  /** The text's tree, or why it is plain; rejects with the signal's reason when it aborts before the text's turn. */
+  parse(text: string, signal?: AbortSignal): Promise<ParseOutcome> {
+    return new Promise((resolve, reject) => {
+      this.queue.push({ text, signal, resolve, reject });
+      this.pump();
+    });
+  }
+
+  /** Starts a worker ahead of the first text, so its load does not wait for that text. */
+  warm(): void {
+    if (!this.worker && !this.unavailable) this.start();
+  }
+
+  budgetFor(text: string): number {
+    return this.parseBudgetMs + Math.ceil((text.length / 1000) * this.perKiloCharMs);
+  }
+
+  private pump(): void {
+    if (this.current) return;
+    if (this.unavailable) {
+      for (const job of this.queue.splice(0)) job.resolve({ plain: "unavailable" });
+      return;
+    }
+    while (this.queue.length && this.queue[0].signal?.aborted) {
+      const dropped = this.queue.shift()!;
+      dropped.reject(dropped.signal!.reason);
+    }
+    if (!this.queue.length) return;
+    if (!this.worker && !this.start()) return;
+    if (!this.ready) return;
+    const job = { ...this.queue.shift()!, id: this.nextId++ };
+    this.current = job;
+    this.timer = setTimeout(() => this.fail("time"), this.budgetFor(job.text));
+    this.worker!.postMessage({ id: job.id, text: job.text });
+  }
+
+  private start(): boolean {
+    let worker: ParserWorker;
+    try {
+      worker = this.createWorker();
+    } catch {
+      this.unavailable = true;
+      this.pump();
+      return false;
+    }
+    this.worker = worker;
+    this.ready = false;
+    worker.onmessage = (event) => this.receive(worker, event.data);
+    // A worker that cannot load, or dies, ends the parse it held.
+    worker.onerror = () => {
+      if (worker === this.worker) this.fail("error");
+    };
+    this.timer = setTimeout(() => this.fail("error"), this.loadBudgetMs);
+    return true;
+  }
+
+  private receive(worker: ParserWorker, message: WorkerMessage): void {
+    if (worker !== this.worker) return;
+    if ("ready" in message) {
+      clearTimeout(this.timer);
+      this.ready = true;
+      this.failedLoads = 0;
+      this.pump();
+      return;
+    }
+    const job = this.current;
+    if (!job || job.id !== message.id) return;
+    clearTimeout(this.timer);
+    this.current = null;
+    job.resolve(message.outcome);
+    this.pump();
+  }
+
+  /** Ends the worker; the parse it held (if any) is answered with `reason`. */
+  private fail(reason: "time" | "error"): void {
+    clearTimeout(this.timer);
+    const worker = this.worker;
+    this.worker = null;
+    if (worker) {
+      worker.onmessage = null;
+      worker.onerror = null;
+      worker.terminate();
+    }
+    if (!this.ready && ++this.failedLoads >= LOAD_ATTEMPTS) this.unavailable = true;
+    this.ready = false;
+    const job = this.current;
+    this.current = null;
+    job?.resolve({ plain: reason });
+    this.pump();
+  }
+}
