@@ -112,6 +112,20 @@ nlohmann::json WebDriverSession::command(const std::string& method, const std::s
     return value;
 }
 
+void WebDriverSession::open(const std::string& url) {
+    command("POST", "/url", {{"url", url}});
+    const bool loaded = wait_until(
+        [&] {
+            try {
+                return script("return document.readyState === 'complete' && document.body !== null") == true;
+            } catch (const std::exception&) {
+                return false;  // between documents
+            }
+        },
+        30s);
+    if (!loaded) throw std::runtime_error("the page at " + url + " did not finish loading");
+}
+
 nlohmann::json WebDriverSession::script(const std::string& source, nlohmann::json args) {
     return command("POST", "/execute/sync", {{"script", source}, {"args", std::move(args)}});
 }

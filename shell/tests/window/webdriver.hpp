@@ -19,7 +19,9 @@ public:
     // The "value" of the answer; throws with the driver's message on an error answer.
     nlohmann::json command(const std::string& method, const std::string& path,
                            const nlohmann::json& body = nullptr);
-    void open(const std::string& url) { command("POST", "/url", {{"url", url}}); }
+    // Navigates and returns once the new document has finished loading: the driver can answer
+    // while the document is still being parsed, before it has a body.
+    void open(const std::string& url);
     nlohmann::json script(const std::string& source, nlohmann::json args = nlohmann::json::array());
     // `source` calls `done(value)` (the last argument) when it has its answer.
     nlohmann::json async_script(const std::string& source);
