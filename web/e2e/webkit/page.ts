@@ -1,9 +1,26 @@
 // What a user does and sees in the window: elements they can reach, typing, the palette.
 import { expect } from "vitest";
+import { randomUUID } from "node:crypto";
+import { WEBKIT_BACKEND_PORT } from "../local-env.mjs";
 import { type Browser, type Element, until } from "./shell-window";
 
 // The seeded demo member of the local backend (the README gives the same pair).
 export const DEMO_MEMBER = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
+
+/**
+ * A member only the calling journey knows. Signing out ends every session of its user, so a
+ * journey that signs out must not do it as the demo member that the other windows use meanwhile.
+ */
+export async function createTestUser(): Promise<{ email: string; password: string }> {
+  const credentials = { email: `user-${randomUUID().slice(0, 8)}@test.local`, password: "test-password" };
+  const res = await fetch(`http://127.0.0.1:${WEBKIT_BACKEND_PORT}/__test/auth/users`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ ...credentials, user_metadata: { membership: "MEMBER" } }),
+  });
+  if (!res.ok) throw new Error(`could not create a test user: ${res.status} ${await res.text()}`);
+  return credentials;
+}
 
 interface Box {
   left: number;

@@ -1,5 +1,5 @@
 import { describe, it } from "vitest";
-import { button, DEMO_MEMBER, expect, field, inWindow, signIn, typeInto, waitForPath } from "./page";
+import { button, createTestUser, expect, field, inWindow, signIn, typeInto, waitForPath } from "./page";
 import { windowPerTest } from "./shell-window";
 
 describe("signing in and out in the window", () => {
@@ -7,15 +7,16 @@ describe("signing in and out in the window", () => {
 
   it("signs in through the form, reaches the chat, and signs out", async () => {
     const { browser } = win();
+    const member = await createTestUser();
     await (await button(browser, "Sign In")).click();
     await waitForPath(browser, "/auth");
-    await typeInto(browser, await field(browser, "Email"), DEMO_MEMBER.email);
+    await typeInto(browser, await field(browser, "Email"), member.email);
     await typeInto(browser, await field(browser, "Password"), "not the password");
     await (await button(browser, "Login")).click();
     await inWindow(browser, `//*[normalize-space(text())="Invalid login credentials"]`, "the refusal");
     await win().shot("sign-in-refused");
 
-    await signIn(browser);
+    await signIn(browser, member);
     await win().shot("signed-in-chat");
 
     await (await button(browser, "Account")).click();
