@@ -4,7 +4,7 @@ import reactHooks from "eslint-plugin-react-hooks";
 import importX from "eslint-plugin-import-x";
 import tseslint from "typescript-eslint";
 
-// Features may use app/ and engine/, never each other; engine/ never reaches into features.
+// Features may use shared/ and engine/, never each other; engine/ never reaches into features.
 const FEATURES = ["chat", "accounts", "modes", "settings"];
 const featureZones = FEATURES.flatMap((target) =>
   FEATURES.filter((from) => from !== target).map((from) => ({
@@ -12,7 +12,7 @@ const featureZones = FEATURES.flatMap((target) =>
     from: `./${from}`,
     // Named cross-feature modules: the Markdown view, the avatar (emoji), the model-settings form,
     // and the sign-in state hook.
-    except: ["./markdown", "./avatar", "./emoji", "./edit", "./use-auth.ts"],
+    except: ["./markdown", "./avatar", "./emoji", "./edit", "./use-auth.ts", "./account-menu.tsx"],
     message: `${target}/ must not import ${from}/ except through its named shared modules`,
   })),
 );

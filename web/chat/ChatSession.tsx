@@ -1,6 +1,7 @@
 import { Stack, Text } from "@mantine/core";
-import { ErrorBoundary } from "../app/frame/ErrorBoundary";
-import { HeaderBar } from "../app/frame/HeaderBar";
+import { AccountControl } from "../accounts/account-menu";
+import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
+import { HeaderBar } from "../shared/frame/HeaderBar";
 import { ChatInput } from "../engine/chat-input/ChatInput";
 import { ExportDialog } from "./export/ExportDialog";
 import { ChatBody } from "./messages/ChatBody";
@@ -32,7 +33,7 @@ export function ChatSession() {
     <ClientOnly fallback={LOADING_TEXT}>
       <ErrorBoundary>
         <Stack h="100vh" mih={0} p={0} gap={2}>
-          <HeaderBar />
+          <HeaderBar account={<AccountControl />} />
           <ChatBody />
           <ChatInput />
           <ExportDialog />

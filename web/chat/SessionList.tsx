@@ -1,6 +1,6 @@
 import { DragDropContext, Droppable, type DropResult } from "@hello-pangea/dnd";
 import { useNavigate } from "react-router";
-import { PagePath } from "../app/constants";
+import { PagePath } from "../shared/constants";
 import { deleteSessionById, selectSession, useSessionStore } from "../engine/session/session-store";
 import { ChatItem } from "./sessions/ChatItem";
 

@@ -2,7 +2,7 @@
 // {"state", "version"} in local storage, read back synchronously when the store is created.
 import { create, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
-import { logger } from "../app/utils/logger";
+import { logger } from "../shared/utils/logger";
 import { documentText, listedText } from "./document-text";
 import { loggingStorage } from "./local-storage";
 import { deepClone } from "./records";

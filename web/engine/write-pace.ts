@@ -14,6 +14,8 @@
 // document's last write: a few seconds of it, or while the user keeps typing, all of it so far.
 // A finished, stopped or failed reply is written at once.
 
+import { whenPageRestarts } from "../shared/utils/restart-page";
+
 export const COALESCE_MIN_MS = 2000;
 export const COST_FACTOR = 20;
 export const INPUT_QUIET_MS = 1000;
@@ -52,6 +54,8 @@ const pacers = new Set<{ waiting: boolean; flush: () => void }>();
 export function flushPendingWrites(): void {
   for (const pacer of [...pacers]) if (pacer.waiting) pacer.flush();
 }
+
+whenPageRestarts(flushPendingWrites);
 
 const leaving: Array<() => void> = [];
 

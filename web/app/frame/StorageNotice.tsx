@@ -6,9 +6,9 @@ import { documentText } from "../../engine/document-text";
 import { setAsideEntries } from "../../engine/set-aside";
 import { deleteSessionById, SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
 import { retryStorageWrites, useStorageHealth } from "../../engine/storage-health";
-import { PersistKey } from "../constants";
-import { Locale } from "../locales/locale";
-import { confirmDialog } from "../ui/confirm-dialog";
+import { PersistKey } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
+import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { downloadTextFile } from "./download-file";
 import { oldestSessionIndex } from "./oldest-session";
 

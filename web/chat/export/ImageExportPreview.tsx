@@ -1,9 +1,10 @@
 // The PNG card: product name, logo, topic, header bar and one bubble per message.
 import { Group, Stack, Text } from "@mantine/core";
 import { useRef } from "react";
-import { ProductName } from "../../app/constants";
-import { HeaderBar } from "../../app/frame/HeaderBar";
-import { isMobileScreen } from "../../app/utils/screen";
+import { AccountControl } from "../../accounts/account-menu";
+import { ProductName } from "../../shared/constants";
+import { HeaderBar } from "../../shared/frame/HeaderBar";
+import { isMobileScreen } from "../../shared/utils/screen";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { Markdown } from "../markdown/Markdown";
@@ -45,7 +46,7 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
               <Text lineClamp={4}>{topic}</Text>
             </Stack>
           </Group>
-          <HeaderBar />
+          <HeaderBar account={<AccountControl />} />
         </Stack>
         {messages.map((m) =>
           typeof m.content === "string" ? (

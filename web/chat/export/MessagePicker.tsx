@@ -1,7 +1,7 @@
 // The selectable list of the active session's finished messages, with search and Shift ranges.
 import { useEffect, useEffectEvent, useState } from "react";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
 import type { Message } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";

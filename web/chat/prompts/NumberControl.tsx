@@ -1,6 +1,6 @@
 import { Button, Group, NumberInput, Stack, Text } from "@mantine/core";
 import { useEffect, useRef, useState } from "react";
-import { useHotkey } from "../../app/utils/hotkeys";
+import { useHotkey } from "../../shared/utils/hotkeys";
 import type { NumberConfig } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useIsAskingSessionActive } from "./prompt-session";

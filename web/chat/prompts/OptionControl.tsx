@@ -1,6 +1,6 @@
 import { Button, Group, Stack, Text } from "@mantine/core";
 import { useState } from "react";
-import { useHotkey } from "../../app/utils/hotkeys";
+import { useHotkey } from "../../shared/utils/hotkeys";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useIsAskingSessionActive } from "./prompt-session";
 import { isTypingInAField } from "./typing-focus";

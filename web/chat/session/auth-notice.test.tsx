@@ -1,6 +1,6 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { Locale } from "../../app/locales/locale";
+import { Locale } from "../../shared/locales/locale";
 import { getCurrentMessages } from "../../engine/session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { SIGN_IN_NOTICE, useAuthNotice } from "./auth-notice";

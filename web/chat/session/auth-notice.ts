@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import { Locale } from "../../app/locales/locale";
+import { Locale } from "../../shared/locales/locale";
 import { newMessage } from "../../engine/records";
 import { getCurrentMessages, setMessages } from "../../engine/session/session-store";
 import type { ChatAuthState } from "./auth-state";

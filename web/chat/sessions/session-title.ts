@@ -1,5 +1,5 @@
-import { Locale } from "../../app/locales/locale";
-import { stripTrailingPunctuation } from "../../app/utils/text";
+import { Locale } from "../../shared/locales/locale";
+import { stripTrailingPunctuation } from "../../shared/utils/text";
 import { estimateMessagesTokens, getDefaultTopic, newMessage, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
 import { getSessionById, updateSessionById } from "../../engine/session/session-store";

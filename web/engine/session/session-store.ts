@@ -1,10 +1,10 @@
 // Every conversation of the page and which one is active ("chat-store"), with the operations that
 // change them. Changes are immutable updates; replies and summaries write by session and message id.
 import { produce, setAutoFreeze, type Draft } from "immer";
-import { PersistKey } from "../../app/constants";
-import { Locale } from "../../app/locales/locale";
-import { toast } from "../../app/ui/toast";
-import { logger } from "../../app/utils/logger";
+import { PersistKey } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
+import { toast } from "../../shared/ui/toast";
+import { logger } from "../../shared/utils/logger";
 import { focusChatInput } from "../chat-input/focus";
 import { clearPageStorage } from "../local-storage";
 import { makePersistedStore } from "../persist";

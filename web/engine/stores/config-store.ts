@@ -1,5 +1,5 @@
 // The settings ("app-config"), with the migration of documents written by other versions.
-import { PersistKey, SidebarSize } from "../../app/constants";
+import { PersistKey, SidebarSize } from "../../shared/constants";
 import { isRecord, makePersistedStore } from "../persist";
 import { repairMembers } from "../repair";
 import { appConfigShape } from "./stored-shapes";

@@ -1,5 +1,5 @@
 // Usage figures ("chat-update"), refreshed from the AI service at most once a minute.
-import { PersistKey } from "../../app/constants";
+import { PersistKey } from "../../shared/constants";
 import { makePersistedStore } from "../persist";
 import { repairMembers } from "../repair";
 import { usageShape } from "./stored-shapes";

@@ -1,6 +1,6 @@
 // The fixed head of the "#Tools" group, then one command per built-in mode.
 import { defaultMode, displayName, resetSession } from "../../engine/session/session-store";
-import { PagePath } from "../../app/constants";
+import { PagePath } from "../../shared/constants";
 import type { Mode } from "../../engine/records";
 import { askForReference } from "../registry/ask-for-reference";
 import { withMergedSettings } from "../registry/merged-settings";

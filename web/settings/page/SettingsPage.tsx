@@ -1,14 +1,14 @@
 // One scrolling page of settings; every control writes into the settings store at once.
 import { useState } from "react";
 import { useNavigate } from "react-router";
-import { PagePath } from "../../app/constants";
-import { DragRegionAttribute } from "../../app/frame/drag-region";
-import { currentLanguage, LanguageCodes, LanguageNames, setLanguage } from "../../app/locales/language";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { CloseIcon, EditIcon } from "../../app/ui/icons";
-import { ListCard, ListItem } from "../../app/ui/list";
-import { Select } from "../../app/ui/Select";
+import { PagePath } from "../../shared/constants";
+import { DragRegionAttribute } from "../../shared/frame/drag-region";
+import { currentLanguage, LanguageCodes, LanguageNames, setLanguage } from "../../shared/locales/language";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { CloseIcon, EditIcon } from "../../shared/ui/icons";
+import { ListCard, ListItem } from "../../shared/ui/list";
+import { Select } from "../../shared/ui/Select";
 import { FontSizeRange, SendKey, Theme, type AppConfig } from "../../engine/records";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { InputRange } from "../edit/InputRange";

@@ -1,8 +1,8 @@
 // Edits one prompt in place: every keystroke is stored and re-indexed at once.
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { Input } from "../../app/ui/Input";
-import { Modal } from "../../app/ui/modal";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { Input } from "../../shared/ui/Input";
+import { Modal } from "../../shared/ui/modal";
 import styles from "../settings.module.css";
 import { usePromptStore } from "./prompt-store";
 

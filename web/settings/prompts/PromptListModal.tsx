@@ -1,10 +1,10 @@
 // The prompt library dialog: list, fuzzy search, add, delete, edit and copy.
 import { useMemo, useState } from "react";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { AddIcon, CopyIcon, DeleteIcon, EditIcon } from "../../app/ui/icons";
-import { Modal } from "../../app/ui/modal";
-import { copyText } from "../../app/utils/clipboard";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { AddIcon, CopyIcon, DeleteIcon, EditIcon } from "../../shared/ui/icons";
+import { Modal } from "../../shared/ui/modal";
+import { copyText } from "../../shared/utils/clipboard";
 import styles from "../settings.module.css";
 import { promptSearchIndex } from "./prompt-search-index";
 import { promptIds, usePromptStore } from "./prompt-store";

@@ -1,6 +1,6 @@
 // The user's prompts ("prompt-store"), read once when the settings module loads; every change
 // keeps the search index in step.
-import { PersistKey } from "../../app/constants";
+import { PersistKey } from "../../shared/constants";
 import { makePersistedStore } from "../../engine/persist";
 import { deepClone, newId } from "../../engine/records";
 import { repairPromptState, type Prompt } from "./prompt";

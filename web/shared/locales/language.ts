@@ -1,5 +1,5 @@
 // Which language the page shows: a stored choice under "lang", else the browser's language.
-import { flushPendingWrites } from "../../engine/write-pace";
+import { restartPage } from "../utils/restart-page";
 
 export const LanguageCodes = [
   "cn",
@@ -86,8 +86,7 @@ export function setLanguage(code: string): void {
   } catch {
     // The page still reloads, in the language it had.
   }
-  flushPendingWrites();
-  location.reload();
+  restartPage();
 }
 
 /** The value for the html element's lang attribute. */

@@ -1,15 +1,9 @@
 // The Markdown view loaded on first use, falling back to plain text when its module cannot load.
-import type { MouseEventHandler } from "react";
-import { LoadingDotsIcon } from "../ui/icons";
-import { lazyComponent } from "./lazy-component";
+import { LoadingDotsIcon } from "../../shared/ui/icons";
+import { lazyComponent } from "../../shared/frame/lazy-component";
+import type { MarkdownProps } from "./markdown-props";
 
-export interface MarkdownProps {
-  content: string;
-  fontSize?: number;
-  loading?: boolean;
-  onContextMenu?: MouseEventHandler<HTMLDivElement>;
-  onDoubleClickCapture?: MouseEventHandler<HTMLDivElement>;
-}
+export type { MarkdownProps } from "./markdown-props";
 
 function PlainTextMarkdown(props: MarkdownProps) {
   return (
@@ -21,7 +15,7 @@ function PlainTextMarkdown(props: MarkdownProps) {
 
 async function loadMarkdown() {
   try {
-    const module = await import("../../chat/markdown/Markdown");
+    const module = await import("./Markdown");
     return { default: module.Markdown };
   } catch (error) {
     console.error("Failed to load markdown component:", error);

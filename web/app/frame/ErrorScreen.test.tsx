@@ -2,10 +2,11 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { MantineProvider } from "@mantine/core";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { useSessionStore } from "../../engine/session/session-store";
-import { ErrorBoundary } from "./ErrorBoundary";
+import { ErrorBoundary } from "../../shared/frame/ErrorBoundary";
+import { ErrorScreen } from "./ErrorScreen";
 
 const restartPage = vi.hoisted(() => vi.fn());
-vi.mock("./restart-page", () => ({ restartPage }));
+vi.mock("../../shared/utils/restart-page", () => ({ restartPage, whenPageRestarts: () => {} }));
 const downloads = vi.hoisted(() => [] as Array<[string, string]>);
 vi.mock("./download-file", () => ({ downloadTextFile: (text: string, name: string) => downloads.push([text, name]) }));
 
@@ -15,13 +16,13 @@ function Broken(): never {
 
 afterEach(cleanup);
 
-describe("ErrorBoundary", () => {
+describe("ErrorScreen", () => {
   it("replaces its children with the error screen, which never shows stored values", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     localStorage.setItem("supabase_auth_token", "secret-token-value");
     render(
       <MantineProvider>
-        <ErrorBoundary>
+        <ErrorBoundary fallback={ErrorScreen}>
           <p>fine</p>
           <Broken />
         </ErrorBoundary>
@@ -38,7 +39,7 @@ describe("ErrorBoundary", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     render(
       <MantineProvider>
-        <ErrorBoundary>
+        <ErrorBoundary fallback={ErrorScreen}>
           <Broken />
         </ErrorBoundary>
       </MantineProvider>,
@@ -63,7 +64,7 @@ describe("ErrorBoundary", () => {
     const before = { ...localStorage };
     render(
       <MantineProvider>
-        <ErrorBoundary>
+        <ErrorBoundary fallback={ErrorScreen}>
           <Broken />
         </ErrorBoundary>
       </MantineProvider>,

@@ -1,8 +1,6 @@
-import { ErrorBoundary } from "./ErrorBoundary";
-import { MarkdownView, type MarkdownProps } from "./markdown-view";
-
-export { lazyComponent } from "./lazy-component";
-export type { MarkdownProps } from "./markdown-view";
+import { ErrorBoundary } from "../../shared/frame/ErrorBoundary";
+import type { MarkdownProps } from "./markdown-props";
+import { MarkdownView } from "./markdown-view";
 
 /** The Markdown view, loaded on first use, with an error boundary of its own. */
 export function LazyMarkdown(props: MarkdownProps) {
