@@ -12,7 +12,7 @@ vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 import { ChatList } from "../../chat/SessionList";
 import { deleteSession, useSessionStore } from "../../engine/session/session-store";
-import { useStorageHealth } from "../../engine/storage-health";
+import { useStorageHealth } from "../../engine/stored/storage-health";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { toast } from "../../shared/ui/toast";
 import { StorageNotice } from "./StorageNotice";

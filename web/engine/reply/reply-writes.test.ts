@@ -9,7 +9,7 @@ import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
-import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../write-pace";
+import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
 

@@ -3,7 +3,7 @@
 import { logger } from "../../shared/utils/logger";
 import { newMessage, REFERENCE_TAG, type Message } from "../records";
 import { serviceClient } from "../service/client";
-import { coalesceWrites } from "../write-pace";
+import { coalesceWrites } from "../stored/write-pace";
 import {
   appendMessage,
   getCurrentSession,

@@ -4,7 +4,7 @@ import { toast } from "../../shared/ui/toast";
 import { FileTooLargeError, pickJsonFile, saveTextFile } from "../../shared/utils/files";
 import type { Mode } from "../../engine/records";
 import { displayName } from "../../engine/session/session-store";
-import { isUnsaved } from "../../engine/storage-health";
+import { isUnsaved } from "../../engine/stored/storage-health";
 import { MAX_IMPORT_LENGTH, readModesFile, type ImportReading } from "./mode-import";
 import { useModeStore } from "./mode-store";
 

@@ -2,7 +2,7 @@
 // outside input: it is read through the same checks as an imported file (mode-repair).
 import { PersistKey } from "../../shared/constants";
 import { currentLanguage } from "../../shared/locales/language";
-import { makePersistedStore } from "../../engine/persist";
+import { makePersistedStore } from "../../engine/stored/persist";
 import { deepClone, getDefaultTopic, newId, type Mode } from "../../engine/records";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { builtinModes, registerBuiltinModes } from "../registry/mode-registry";

@@ -1,7 +1,7 @@
 // The user's prompts ("prompt-store"), read once when the settings module loads; every change
 // keeps the search index in step.
 import { PersistKey } from "../../shared/constants";
-import { makePersistedStore } from "../../engine/persist";
+import { makePersistedStore } from "../../engine/stored/persist";
 import { deepClone, newId } from "../../engine/records";
 import { repairPromptState, type Prompt } from "./prompt";
 import { promptSearchIndex } from "./prompt-search-index";

@@ -1,7 +1,6 @@
 // The user's prompt record and what a stored "prompt-store" state must hold for the page to read it.
-import { isRecord } from "../../engine/persist";
 import { newId } from "../../engine/records";
-import { bool, Damage, DROP, mapOf, num, recordOf, repairMembers, text, type Repaired } from "../../engine/repair";
+import { bool, Damage, DROP, isRecord, mapOf, num, recordOf, repairMembers, text, type Repaired } from "../../engine/stored/repair";
 
 export interface Prompt {
   id: string;

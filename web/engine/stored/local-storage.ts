@@ -1,6 +1,6 @@
 // The page's local storage behind one adapter that never lets a failure escape and never logs a
 // stored value.
-import { logger } from "../shared/utils/logger";
+import { logger } from "../../shared/utils/logger";
 
 function hasPage(): boolean {
   return typeof window !== "undefined" && typeof window.localStorage !== "undefined";

@@ -1,6 +1,6 @@
 // What the page keeps of stored data it could not take: a whole document it cannot read is moved,
 // as it is, under a backup name beside its key; the parts a repair dropped are listed there.
-import { logger } from "../shared/utils/logger";
+import { logger } from "../../shared/utils/logger";
 import { loggingStorage } from "./local-storage";
 
 /** Where the rejected text of a damaged document is kept, beside the document's own key. */

@@ -1,6 +1,10 @@
 // Repair of stored documents: each member is checked against the type the page's code relies on,
 // and what does not fit is dropped (or replaced by its default) instead of the whole document.
-import { isRecord } from "./persist";
+
+/** A JSON object: what a stored document, state or record must be. */
+export function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
 
 /** Marks a value that does not fit and has no default: its holder drops it. */
 export const DROP: unique symbol = Symbol("drop");

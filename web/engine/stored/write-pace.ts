@@ -14,7 +14,7 @@
 // document's last write: a few seconds of it, or while the user keeps typing, all of it so far.
 // A finished, stopped or failed reply is written at once.
 
-import { whenPageRestarts } from "../shared/utils/restart-page";
+import { whenPageRestarts } from "../../shared/utils/restart-page";
 
 export const COALESCE_MIN_MS = 2000;
 export const COST_FACTOR = 20;

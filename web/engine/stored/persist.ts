@@ -2,11 +2,11 @@
 // {"state", "version"} in local storage, read back synchronously when the store is created.
 import { create, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
-import { logger } from "../shared/utils/logger";
+import { logger } from "../../shared/utils/logger";
 import { documentText, listedText } from "./document-text";
 import { loggingStorage } from "./local-storage";
-import { deepClone } from "./records";
-import type { Repaired } from "./repair";
+import { deepClone } from "../records";
+import { isRecord, type Repaired } from "./repair";
 import { keepRejected, type Rejection } from "./set-aside";
 import { isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
 import { coalesceWrites, writePacer, writesMayWait } from "./write-pace";
@@ -38,11 +38,6 @@ export interface PersistedStoreOptions<S> {
 }
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
-
-/** A JSON object: what a stored document, state or record must be. */
-export function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 function sameMembers(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
   const keys = Object.keys(a);
