@@ -9,7 +9,7 @@ import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
-import { ExportAvatar } from "./ExportAvatar";
+import { ChatAvatar } from "../ChatAvatar";
 import type { ExportPreviewProps } from "./MarkdownExportPreview";
 import { copyImageCard, downloadImageCard } from "./image-card";
 import styles from "./exporter.module.css";
@@ -52,7 +52,7 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
           typeof m.content === "string" ? (
             <div key={m.id} className={`${styles.message} ${styles[`message-${m.role}`] ?? ""} message-${m.role}`}>
               <div className={styles.avatar}>
-                <ExportAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
+                <ChatAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
               </div>
               <div className={styles.body}>
                 <Markdown content={m.content} fontSize={fontSize} />

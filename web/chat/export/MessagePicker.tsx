@@ -6,7 +6,7 @@ import type { Message } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { activeMessages } from "../messages/select-message";
-import { ExportAvatar } from "./ExportAvatar";
+import { ChatAvatar } from "../ChatAvatar";
 import { latestIds, listedMessages, rangePositions } from "./listing";
 import type { SelectionMutator } from "./use-selection-set";
 import { useShiftClickRange } from "./use-shift-click-range";
@@ -86,7 +86,7 @@ export function MessagePicker({ selection, updateSelection, defaultSelectAll }: 
               onClick={() => toggle(m.id, i)}
             >
               <div className={styles.avatar}>
-                <ExportAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
+                <ChatAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
               </div>
               <div className={styles.body}>
                 <div className={styles.date}>{m.time.split(" ")[1]}</div>

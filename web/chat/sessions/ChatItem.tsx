@@ -6,7 +6,7 @@ import { LayoutStyles } from "../../shared/frame/layout-styles";
 import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import type { Mode, Session } from "../../engine/records";
-import { ModeAvatar } from "./ModeAvatar";
+import { ChatAvatar } from "../ChatAvatar";
 import { generateSessionTitle } from "./session-title";
 import { shortenTitle } from "./title-rules";
 
@@ -103,7 +103,7 @@ function ChatItemRow(props: ChatItemProps) {
             {narrow ? (
               <div className={LayoutStyles["chat-item-narrow"]}>
                 <div className={`${LayoutStyles["chat-item-avatar"]} no-dark`}>
-                  {props.mode && <ModeAvatar avatar={props.mode.avatar} />}
+                  {props.mode && <ChatAvatar avatar={props.mode.avatar} />}
                 </div>
                 <div className={LayoutStyles["chat-item-narrow-count"]}>{props.count}</div>
               </div>
