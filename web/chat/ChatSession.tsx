@@ -5,11 +5,11 @@ import { HeaderBar } from "../shared/frame/HeaderBar";
 import { ChatInput } from "../engine/chat-input/ChatInput";
 import { ExportDialog } from "./export/ExportDialog";
 import { ChatBody } from "./messages/ChatBody";
-import { useAuthNotice } from "./session/auth-notice";
-import { useChatAuthState } from "./session/auth-state";
-import { ClientOnly } from "./session/ClientOnly";
-import { useDefaultMode } from "./session/default-mode";
-import { useQueryHandover } from "./session/query-handover";
+import { useAuthNotice } from "./session-visit/auth-notice";
+import { useChatAuthState } from "./session-visit/auth-state";
+import { ClientOnly } from "./session-visit/ClientOnly";
+import { useDefaultMode } from "./session-visit/default-mode";
+import { useQueryHandover } from "./session-visit/query-handover";
 
 const LOADING_TEXT = "Loading chat...";
 

@@ -13,7 +13,7 @@ import {
   updateLastRound,
   updateScoreStatus,
 } from "./game-state";
-import { askNumber, askOption, hideOptionPrompt } from "./prompts";
+import { askNumber, askOption, hideOptionPrompt } from "./game-prompts";
 
 export type WinKind = "zero-sum" | "standard";
 

@@ -15,7 +15,7 @@ import { messages, putSessions, resetSessionStore, session } from "../../engine/
 import { registerBuiltinModes } from "../registry/mode-registry";
 import type { Command, CommandContext } from "./command";
 import { buildCommandGroups, commandGroups } from "./command-groups";
-import { choosePrompt } from "./prompt-commands";
+import { choosePrompt } from "./prompt-catalogue-commands";
 
 beforeAll(() => {
   registerBuiltinModes();

@@ -14,7 +14,7 @@ vi.mock("../../shared/locales/language", async (importOriginal) => ({
 }));
 
 import { SettingsPage } from "./SettingsPage";
-import { usePromptStore } from "../prompts/prompt-store";
+import { usePromptStore } from "../prompt-library/prompt-store";
 
 function renderPage() {
   return render(

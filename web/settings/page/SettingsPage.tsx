@@ -13,9 +13,9 @@ import { FontSizeRange, SendKey, Theme, type AppConfig } from "../../engine/reco
 import { useConfigStore } from "../../engine/stores/config-store";
 import { InputRange } from "../edit/InputRange";
 import { ModelSettingsForm } from "../edit/ModelSettingsForm";
-import { promptSearchIndex } from "../prompts/prompt-search-index";
-import { promptIds, usePromptStore } from "../prompts/prompt-store";
-import { PromptListModal } from "../prompts/PromptListModal";
+import { promptSearchIndex } from "../prompt-library/prompt-search-index";
+import { promptIds, usePromptStore } from "../prompt-library/prompt-store";
+import { PromptListModal } from "../prompt-library/PromptListModal";
 import styles from "../settings.module.css";
 import { AvatarSetting } from "./AvatarSetting";
 import { DangerZone } from "./DangerZone";

@@ -11,7 +11,7 @@ import {
 } from "../../engine/session/session-store";
 import { modeRegistry } from "../registry/mode-registry";
 import type { Command, CommandGroup } from "./command";
-import { chineseTitles, englishTitles } from "./prompt-titles";
+import { chineseTitles, englishTitles } from "./prompt-catalogue-titles";
 
 const PROMPT_MODE_ID = "Fastest AI";
 
