@@ -2,10 +2,8 @@
 import type { Message, Mode, Session } from "../records";
 import { useSessionStore } from "./session-state";
 
-const state = () => useSessionStore.getState();
-
 export function getCurrentSession(): Session | null {
-  const { sessions, activeSessionIndex } = state();
+  const { sessions, activeSessionIndex } = useSessionStore.getState();
   const session = sessions[activeSessionIndex];
   if (!session) {
     console.warn("[SessionStore] No session found at index", activeSessionIndex);

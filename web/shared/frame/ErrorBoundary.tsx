@@ -7,12 +7,11 @@ export interface ErrorFallbackProps {
 
 export type ErrorFallback = ComponentType<ErrorFallbackProps>;
 
-function ErrorText({ error }: ErrorFallbackProps) {
-  return <pre style={{ whiteSpace: "pre-wrap" }}>{String(error)}</pre>;
-}
-
-/** What boundaries without a fallback of their own show; the page's frame provides its error screen. */
-export const ErrorFallbackContext = createContext<ErrorFallback>(ErrorText);
+/**
+ * What boundaries without a fallback of their own show: the page's frame provides its error
+ * screen. Outside any provider such a boundary shows nothing in place of what failed.
+ */
+export const ErrorFallbackContext = createContext<ErrorFallback | null>(null);
 
 interface Props {
   fallback?: ErrorFallback;
@@ -20,7 +19,7 @@ interface Props {
 }
 
 interface State {
-  hasError: boolean;
+  /** Set once a child has thrown; never cleared. */
   error: Error | null;
   info: ErrorInfo | null;
 }
@@ -28,11 +27,11 @@ interface State {
 /** Shows the fallback instead of its children, for good, once one of them throws while rendering. */
 export class ErrorBoundary extends Component<Props, State> {
   static contextType = ErrorFallbackContext;
-  declare context: ErrorFallback;
-  state: State = { hasError: false, error: null, info: null };
+  declare context: ErrorFallback | null;
+  state: State = { error: null, info: null };
 
   static getDerivedStateFromError(error: unknown): Partial<State> {
-    return { hasError: true, error: error instanceof Error ? error : new Error(String(error)) };
+    return { error: error instanceof Error ? error : new Error(String(error)) };
   }
 
   componentDidCatch(_error: unknown, info: ErrorInfo) {
@@ -40,8 +39,8 @@ export class ErrorBoundary extends Component<Props, State> {
   }
 
   render() {
-    if (!this.state.hasError) return this.props.children;
+    if (!this.state.error) return this.props.children;
     const Fallback = this.props.fallback ?? this.context;
-    return <Fallback error={this.state.error} info={this.state.info} />;
+    return Fallback && <Fallback error={this.state.error} info={this.state.info} />;
   }
 }
