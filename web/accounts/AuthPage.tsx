@@ -2,9 +2,9 @@
 import { Button, Paper, PasswordInput, Stack, Text, TextInput, Title } from "@mantine/core";
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router";
-import { loadClientConfig } from "../app/config/client-config";
-import { PagePath } from "../app/constants";
-import { Locale } from "../app/locales/locale";
+import { loadClientConfig } from "../shared/config/client-config";
+import { PagePath } from "../shared/constants";
+import { Locale } from "../shared/locales/locale";
 import { authService } from "./auth-service";
 import styles from "./auth.module.css";
 import { isValidEmail, isValidPassword, validateEmail, validatePassword } from "./field-checks";

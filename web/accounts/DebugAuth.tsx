@@ -2,7 +2,7 @@
 // 2 s, and one test request to the AI chat service. It shows whether a token exists, never the token.
 import { Button, Code, Paper, Stack, Text, Title } from "@mantine/core";
 import { useEffect, useRef, useState } from "react";
-import { getChatEndpoint } from "../app/config/build-settings";
+import { getChatEndpoint } from "../shared/config/build-settings";
 import { getCurrentToken, TOKEN_EXPIRY_KEY, TOKEN_KEY, USER_INFO_KEY } from "./token-cache";
 import { useAuth, type AuthState } from "./use-auth";
 

@@ -11,7 +11,7 @@
 // the session through storage and the library's broadcasts, and a refresh two tabs make at once
 // is one the backend answers alike within its reuse allowance.
 import { AuthClient, processLock } from "@supabase/supabase-js";
-import { getBackendConfig } from "../app/config/build-settings";
+import { getBackendConfig } from "../shared/config/build-settings";
 
 export type BackendClient = InstanceType<typeof AuthClient>;
 

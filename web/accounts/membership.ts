@@ -1,8 +1,8 @@
 // Membership levels and the stored record of the signed-in member.
 import type { User } from "@supabase/supabase-js";
-import { getRootEmails } from "../app/config/build-settings";
-import { keepRejected } from "../engine/set-aside";
-import { Damage, DROP, oneOf, orDefault, recordOf, text } from "../engine/repair";
+import { getRootEmails } from "../shared/config/build-settings";
+import { keepRejected } from "../engine/stored/set-aside";
+import { Damage, DROP, oneOf, orDefault, recordOf, text } from "../engine/stored/repair";
 
 export const Membership = {
   USER: "USER",

@@ -3,7 +3,7 @@ import { MantineProvider } from "@mantine/core";
 import { useEffect, useState } from "react";
 import { initFirstSession } from "../engine/session/session-store";
 import { AppFrame } from "./AppFrame";
-import { loadClientConfig } from "./config/client-config";
+import { loadClientConfig } from "../shared/config/client-config";
 
 function writeConfigMeta() {
   if (document.head.querySelector('meta[name="config"]')) return;

@@ -1,5 +1,6 @@
 import { BrowserRouter } from "react-router";
-import { ErrorBoundary } from "./frame/ErrorBoundary";
+import { ErrorBoundary, ErrorFallbackContext } from "../shared/frame/ErrorBoundary";
+import { ErrorScreen } from "./frame/ErrorScreen";
 import { useDocumentLanguage, useModelMerge, useThemeClass } from "./frame/frame-effects";
 import { Screen } from "./Screen";
 
@@ -9,11 +10,13 @@ export function AppFrame() {
   useThemeClass();
   return (
     <>
-      <ErrorBoundary>
-        <BrowserRouter>
-          <Screen />
-        </BrowserRouter>
-      </ErrorBoundary>
+      <ErrorFallbackContext value={ErrorScreen}>
+        <ErrorBoundary fallback={ErrorScreen}>
+          <BrowserRouter>
+            <Screen />
+          </BrowserRouter>
+        </ErrorBoundary>
+      </ErrorFallbackContext>
     </>
   );
 }

@@ -6,17 +6,17 @@ import { AuthPage } from "../accounts/AuthPage";
 import { useAuth } from "../accounts/use-auth";
 import { useConfigStore } from "../engine/stores/config-store";
 import { CommandPalette } from "../modes/CommandPalette";
-import { loadClientConfig } from "./config/client-config";
-import { loadWebFont } from "./config/web-font";
-import { LayoutSlot, PagePath } from "./constants";
+import { loadClientConfig } from "../shared/config/client-config";
+import { loadWebFont } from "../shared/config/web-font";
+import { LayoutSlot, PagePath } from "../shared/constants";
 import { HomePage } from "./frame/HomePage";
-import { LayoutStyles as styles } from "./frame/layout-styles";
+import { LayoutStyles as styles } from "../shared/frame/layout-styles";
 import { Sidebar } from "./frame/Sidebar";
 import { StorageNotice } from "./frame/StorageNotice";
-import { currentLanguage } from "./locales/language";
+import { currentLanguage } from "../shared/locales/language";
 import { ChatPage, DebugPage, ModesRoute, SettingsPage } from "./pages";
-import { classes } from "./utils/css";
-import { isMobileScreen } from "./utils/screen";
+import { classes } from "../shared/utils/css";
+import { isMobileScreen } from "../shared/utils/screen";
 
 function AppRoutes() {
   return (

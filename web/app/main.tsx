@@ -1,9 +1,9 @@
 // The entry module. Imports are evaluated top to bottom, so their order is the start-up order.
 import "@mantine/core/styles.css";
 import "github-markdown-css/github-markdown.css";
-import "./styles/theme.css";
-import "./styles/base.css";
-import "./styles/markdown.css";
+import "../shared/styles/theme.css";
+import "../shared/styles/base.css";
+import "../shared/styles/markdown.css";
 
 // 1. Hosted-backend client, then the authentication service.
 import "./startup/backend";
@@ -13,18 +13,18 @@ import { useConfigStore } from "../engine/stores/config-store";
 import { useUsageStore } from "../engine/stores/usage-store";
 import { serviceClient } from "../engine/service/client";
 // 4. Locale tables and the merged Locale.
-import { Locale } from "./locales/locale";
+import { Locale } from "../shared/locales/locale";
 // 5. Shared atoms.
 import { atomStore } from "../engine/atoms";
 // 6. Session store.
 import { useSessionStore } from "../engine/session/session-store";
 import { setTokenSource } from "../engine/service/token-source";
 import { getCurrentToken } from "../accounts/token-cache";
-import { configureLogger } from "./utils/logger";
+import { configureLogger } from "../shared/utils/logger";
 import { routeFromHash } from "./startup/hash-route";
 import { registerBuiltinModes } from "../modes/registry/mode-registry";
 import { buildCommandGroups } from "../modes/palette/command-groups";
-import { showDownloadReports } from "./utils/download-report";
+import { showDownloadReports } from "../shared/utils/download-report";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";

@@ -1,6 +1,6 @@
 // The routed pages that load their module on first use; the content area stays empty meanwhile.
-import { lazyComponent } from "./frame/lazy-component";
-import { MarkdownView } from "./frame/markdown-view";
+import { lazyComponent } from "../shared/frame/lazy-component";
+import { MarkdownView } from "../chat/markdown/markdown-view";
 
 const empty = () => null;
 

@@ -25,7 +25,7 @@ type Case = {
 const config = async () => (await import("../engine/stores/config-store")).useConfigStore as unknown as Store;
 const sessions = async () => (await import("../engine/session/session-store")).useSessionStore as unknown as Store;
 const modes = async () => (await import("../modes/page/mode-store")).useModeStore as unknown as Store;
-const prompts = async () => (await import("../settings/prompts/prompt-store")).usePromptStore as unknown as Store;
+const prompts = async () => (await import("../settings/prompt-library/prompt-store")).usePromptStore as unknown as Store;
 const names = (list: unknown) => (list as { name: string }[]).map((m) => m.name);
 const titles = (map: unknown) => Object.values(map as Record<string, { title: string }>).map((p) => p.title);
 

@@ -5,7 +5,8 @@
 //      meaning with their Markdown (the text as written shows while it is parsed);
 //   2. while a reply streams into it: main-thread time per applied update (from the network chunk
 //      to the end of the task, React's commit included) and bubbles re-rendered per update.
-//   node bench/chat-open.mjs [distDir]    (without distDir: builds into dist-bench-chat first)
+//   node bench/chat-open.mjs [distDir]    (without distDir: builds into dist-bench-chat first, with
+//   VITE_BROWSER_TEST_HOOKS=1, which a given distDir needs too: the bubble render probe is only there)
 import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
@@ -154,7 +155,7 @@ async function streamInto(page, rowIndex, firstId) {
 }
 
 async function main() {
-  const dist = buildIfNeeded(process.argv[2], "dist-bench-chat", BACKEND);
+  const dist = buildIfNeeded(process.argv[2], "dist-bench-chat", BACKEND, ["VITE_BROWSER_TEST_HOOKS=1"]);
   const backend = await startBackend(BACKEND_PORT, ORIGIN);
   const server = await startPreview(dist, PREVIEW_PORT);
   const browser = await launchChromium();

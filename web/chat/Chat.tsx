@@ -1,4 +1,4 @@
-import { ErrorBoundary } from "../app/frame/ErrorBoundary";
+import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
 import { useSessionStore } from "../engine/session/session-store";
 import { ChatSession } from "./ChatSession";
 

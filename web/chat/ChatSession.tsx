@@ -1,14 +1,15 @@
 import { Stack, Text } from "@mantine/core";
-import { ErrorBoundary } from "../app/frame/ErrorBoundary";
-import { HeaderBar } from "../app/frame/HeaderBar";
+import { AccountControl } from "../accounts/account-menu";
+import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
+import { HeaderBar } from "../shared/frame/HeaderBar";
 import { ChatInput } from "../engine/chat-input/ChatInput";
 import { ExportDialog } from "./export/ExportDialog";
 import { ChatBody } from "./messages/ChatBody";
-import { useAuthNotice } from "./session/auth-notice";
-import { useChatAuthState } from "./session/auth-state";
-import { ClientOnly } from "./session/ClientOnly";
-import { useDefaultMode } from "./session/default-mode";
-import { useQueryHandover } from "./session/query-handover";
+import { useAuthNotice } from "./session-visit/auth-notice";
+import { useChatAuthState } from "./session-visit/auth-state";
+import { ClientOnly } from "./session-visit/ClientOnly";
+import { useDefaultMode } from "./session-visit/default-mode";
+import { useQueryHandover } from "./session-visit/query-handover";
 
 const LOADING_TEXT = "Loading chat...";
 
@@ -32,7 +33,7 @@ export function ChatSession() {
     <ClientOnly fallback={LOADING_TEXT}>
       <ErrorBoundary>
         <Stack h="100vh" mih={0} p={0} gap={2}>
-          <HeaderBar />
+          <HeaderBar account={<AccountControl />} />
           <ChatBody />
           <ChatInput />
           <ExportDialog />

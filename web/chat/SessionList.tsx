@@ -1,8 +1,8 @@
 import { DragDropContext, Droppable, type DropResult } from "@hello-pangea/dnd";
 import { useNavigate } from "react-router";
-import { PagePath } from "../app/constants";
+import { PagePath } from "../shared/constants";
 import { deleteSessionById, selectSession, useSessionStore } from "../engine/session/session-store";
-import { ChatItem } from "./sessions/ChatItem";
+import { ChatItem } from "./session-list/ChatItem";
 
 /** The session list of the sidebar, in store order, reorderable by drag and drop. */
 export function ChatList({ narrow = false }: { narrow?: boolean }) {

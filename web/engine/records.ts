@@ -1,7 +1,7 @@
 // The records every part of the page shares, their constructors, the token estimate and the
 // clamps of the model settings.
 import { nanoid } from "nanoid";
-import { Locale } from "../app/locales/locale";
+import { Locale } from "../shared/locales/locale";
 
 export type Role = "user" | "assistant" | "system";
 

@@ -3,8 +3,8 @@
 // as soon as it has loaded, and keys typed meanwhile wait for it instead of reaching the page.
 import { lazy, Suspense, useEffect, useMemo } from "react";
 import { useNavigate } from "react-router";
-import { useHotkey } from "../app/utils/hotkeys";
-import { palette } from "../app/utils/palette-state";
+import { useHotkey } from "../shared/utils/hotkeys";
+import { palette } from "../shared/utils/palette-state";
 import { isExportingAtom, useSetAtom } from "../engine/atoms";
 import { activateMode, setContextStart } from "../engine/session/session-store";
 import type { CommandContext } from "./palette/command";

@@ -1,10 +1,10 @@
 // The modes page: the user's modes, then the built-in ones; start, view, edit, import and export.
 import { useCallback, useMemo, useRef, useState } from "react";
 import { useNavigate } from "react-router";
-import { PagePath } from "../app/constants";
-import { ErrorBoundary } from "../app/frame/ErrorBoundary";
-import { Locale } from "../app/locales/locale";
-import { confirmDialog } from "../app/ui/confirm-dialog";
+import { PagePath } from "../shared/constants";
+import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
+import { Locale } from "../shared/locales/locale";
+import { confirmDialog } from "../shared/ui/confirm-dialog";
 import type { Mode } from "../engine/records";
 import { newSession } from "../engine/session/session-store";
 import { useConfigStore } from "../engine/stores/config-store";

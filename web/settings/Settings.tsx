@@ -1,5 +1,5 @@
 // The settings page; a failure while drawing it shows the error screen instead.
-import { ErrorBoundary } from "../app/frame/ErrorBoundary";
+import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
 import { SettingsPage } from "./page/SettingsPage";
 
 export function Settings() {

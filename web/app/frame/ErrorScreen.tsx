@@ -1,25 +1,20 @@
 // What a caught render error shows: the error, its component stack, and two ways out.
 import { Container, Group, Stack, Text } from "@mantine/core";
-import type { ErrorInfo } from "react";
-import { IconButton } from "../ui/IconButton";
+import { deleteAllChats } from "../../engine/session/delete-all-chats";
+import type { ErrorFallbackProps } from "../../shared/frame/ErrorBoundary";
+import { IconButton } from "../../shared/ui/IconButton";
 import { downloadBackup } from "./backup-data";
-import { deleteAllChats } from "./delete-all-chats";
-import { restartPage } from "./restart-page";
-import { ReloadIcon } from "./frame-icons";
-import { MarkdownView } from "./markdown-view";
+import { restartPage } from "../../shared/utils/restart-page";
+import { ReloadIcon } from "../../shared/frame/frame-icons";
+import { MarkdownView } from "../../chat/markdown/markdown-view";
 import { StorageNotice } from "./StorageNotice";
-
-export interface ErrorScreenProps {
-  error: Error | null;
-  info: ErrorInfo | null;
-}
 
 // The fault behind this screen may sit in the chats: once they are gone the page starts again.
 async function deleteChatsAndRestart() {
   if (await deleteAllChats()) restartPage();
 }
 
-export function ErrorScreen({ error, info }: ErrorScreenProps) {
+export function ErrorScreen({ error, info }: ErrorFallbackProps) {
   return (
     <Container size="md" className="error" w="100%">
       <Stack>

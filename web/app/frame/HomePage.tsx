@@ -3,11 +3,12 @@ import { Card, Group, SimpleGrid, Stack, Text, TextInput, Title } from "@mantine
 import { IconAnalyze, IconBulb, IconMessageCircle, IconPencil } from "@tabler/icons-react";
 import { useRef, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router";
+import { AccountControl } from "../../accounts/account-menu";
 import { hasStoredSignIn } from "../../accounts/token-cache";
 import { useAuth } from "../../accounts/use-auth";
-import { ProductName } from "../constants";
+import { ProductName } from "../../shared/constants";
 import { homeSubmitTarget } from "./home-submit";
-import { HeaderBar } from "./HeaderBar";
+import { HeaderBar } from "../../shared/frame/HeaderBar";
 import styles from "./home.module.css";
 
 const SUGGESTIONS: ReadonlyArray<{ title: string; icon: ReactNode }> = [
@@ -31,7 +32,7 @@ export function HomePage() {
 
   return (
     <div className={styles.home}>
-      <HeaderBar variant="landing" showSignInButton={!isLoggedIn} />
+      <HeaderBar variant="landing" account={<AccountControl landing showSignInButton={!isLoggedIn} />} />
       <main className={styles.main}>
         <Stack align="center" gap="xl" className={styles.stack}>
           {isLoggedIn ? (

@@ -2,15 +2,15 @@
 import { IconHistory, IconTrash } from "@tabler/icons-react";
 import { useState } from "react";
 import { deleteSessionById, getCurrentSession } from "../../engine/session/session-store";
-import { Locale } from "../locales/locale";
-import { confirmDialog } from "../ui/confirm-dialog";
-import { IconButton } from "../ui/IconButton";
-import { DeleteIcon } from "../ui/icons";
-import { classes } from "../utils/css";
-import { deleteAllChats } from "./delete-all-chats";
-import { DragIcon } from "./frame-icons";
-import { lazyComponent } from "./lazy-component";
-import styles from "./layout.module.css";
+import { Locale } from "../../shared/locales/locale";
+import { confirmDialog } from "../../shared/ui/confirm-dialog";
+import { IconButton } from "../../shared/ui/IconButton";
+import { DeleteIcon } from "../../shared/ui/icons";
+import { classes } from "../../shared/utils/css";
+import { deleteAllChats } from "../../engine/session/delete-all-chats";
+import { DragIcon } from "../../shared/frame/frame-icons";
+import { lazyComponent } from "../../shared/frame/lazy-component";
+import styles from "../../shared/frame/layout.module.css";
 import { useSidebarResize } from "./use-sidebar-resize";
 
 const SessionList = lazyComponent<{ narrow?: boolean }>(() => import("../../chat/SessionList"), {

@@ -2,13 +2,13 @@
 // ways out. The conversations are exported from memory, where they are complete. It takes its
 // own place above the page instead of lying over it, so it never hides the page's own buttons.
 import { Button, Group, Paper, Text } from "@mantine/core";
-import { documentText } from "../../engine/document-text";
-import { setAsideEntries } from "../../engine/set-aside";
+import { documentText } from "../../engine/stored/document-text";
+import { setAsideEntries } from "../../engine/stored/set-aside";
 import { deleteSessionById, SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
-import { retryStorageWrites, useStorageHealth } from "../../engine/storage-health";
-import { PersistKey } from "../constants";
-import { Locale } from "../locales/locale";
-import { confirmDialog } from "../ui/confirm-dialog";
+import { retryStorageWrites, useStorageHealth } from "../../engine/stored/storage-health";
+import { PersistKey } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
+import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { downloadTextFile } from "./download-file";
 import { oldestSessionIndex } from "./oldest-session";
 

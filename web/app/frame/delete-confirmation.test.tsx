@@ -7,14 +7,14 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 let answer: (yes: boolean) => void = () => {};
 const confirmDialog = vi.fn((_question: unknown) => new Promise<boolean>((resolve) => (answer = resolve)));
-vi.mock("../ui/confirm-dialog", () => ({ confirmDialog: (q: unknown) => confirmDialog(q) }));
-vi.mock("../ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/confirm-dialog", () => ({ confirmDialog: (q: unknown) => confirmDialog(q) }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 import { ChatList } from "../../chat/SessionList";
 import { deleteSession, useSessionStore } from "../../engine/session/session-store";
-import { useStorageHealth } from "../../engine/storage-health";
+import { useStorageHealth } from "../../engine/stored/storage-health";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
-import { toast } from "../ui/toast";
+import { toast } from "../../shared/ui/toast";
 import { StorageNotice } from "./StorageNotice";
 
 const topics = () => useSessionStore.getState().sessions.map((s) => s.topic);

@@ -2,8 +2,8 @@
 import { useEffect } from "react";
 import { serviceClient } from "../../engine/service/client";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { documentLanguageTag } from "../locales/language";
-import { readCssVariable } from "../utils/css";
+import { documentLanguageTag } from "../../shared/locales/language";
+import { readCssVariable } from "../../shared/utils/css";
 
 export function useModelMerge(): void {
   useEffect(() => {

@@ -1,4 +1,4 @@
-import { PagePath } from "../constants";
+import { PagePath } from "../../shared/constants";
 
 /** Where a submit goes: the sign-in page when signed out, else the chat with the trimmed text. */
 export function homeSubmitTarget(isLoggedIn: boolean, text: string): string | null {

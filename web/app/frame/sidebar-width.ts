@@ -1,5 +1,5 @@
 // The sidebar's width rules, apart from the DOM so they can be checked on their own.
-import { SidebarSize } from "../constants";
+import { SidebarSize } from "../../shared/constants";
 
 export const RESIZE_PACE_MS = 20;
 export const TOGGLE_PRESS_MS = 300;

@@ -1,7 +1,7 @@
 import { useEffect, useRef, type PointerEvent as ReactPointerEvent } from "react";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { SidebarSize } from "../constants";
-import { isMobileScreen } from "../utils/screen";
+import { SidebarSize } from "../../shared/constants";
+import { isMobileScreen } from "../../shared/utils/screen";
 import { draggedWidth, RESIZE_PACE_MS, shouldNarrowSidebar, sidebarCssWidth, toggledWidth, TOGGLE_PRESS_MS } from "./sidebar-width";
 
 function storeWidth(width: number) {

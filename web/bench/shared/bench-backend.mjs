@@ -8,10 +8,10 @@ import { backendDir, localBackendEnv, webDir } from "../../e2e/local-env.mjs";
 
 export const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
 
-/** The production build in `arg` when given, else a fresh one in web/<outName> pointed at `backend`. */
-export function buildIfNeeded(arg, outName, backend) {
+/** The production build in `arg` when given, else a fresh one in web/<outName> pointed at `backend`, with extra KEY=value build settings. */
+export function buildIfNeeded(arg, outName, backend, settings = []) {
   if (arg) return path.resolve(arg);
-  execFileSync(process.execPath, ["e2e/build.mjs", outName, `--backend=${backend}`], { cwd: webDir, stdio: "ignore" });
+  execFileSync(process.execPath, ["e2e/build.mjs", outName, `--backend=${backend}`, ...settings], { cwd: webDir, stdio: "ignore" });
   return path.join(webDir, outName);
 }
 

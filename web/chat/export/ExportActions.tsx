@@ -1,9 +1,9 @@
 // Copy, Download and Share of one export; Share renders the messages off screen and posts them.
 import { useState } from "react";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { CopyIcon, DownloadIcon, LoadingDotsIcon } from "../../app/ui/icons";
-import { toast } from "../../app/ui/toast";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { CopyIcon, DownloadIcon, LoadingDotsIcon } from "../../shared/ui/icons";
+import { toast } from "../../shared/ui/toast";
 import { prettyJson } from "../../engine/reply/pretty-json";
 import { serviceClient } from "../../engine/service/client";
 import type { RenderedMessage } from "./rendered-messages";

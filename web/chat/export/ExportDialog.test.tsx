@@ -3,18 +3,19 @@ import { MantineProvider } from "@mantine/core";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const toast = vi.fn((_content: unknown) => {});
-vi.mock("../../app/ui/toast", () => ({ toast: (c: unknown) => toast(c) }));
+vi.mock("../../shared/ui/toast", () => ({ toast: (c: unknown) => toast(c) }));
 const openModal = vi.fn((_props: { title?: unknown; children?: unknown }) => {});
-vi.mock("../../app/ui/modal", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("../../app/ui/modal")>()),
+vi.mock("../../shared/ui/modal", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../shared/ui/modal")>()),
   openModal: (p: { title?: unknown }) => openModal(p),
 }));
 const share = vi.fn((_items: { role: string; content: string }[]): Promise<string | undefined> => Promise.resolve(undefined));
 vi.mock("../../engine/service/client", () => ({ serviceClient: { share: (i: { role: string; content: string }[]) => share(i) } }));
 // The card's header bar brings the sign-in client, which needs build settings this test has not.
-vi.mock("../../app/frame/HeaderBar", () => ({ HeaderBar: () => null }));
+vi.mock("../../shared/frame/HeaderBar", () => ({ HeaderBar: () => null }));
+vi.mock("../../accounts/account-menu", () => ({ AccountControl: () => null }));
 const saveTextFile = vi.fn((_text: string, _name: string) => Promise.resolve());
-vi.mock("../../app/utils/files", () => ({ saveTextFile: (t: string, n: string) => saveTextFile(t, n) }));
+vi.mock("../../shared/utils/files", () => ({ saveTextFile: (t: string, n: string) => saveTextFile(t, n) }));
 // jsdom has no workers: the Markdown parser runs on this thread.
 vi.mock("../markdown/parser-worker", () => import("../markdown/same-thread-worker"));
 

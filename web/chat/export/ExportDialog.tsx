@@ -1,6 +1,6 @@
 // The export dialog of the chat page, shown while the exporting flag is set.
-import { Locale } from "../../app/locales/locale";
-import { Modal } from "../../app/ui/modal";
+import { Locale } from "../../shared/locales/locale";
+import { Modal } from "../../shared/ui/modal";
 import { isExportingAtom, useAtom } from "../../engine/atoms";
 import { ExportPanel } from "./ExportPanel";
 

@@ -1,8 +1,8 @@
 // Step bar, format choice and picker, then the preview of the chosen format.
 import { useState } from "react";
-import { Locale } from "../../app/locales/locale";
-import { ListCard, ListItem } from "../../app/ui/list";
-import { Select } from "../../app/ui/Select";
+import { Locale } from "../../shared/locales/locale";
+import { ListCard, ListItem } from "../../shared/ui/list";
+import { Select } from "../../shared/ui/Select";
 import { useSessionStore } from "../../engine/session/session-store";
 import { ExportSteps } from "./ExportSteps";
 import { ImageExportPreview } from "./ImageExportPreview";

@@ -1,14 +1,15 @@
 // The PNG card: product name, logo, topic, header bar and one bubble per message.
 import { Group, Stack, Text } from "@mantine/core";
 import { useRef } from "react";
-import { ProductName } from "../../app/constants";
-import { HeaderBar } from "../../app/frame/HeaderBar";
-import { isMobileScreen } from "../../app/utils/screen";
+import { AccountControl } from "../../accounts/account-menu";
+import { ProductName } from "../../shared/constants";
+import { HeaderBar } from "../../shared/frame/HeaderBar";
+import { isMobileScreen } from "../../shared/utils/screen";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
-import { ExportAvatar } from "./ExportAvatar";
+import { ChatAvatar } from "../ChatAvatar";
 import type { ExportPreviewProps } from "./MarkdownExportPreview";
 import { copyImageCard, downloadImageCard } from "./image-card";
 import styles from "./exporter.module.css";
@@ -45,13 +46,13 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
               <Text lineClamp={4}>{topic}</Text>
             </Stack>
           </Group>
-          <HeaderBar />
+          <HeaderBar account={<AccountControl />} />
         </Stack>
         {messages.map((m) =>
           typeof m.content === "string" ? (
             <div key={m.id} className={`${styles.message} ${styles[`message-${m.role}`] ?? ""} message-${m.role}`}>
               <div className={styles.avatar}>
-                <ExportAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
+                <ChatAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
               </div>
               <div className={styles.body}>
                 <Markdown content={m.content} fontSize={fontSize} />

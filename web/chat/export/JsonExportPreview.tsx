@@ -1,6 +1,6 @@
-import { Locale } from "../../app/locales/locale";
-import { copyText } from "../../app/utils/clipboard";
-import { saveTextFile } from "../../app/utils/files";
+import { Locale } from "../../shared/locales/locale";
+import { copyText } from "../../shared/utils/clipboard";
+import { saveTextFile } from "../../shared/utils/files";
 import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
 import { jsonExportDocument, jsonPreviewMarkdown } from "./export-text";

@@ -1,6 +1,6 @@
-import { Locale } from "../../app/locales/locale";
-import { copyText } from "../../app/utils/clipboard";
-import { saveTextFile } from "../../app/utils/files";
+import { Locale } from "../../shared/locales/locale";
+import { copyText } from "../../shared/utils/clipboard";
+import { saveTextFile } from "../../shared/utils/files";
 import type { Message } from "../../engine/records";
 import { ExportActions } from "./ExportActions";
 import { markdownExport } from "./export-text";

@@ -1,12 +1,12 @@
 // The selectable list of the active session's finished messages, with search and Shift ranges.
 import { useEffect, useEffectEvent, useState } from "react";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
 import type { Message } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { activeMessages } from "../messages/select-message";
-import { ExportAvatar } from "./ExportAvatar";
+import { ChatAvatar } from "../ChatAvatar";
 import { latestIds, listedMessages, rangePositions } from "./listing";
 import type { SelectionMutator } from "./use-selection-set";
 import { useShiftClickRange } from "./use-shift-click-range";
@@ -86,7 +86,7 @@ export function MessagePicker({ selection, updateSelection, defaultSelectAll }: 
               onClick={() => toggle(m.id, i)}
             >
               <div className={styles.avatar}>
-                <ExportAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
+                <ChatAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
               </div>
               <div className={styles.body}>
                 <div className={styles.date}>{m.time.split(" ")[1]}</div>

@@ -1,7 +1,7 @@
 // Draws the messages to share off screen with the Markdown view and hands back what was drawn,
 // once every message is drawn in its final form (their Markdown is parsed apart from the page).
 import { useEffect, useRef } from "react";
-import { EXPORT_MARKDOWN_CLASS } from "../../app/constants";
+import { EXPORT_MARKDOWN_CLASS } from "../../shared/constants";
 import { Markdown } from "../markdown/Markdown";
 import { readRenderedMessages, type RenderedMessage } from "./rendered-messages";
 

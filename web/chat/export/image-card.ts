@@ -1,9 +1,9 @@
 // The PNG card: drawn by html-to-image, then copied as an image or downloaded.
 import { toBlob, toPng } from "html-to-image";
-import { Locale } from "../../app/locales/locale";
-import { openImagePreview } from "../../app/ui/image-preview";
-import { toast } from "../../app/ui/toast";
-import { isMobileScreen } from "../../app/utils/screen";
+import { Locale } from "../../shared/locales/locale";
+import { openImagePreview } from "../../shared/ui/image-preview";
+import { toast } from "../../shared/ui/toast";
+import { isMobileScreen } from "../../shared/utils/screen";
 
 // A picture of the card that cannot be loaded (say, a missing logo) is left blank instead of
 // failing the whole card.

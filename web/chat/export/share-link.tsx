@@ -1,9 +1,9 @@
 // The share link in a dialog, opened in a new window shortly after.
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { CopyIcon } from "../../app/ui/icons";
-import { openModal } from "../../app/ui/modal";
-import { copyText } from "../../app/utils/clipboard";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { CopyIcon } from "../../shared/ui/icons";
+import { openModal } from "../../shared/ui/modal";
+import { copyText } from "../../shared/utils/clipboard";
 
 export const OPEN_LINK_DELAY_MS = 800;
 

@@ -1,7 +1,7 @@
 // A code block with its copy button, and a diagram box above it when its language is mermaid.
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useDebouncedCallback } from "use-debounce";
-import { copyText } from "../../app/utils/clipboard";
+import { copyText } from "../../shared/utils/clipboard";
 import { MermaidDiagram } from "./MermaidDiagram";
 
 const DETECT_WAIT_MS = 600;

@@ -2,9 +2,9 @@ import { act, cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const copyText = vi.fn((_text: string) => Promise.resolve());
-vi.mock("../../app/utils/clipboard", () => ({ copyText: (t: string) => copyText(t) }));
+vi.mock("../../shared/utils/clipboard", () => ({ copyText: (t: string) => copyText(t) }));
 const openImagePreview = vi.fn((_url: string) => {});
-vi.mock("../../app/ui/image-preview", () => ({ openImagePreview: (u: string) => openImagePreview(u) }));
+vi.mock("../../shared/ui/image-preview", () => ({ openImagePreview: (u: string) => openImagePreview(u) }));
 const run = vi.fn(async ({ nodes }: { nodes: HTMLElement[]; suppressErrors?: boolean }) => {
   for (const n of nodes) n.innerHTML = `<svg data-drawn="${n.textContent}"></svg>`;
 });

@@ -1,7 +1,7 @@
 // One diagram box: mermaid replaces its text with the drawing, at its default (strict) security level.
 // A large source waits for a click on "Draw diagram": drawing it blocks the page for seconds.
 import { useEffect, useRef, useState, type MouseEvent } from "react";
-import { openImagePreview } from "../../app/ui/image-preview";
+import { openImagePreview } from "../../shared/ui/image-preview";
 import { drawsDiagramAutomatically } from "./content-limits";
 import { openDiagramLink } from "./diagram-links";
 import { loadMermaid } from "./load-mermaid";

@@ -1,6 +1,6 @@
 import { useCallback, useLayoutEffect, useRef, useState, type UIEvent } from "react";
-import { logger } from "../../app/utils/logger";
-import { isDesktopScreen, isMobileScreen } from "../../app/utils/screen";
+import { logger } from "../../shared/utils/logger";
+import { isDesktopScreen, isMobileScreen } from "../../shared/utils/screen";
 import { getCurrentMessages, setHasUserScrolled, useSessionStore } from "../../engine/session/session-store";
 import styles from "../chat.module.css";
 import { followEnd, initialWindow, pageDown, pageUp, type MessageWindow } from "./message-window";

@@ -1,4 +1,4 @@
-import { Locale } from "../../app/locales/locale";
+import { Locale } from "../../shared/locales/locale";
 import styles from "../chat.module.css";
 
 export function ClearContextBar() {

@@ -1,8 +1,8 @@
 import { Stack } from "@mantine/core";
-import { Locale } from "../../app/locales/locale";
-import { CopyIcon, DeleteIcon } from "../../app/ui/icons";
-import { IconButton } from "../../app/ui/IconButton";
-import { copyText } from "../../app/utils/clipboard";
+import { Locale } from "../../shared/locales/locale";
+import { CopyIcon, DeleteIcon } from "../../shared/ui/icons";
+import { IconButton } from "../../shared/ui/IconButton";
+import { copyText } from "../../shared/utils/clipboard";
 import type { Message } from "../../engine/records";
 import { StreamingControllers, updateMessage } from "../../engine/session/session-store";
 

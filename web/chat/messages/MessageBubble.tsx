@@ -1,9 +1,9 @@
 import { HoverCard, Stack } from "@mantine/core";
 import { memo, useCallback, type MouseEvent } from "react";
-import { LazyMarkdown } from "../../app/frame/lazy";
-import { Locale } from "../../app/locales/locale";
-import { copyUnlessSelecting } from "../../app/utils/clipboard";
-import { isMobileScreen } from "../../app/utils/screen";
+import { LazyMarkdown } from "../markdown/lazy-markdown";
+import { Locale } from "../../shared/locales/locale";
+import { copyUnlessSelecting } from "../../shared/utils/clipboard";
+import { isMobileScreen } from "../../shared/utils/screen";
 import { atomStore, userInputAtom } from "../../engine/atoms";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { useSessionStore } from "../../engine/session/session-store";

@@ -1,5 +1,5 @@
 import { useMemo } from "react";
-import { Locale } from "../../app/locales/locale";
+import { Locale } from "../../shared/locales/locale";
 import type { Message } from "../../engine/records";
 import styles from "../chat.module.css";
 import { formatMessageTime } from "./format-time";

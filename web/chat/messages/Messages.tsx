@@ -1,7 +1,7 @@
 import { memo } from "react";
 import { useSessionStore } from "../../engine/session/session-store";
-import { NumberControl } from "../prompts/NumberControl";
-import { OptionControl } from "../prompts/OptionControl";
+import { NumberControl } from "../game-prompts/NumberControl";
+import { OptionControl } from "../game-prompts/OptionControl";
 import { ClearContextBar } from "./ClearContextBar";
 import { MessageBubble } from "./MessageBubble";
 import type { MessageWindow } from "./message-window";

@@ -1,4 +1,4 @@
-import { hasCjk } from "../../app/utils/text";
+import { hasCjk } from "../../shared/utils/text";
 
 /** The badge text of a message: characters for CJK text, else pieces between single spaces. */
 export function wordCountText(content: unknown): string {

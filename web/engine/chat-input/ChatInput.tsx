@@ -1,9 +1,9 @@
 import { Box, Textarea } from "@mantine/core";
 import type { KeyboardEvent } from "react";
-import { LAST_INPUT_KEY } from "../../app/constants";
-import { Locale } from "../../app/locales/locale";
-import { useHotkey } from "../../app/utils/hotkeys";
-import { isMobileScreen } from "../../app/utils/screen";
+import { LAST_INPUT_KEY } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
+import { useHotkey } from "../../shared/utils/hotkeys";
+import { isMobileScreen } from "../../shared/utils/screen";
 import { atomStore, userInputAtom, useAtom } from "../atoms";
 import { useConfigStore } from "../stores/config-store";
 import { deleteSession, useSessionStore } from "../session/session-store";

@@ -11,7 +11,7 @@ import {
   IconSend,
   type Icon,
 } from "@tabler/icons-react";
-import { palette } from "../../app/utils/palette-state";
+import { palette } from "../../shared/utils/palette-state";
 import { isSubmittingAtom, useAtomValue } from "../atoms";
 import { defaultMode, newSession, StreamingControllers } from "../session/session-store";
 

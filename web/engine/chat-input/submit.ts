@@ -1,5 +1,5 @@
-import { logger } from "../../app/utils/logger";
-import { isMobileScreen } from "../../app/utils/screen";
+import { logger } from "../../shared/utils/logger";
+import { isMobileScreen } from "../../shared/utils/screen";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import { newMessage, type Mode } from "../records";
 import { requestBotReply } from "../reply/request-bot-reply";

@@ -1,5 +1,5 @@
 // Which messages may reach the AI service, and the memory prompt that leads a summary request.
-import { Locale } from "../../app/locales/locale";
+import { Locale } from "../../shared/locales/locale";
 import { newMessage, REFERENCE_TAG, REFERENCE_VIEW_TAG, type Message, type Session } from "../records";
 import { getCurrentSession } from "../session/session-store";
 import { isPlaceholderReply } from "./reply-states";

@@ -2,18 +2,18 @@
 // its end and every other change are written at once, and nothing waits once the page is hidden;
 // and what another open copy writes of it never takes the place of this copy's text.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { restartPage } from "../../app/frame/restart-page";
-import { setLanguage } from "../../app/locales/language";
+import { restartPage } from "../../shared/utils/restart-page";
+import { setLanguage } from "../../shared/locales/language";
 import type { Message } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
-import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../write-pace";
+import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 let call: ChatRequestOptions;
 let writes: number;

@@ -6,7 +6,7 @@ import { getSessionById, selectSession, useSessionStore } from "../session/sessi
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 let calls: ChatRequestOptions[];
 const lastCall = () => calls[calls.length - 1];

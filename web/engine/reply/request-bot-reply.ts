@@ -1,9 +1,9 @@
 // Answers the user's latest message: captures reference text, or sends the request and fills an
 // assistant placeholder with the streamed reply, at most every 500 ms, by session and message id.
-import { logger } from "../../app/utils/logger";
+import { logger } from "../../shared/utils/logger";
 import { newMessage, REFERENCE_TAG, type Message } from "../records";
 import { serviceClient } from "../service/client";
-import { coalesceWrites } from "../write-pace";
+import { coalesceWrites } from "../stored/write-pace";
 import {
   appendMessage,
   getCurrentSession,

@@ -8,7 +8,7 @@ import { isSendableMessage } from "./messages";
 import { getMessagesWithMemory, getRecentMessages } from "./request-window";
 import { summaryCandidates } from "./summarize";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
 const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });

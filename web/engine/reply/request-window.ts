@@ -1,6 +1,6 @@
 // What a request carries: seed messages, references, memory and the recent window, which walks
 // back from the newest message within a message count and a token budget.
-import { logger } from "../../app/utils/logger";
+import { logger } from "../../shared/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
 import { getCurrentSession, useSessionStore } from "../session/session-store";
 import { isSendableMessage, memoryPromptFor } from "./messages";

@@ -1,7 +1,7 @@
 // Renews a session's memory: older messages outside the recent window are summarised by the AI
 // service, and the summary lands in the session that asked, found by id.
-import { Locale } from "../../app/locales/locale";
-import { logger } from "../../app/utils/logger";
+import { Locale } from "../../shared/locales/locale";
+import { logger } from "../../shared/utils/logger";
 import { estimateMessagesTokens, estimateTokens, newMessage, type Message, type Session } from "../records";
 import { serviceClient } from "../service/client";
 import { getCurrentSession, updateSessionById } from "../session/session-store";

@@ -1,7 +1,7 @@
 // Client of the AI chat service: one POST of the messages with a bearer token; the reply is a
 // stream of "0:" lines or one JSON document. Every failure, aborts included, reaches onError.
-import { getChatEndpoint } from "../../app/config/build-settings";
-import { logger } from "../../app/utils/logger";
+import { getChatEndpoint } from "../../shared/config/build-settings";
+import { logger } from "../../shared/utils/logger";
 import type { Message, ModelInfo } from "../records";
 import { getRequestHeaders, type RequestHeaders } from "./request-headers";
 import { replyTextOf } from "./reply-text";

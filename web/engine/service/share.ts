@@ -1,6 +1,6 @@
 // Sharing a rendered conversation: POST the items, get back an id that forms the share link.
-import { getChatEndpoint } from "../../app/config/build-settings";
-import { loadClientConfig } from "../../app/config/client-config";
+import { getChatEndpoint } from "../../shared/config/build-settings";
+import { loadClientConfig } from "../../shared/config/client-config";
 
 export interface ShareItem {
   from: "human" | "gpt";

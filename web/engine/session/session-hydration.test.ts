@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const goodSession = { id: "s1", topic: "t", messages: [{ id: "m1", role: "user", content: "hi", time: "" }], mode: { id: "Fastest AI" } };
 
@@ -99,12 +99,12 @@ describe("loading the chat-store document", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     vi.resetModules();
     const store = (await import("./session-store")).useSessionStore;
-    const health = (await import("../storage-health")).useStorageHealth;
+    const health = (await import("../stored/storage-health")).useStorageHealth;
     store.setState({ activeSessionIndex: 0 });
     expect(localStorage.getItem("chat-store")).toBe(text);
     expect(health.getState().unsaved).toEqual(["chat-store"]);
     spy.mockRestore();
-    (await import("../storage-health")).retryStorageWrites();
+    (await import("../stored/storage-health")).retryStorageWrites();
     expect(health.getState().unsaved).toEqual([]);
     expect(JSON.parse(localStorage.getItem("chat-store")!).state.sessions).toHaveLength(1);
     expect(localStorage.getItem("chat-store-backup")).toContain("null");

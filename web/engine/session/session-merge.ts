@@ -12,7 +12,7 @@
 // - the copy that runs a reply keeps its own text and state of it, whatever the other wrote;
 // - a copy's stop of a reply at load is not its own change: while it still shows that stop, any
 //   other version the other copy writes replaces it.
-import { sameJson, sameListed, type Reconcile, type StoredState } from "../persist";
+import { sameJson, sameListed, type Reconcile, type StoredState } from "../stored/persist";
 import type { Message, Session } from "../records";
 
 /** What this copy knows of the replies it holds, beyond the documents. */

@@ -15,7 +15,7 @@ import {
   recordOf,
   text,
   type Repaired,
-} from "../repair";
+} from "../stored/repair";
 import { newId } from "../records";
 import { modelSettings } from "../stores/stored-shapes";
 

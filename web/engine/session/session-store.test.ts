@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { toast } from "../../app/ui/toast";
+import { toast } from "../../shared/ui/toast";
 import { useConfigStore } from "../stores/config-store";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
 import { newMessage } from "../records";
@@ -21,7 +21,7 @@ import {
   useSessionStore,
 } from "./session-store";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const ids = () => useSessionStore.getState().sessions.map((s) => s.id);
 const active = () => useSessionStore.getState().activeSessionIndex;

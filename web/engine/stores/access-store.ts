@@ -1,8 +1,8 @@
 // API key and AI endpoint ("access-control"). No screen edits them; the client reads only the key.
-import { getChatEndpoint } from "../../app/config/build-settings";
-import { PersistKey } from "../../app/constants";
-import { makePersistedStore } from "../persist";
-import { repairMembers } from "../repair";
+import { getChatEndpoint } from "../../shared/config/build-settings";
+import { PersistKey } from "../../shared/constants";
+import { makePersistedStore } from "../stored/persist";
+import { repairMembers } from "../stored/repair";
 import { accessControlShape } from "./stored-shapes";
 import type { AccessControl } from "../records";
 

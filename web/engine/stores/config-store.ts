@@ -1,7 +1,7 @@
 // The settings ("app-config"), with the migration of documents written by other versions.
-import { PersistKey, SidebarSize } from "../../app/constants";
-import { isRecord, makePersistedStore } from "../persist";
-import { repairMembers } from "../repair";
+import { PersistKey, SidebarSize } from "../../shared/constants";
+import { makePersistedStore } from "../stored/persist";
+import { isRecord, repairMembers } from "../stored/repair";
 import { appConfigShape } from "./stored-shapes";
 import { SendKey, Theme, type AIModelSettings, type AppConfig, type ModelInfo } from "../records";
 

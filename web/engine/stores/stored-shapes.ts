@@ -1,5 +1,5 @@
-// What the small stored documents must hold for the page to read them; see ../repair.ts.
-import { anything, bool, listOf, nullOr, num, oneOf, recordOf, text, within, type Shape } from "../repair";
+// What the small stored documents must hold for the page to read them; see ../stored/repair.ts.
+import { anything, bool, listOf, nullOr, num, oneOf, recordOf, text, within, type Shape } from "../stored/repair";
 import { FontSizeRange, SendKey, Theme } from "../records";
 
 export const modelSettings = recordOf({

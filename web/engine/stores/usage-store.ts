@@ -1,7 +1,7 @@
 // Usage figures ("chat-update"), refreshed from the AI service at most once a minute.
-import { PersistKey } from "../../app/constants";
-import { makePersistedStore } from "../persist";
-import { repairMembers } from "../repair";
+import { PersistKey } from "../../shared/constants";
+import { makePersistedStore } from "../stored/persist";
+import { repairMembers } from "../stored/repair";
 import { usageShape } from "./stored-shapes";
 import type { UsageInfo } from "../records";
 import { serviceClient } from "../service/client";

@@ -1,6 +1,6 @@
 // The calendar's "new event" link, pre-filled with the event's title, text and times.
 import { format } from "date-fns";
-import { getCalendarEventLinkBase } from "../../app/config/build-settings";
+import { getCalendarEventLinkBase } from "../../shared/config/build-settings";
 
 /** URI-component encoding that also encodes ! ' ( ) *, so the address can stand in a Markdown link. */
 export function encodeLinkField(text: string): string {

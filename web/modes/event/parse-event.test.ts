@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { getCalendarEventLinkBase } from "../../app/config/build-settings";
+import { getCalendarEventLinkBase } from "../../shared/config/build-settings";
 import { parseEvent } from "./parse-event";
 
 // Wednesday 5 March 2025, 10:30 local time.

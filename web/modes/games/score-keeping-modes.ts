@@ -1,5 +1,5 @@
-import { toast } from "../../app/ui/toast";
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
+import { toast } from "../../shared/ui/toast";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
 import type { Mode } from "../../engine/records";
 import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
 import type { WinKind } from "./score-keeping";

@@ -13,7 +13,7 @@ import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
 import { gameStarted, scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const [A, B, C, D, E] = defaultPlayers.map((p) => p.name);
 const modeOf = (id: string) => scoreKeepingModes.find((m) => m.id === id)!;

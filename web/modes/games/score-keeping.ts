@@ -1,6 +1,6 @@
 // One scored game's steps, bound to the session it runs in. The game moves only through its
 // prompts: main menu, round result, amounts, round line, or a change of players.
-import { clockTime12h } from "../../app/utils/text";
+import { clockTime12h } from "../../shared/utils/text";
 import { deepClone, newId, type Message, type OptionChoice } from "../../engine/records";
 import { updateSessionById } from "../../engine/session/session-store";
 import { defaultPlayers, freshSetup } from "./default-players";
@@ -13,7 +13,7 @@ import {
   updateLastRound,
   updateScoreStatus,
 } from "./game-state";
-import { askNumber, askOption, hideOptionPrompt } from "./prompts";
+import { askNumber, askOption, hideOptionPrompt } from "./game-prompts";
 
 export type WinKind = "zero-sum" | "standard";
 

@@ -1,8 +1,8 @@
 import { memo } from "react";
-import { Locale } from "../../app/locales/locale";
-import { LanguageNames, type LanguageCode } from "../../app/locales/language";
-import { IconButton } from "../../app/ui/IconButton";
-import { AddIcon, DeleteIcon, EditIcon, EyeIcon } from "../../app/ui/icons";
+import { Locale } from "../../shared/locales/locale";
+import { LanguageNames, type LanguageCode } from "../../shared/locales/language";
+import { IconButton } from "../../shared/ui/IconButton";
+import { AddIcon, DeleteIcon, EditIcon, EyeIcon } from "../../shared/ui/icons";
 import type { Mode } from "../../engine/records";
 import { displayName } from "../../engine/session/session-store";
 import { Avatar } from "../../settings/emoji/Avatar";

@@ -1,11 +1,11 @@
 // The editor's body: avatar, name and share link, then the mode's own model settings.
 import { useState } from "react";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { CopyIcon } from "../../app/ui/icons";
-import { ListCard, ListItem } from "../../app/ui/list";
-import { Popover } from "../../app/ui/Popover";
-import { copyText } from "../../app/utils/clipboard";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { CopyIcon } from "../../shared/ui/icons";
+import { ListCard, ListItem } from "../../shared/ui/list";
+import { Popover } from "../../shared/ui/Popover";
+import { copyText } from "../../shared/utils/clipboard";
 import type { Mode } from "../../engine/records";
 import { ModelSettingsForm, type ModelSettingsChange } from "../../settings/edit/ModelSettingsForm";
 import { Avatar } from "../../settings/emoji/Avatar";

@@ -1,9 +1,9 @@
 import { useNavigate } from "react-router";
-import { PagePath } from "../../app/constants";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { CopyIcon, DownloadIcon } from "../../app/ui/icons";
-import { Modal } from "../../app/ui/modal";
+import { PagePath } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { CopyIcon, DownloadIcon } from "../../shared/ui/icons";
+import { Modal } from "../../shared/ui/modal";
 import type { Mode } from "../../engine/records";
 import { cloneFields } from "./clone-mode";
 import { downloadMode } from "./mode-files";

@@ -1,6 +1,6 @@
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { DownloadIcon } from "../../app/ui/icons";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { DownloadIcon } from "../../shared/ui/icons";
 import type { Mode } from "../../engine/records";
 import { UploadIcon } from "./UploadIcon";
 import { exportModes, importModes } from "./mode-files";

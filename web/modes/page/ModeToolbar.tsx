@@ -1,8 +1,8 @@
 import { Autocomplete } from "@mantine/core";
-import { Locale } from "../../app/locales/locale";
-import { LanguageCodes } from "../../app/locales/language";
-import { IconButton } from "../../app/ui/IconButton";
-import { AddIcon } from "../../app/ui/icons";
+import { Locale } from "../../shared/locales/locale";
+import { LanguageCodes } from "../../shared/locales/language";
+import { IconButton } from "../../shared/ui/IconButton";
+import { AddIcon } from "../../shared/ui/icons";
 import type { Mode } from "../../engine/records";
 import { ModeFileButtons } from "./ModeFileButtons";
 import styles from "./mode.module.css";

@@ -1,7 +1,7 @@
 import { useNavigate } from "react-router";
-import { Locale } from "../../app/locales/locale";
-import { IconButton } from "../../app/ui/IconButton";
-import { CloseIcon } from "../../app/ui/icons";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { CloseIcon } from "../../shared/ui/icons";
 
 export function ModesPageHeader() {
   const navigate = useNavigate();

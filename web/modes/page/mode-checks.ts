@@ -1,7 +1,7 @@
 // Checks of modes that come from outside the page's own code: imported files and the stored
 // "mode-store" document. Each field is kept only when well formed; nothing executable, no
 // built-in mark and no inherited member survives.
-import { LanguageCodes } from "../../app/locales/language";
+import { LanguageCodes } from "../../shared/locales/language";
 import {
   modelSettingsValidator,
   newId,

@@ -1,10 +1,10 @@
 // Modes as files: "modes.json" of the listed user modes, one mode from the editor, and import.
-import { DataFile, PersistKey } from "../../app/constants";
-import { toast } from "../../app/ui/toast";
-import { FileTooLargeError, pickJsonFile, saveTextFile } from "../../app/utils/files";
+import { DataFile, PersistKey } from "../../shared/constants";
+import { toast } from "../../shared/ui/toast";
+import { FileTooLargeError, pickJsonFile, saveTextFile } from "../../shared/utils/files";
 import type { Mode } from "../../engine/records";
 import { displayName } from "../../engine/session/session-store";
-import { isUnsaved } from "../../engine/storage-health";
+import { isUnsaved } from "../../engine/stored/storage-health";
 import { MAX_IMPORT_LENGTH, readModesFile, type ImportReading } from "./mode-import";
 import { useModeStore } from "./mode-store";
 

@@ -1,4 +1,4 @@
-import { Locale } from "../../app/locales/locale";
+import { Locale } from "../../shared/locales/locale";
 import type { Mode } from "../../engine/records";
 import { displayName } from "../../engine/session/session-store";
 

@@ -3,7 +3,7 @@
 // does not fit is dropped alone, a member that does not fit is left out, and whatever is dropped
 // or mended goes to the backup.
 import type { Mode } from "../../engine/records";
-import { bool, Damage, DROP, mapOf, nullOr, num, recordOf, repairMembers, type Repaired, type Repairer } from "../../engine/repair";
+import { bool, Damage, DROP, mapOf, nullOr, num, recordOf, repairMembers, type Repaired, type Repairer } from "../../engine/stored/repair";
 import { checkAvatar, checkContext, checkLang, checkName, isUserModeId, settingChecks } from "./mode-checks";
 
 const sameText = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);

@@ -1,8 +1,8 @@
 // The user's own modes ("mode-store"), in the order they were made. The stored document is
 // outside input: it is read through the same checks as an imported file (mode-repair).
-import { PersistKey } from "../../app/constants";
-import { currentLanguage } from "../../app/locales/language";
-import { makePersistedStore } from "../../engine/persist";
+import { PersistKey } from "../../shared/constants";
+import { currentLanguage } from "../../shared/locales/language";
+import { makePersistedStore } from "../../engine/stored/persist";
 import { deepClone, getDefaultTopic, newId, type Mode } from "../../engine/records";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { builtinModes, registerBuiltinModes } from "../registry/mode-registry";

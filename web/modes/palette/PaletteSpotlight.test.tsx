@@ -1,5 +1,5 @@
 import { MantineProvider } from "@mantine/core";
-import { palette } from "../../app/utils/palette-state";
+import { palette } from "../../shared/utils/palette-state";
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { registerBuiltinModes } from "../registry/mode-registry";

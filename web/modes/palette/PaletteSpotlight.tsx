@@ -4,7 +4,7 @@ import { rem } from "@mantine/core";
 import { Spotlight } from "@mantine/spotlight";
 import { IconSearch } from "@tabler/icons-react";
 import { useState, type FocusEvent } from "react";
-import { paletteStore } from "../../app/utils/palette-state";
+import { paletteStore } from "../../shared/utils/palette-state";
 import type { CommandContext, CommandGroup } from "./command";
 import { paletteActions } from "./palette-actions";
 import { takeTypedAhead, type TypedAhead } from "./palette-keys";

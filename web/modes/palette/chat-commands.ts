@@ -1,6 +1,6 @@
 // The "#Chat" group: context, new, delete and delete-all of the active conversation.
-import { deleteAllChats } from "../../app/frame/delete-all-chats";
-import { Locale } from "../../app/locales/locale";
+import { deleteAllChats } from "../../engine/session/delete-all-chats";
+import { Locale } from "../../shared/locales/locale";
 import { newMessage } from "../../engine/records";
 import {
   appendMessage,

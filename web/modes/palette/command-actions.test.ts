@@ -1,9 +1,9 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 const confirmDialog = vi.fn((_question: string) => Promise.resolve(false));
-vi.mock("../../app/ui/confirm-dialog", () => ({ confirmDialog: (q: string) => confirmDialog(q) }));
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
-vi.mock("../../app/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../shared/ui/confirm-dialog", () => ({ confirmDialog: (q: string) => confirmDialog(q) }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
 
 import type { ChatRequestOptions } from "../../engine/service/ai-client";
 import { serviceClient } from "../../engine/service/client";
@@ -15,7 +15,7 @@ import { messages, putSessions, resetSessionStore, session } from "../../engine/
 import { registerBuiltinModes } from "../registry/mode-registry";
 import type { Command, CommandContext } from "./command";
 import { buildCommandGroups, commandGroups } from "./command-groups";
-import { choosePrompt } from "./prompt-commands";
+import { choosePrompt } from "./prompt-catalogue-commands";
 
 beforeAll(() => {
   registerBuiltinModes();

@@ -2,7 +2,7 @@ import { beforeAll, describe, expect, it } from "vitest";
 import { builtinModes, registerBuiltinModes } from "../registry/mode-registry";
 import { buildCommandGroups, commandGroups } from "./command-groups";
 import { describeCommand } from "./command-descriptions";
-import { chineseTitles, englishTitles } from "./prompt-titles";
+import { chineseTitles, englishTitles } from "./prompt-catalogue-titles";
 
 const MODE_IDS = [
   "文搜图", "文案写手", "机器学习", "后勤工作", "职业顾问", "英专写手", "语言检测器", "小红书写手", "简历写手", "心理医生",

@@ -3,10 +3,10 @@
 import { builtinModes } from "../registry/mode-registry";
 import { chatCommands } from "./chat-commands";
 import type { CommandGroup } from "./command";
-import { promptCommands } from "./prompt-commands";
+import { promptCommands } from "./prompt-catalogue-commands";
 import { systemCommands } from "./system-commands";
 import { textToolCommands } from "./text-tool-commands";
-import { fixedToolCommands, modeCommands } from "./tool-commands";
+import { fixedToolCommands, modeCommands } from "./mode-commands";
 
 /** "#System", "#Chat", "#Tools", then the prompts (a second "#Chat", shown merged into the first). */
 export const commandGroups: CommandGroup[] = [];

@@ -1,5 +1,5 @@
 // The records of the palette: commands, their groups, and the page operations they run with.
-import type { PagePath } from "../../app/constants";
+import type { PagePath } from "../../shared/constants";
 import type { Mode } from "../../engine/records";
 
 /** The page operations a command may use; a missing member skips that step. */

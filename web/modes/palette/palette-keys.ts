@@ -7,7 +7,7 @@
 // field had had it all along; Escape closes the palette; every other key is dropped. Inside it,
 // an Enter with no action to run is dropped too: the library would look for the selected action in
 // a list that is not drawn, and throw.
-import { isPaletteOpen, palette, paletteStore } from "../../app/utils/palette-state";
+import { isPaletteOpen, palette, paletteStore } from "../../shared/utils/palette-state";
 
 const PALETTE = ".mantine-Spotlight-content";
 

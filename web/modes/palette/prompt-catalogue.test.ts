@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { promptCatalogue } from "./prompt-catalogue";
-import { chineseTitles, englishTitles } from "./prompt-titles";
+import { chineseTitles, englishTitles } from "./prompt-catalogue-titles";
 
 const EN_TITLES = [
   "English Translator and Improver", "Travel Guide", "Character from Movie/Book/Anything", "Advertiser", "Novelist",

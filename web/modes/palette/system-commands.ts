@@ -1,6 +1,6 @@
 // The "#System" group: one command per page.
-import { PagePath } from "../../app/constants";
-import { Locale } from "../../app/locales/locale";
+import { PagePath } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
 import type { CommandGroup } from "./command";
 
 export function systemCommands(): CommandGroup {

@@ -1,4 +1,4 @@
-import { getCalendarEventLinkBase } from "../../app/config/build-settings";
+import { getCalendarEventLinkBase } from "../../shared/config/build-settings";
 
 /** The event modes' instruction, carrying the local time at which the mode was activated. */
 export function eventInstruction(now: Date = new Date()): string {

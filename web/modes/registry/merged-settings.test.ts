@@ -6,7 +6,7 @@ import { resetSessionStore } from "../../engine/testing/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const global: AIModelSettings = { historyMessageCount: 4, sendMemory: true, model: "m1", temperature: 0.5 };
 

@@ -5,7 +5,7 @@ import { messages, putSessions, resetSessionStore, session } from "../../engine/
 import { builtinModes, builtinSeedsLoaded, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { makeSystemPromptMode } from "./system-prompt-mode";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const current = () => getCurrentSession()!;
 

@@ -1,6 +1,6 @@
 // The built-in modes of the page, registered once while the entry module loads.
-import { toast } from "../../app/ui/toast";
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
+import { toast } from "../../shared/ui/toast";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
 import type { Mode } from "../../engine/records";
 import { basicModes } from "./basic-modes";
 import { codingModes } from "./coding-modes";

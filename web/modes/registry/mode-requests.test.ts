@@ -8,7 +8,7 @@ import { withMergedSettings } from "./merged-settings";
 import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { EVENT_PARSE_ERROR } from "./tool-modes";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 vi.mock("../../engine/reply/summarize", () => ({ summarizeSession: vi.fn() }));
 const parseEvent = vi.fn((text: string) => `summary of ${text}`);
 vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEvent(text) }));

@@ -1,5 +1,5 @@
 // The modes that frame one task: an instruction, then a question for the input.
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../app/utils/chunk-load";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
 import { newMessage, type Mode } from "../../engine/records";
 import { getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
 import { askForInput } from "./ask-for-input";

@@ -5,7 +5,7 @@ import { messages, putSessions, resetSessionStore, session } from "../../engine/
 import { askForInput } from "./ask-for-input";
 import { makeUseMarkdownMode } from "./use-markdown-mode";
 
-vi.mock("../../app/ui/toast", () => ({ toast: vi.fn() }));
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn(() => Promise.resolve()) }));
 
 beforeEach(() => resetSessionStore());

@@ -1,5 +1,5 @@
 // Tools that rewrite addresses: the redirect link, site address to web feed, Windows paths.
-import { getFeedServiceBase, getRedirectServiceBase } from "../../app/config/build-settings";
+import { getFeedServiceBase, getRedirectServiceBase } from "../../shared/config/build-settings";
 
 export function wechatRedirect(text: string): string {
   // Encoded whole, so the link keeps everything after its first "&".

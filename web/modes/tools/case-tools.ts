@@ -1,5 +1,5 @@
 // Case changes and removal of CJK characters.
-import { hasCjk } from "../../app/utils/text";
+import { hasCjk } from "../../shared/utils/text";
 
 const SENTENCE_END = new Set([".", "!", "?", "\n", "\r"]);
 const BLANK = /\s/u;

@@ -1,5 +1,5 @@
 // The text tools in menu order. Only the labels load at start-up; each tool's code loads on its first use.
-import { sharedChunk } from "../../app/utils/chunk-load";
+import { sharedChunk } from "../../shared/utils/chunk-load";
 import type { TextTool } from "../../engine/records";
 
 type Transform = (text: string) => string;

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { copyText } from "../../app/utils/clipboard";
+import { copyText } from "../../shared/utils/clipboard";
 import { submitUserInput } from "../../engine/chat-input/submit";
 import { newMessage, type TextTool } from "../../engine/records";
 import { requestBotReply } from "../../engine/reply/request-bot-reply";
@@ -8,7 +8,7 @@ import { putSessions, resetSessionStore, session } from "../../engine/testing/se
 import { textTools } from "./text-tool-list";
 import { makeTextToolMode } from "./text-tool-mode";
 
-vi.mock("../../app/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
 vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
 
 const upper = textTools.find((t) => t.label === "⬆️ To upper case")!;

@@ -1,6 +1,6 @@
 // A text tool run as a mode: every submitted text is answered on the page and copied.
-import { CHUNK_FAILED_NOTICE } from "../../app/utils/chunk-load";
-import { copyText } from "../../app/utils/clipboard";
+import { CHUNK_FAILED_NOTICE } from "../../shared/utils/chunk-load";
+import { copyText } from "../../shared/utils/clipboard";
 import { newMessage, type Mode, type TextTool } from "../../engine/records";
 import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { getFeedServiceBase, getRedirectServiceBase } from "../../app/config/build-settings";
+import { getFeedServiceBase, getRedirectServiceBase } from "../../shared/config/build-settings";
 import { textTools } from "./text-tool-list";
 
 function run(label: string, text: string): Promise<string> {

@@ -1,5 +1,5 @@
 // Tools that work word by word: joining words into a list and shuffling their letters.
-import { shuffle } from "../../app/utils/text";
+import { shuffle } from "../../shared/utils/text";
 import { cleanText } from "./clean-text";
 
 /** Commas in the text count as separators too, so words are never joined by a doubled comma. */

@@ -1,6 +1,6 @@
 // A range slider with its value (or a title) written beside it.
 import type { ChangeEventHandler } from "react";
-import { classes } from "../../app/utils/css";
+import { classes } from "../../shared/utils/css";
 import styles from "./input-range.module.css";
 
 export interface InputRangeProps {

@@ -1,8 +1,8 @@
 // The rows that edit one model-settings record; each change goes out as a function that sets one field.
 import type { ChangeEvent } from "react";
-import { Locale } from "../../app/locales/locale";
-import { ListItem } from "../../app/ui/list";
-import { Select } from "../../app/ui/Select";
+import { Locale } from "../../shared/locales/locale";
+import { ListItem } from "../../shared/ui/list";
+import { Select } from "../../shared/ui/Select";
 import { modelSettingsValidator, type AIModelSettings } from "../../engine/records";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { InputRange } from "./InputRange";

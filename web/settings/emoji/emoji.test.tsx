@@ -1,6 +1,6 @@
 import { render, waitFor } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { getEmojiImageBase } from "../../app/config/build-settings";
+import { getEmojiImageBase } from "../../shared/config/build-settings";
 import { Avatar } from "./Avatar";
 import { emojiImageUrl } from "./emoji-image-url";
 

@@ -1,8 +1,8 @@
 // The avatar row's control: the box opens the picker; the delete button clears the avatar.
 import { useState } from "react";
-import { IconButton } from "../../app/ui/IconButton";
-import { DeleteIcon } from "../../app/ui/icons";
-import { Popover } from "../../app/ui/Popover";
+import { IconButton } from "../../shared/ui/IconButton";
+import { DeleteIcon } from "../../shared/ui/icons";
+import { Popover } from "../../shared/ui/Popover";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { Avatar } from "../emoji/Avatar";
 import { AvatarPicker } from "../emoji/AvatarPicker";

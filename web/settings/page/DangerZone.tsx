@@ -1,8 +1,8 @@
 // Reset the settings or clear every stored entry, each only after the user confirms.
-import { Locale } from "../../app/locales/locale";
-import { confirmDialog } from "../../app/ui/confirm-dialog";
-import { IconButton } from "../../app/ui/IconButton";
-import { ListCard, ListItem } from "../../app/ui/list";
+import { Locale } from "../../shared/locales/locale";
+import { confirmDialog } from "../../shared/ui/confirm-dialog";
+import { IconButton } from "../../shared/ui/IconButton";
+import { ListCard, ListItem } from "../../shared/ui/list";
 import { clearAllData } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
 

@@ -4,17 +4,17 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { defaultAppConfig, useConfigStore } from "../../engine/stores/config-store";
 
 const confirmDialog = vi.fn(async (_question: unknown) => true);
-vi.mock("../../app/ui/confirm-dialog", () => ({ confirmDialog: (q: unknown) => confirmDialog(q) }));
+vi.mock("../../shared/ui/confirm-dialog", () => ({ confirmDialog: (q: unknown) => confirmDialog(q) }));
 const clearAllData = vi.fn();
 vi.mock("../../engine/session/session-store", () => ({ clearAllData: () => clearAllData() }));
 const setLanguage = vi.fn();
-vi.mock("../../app/locales/language", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("../../app/locales/language")>()),
+vi.mock("../../shared/locales/language", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../shared/locales/language")>()),
   setLanguage: (code: string) => setLanguage(code),
 }));
 
 import { SettingsPage } from "./SettingsPage";
-import { usePromptStore } from "../prompts/prompt-store";
+import { usePromptStore } from "../prompt-library/prompt-store";
 
 function renderPage() {
   return render(

@@ -2,8 +2,8 @@
 // but not while the palette lies above the page: that Escape closes the palette alone.
 import { useEffect } from "react";
 import { useNavigate } from "react-router";
-import { PagePath } from "../../app/constants";
-import { isPaletteEscape } from "../../app/utils/hotkeys";
+import { PagePath } from "../../shared/constants";
+import { isPaletteEscape } from "../../shared/utils/hotkeys";
 
 export function useEscapeHome(): void {
   const navigate = useNavigate();

@@ -1,4 +1,4 @@
-import { getImageGenBase } from "../../../app/config/build-settings";
+import { getImageGenBase } from "../../../shared/config/build-settings";
 import type { SeedMessage } from "../../../engine/records";
 
 /** The picture mode's seeds; pictures are Markdown images served by the image-generation service. */

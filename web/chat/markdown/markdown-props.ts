@@ -1,0 +1,10 @@
+// In a module of its own, so the view and the loader that fetches it need not import each other.
+import type { MouseEventHandler } from "react";
+
+export interface MarkdownProps {
+  content: string;
+  fontSize?: number;
+  loading?: boolean;
+  onContextMenu?: MouseEventHandler<HTMLDivElement>;
+  onDoubleClickCapture?: MouseEventHandler<HTMLDivElement>;
+}

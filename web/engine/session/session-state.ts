@@ -1,0 +1,133 @@
+// Every conversation of the page and which one is active ("chat-store"): the stored document and
+// its checks at load. The operations that change it live beside it, one file per kind.
+import { setAutoFreeze, type Draft } from "immer";
+import { PersistKey } from "../../shared/constants";
+import { clearPageStorage } from "../stored/local-storage";
+import { makePersistedStore } from "../stored/persist";
+import type { Message, Mode, NumberConfig, OptionConfig, Session } from "../records";
+import { isUnendedReply, stoppedReply } from "../reply/reply-states";
+import { reconcileSessionState, type ReplyHolds } from "./session-merge";
+import { repairSessionState } from "./session-repair";
+
+// Sessions hold modes from the registry and the mode store; freezing them would break their owners.
+setAutoFreeze(false);
+
+export const CHAT_SCROLL_ID = "chat-scroll";
+export const NEW_SESSION_GUARD_MS = 100;
+export const DELETE_UNDO_MS = 5000;
+export const SESSION_STORE_VERSION = 3.1;
+
+export interface SessionState {
+  sessions: Session[];
+  activeSessionIndex: number;
+  inputRef: null;
+  scrollRef: null;
+  streamingControllers: Record<string, AbortController | undefined>;
+  showOptionControl: boolean;
+  optionConfig: OptionConfig | null;
+  showNumberControl: boolean;
+  numberConfig: NumberConfig | null;
+}
+
+export interface SessionActions {
+  moveSession: (from: number, to: number) => void;
+  clearAllData: () => void;
+}
+
+/** The mode of a new session when none is given. */
+export const defaultMode: Mode = {
+  id: "Fastest AI",
+  onActivate: () => {},
+  contributes: { commands: [] },
+  AIModelSettings: { historyMessageCount: 4, sendMemory: false },
+};
+
+export function movedIndex(active: number, from: number, to: number): number {
+  if (active === from) return to;
+  if (from < active && active <= to) return active - 1;
+  if (to <= active && active < from) return active + 1;
+  return active;
+}
+
+// The stops this page made, when it loaded, of replies it found left running, by id. Another open
+// copy may still be running one of them: the merge lets that copy's next version replace the stop.
+const stoppedAtLoad = new Map<string, Message>();
+
+function replyHolds(): ReplyHolds {
+  const controllers = useSessionStore.getState().streamingControllers;
+  const running = new Set(Object.keys(controllers).filter((id) => controllers[id]));
+  return { running, stoppedAtLoad };
+}
+
+export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
+  {
+    sessions: [],
+    activeSessionIndex: 0,
+    inputRef: null,
+    scrollRef: null,
+    streamingControllers: {},
+    showOptionControl: false,
+    optionConfig: null,
+    showNumberControl: false,
+    numberConfig: null,
+  },
+  (set, get) => ({
+    moveSession: (from, to) => {
+      const { sessions, activeSessionIndex } = get();
+      if (!sessions[from] || to < 0 || to >= sessions.length) return;
+      const list = sessions.slice();
+      const [moved] = list.splice(from, 1);
+      list.splice(to, 0, moved);
+      set({ sessions: list, activeSessionIndex: movedIndex(activeSessionIndex, from, to) });
+    },
+    clearAllData: () => {
+      clearPageStorage();
+      window.location.reload();
+    },
+  }),
+  {
+    name: PersistKey.Chat,
+    version: SESSION_STORE_VERSION,
+    runtimeOnly: ["streamingControllers"],
+    repair: repairSessionState,
+    reconcile: (base, ours, theirs) => reconcileSessionState(base, ours, theirs, replyHolds()),
+  },
+);
+
+const state = () => useSessionStore.getState();
+
+// A stored prompt has lost its handler: shown again after a reload, its buttons would do nothing.
+function dropPromptsWithoutHandlers(): void {
+  const { optionConfig, numberConfig, showOptionControl, showNumberControl } = state();
+  const optionLost = typeof optionConfig?.onConfirm !== "function";
+  const numberLost = typeof numberConfig?.onConfirmNumber !== "function";
+  if (!(optionLost && (optionConfig || showOptionControl)) && !(numberLost && (numberConfig || showNumberControl))) return;
+  useSessionStore.setState({
+    ...(optionLost ? { showOptionControl: false, optionConfig: null } : {}),
+    ...(numberLost ? { showNumberControl: false, numberConfig: null } : {}),
+  });
+}
+dropPromptsWithoutHandlers();
+
+// A reply's request lives only as long as the page that sent it. A reply stored before its first
+// piece or while it streamed has no request after a load: it would show "Typing…" for good, and
+// its placeholder would be sent as an answer. It is put in the state the Stop action leaves, and
+// written: a copy of the page that still runs it answers with its own version, which replaces
+// the stop here; when none does, the stop is what stays stored.
+function stopRepliesLeftRunning(): void {
+  const { sessions, streamingControllers } = state();
+  const leftRunning = (m: Message) => isUnendedReply(m) && !streamingControllers[m.id];
+  if (!sessions.some((s) => s.messages.some(leftRunning))) return;
+  const stop = (m: Message) => {
+    const stopped = stoppedReply(m);
+    stoppedAtLoad.set(m.id, stopped);
+    return stopped;
+  };
+  const next = sessions.map((s) =>
+    s.messages.some(leftRunning) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stop(m) : m)) } : s,
+  );
+  useSessionStore.setState({ sessions: next });
+}
+stopRepliesLeftRunning();
+
+export type SessionMutator = (draft: Draft<Session>) => void;

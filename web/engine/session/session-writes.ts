@@ -1,0 +1,141 @@
+// Writes into the sessions: by position, by session and message id, and into the active session.
+import { produce, type Draft } from "immer";
+import type { Message, Mode, Session } from "../records";
+import { awaitingUndo } from "./awaiting-undo";
+import { CHAT_SCROLL_ID, useSessionStore, type SessionMutator } from "./session-state";
+
+const state = () => useSessionStore.getState();
+
+function replaceAt(index: number, recipe: SessionMutator): void {
+  const { sessions } = state();
+  const session = sessions[index];
+  if (!session) return;
+  const next = produce(session, recipe);
+  if (next === session) return;
+  const list = sessions.slice();
+  list[index] = next;
+  useSessionStore.setState({ sessions: list });
+}
+
+export function getSessionById(sessionId: string): Session | undefined {
+  return state().sessions.find((s) => s.id === sessionId) ?? awaitingUndo.get(sessionId)?.session;
+}
+
+/** Changes the session with that id, wherever it is in the list; dropped when it is gone. */
+export function updateSessionById(sessionId: string, recipe: SessionMutator): boolean {
+  const index = state().sessions.findIndex((s) => s.id === sessionId);
+  if (index >= 0) {
+    replaceAt(index, recipe);
+    return true;
+  }
+  const held = awaitingUndo.get(sessionId);
+  if (!held) return false;
+  held.session = produce(held.session, recipe);
+  return true;
+}
+
+// Message-level writes run on every streamed update of long conversations, so they copy the
+// message list by hand: a proxy-based update of a list of thousands costs milliseconds.
+function patchMessageAt(sessionIndex: number, messageIndex: number, patch: Partial<Message>): void {
+  const { sessions } = state();
+  const session = sessions[sessionIndex];
+  const list = session.messages.slice();
+  list[messageIndex] = { ...list[messageIndex], ...patch };
+  const next = sessions.slice();
+  next[sessionIndex] = { ...session, messages: list };
+  useSessionStore.setState({ sessions: next });
+}
+
+/** Lays the patch over one message of one session, both found by id; dropped when either is gone. */
+export function updateMessageById(sessionId: string, messageId: string, patch: Partial<Message>): boolean {
+  const sessionIndex = state().sessions.findIndex((s) => s.id === sessionId);
+  if (sessionIndex < 0) {
+    const held = awaitingUndo.get(sessionId)?.session;
+    if (!held?.messages.some((m) => m.id === messageId)) return false;
+    return updateSessionById(sessionId, (s) => {
+      const message = s.messages.find((m) => m.id === messageId)!;
+      Object.assign(message, patch);
+    });
+  }
+  const messages = state().sessions[sessionIndex].messages;
+  // Replies fill the newest messages, so look from the end.
+  for (let i = messages.length - 1; i >= 0; i--) {
+    if (messages[i].id === messageId) {
+      patchMessageAt(sessionIndex, i, patch);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- changing the active session ----
+
+export function updateCurrentSession(mutator: SessionMutator): void {
+  replaceAt(state().activeSessionIndex, mutator);
+}
+
+export function setMessages(messages: Message[]): void {
+  updateCurrentSession((s) => {
+    s.messages = messages;
+  });
+}
+
+export function appendMessage(message: Message): void {
+  const { sessions, activeSessionIndex } = state();
+  const session = sessions[activeSessionIndex];
+  if (!session) return;
+  const next = sessions.slice();
+  next[activeSessionIndex] = { ...session, messages: [...session.messages, message] };
+  useSessionStore.setState({ sessions: next });
+  scrollToBottom();
+}
+
+export function updateMessage({ index, update }: { index: number; update: Partial<Message> }): void {
+  const { sessions, activeSessionIndex } = state();
+  const session = sessions[activeSessionIndex];
+  if (!session || !Number.isInteger(index) || index < 0 || index >= session.messages.length) return;
+  patchMessageAt(activeSessionIndex, index, update);
+}
+
+export function setSessionMode(mode: Mode): void {
+  updateCurrentSession((s) => {
+    s.mode = mode;
+  });
+}
+
+export function patchCurrentMode(patch: Partial<Mode> | ((mode: Draft<Mode>) => void)): void {
+  updateCurrentSession((s) => {
+    if (!s.mode) return;
+    if (typeof patch === "function") patch(s.mode);
+    else s.mode = { ...s.mode, ...patch } as Draft<Mode>;
+  });
+}
+
+export function patchSessionBag(mutator: (bag: Record<string, unknown>) => void): void {
+  updateCurrentSession((s) => {
+    s.store = produce(s.store ?? {}, mutator);
+  });
+}
+
+export function setContextStart(n: number): void {
+  updateCurrentSession((s) => {
+    s.contextStart = n;
+  });
+}
+
+export function setHasUserScrolled(flag: boolean): void {
+  updateCurrentSession((s) => {
+    s.hasUserScrolled = flag;
+  });
+}
+
+export function scrollToBottom(): void {
+  if (typeof requestAnimationFrame === "undefined" || typeof document === "undefined") return;
+  requestAnimationFrame(() => {
+    const el = document.getElementById(CHAT_SCROLL_ID);
+    if (!el) return;
+    const { sessions, activeSessionIndex } = state();
+    if (sessions[activeSessionIndex]?.hasUserScrolled) return;
+    el.scrollTop = el.scrollHeight;
+  });
+}

@@ -1,0 +1,76 @@
+// The prompt library dialog: list, fuzzy search, add, delete, edit and copy.
+import { useMemo, useState } from "react";
+import { Locale } from "../../shared/locales/locale";
+import { IconButton } from "../../shared/ui/IconButton";
+import { AddIcon, CopyIcon, DeleteIcon, EditIcon } from "../../shared/ui/icons";
+import { Modal } from "../../shared/ui/modal";
+import { copyText } from "../../shared/utils/clipboard";
+import styles from "../settings.module.css";
+import { promptSearchIndex } from "./prompt-search-index";
+import { promptIds, usePromptStore } from "./prompt-store";
+import { PromptEditModal } from "./PromptEditModal";
+import { useRowWindow } from "./use-row-window";
+
+export function PromptListModal({ onClose }: { onClose: () => void }) {
+  const prompts = usePromptStore((s) => s.prompts);
+  const { add, remove } = usePromptStore.getState();
+  const [searchText, setSearchText] = useState("");
+  const [editingId, setEditingId] = useState<string>();
+
+  // Worked out again after a delete or an edit too, and shown as stored, so the hits never show
+  // a stale prompt.
+  const hits = useMemo(
+    () =>
+      searchText.length > 0
+        ? promptSearchIndex.search(searchText).flatMap((hit) => (Object.hasOwn(prompts, hit.id) ? [prompts[hit.id]] : []))
+        : null,
+    [searchText, prompts],
+  );
+  const ids = promptIds(prompts);
+  const keys = useMemo(() => (hits ? hits.map((prompt) => prompt.id) : ids), [hits, ids]);
+  const { span, listRef, onScroll } = useRowWindow(keys, searchText, prompts);
+  const shown = hits ? hits.slice(span.start, span.end) : ids.slice(span.start, span.end).map((id) => prompts[id]);
+
+  const addOne = () => {
+    const id = add({ title: "Empty Prompt", content: "Empty Prompt Content" });
+    setEditingId(id);
+  };
+
+  return (
+    <div className="modal-mode">
+      <Modal
+        title={Locale.Settings.Prompt.Modal.Title}
+        onClose={onClose}
+        actions={[<IconButton key="add" onClick={addOne} icon={<AddIcon />} bordered text={Locale.Settings.Prompt.Modal.Add} />]}
+      >
+        <div className={styles["user-prompt-modal"]}>
+          <input
+            type="text"
+            className={styles["user-prompt-search"]}
+            placeholder={Locale.Settings.Prompt.Modal.Search}
+            value={searchText}
+            onChange={(e) => setSearchText(e.currentTarget.value)}
+          />
+          <div className={styles["user-prompt-list"]} ref={listRef} onScroll={onScroll}>
+            {span.before > 0 && <div style={{ height: span.before }} />}
+            {shown.map((prompt) => (
+              <div className={styles["user-prompt-item"]} key={prompt.id} data-row-key={prompt.id}>
+                <div className={styles["user-prompt-header"]}>
+                  <div className={styles["user-prompt-title"]}>{prompt.title}</div>
+                  <div className={styles["user-prompt-content"] + " one-line"}>{prompt.content}</div>
+                </div>
+                <div className={styles["user-prompt-buttons"]}>
+                  <IconButton icon={<DeleteIcon />} className={styles["user-prompt-button"]} onClick={() => remove(prompt.id)} />
+                  <IconButton icon={<EditIcon />} className={styles["user-prompt-button"]} onClick={() => setEditingId(prompt.id)} />
+                  <IconButton icon={<CopyIcon />} className={styles["user-prompt-button"]} onClick={() => void copyText(prompt.content)} />
+                </div>
+              </div>
+            ))}
+            {span.after > 0 && <div style={{ height: span.after }} />}
+          </div>
+        </div>
+      </Modal>
+      {editingId !== undefined && <PromptEditModal id={editingId} onClose={() => setEditingId(undefined)} />}
+    </div>
+  );
+}
