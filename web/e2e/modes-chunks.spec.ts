@@ -6,6 +6,7 @@ import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 import { runCommand } from "./palette/palette-helpers";
+import { card, editor, openModesPage, storedModes } from "./modes/modes-helpers";
 
 // The offline worker would answer the chunks from its own cache, out of the tests' reach.
 test.use({ serviceWorkers: "block" });
@@ -62,6 +63,26 @@ test("a seeding mode chosen while its seeds are still on the way starts with the
   const sent = (await request).postDataJSON() as { messages: { role: string; content: string }[] };
   expect(sent.messages[0]).toMatchObject({ role: "system" });
   expect(sent.messages.map((m) => m.content).join("\n")).toContain("/prompt/");
+});
+
+test("a seeding mode cloned while its seeds are still on the way is copied with them once they arrive", async ({ page }) => {
+  let release = () => {};
+  const released = new Promise<void>((resolve) => (release = resolve));
+  await interceptChunk(page, SEEDS, async (route) => {
+    await released;
+    await route.continue();
+  });
+  await signIn(page);
+  await openModesPage(page);
+  await card(page, "文搜图").getByRole("button", { name: "View" }).click();
+  await editor(page).getByRole("button", { name: "Clone" }).click();
+  // No seedless copy in the meantime.
+  expect(Object.keys(await storedModes(page))).toEqual([]);
+  release();
+  await expect(editor(page)).toHaveCount(0);
+  await expect
+    .poll(async () => Object.values(await storedModes(page)).map((m) => (m.context as { id: string }[] | undefined)?.length))
+    .toEqual([4]);
 });
 
 test("seeds that failed to load at start are loaded again when a seeding mode is chosen", async ({ page }) => {

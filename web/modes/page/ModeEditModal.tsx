@@ -5,6 +5,7 @@ import { IconButton } from "../../shared/ui/IconButton";
 import { CopyIcon, DownloadIcon } from "../../shared/ui/icons";
 import { Modal } from "../../shared/ui/modal";
 import type { Mode } from "../../engine/records";
+import { startWithSeeds } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";
 import { downloadMode } from "./mode-files";
 import { useModeStore } from "./mode-store";
@@ -18,11 +19,13 @@ export interface ModeEditModalProps {
 export function ModeEditModal({ mode, onClose }: ModeEditModalProps) {
   const navigate = useNavigate();
   const readonly = Boolean(mode.builtin);
-  const clone = () => {
-    navigate(PagePath.Modes);
-    useModeStore.getState().create(cloneFields(mode));
-    onClose();
-  };
+  // A copy made before the built-in's seeds have come would stay without them for good.
+  const clone = () =>
+    startWithSeeds(mode, (ready) => {
+      navigate(PagePath.Modes);
+      useModeStore.getState().create(cloneFields(ready));
+      onClose();
+    });
   return (
     <div className="modal-mode">
       <Modal
