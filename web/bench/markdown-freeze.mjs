@@ -206,6 +206,9 @@ async function main() {
       const asked = runs.map((r) => r.onRequest).filter(Boolean);
       if (asked.length) row(`  ${name}, drawn on request`, ms(median(asked.map((r) => r.total))), ms(median(asked.map((r) => r.max))), "");
     }
+    // Aim: no stored message holds the page for more than about 200 ms, opened or at start-up.
+    const worst = Math.max(...results.flatMap(({ runs }) => [median(runs.map((r) => r.max)), median(runs.map((r) => r.start))]));
+    console.log(`longest task of any payload, opened or at start-up: ${ms(worst)} (aim <= about 200 ms: ${worst <= 200 ? "met" : "missed"})`);
   } finally {
     await browser.close();
     await new Promise((r) => server.httpServer.close(r));

@@ -228,7 +228,8 @@ async function main() {
       const a = median(results[SMALL][key]);
       const b = median(results[LARGE][key]);
       row(label, fmt(a), fmt(b));
-      row(`  ratio ${LARGE} : ${SMALL}`, "", `${(b / a).toFixed(2)}x`);
+      const ratio = b / a;
+      row(`  ratio ${LARGE} : ${SMALL} (aim <= 10x)`, "", `${ratio.toFixed(2)}x ${ratio <= 10 ? "met" : "missed"}`);
     };
     line("first draw: chat page to the list drawn", "draw");
     line("one search keystroke to the narrowed list drawn", "search");

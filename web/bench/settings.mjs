@@ -92,6 +92,7 @@ const median = (xs) => {
   const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
 };
+const aimLine = (ratio, aim) => `  ratio of medians: ${ratio.toFixed(1)}x (aim <= ${aim}x: ${ratio <= aim ? "met" : "missed"})`;
 const fmt = (xs) => {
   const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
   if (!s.length) return "no value";
@@ -219,7 +220,7 @@ try {
   console.log("Prompt list, one search keystroke (key down to the frame after the list is drawn)");
   console.log(`  50 prompts:    ${fmt(few)}`);
   console.log(`  5 000 prompts: ${fmt(many)}`);
-  console.log(`  ratio of medians: ${(median(many) / median(few)).toFixed(1)}x`);
+  console.log(aimLine(median(many) / median(few), 20));
 
   const editFew = [], editMany = [];
   for (let i = 0; i < RUNS; i++) {
@@ -229,7 +230,7 @@ try {
   console.log("Prompt editor, one keystroke in the content (key down to the frame after it is handled)");
   console.log(`  50 prompts:    ${fmt(editFew)}`);
   console.log(`  5 000 prompts: ${fmt(editMany)}`);
-  console.log(`  ratio of medians: ${(median(editMany) / median(editFew)).toFixed(1)}x`);
+  console.log(aimLine(median(editMany) / median(editFew), 2));
 
   const top = [], scrolled = [];
   for (let i = 0; i < RUNS; i++) {
@@ -239,7 +240,7 @@ try {
   console.log("Prompt list of 5 000, one delete (press to the frame after the list is drawn again)");
   console.log(`  list at its top:              ${fmt(top)}`);
   console.log(`  scrolled down to row 2 050:   ${fmt(scrolled)}`);
-  console.log(`  ratio of medians: ${(median(scrolled) / median(top)).toFixed(1)}x`);
+  console.log(aimLine(median(scrolled) / median(top), 2));
 
   const home = [], empty = [], full = [];
   await firstDraw(browser, `${base}/settings`, "Clear All Data", null); // warm the server once
