@@ -218,3 +218,50 @@ test.describe("one Escape in the palette closes the palette alone", () => {
     });
   }
 });
+
+// The avatar picker opens above its dialog or page the way the palette does: one Escape closes
+// the picker, and the next is the dialog's or the page's again.
+const picker = (page: Page) => page.locator(".EmojiPickerReact");
+const PICKERS: Beneath[] = [
+  {
+    place: "the mode editor",
+    open: async (page) => {
+      await page.goto("/modes");
+      await page.getByRole("button", { name: "New mode" }).click();
+      await modeEditor(page).getByTestId("mode-avatar-button").click();
+    },
+    stillThere: (page) => expect(modeEditor(page)).toBeVisible(),
+    afterItsEscape: (page) => expect(modeEditor(page)).toHaveCount(0),
+  },
+  {
+    place: "the settings page",
+    open: async (page) => {
+      await page.goto("/settings");
+      await page.locator("[class*='_avatar_']").first().click();
+    },
+    stillThere: async (page) => {
+      await expect(settingsTitle(page)).toBeVisible();
+      await expect(page).toHaveURL(/\/settings$/);
+    },
+    afterItsEscape: (page) => expect(page).toHaveURL(/\/$/),
+  },
+];
+
+test.describe("one Escape in the avatar picker closes the picker alone", () => {
+  test.beforeEach(async ({ page }) => {
+    await signIn(page);
+    await chatReady(page);
+  });
+
+  for (const { place, open, stillThere, afterItsEscape } of PICKERS) {
+    test(place, async ({ page }) => {
+      await open(page);
+      await expect(picker(page)).toBeInViewport();
+      await page.keyboard.press("Escape");
+      await expect(picker(page)).toHaveCount(0);
+      await stillThere(page);
+      await page.keyboard.press("Escape");
+      await afterItsEscape(page);
+    });
+  }
+});

@@ -18,12 +18,17 @@ export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, followi
     const el = scroller.current;
     if (!el || typeof ResizeObserver === "undefined") return;
     // Where the view stood before the latest growth: a resize is seen only after it happened.
+    // A scroll event can come between a growth and its resize callback (the event of the last
+    // scroll to the end, say), so the position is measured against the height the callback last
+    // saw, not the grown one: otherwise that event would read the view as left behind.
+    let seenHeight = el.scrollHeight;
     let wasAtEnd = atEnd(el);
     const onScroll = () => {
-      wasAtEnd = atEnd(el);
+      wasAtEnd = el.scrollTop + el.clientHeight >= Math.min(seenHeight, el.scrollHeight) - END_SLACK_PX;
     };
     const grown = new ResizeObserver(() => {
       if (wasAtEnd && follow.current && !atEnd(el)) el.scrollTop = el.scrollHeight;
+      seenHeight = el.scrollHeight;
       wasAtEnd = atEnd(el);
     });
     const watchRows = () => {

@@ -3,14 +3,14 @@
 import { useEffect } from "react";
 import { useNavigate } from "react-router";
 import { PagePath } from "../../shared/constants";
-import { isPaletteEscape } from "../../shared/utils/hotkeys";
+import { isOverlayEscape } from "../../shared/utils/hotkeys";
 
 export function useEscapeHome(): void {
   const navigate = useNavigate();
   useEffect(() => {
     const onKeyDown = (e: KeyboardEvent) => {
       // Once per press: each repeat of a held key would add another history entry.
-      if (e.key === "Escape" && !e.repeat && !isPaletteEscape(e)) void navigate(PagePath.Home);
+      if (e.key === "Escape" && !e.repeat && !isOverlayEscape(e)) void navigate(PagePath.Home);
     };
     document.addEventListener("keydown", onKeyDown);
     return () => document.removeEventListener("keydown", onKeyDown);

@@ -1,5 +1,6 @@
-import { useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
+import { isPaletteEscape } from "../utils/hotkeys";
 import { placeInWindow } from "./popover-place";
 import styles from "./ui-lib.module.css";
 
@@ -16,6 +17,21 @@ export function Popover(props: PopoverProps) {
   const anchor = useRef<HTMLDivElement>(null);
   const box = useRef<HTMLDivElement>(null);
   const [place, setPlace] = useState<{ top: number; left: number } | null>(null);
+  const onCloseRef = useRef(props.onClose);
+  useEffect(() => {
+    onCloseRef.current = props.onClose;
+  });
+
+  // The popover is the top layer: an Escape closes it and leaves the dialog or page beneath open
+  // (they see the press as the popover's). The palette, when it opens above, keeps its own.
+  useEffect(() => {
+    if (!props.open) return;
+    const onKeyDown = (e: KeyboardEvent) => {
+      if (e.key === "Escape" && !e.repeat && !isPaletteEscape(e)) onCloseRef.current?.();
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, [props.open]);
 
   useLayoutEffect(() => {
     const content = box.current;
@@ -45,6 +61,7 @@ export function Popover(props: PopoverProps) {
           <div
             className={styles["popover-content"]}
             ref={box}
+            data-popover-open
             style={place ? { top: place.top, left: place.left } : { top: 0, left: 0, visibility: "hidden" }}
           >
             <div className={styles["popover-mode"]} onClick={props.onClose}></div>

@@ -1,6 +1,6 @@
 // The dialog box and its imperative form, which brings a backdrop and its own root.
 import { useEffect, useRef, type ReactNode } from "react";
-import { isPaletteEscape } from "../utils/hotkeys";
+import { isOverlayEscape } from "../utils/hotkeys";
 import { createDetachedRoot } from "./detached-root";
 import { useDialogFocus } from "./dialog-focus";
 import { CloseIcon } from "./icons";
@@ -22,10 +22,10 @@ export function Modal(props: ModalProps) {
   });
   useEffect(() => {
     // Not consumed: other Escape listeners on the page run too, and every open Modal closes; only
-    // the palette, which opens above dialogs, keeps its Escape to itself. A held key closes only
+    // the palette and popovers, which open above dialogs, keep their Escape to themselves. A held key closes only
     // what was open when it went down, not a dialog opened while it is held.
     const onKeyDown = (e: KeyboardEvent) => {
-      if (e.key === "Escape" && !e.repeat && !isPaletteEscape(e)) onCloseRef.current?.();
+      if (e.key === "Escape" && !e.repeat && !isOverlayEscape(e)) onCloseRef.current?.();
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);

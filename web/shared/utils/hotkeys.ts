@@ -25,8 +25,11 @@ export function matchHotkey(event: HotkeyEvent, keys: string | readonly string[]
 const MODAL_LAYERS = ".modal-mode, .mantine-Modal-root, [role='menu'], [data-escape-layer]";
 const FOCUS_LAYERS = "[role='dialog'], [role='listbox'], [role='menu']";
 const takenEscapes = new WeakSet<Event>();
-// The command palette lies above every page and dialog: while it is open, an Escape closes it alone.
+// The command palette and an open popover (the avatar picker) lie above every page and dialog:
+// while one is open, an Escape closes it alone.
+const overlayEscapes = new WeakSet<Event>();
 const paletteEscapes = new WeakSet<Event>();
+const OVERLAYS = "[data-popover-open]";
 let composing = false;
 
 // A layer kept in the page while closed (a menu's hidden dropdown) takes nothing.
@@ -49,13 +52,22 @@ if (typeof window !== "undefined") {
     (event) => {
       if (event.key !== "Escape") return;
       if (isPaletteOpen()) paletteEscapes.add(event);
-      if (paletteEscapes.has(event) || escapeTaken(event)) takenEscapes.add(event);
+      if (paletteEscapes.has(event) || document.querySelector(OVERLAYS) !== null) overlayEscapes.add(event);
+      if (overlayEscapes.has(event) || escapeTaken(event)) takenEscapes.add(event);
     },
     true,
   );
 }
 
-/** True for an Escape that closes the command palette, which the layers beneath it leave alone. */
+/**
+ * True for an Escape that closes the command palette or an open popover, which the dialogs and
+ * pages beneath them leave alone.
+ */
+export function isOverlayEscape(event: KeyboardEvent): boolean {
+  return overlayEscapes.has(event);
+}
+
+/** True for an Escape that closes the command palette, which even a popover beneath leaves alone. */
 export function isPaletteEscape(event: KeyboardEvent): boolean {
   return paletteEscapes.has(event);
 }
