@@ -162,7 +162,7 @@ async function main() {
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
-    const page = await context.newPage();
+    let page = await context.newPage();
     await page.addInitScript(probes);
     await signIn(page);
 
@@ -193,9 +193,14 @@ async function main() {
     }
 
     // Each streaming run has a store of its own, so its writes carry only its own history.
+    // On a page of its own: a live page writes what it holds when it is left, over a document
+    // put in under it.
     const storeWith = async (s) => {
-      await page.evaluate((text) => localStorage.setItem("chat-store", text), chatStore([other, s], 0));
-      await page.reload();
+      await page.close();
+      page = await context.newPage();
+      await page.addInitScript(probes);
+      await page.addInitScript((text) => localStorage.setItem("chat-store", text), chatStore([other, s], 0));
+      await page.goto(`${ORIGIN}/chat`);
       await page.locator(`[data-message-id='${other.messages[0].id}']`).waitFor();
     };
     progress("cold loads done");

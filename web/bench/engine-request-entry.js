@@ -5,3 +5,4 @@ export { summaryCandidates } from "../engine/reply/summarize.ts";
 export { requestBotReply } from "../engine/reply/request-bot-reply.ts";
 export { serviceClient } from "../engine/service/client.ts";
 export { newMessage } from "../engine/records.ts";
+export { flushPendingWrites } from "../engine/stored/write-pace.ts";

@@ -28,6 +28,9 @@ function installStorage() {
   };
   globalThis.window = globalThis;
   globalThis.localStorage = localStorage;
+  // The stores listen for other copies' writes; node's global object takes no listeners.
+  globalThis.addEventListener ??= () => {};
+  globalThis.removeEventListener ??= () => {};
   return { data, writes };
 }
 
@@ -109,6 +112,8 @@ async function main() {
       const update = timeIt(() => {
         updates++;
         options.onUpdate(texts[updates % 2], "piece");
+        // A streamed update's write waits for its turn; the figure takes it with the update.
+        engine.flushPendingWrites();
       });
       Date.now = realNow;
       const writeMs = (writes.ms - before.ms) / (writes.count - before.count);
