@@ -206,9 +206,14 @@ async function main() {
       const asked = runs.map((r) => r.onRequest).filter(Boolean);
       if (asked.length) row(`  ${name}, drawn on request`, ms(median(asked.map((r) => r.total))), ms(median(asked.map((r) => r.max))), "");
     }
-    // Aim: no stored message holds the page for more than about 200 ms, opened or at start-up.
-    const worst = Math.max(...results.flatMap(({ runs }) => [median(runs.map((r) => r.max)), median(runs.map((r) => r.start))]));
-    console.log(`longest task of any payload, opened or at start-up: ${ms(worst)} (aim <= about 200 ms: ${worst <= 200 ? "met" : "missed"})`);
+    // Aim: no stored message holds the page for more than about 200 ms when its session is opened,
+    // nor adds that much to the page's own start (the ordinary reply's start is the anchor).
+    const verdict = (x) => `aim <= about 200 ms: ${x <= 200 ? "met" : "missed"}`;
+    const opened = Math.max(...results.map(({ runs }) => median(runs.map((r) => r.max))));
+    const starts = results.map(({ runs }) => median(runs.map((r) => r.start)));
+    const added = Math.max(...starts) - starts[0];
+    console.log(`longest task of any payload, its session opened: ${ms(opened)} (${verdict(opened)})`);
+    console.log(`longest task at start-up beyond the ordinary reply's ${ms(starts[0])}: ${ms(added)} (${verdict(added)})`);
   } finally {
     await browser.close();
     await new Promise((r) => server.httpServer.close(r));
