@@ -2,11 +2,11 @@
 // first ?commands=N of them in their groups, with no page operations behind them.
 import "@mantine/core/styles.css";
 import { MantineProvider } from "@mantine/core";
-import { spotlight } from "@mantine/spotlight";
 import { createRoot } from "react-dom/client";
 import { buildCommandGroups } from "../../modes/palette/command-groups.ts";
 import { PaletteSpotlight } from "../../modes/palette/PaletteSpotlight.tsx";
 import { registerBuiltinModes } from "../../modes/registry/mode-registry.ts";
+import { palette } from "../../shared/utils/palette-state.ts";
 
 registerBuiltinModes();
 const all = buildCommandGroups();
@@ -26,7 +26,7 @@ function firstCommands(groups, count) {
 const groups = firstCommands(all, wanted);
 Object.assign(window, {
   paletteCommandCount: groups.reduce((n, g) => n + g.commands.length, 0),
-  openPalette: () => spotlight.open(),
+  openPalette: () => palette.open(),
 });
 createRoot(document.getElementById("root")).render(
   <MantineProvider>
