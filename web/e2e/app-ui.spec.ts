@@ -96,6 +96,9 @@ async function boxOf(handle: Locator) {
 
 test.describe("sidebar", () => {
   test("a drag narrows and widens it at most every 20 ms; a short press toggles it", async ({ page }) => {
+    // The page's clock runs while the page loads; the drags then move it on themselves, so a drag
+    // is longer than a tap however busy the machine is.
+    await page.clock.install();
     await signIn(page);
     await page.goto("/chat");
     await frameReady(page);
@@ -108,10 +111,14 @@ test.describe("sidebar", () => {
     const y = box.y + box.height / 2;
 
     // A long drag to the left narrows it.
+    await page.clock.pauseAt(Date.now() + 1000);
     await page.mouse.move(x, y);
     await page.mouse.down();
-    await page.mouse.move(x - 100, y, { steps: 8 });
-    await page.waitForTimeout(350);
+    for (let i = 1; i <= 8; i++) {
+      await page.clock.fastForward(45);
+      await page.mouse.move(x - (100 * i) / 8, y);
+    }
+    await page.clock.fastForward(60);
     await page.mouse.move(x - 101, y);
     await page.mouse.up();
     await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(100);
@@ -129,12 +136,16 @@ test.describe("sidebar", () => {
     const wideBox = await boxOf(handle);
     await page.mouse.move(wideBox.x + 7, y);
     await page.mouse.down();
-    await page.mouse.move(wideBox.x + 500, y, { steps: 10 });
-    await page.waitForTimeout(350);
+    for (let i = 1; i <= 10; i++) {
+      await page.clock.fastForward(40);
+      await page.mouse.move(wideBox.x + 7 + ((500 - 7) * i) / 10, y);
+    }
+    await page.clock.fastForward(60);
     await page.mouse.move(wideBox.x + 501, y);
     await page.mouse.up();
     await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(500);
     await expect(bar).toHaveCSS("width", "500px");
+    await page.clock.resume();
 
     await page.reload();
     await frameReady(page);

@@ -1,6 +1,6 @@
 // When a stored document is written. Every change is written at once, except the changes made
-// inside `coalesceWrites` (a streaming reply's intermediate states): those wait, and one write
-// then takes the latest state of the document.
+// inside `coalesceWrites` (a streaming reply's intermediate states, the prompt editor's keys):
+// those wait, and one write then takes the latest state of the document.
 //
 // A waiting change is written at the first of these:
 // - any other change of the same document (it writes the whole latest state, the waiting part too);

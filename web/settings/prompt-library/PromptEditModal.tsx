@@ -1,4 +1,9 @@
-// Edits one prompt in place: every keystroke is stored and re-indexed at once.
+// Edits one prompt in place: every keystroke is applied and re-indexed at once. The document is
+// written as a streamed reply's is: a key's write waits for a pause in the typing (or for the page
+// to be hidden or left), so a long library does not cost a whole write per key; closing the
+// editor writes at once.
+import { useEffect } from "react";
+import { coalesceWrites, flushPendingWrites } from "../../engine/stored/write-pace";
 import { Locale } from "../../shared/locales/locale";
 import { IconButton } from "../../shared/ui/IconButton";
 import { Input } from "../../shared/ui/Input";
@@ -9,6 +14,7 @@ import { usePromptStore } from "./prompt-store";
 export function PromptEditModal({ id, onClose }: { id: string; onClose: () => void }) {
   const prompt = usePromptStore((s) => s.get(id));
   const updatePrompt = usePromptStore((s) => s.updatePrompt);
+  useEffect(() => () => flushPendingWrites(), []);
   if (!prompt) return null;
   const readOnly = !prompt.isUser;
 
@@ -27,9 +33,11 @@ export function PromptEditModal({ id, onClose }: { id: string; onClose: () => vo
             className={styles["edit-prompt-title"]}
             onChange={(e) => {
               const title = e.currentTarget.value;
-              updatePrompt(id, (p) => {
-                p.title = title;
-              });
+              coalesceWrites(() =>
+                updatePrompt(id, (p) => {
+                  p.title = title;
+                }),
+              );
             }}
           />
           <Input
@@ -39,9 +47,11 @@ export function PromptEditModal({ id, onClose }: { id: string; onClose: () => vo
             rows={10}
             onChange={(e) => {
               const content = e.currentTarget.value;
-              updatePrompt(id, (p) => {
-                p.content = content;
-              });
+              coalesceWrites(() =>
+                updatePrompt(id, (p) => {
+                  p.content = content;
+                }),
+              );
             }}
           />
         </div>
