@@ -89,3 +89,22 @@ test.describe("the Markdown view in the chat", () => {
     await expect(reply.locator("pre .copy-code-button")).toHaveCount(2);
   });
 });
+
+test("a reply whose parse ran out of time is drawn as Markdown once the parser is free", async ({ page }) => {
+  // The test build's worker stalls each parse this long, past any parse's budget.
+  await page.addInitScript(() => ((window as { __markdownStallMs?: number }).__markdownStallMs = 8_000));
+  await seedSessions(page, [
+    seedSession("Slow", [
+      { role: "user", content: "a table, please" },
+      { role: "assistant", content: "| Fruit | Count |\n|---|---|\n| pear | 3 |" },
+    ]),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  const reply = bubbleWith(page, "Fruit");
+  // after the first text's time-out a fresh worker loads for the next
+  await expect(reply.locator(".plain-text:not([aria-busy])")).toBeVisible({ timeout: 30_000 });
+  await expect(reply.locator("table")).toHaveCount(0);
+  await page.evaluate(() => ((window as { __markdownStallMs?: number }).__markdownStallMs = 0));
+  await expect(reply.locator("table td")).toHaveText(["pear", "3"]);
+});

@@ -14,6 +14,8 @@ vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run }) }
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
 
 import { MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
+import type { TreeOutcome } from "./markdown-tree";
+import { TIME_ATTEMPTS } from "./parse-markdown";
 import { Markdown } from "./Markdown";
 import { PLAIN_PART_LENGTH } from "./PlainText";
 import { answers, parsedTexts } from "./same-thread-worker";
@@ -227,6 +229,25 @@ describe("parsing apart from the page", () => {
     }
   });
 
+  it.each([
+    ["runs out of time once, then parses", 1, 2, "strong"],
+    ["runs out of time on every try", Infinity, TIME_ATTEMPTS, null],
+  ])("tries a text again when its parse %s", async (_name, failures, parses, drawnTag) => {
+    const text = `**slow ${String(failures)}**`;
+    let left = failures;
+    // what the parser answers for a parse past its budget
+    answers.change = (outcome, t) => (t === text && left-- > 0 ? ({ plain: "time" } as unknown as TreeOutcome) : outcome);
+    try {
+      const { container } = await draw(text);
+      await parsed();
+      expect(timesParsed(text)).toBe(parses);
+      if (drawnTag) expect(container.querySelector(drawnTag)!.textContent).toBe(`slow ${String(failures)}`);
+      else expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe(text);
+    } finally {
+      answers.change = null;
+    }
+  });
+
   it("hands a text longer than the limit to no parse", async () => {
     const text = "x".repeat(MAX_MARKDOWN_LENGTH + 1);
     const { container } = render(<Markdown content={text} />);
@@ -259,6 +280,7 @@ describe("texts beyond the Markdown limits", () => {
     expect(pre()).toBe(text);
     expect(more()).toBeNull();
   });
+
 });
 
 describe("large diagrams and diagram links", () => {

@@ -10,7 +10,7 @@ import { LoadingDotsIcon } from "../../shared/ui/icons";
 import { CodeBlock } from "./CodeBlock";
 import { claimFrame, paceDraw } from "./draw-pace";
 import { linkTarget } from "./link-target";
-import { forgetOutcome, knownOutcome, parseMarkdown } from "./parse-markdown";
+import { forgetOutcome, knownOutcome, mayRetry, parseMarkdown, retryMarkdown } from "./parse-markdown";
 import { PlainText } from "./PlainText";
 import type { ParseOutcome } from "./tree-parser";
 
@@ -55,20 +55,24 @@ function drawnAtOnce(content: string): Parsed | null {
 
 /**
  * The outcome for the text, or while its parse runs the last one this view had (a streaming reply
- * keeps its drawn Markdown until the next is ready); null before the first.
+ * keeps its drawn Markdown until the next is ready); null before the first. A text whose parse ran
+ * out of time is tried again when the parser is idle, and drawn as Markdown once it parses.
  */
 function useParsed(content: string): Parsed | null {
   const [parsed, setParsed] = useState(() => drawnAtOnce(content));
   const shown = parsed?.text;
   useEffect(() => {
-    if (shown === content) return;
+    const retry = shown === content && parsed !== null && mayRetry(parsed.outcome, content);
+    if (shown === content && !retry) return;
     const abort = new AbortController();
-    parseMarkdown(content, abort.signal).then(
+    const next = retry ? retryMarkdown(content, abort.signal) : parseMarkdown(content, abort.signal);
+    next.then(
       (outcome) =>
+        outcome &&
         paceDraw(
           weightOf(outcome),
           () => {
-            if (shown !== undefined) forgetOutcome(shown);
+            if (shown !== undefined && shown !== content) forgetOutcome(shown);
             setParsed({ text: content, outcome });
           },
           abort.signal,
@@ -76,7 +80,7 @@ function useParsed(content: string): Parsed | null {
       () => {},
     );
     return () => abort.abort();
-  }, [content, shown]);
+  }, [content, shown, parsed]);
   return parsed;
 }
 
