@@ -62,9 +62,34 @@ describe("Markdown rendering", () => {
     ["[outside](https://example.org/)", "_blank"],
     ["[relative](/settings)", "_blank"],
     ["https://example.org/bare", "_blank"],
+    ["a note[^1]\n\n[^1]: the note", "_self"],
   ])("link %s opens with target %s", async (source, target) => {
     const { container } = await draw(source);
     expect(container.querySelector("a")!.getAttribute("target")).toBe(target);
+  });
+
+  it("scrolls a footnote link to the place in its own message, with the page's address left as it is", async () => {
+    const scrolled: Element[] = [];
+    Element.prototype.scrollIntoView = function (this: Element) {
+      scrolled.push(this);
+    };
+    const note = "Said[^1]\n\n[^1]: the note";
+    const { container } = render(
+      <>
+        <Markdown content={note} />
+        <Markdown content={note} />
+      </>,
+    );
+    await parsed();
+    const [, second] = container.querySelectorAll(".markdown-body");
+    const address = location.href;
+    const click = fireEvent.click(second.querySelector("a[data-footnote-ref]")!);
+    expect(click).toBe(false);
+    expect(location.href).toBe(address);
+    expect(scrolled).toEqual([second.querySelector("li[id$='fn-1']")]);
+    fireEvent.click(second.querySelector("a[data-footnote-backref]")!);
+    expect(scrolled.at(-1)).toBe(second.querySelector("a[data-footnote-ref]"));
+    Reflect.deleteProperty(Element.prototype, "scrollIntoView");
   });
 
   it.each(["[x](javascript:alert(1))", "[x](vbscript:msgbox)", "![x](javascript:alert(1))"])(

@@ -9,6 +9,7 @@ import type { MarkdownProps } from "./markdown-props";
 import { LoadingDotsIcon } from "../../shared/ui/icons";
 import { CodeBlock } from "./CodeBlock";
 import { claimFrame, paceDraw } from "./draw-pace";
+import { followInMessageLink } from "./in-message-link";
 import { linkTarget } from "./link-target";
 import { forgetOutcome, knownOutcome, mayRetry, parseMarkdown, retryMarkdown } from "./parse-markdown";
 import { PlainText } from "./PlainText";
@@ -16,7 +17,7 @@ import type { ParseOutcome } from "./tree-parser";
 
 const components: Components = {
   p: ({ node: _node, ...props }) => <p {...props} dir="auto" />,
-  a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} />,
+  a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} onClick={followInMessageLink} />,
   pre: ({ children }) => <CodeBlock>{children}</CodeBlock>,
   // An address the URL filter refused comes through empty; an <img src=""> would fetch the page itself.
   img: ({ node: _node, src, ...props }) => (src ? <img src={src} {...props} /> : null),
