@@ -55,7 +55,7 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
                 <ChatAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
               </div>
               <div className={styles.body}>
-                <Markdown content={m.content} fontSize={fontSize} />
+                <Markdown content={m.content} fontSize={fontSize} whole />
               </div>
             </div>
           ) : null,

@@ -306,6 +306,17 @@ describe("texts beyond the Markdown limits", () => {
     expect(more()).toBeNull();
   });
 
+  it.each([
+    ["too long to parse", `${"x".repeat(MAX_MARKDOWN_LENGTH)} <b>end</b>`],
+    ["too large to draw as Markdown", Array.from({ length: MAX_DRAW_WEIGHT }, (_, i) => `- item ${i}`).join("\n")],
+  ])("draws a text %s whole and without a button when asked to", async (_name, text) => {
+    const { container } = render(<Markdown content={text} whole />);
+    // whole from the first render on, also while the parse is out
+    expect(container.querySelector(".plain-text pre")!.textContent).toBe(text);
+    await parsed();
+    expect(container.querySelector(".plain-text pre")!.textContent).toBe(text);
+    expect(container.querySelector("button")).toBeNull();
+  });
 });
 
 describe("large diagrams and diagram links", () => {

@@ -28,7 +28,7 @@ function draw(tree: Root): ReactNode {
 }
 
 /** A drawn tree that fails shows its text as written instead of the error screen; a new text tries again. */
-class PlainOnError extends Component<{ text: string; children: ReactNode }, { text: string; failed: boolean }> {
+class PlainOnError extends Component<{ text: string; whole: boolean; children: ReactNode }, { text: string; failed: boolean }> {
   state = { text: this.props.text, failed: false };
   static getDerivedStateFromProps(props: { text: string }, state: { text: string }) {
     return props.text === state.text ? null : { text: props.text, failed: false };
@@ -37,7 +37,7 @@ class PlainOnError extends Component<{ text: string; children: ReactNode }, { te
     return { failed: true };
   }
   render() {
-    return this.state.failed ? <PlainText text={this.props.text} /> : this.props.children;
+    return this.state.failed ? <PlainText text={this.props.text} whole={this.props.whole} /> : this.props.children;
   }
 }
 
@@ -86,15 +86,19 @@ function useParsed(content: string): Parsed | null {
 }
 
 // Finished messages keep their content, so they are never drawn again on a list re-render.
-export const MarkdownContent = memo(function MarkdownContent({ content }: { content: string }) {
+export const MarkdownContent = memo(function MarkdownContent({ content, whole = false }: { content: string; whole?: boolean }) {
   const parsed = useParsed(content);
   const tree = parsed && "tree" in parsed.outcome ? parsed.outcome.tree : null;
   const drawn = useMemo(() => (tree ? draw(tree) : null), [tree]);
   // Until the first parse is back, the text as written: it is readable at once and stays so when
   // the parse runs out of time.
-  if (!parsed) return <PlainText text={content} busy />;
-  if (!tree) return <PlainText text={content} />;
-  return <PlainOnError text={parsed.text}>{drawn}</PlainOnError>;
+  if (!parsed) return <PlainText text={content} busy whole={whole} />;
+  if (!tree) return <PlainText text={content} whole={whole} />;
+  return (
+    <PlainOnError text={parsed.text} whole={whole}>
+      {drawn}
+    </PlainOnError>
+  );
 });
 
 export function Markdown(props: MarkdownProps) {
@@ -107,7 +111,7 @@ export function Markdown(props: MarkdownProps) {
       onContextMenu={props.onContextMenu}
       onDoubleClickCapture={props.onDoubleClickCapture}
     >
-      {props.loading ? <LoadingDotsIcon /> : <MarkdownContent content={props.content} />}
+      {props.loading ? <LoadingDotsIcon /> : <MarkdownContent content={props.content} whole={props.whole} />}
     </div>
   );
 }
