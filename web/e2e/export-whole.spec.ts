@@ -88,3 +88,35 @@ for (const c of CASES) {
     });
   });
 }
+
+test("a card too tall for one image is saved only once the user is told it will be scaled", async ({ page }) => {
+  // Drawing a picture of the card's size takes a while on a busy machine.
+  test.setTimeout(240_000);
+  const tall = Array.from({ length: 60 }, (_, i) => `Line ${i + 1} of a long answer.`).join("\n");
+  const messages: SeedMessage[] = Array.from({ length: 30 }, (_, i) =>
+    i % 2 === 0 ? { role: "user", content: `Question ${i / 2 + 1}` } : { role: "assistant", content: tall },
+  );
+  await seedSessions(page, [seedSession("Tall card", messages)]);
+  await signIn(page);
+  await chatReady(page);
+  await openExportPreview(page, "image", 30);
+  const card = exportDialog(page).locator('[class*="preview-body"]');
+  await expect(card.locator(".message-assistant")).toHaveCount(15);
+  const height = await card.evaluate((el) => (el as HTMLElement).offsetHeight * devicePixelRatio);
+  expect(height).toBeGreaterThan(16_384);
+  const percent = Math.floor((16_384 / height) * 100);
+
+  const downloads: string[] = [];
+  page.on("download", (d) => downloads.push(d.suggestedFilename()));
+  const notice = page.getByRole("dialog").filter({ hasText: `saved at ${percent}% of its size` });
+  await exportDialog(page).getByRole("button", { name: "Download" }).click();
+  await expect(notice).toBeVisible();
+  await notice.getByRole("button", { name: "Cancel" }).click();
+  await expect(notice).toHaveCount(0);
+
+  await exportDialog(page).getByRole("button", { name: "Download" }).click();
+  const file = page.waitForEvent("download");
+  await notice.getByRole("button", { name: "Confirm" }).click();
+  expect((await file).suggestedFilename()).toBe("Tall card.png");
+  expect(downloads).toEqual(["Tall card.png"]);
+});
