@@ -100,3 +100,22 @@ describe("posts from local programs", () => {
     for (let i = 0; i < 5; i++) assert.equal((await share(conversation("z".repeat(500)), {}, fresh)).status, 200, `app share ${i}`);
   });
 });
+
+describe("the share page", () => {
+  async function page(items: Array<{ from: string; value: string }>): Promise<string> {
+    const res = await share({ avatarUrl: null, items });
+    const { id } = (await res.json()) as { id: string };
+    return (await fetch(`${backend.url}/share/${id}`)).text();
+  }
+
+  it("shows a user message's lines and spaces as written, its markup as text", async () => {
+    const html = await page([
+      { from: "human", value: "first line\nsecond line\n\n  indented <b>not bold</b>" },
+      { from: "gpt", value: "<p>ok</p>" },
+    ]);
+    const text = /<section class="human">.*?<(p|div)( [^>]*)?>([\s\S]*?)<\/\1>/.exec(html);
+    assert.ok(text, html);
+    assert.match(text[2] ?? "", /white-space:\s*pre-wrap/);
+    assert.equal(text[3], "first line\nsecond line\n\n  indented &lt;b&gt;not bold&lt;/b&gt;");
+  });
+});

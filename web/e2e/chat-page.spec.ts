@@ -90,25 +90,24 @@ test("a long conversation draws a window of rows and pages it while scrolling", 
   await signIn(page);
   await chatReady(page);
   const ids = () => bubbles(page).evaluateAll((els) => els.map((e) => e.textContent?.match(/row (\d+):/)?.[1]));
+  // it opens on its newest page
   await expect(bubbles(page)).toHaveCount(15);
-  await expect.poll(async () => (await ids()).join(",")).toBe(Array.from({ length: 15 }, (_, i) => i + 1).join(","));
+  await expect.poll(async () => (await ids()).join(",")).toBe(Array.from({ length: 15 }, (_, i) => i + 86).join(","));
   const scroller = page.locator("#chat-scroll");
-  // scroll near the end, step by step, until the window has moved well down the list
-  for (let i = 0; i < 12; i++) {
+  // up to the top, a screen at a time
+  await expect(async () => {
+    await scroller.evaluate((el) => (el.scrollTop = Math.max(0, el.scrollTop - el.clientHeight)));
+    expect((await ids())[0]).toBe("1");
+  }).toPass();
+  expect((await ids()).length).toBeLessThanOrEqual(60);
+  // and back near the end, step by step, until the window has moved down to the last message
+  await expect(async () => {
     await scroller.evaluate((el) => (el.scrollTop = el.scrollHeight - el.clientHeight * 1.5));
-    await page.waitForTimeout(150);
-  }
-  await expect.poll(async () => (await ids()).at(-1)).toBe("100");
+    expect((await ids()).at(-1)).toBe("100");
+  }).toPass();
   const drawn = await ids();
   expect(drawn.length).toBeLessThanOrEqual(60);
   expect(Number(drawn[0])).toBeGreaterThan(1);
-  // and back to the top
-  for (let i = 0; i < 40; i++) {
-    await scroller.evaluate((el) => (el.scrollTop = Math.max(0, el.scrollTop - el.clientHeight)));
-    await page.waitForTimeout(100);
-  }
-  await expect.poll(async () => (await ids())[0]).toBe("1");
-  expect((await ids()).length).toBeLessThanOrEqual(60);
   // a new message at the end is drawn when the view follows the end
   await scroller.evaluate((el) => (el.scrollTop = el.scrollHeight));
   await send(page, "appended at the end");

@@ -1,7 +1,7 @@
 // Choosing a mode from the palette never costs the user's conversation.
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
-import { bubbles, chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
+import { chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 import { conversation, seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
 import { runCommand } from "./palette/palette-helpers";
@@ -27,5 +27,5 @@ test("a mode or a text tool chosen in a conversation starts in a new session and
   expect(talk.messages.map((m) => m.content)).toEqual(conversation(20, "talk").map((m) => m.content));
   expect(tool.messages.map((m) => m.content)).toEqual(["Using mode: ⬆️ To upper case", "shout", "SHOUT"]);
   await rows(page).nth(0).getByRole("button").first().click();
-  await expect(bubbles(page).first()).toContainText("talk 1:");
+  await expect(lastBubble(page)).toContainText("talk 20:");
 });

@@ -8,7 +8,7 @@ test("a message sent from a view scrolled up a little is drawn and scrolled into
   await signIn(page);
   await chatReady(page);
   const scroll = page.locator("#chat-scroll");
-  await expect(bubbles(page).first()).toContainText("long 1:");
+  await expect(bubbles(page).last()).toContainText("long 80:");
   // Up a little from where the view opened.
   // Each scroll is waited for until the view has drawn it and its scroll handlers have run.
   const drawn = () => scroll.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));

@@ -4,6 +4,7 @@ import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { chatReady } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
+import { exportDialog } from "./chat/export-helpers";
 import { runCommand } from "./palette/palette-helpers";
 
 const TOPIC = "Trip plan";
@@ -17,7 +18,7 @@ const MARKDOWN_FILE =
   "# Trip plan\n\n## User:\nWhere should I **go** in spring?\n\n## AI:\nTry *Lisbon*:\n\n| day | place |\n|---|---|\n| 1 | Alfama |" +
   "\n\n## User:\nAnd the food?\n\n## AI:\nPastéis de nata, of course.";
 
-const dialog = (page: Page) => page.locator(".modal-mode").filter({ hasText: "Export Messages" });
+const dialog = exportDialog;
 
 /** The palette's "Export" command opens the dialog. */
 async function openDialog(page: Page) {

@@ -11,6 +11,9 @@ const SAMPLES = {
   code: "```sh\necho $HOME | tr a-z A-Z\n```",
   diagram: "Flow:\n\n```mermaid\ngraph TD\n  Start --> Finish\n```",
   links: "[inside](/#/settings) and [outside](http://127.0.0.1:9/elsewhere)",
+  // A note far below its reference, in a message taller than the window.
+  footnote: `Said with a note.[^1]\n\n${Array.from({ length: 80 }, (_, i) => `Filler line ${i + 1}.`).join("\n\n")}\n\n[^1]: The note itself.`,
+  codeSpans: "Run this:\n`  npm test`\nIndent with\n`    ` four spaces",
 };
 
 const bubbleWith = (page: Page, text: string) => bubbles(page).filter({ hasText: text }).first();
@@ -52,6 +55,30 @@ test.describe("the Markdown view in the chat", () => {
     await expect(links.nth(1)).toHaveAttribute("target", "_blank");
   });
 
+  test("a footnote and its back-reference stay in the page and scroll to each other", async ({ page, context }) => {
+    const opened: string[] = [];
+    context.on("page", (p) => opened.push(p.url()));
+    const body = bubbleWith(page, "Said with a note.").locator(".markdown-body");
+    const reference = body.locator("sup a[data-footnote-ref]");
+    const note = body.locator('li[id$="fn-1"]');
+    await reference.scrollIntoViewIfNeeded();
+    await expect(note).not.toBeInViewport();
+    const address = page.url();
+    await reference.click();
+    await expect(note).toBeInViewport();
+    await expect(reference).not.toBeInViewport();
+    await note.locator("a[data-footnote-backref]").click();
+    await expect(reference).toBeInViewport();
+    expect(page.url()).toBe(address);
+    expect(opened).toEqual([]);
+  });
+
+  test("a code span keeps its spaces at the start of a line", async ({ page }) => {
+    const codes = bubbleWith(page, "Run this:").locator(".markdown-body code");
+    await expect(codes).toHaveCount(2);
+    expect(await codes.evaluateAll((els) => els.map((e) => e.textContent))).toEqual(["  npm test", "    "]);
+  });
+
   test("a code block's copy button copies the code as typed", async ({ page, context }) => {
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     const pre = bubbleWith(page, "echo $HOME").locator("pre");
@@ -88,4 +115,23 @@ test.describe("the Markdown view in the chat", () => {
     await expect(reply.locator(".mermaid")).toHaveCount(1);
     await expect(reply.locator("pre .copy-code-button")).toHaveCount(2);
   });
+});
+
+test("a reply whose parse ran out of time is drawn as Markdown once the parser is free", async ({ page }) => {
+  // The test build's worker stalls each parse this long, past any parse's budget.
+  await page.addInitScript(() => ((window as { __markdownStallMs?: number }).__markdownStallMs = 8_000));
+  await seedSessions(page, [
+    seedSession("Slow", [
+      { role: "user", content: "a table, please" },
+      { role: "assistant", content: "| Fruit | Count |\n|---|---|\n| pear | 3 |" },
+    ]),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  const reply = bubbleWith(page, "Fruit");
+  // after the first text's time-out a fresh worker loads for the next
+  await expect(reply.locator(".plain-text:not([aria-busy])")).toBeVisible({ timeout: 30_000 });
+  await expect(reply.locator("table")).toHaveCount(0);
+  await page.evaluate(() => ((window as { __markdownStallMs?: number }).__markdownStallMs = 0));
+  await expect(reply.locator("table td")).toHaveText(["pear", "3"]);
 });

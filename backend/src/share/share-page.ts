@@ -12,7 +12,7 @@ export function renderSharePage(share: SharedConversation): string {
   const rows = share.items
     .map((item) =>
       item.from === "human"
-        ? `<section class="human"><h2>User</h2><p>${escapeHtml(item.value)}</p></section>`
+        ? `<section class="human"><h2>User</h2><p style="white-space:pre-wrap">${escapeHtml(item.value)}</p></section>`
         : `<section class="gpt"><h2>AI</h2><div>${item.value}</div></section>`,
     )
     .join("\n");

@@ -11,7 +11,7 @@ import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
 import { ChatAvatar } from "../ChatAvatar";
 import type { ExportPreviewProps } from "./MarkdownExportPreview";
-import { copyImageCard, downloadImageCard } from "./image-card";
+import { agreesToCardScale, copyImageCard, downloadImageCard } from "./image-card";
 import styles from "./exporter.module.css";
 
 export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
@@ -20,11 +20,13 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
   const fontSize = useConfigStore((s) => s.fontSize);
   const modeAvatar = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.mode?.avatar);
 
-  const copy = () => {
-    if (bodyRef.current) void copyImageCard(bodyRef.current);
+  const copy = async () => {
+    const card = bodyRef.current;
+    if (card && (await agreesToCardScale(card))) await copyImageCard(card);
   };
-  const download = () => {
-    if (bodyRef.current) void downloadImageCard(bodyRef.current, `${topic}.png`);
+  const download = async () => {
+    const card = bodyRef.current;
+    if (card && (await agreesToCardScale(card))) await downloadImageCard(card, `${topic}.png`);
   };
 
   return (
@@ -32,8 +34,8 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
       <ExportActions
         messages={messages}
         showCopy={!isMobileScreen}
-        copy={copy}
-        download={download}
+        copy={() => void copy()}
+        download={() => void download()}
       />
       <div className={styles["preview-body"]} ref={bodyRef}>
         <Stack gap={1} maw={600} mb={16}>
@@ -55,7 +57,7 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
                 <ChatAvatar avatar={m.role === "user" ? userAvatar : modeAvatar} />
               </div>
               <div className={styles.body}>
-                <Markdown content={m.content} fontSize={fontSize} />
+                <Markdown content={m.content} fontSize={fontSize} whole />
               </div>
             </div>
           ) : null,

@@ -15,7 +15,7 @@ export function JsonExportPreview({ messages, topic }: ExportPreviewProps) {
     <>
       <ExportActions messages={messages} copy={copy} download={() => void saveTextFile(text, `${topic}.json`)} />
       <div className={`markdown-body ${styles["export-json"]}`} onClick={copy}>
-        <Markdown content={jsonPreviewMarkdown(doc)} />
+        <Markdown content={jsonPreviewMarkdown(doc)} whole />
       </div>
     </>
   );

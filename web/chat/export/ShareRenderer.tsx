@@ -36,7 +36,7 @@ export function ShareRenderer({ messages, onRender }: ShareRendererProps) {
       {messages.map((m, i) =>
         typeof m.content === "string" ? (
           <div key={i} id={`${m.role}:${i}`} className={EXPORT_MARKDOWN_CLASS}>
-            <Markdown content={m.content} />
+            <Markdown content={m.content} whole />
           </div>
         ) : null,
       )}

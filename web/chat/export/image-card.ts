@@ -1,6 +1,7 @@
 // The PNG card: drawn by html-to-image, then copied as an image or downloaded.
 import { toBlob, toPng } from "html-to-image";
 import { Locale } from "../../shared/locales/locale";
+import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { openImagePreview } from "../../shared/ui/image-preview";
 import { toast } from "../../shared/ui/toast";
 import { isMobileScreen } from "../../shared/utils/screen";
@@ -9,7 +10,26 @@ import { isMobileScreen } from "../../shared/utils/screen";
 // failing the whole card.
 const BLANK_PIXEL =
   "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
-const DRAW_OPTIONS = { imagePlaceholder: BLANK_PIXEL };
+// Controls inside a message (a diagram's "Draw diagram") are for the preview, not the picture.
+const DRAW_OPTIONS = {
+  imagePlaceholder: BLANK_PIXEL,
+  filter: (node: HTMLElement) => !(node instanceof HTMLButtonElement && node.closest(".markdown-body")),
+};
+
+/** The longest side html-to-image draws; a larger card is shrunk to fit it. */
+export const CARD_SIDE_LIMIT = 16_384;
+
+/** The scale the card's picture gets: 1 when it fits, less when the limit shrinks it. */
+export function cardScale(width: number, height: number, pixelRatio = window.devicePixelRatio || 1): number {
+  const longest = Math.max(width, height) * pixelRatio;
+  return longest > CARD_SIDE_LIMIT ? CARD_SIDE_LIMIT / longest : 1;
+}
+
+/** A card that would be shrunk is saved only when the user, told by how much, agrees. */
+export async function agreesToCardScale(element: HTMLElement): Promise<boolean> {
+  const scale = cardScale(element.offsetWidth, element.offsetHeight);
+  return scale >= 1 || confirmDialog(Locale.Export.CardScaled(Math.floor(scale * 100)));
+}
 
 export async function copyImageCard(element: HTMLElement): Promise<void> {
   toast(Locale.Export.Image.Toast);

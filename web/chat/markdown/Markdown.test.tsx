@@ -14,6 +14,8 @@ vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run }) }
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
 
 import { MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
+import type { TreeOutcome } from "./markdown-tree";
+import { TIME_ATTEMPTS } from "./parse-markdown";
 import { Markdown } from "./Markdown";
 import { PLAIN_PART_LENGTH } from "./PlainText";
 import { answers, parsedTexts } from "./same-thread-worker";
@@ -60,9 +62,34 @@ describe("Markdown rendering", () => {
     ["[outside](https://example.org/)", "_blank"],
     ["[relative](/settings)", "_blank"],
     ["https://example.org/bare", "_blank"],
+    ["a note[^1]\n\n[^1]: the note", "_self"],
   ])("link %s opens with target %s", async (source, target) => {
     const { container } = await draw(source);
     expect(container.querySelector("a")!.getAttribute("target")).toBe(target);
+  });
+
+  it("scrolls a footnote link to the place in its own message, with the page's address left as it is", async () => {
+    const scrolled: Element[] = [];
+    Element.prototype.scrollIntoView = function (this: Element) {
+      scrolled.push(this);
+    };
+    const note = "Said[^1]\n\n[^1]: the note";
+    const { container } = render(
+      <>
+        <Markdown content={note} />
+        <Markdown content={note} />
+      </>,
+    );
+    await parsed();
+    const [, second] = container.querySelectorAll(".markdown-body");
+    const address = location.href;
+    const click = fireEvent.click(second.querySelector("a[data-footnote-ref]")!);
+    expect(click).toBe(false);
+    expect(location.href).toBe(address);
+    expect(scrolled).toEqual([second.querySelector("li[id$='fn-1']")]);
+    fireEvent.click(second.querySelector("a[data-footnote-backref]")!);
+    expect(scrolled.at(-1)).toBe(second.querySelector("a[data-footnote-ref]"));
+    Reflect.deleteProperty(Element.prototype, "scrollIntoView");
   });
 
   it.each(["[x](javascript:alert(1))", "[x](vbscript:msgbox)", "![x](javascript:alert(1))"])(
@@ -227,6 +254,25 @@ describe("parsing apart from the page", () => {
     }
   });
 
+  it.each([
+    ["runs out of time once, then parses", 1, 2, "strong"],
+    ["runs out of time on every try", Infinity, TIME_ATTEMPTS, null],
+  ])("tries a text again when its parse %s", async (_name, failures, parses, drawnTag) => {
+    const text = `**slow ${String(failures)}**`;
+    let left = failures;
+    // what the parser answers for a parse past its budget
+    answers.change = (outcome, t) => (t === text && left-- > 0 ? ({ plain: "time" } as unknown as TreeOutcome) : outcome);
+    try {
+      const { container } = await draw(text);
+      await parsed();
+      expect(timesParsed(text)).toBe(parses);
+      if (drawnTag) expect(container.querySelector(drawnTag)!.textContent).toBe(`slow ${String(failures)}`);
+      else expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe(text);
+    } finally {
+      answers.change = null;
+    }
+  });
+
   it("hands a text longer than the limit to no parse", async () => {
     const text = "x".repeat(MAX_MARKDOWN_LENGTH + 1);
     const { container } = render(<Markdown content={text} />);
@@ -258,6 +304,18 @@ describe("texts beyond the Markdown limits", () => {
     fireEvent.click(more()!);
     expect(pre()).toBe(text);
     expect(more()).toBeNull();
+  });
+
+  it.each([
+    ["too long to parse", `${"x".repeat(MAX_MARKDOWN_LENGTH)} <b>end</b>`],
+    ["too large to draw as Markdown", Array.from({ length: MAX_DRAW_WEIGHT }, (_, i) => `- item ${i}`).join("\n")],
+  ])("draws a text %s whole and without a button when asked to", async (_name, text) => {
+    const { container } = render(<Markdown content={text} whole />);
+    // whole from the first render on, also while the parse is out
+    expect(container.querySelector(".plain-text pre")!.textContent).toBe(text);
+    await parsed();
+    expect(container.querySelector(".plain-text pre")!.textContent).toBe(text);
+    expect(container.querySelector("button")).toBeNull();
   });
 });
 

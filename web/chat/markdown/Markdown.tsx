@@ -9,14 +9,15 @@ import type { MarkdownProps } from "./markdown-props";
 import { LoadingDotsIcon } from "../../shared/ui/icons";
 import { CodeBlock } from "./CodeBlock";
 import { claimFrame, paceDraw } from "./draw-pace";
+import { followInMessageLink } from "./in-message-link";
 import { linkTarget } from "./link-target";
-import { forgetOutcome, knownOutcome, parseMarkdown } from "./parse-markdown";
+import { forgetOutcome, knownOutcome, mayRetry, parseMarkdown, retryMarkdown } from "./parse-markdown";
 import { PlainText } from "./PlainText";
 import type { ParseOutcome } from "./tree-parser";
 
 const components: Components = {
   p: ({ node: _node, ...props }) => <p {...props} dir="auto" />,
-  a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} />,
+  a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} onClick={followInMessageLink} />,
   pre: ({ children }) => <CodeBlock>{children}</CodeBlock>,
   // An address the URL filter refused comes through empty; an <img src=""> would fetch the page itself.
   img: ({ node: _node, src, ...props }) => (src ? <img src={src} {...props} /> : null),
@@ -27,7 +28,7 @@ function draw(tree: Root): ReactNode {
 }
 
 /** A drawn tree that fails shows its text as written instead of the error screen; a new text tries again. */
-class PlainOnError extends Component<{ text: string; children: ReactNode }, { text: string; failed: boolean }> {
+class PlainOnError extends Component<{ text: string; whole: boolean; children: ReactNode }, { text: string; failed: boolean }> {
   state = { text: this.props.text, failed: false };
   static getDerivedStateFromProps(props: { text: string }, state: { text: string }) {
     return props.text === state.text ? null : { text: props.text, failed: false };
@@ -36,7 +37,7 @@ class PlainOnError extends Component<{ text: string; children: ReactNode }, { te
     return { failed: true };
   }
   render() {
-    return this.state.failed ? <PlainText text={this.props.text} /> : this.props.children;
+    return this.state.failed ? <PlainText text={this.props.text} whole={this.props.whole} /> : this.props.children;
   }
 }
 
@@ -55,20 +56,24 @@ function drawnAtOnce(content: string): Parsed | null {
 
 /**
  * The outcome for the text, or while its parse runs the last one this view had (a streaming reply
- * keeps its drawn Markdown until the next is ready); null before the first.
+ * keeps its drawn Markdown until the next is ready); null before the first. A text whose parse ran
+ * out of time is tried again when the parser is idle, and drawn as Markdown once it parses.
  */
 function useParsed(content: string): Parsed | null {
   const [parsed, setParsed] = useState(() => drawnAtOnce(content));
   const shown = parsed?.text;
   useEffect(() => {
-    if (shown === content) return;
+    const retry = shown === content && parsed !== null && mayRetry(parsed.outcome, content);
+    if (shown === content && !retry) return;
     const abort = new AbortController();
-    parseMarkdown(content, abort.signal).then(
+    const next = retry ? retryMarkdown(content, abort.signal) : parseMarkdown(content, abort.signal);
+    next.then(
       (outcome) =>
+        outcome &&
         paceDraw(
           weightOf(outcome),
           () => {
-            if (shown !== undefined) forgetOutcome(shown);
+            if (shown !== undefined && shown !== content) forgetOutcome(shown);
             setParsed({ text: content, outcome });
           },
           abort.signal,
@@ -76,20 +81,24 @@ function useParsed(content: string): Parsed | null {
       () => {},
     );
     return () => abort.abort();
-  }, [content, shown]);
+  }, [content, shown, parsed]);
   return parsed;
 }
 
 // Finished messages keep their content, so they are never drawn again on a list re-render.
-export const MarkdownContent = memo(function MarkdownContent({ content }: { content: string }) {
+export const MarkdownContent = memo(function MarkdownContent({ content, whole = false }: { content: string; whole?: boolean }) {
   const parsed = useParsed(content);
   const tree = parsed && "tree" in parsed.outcome ? parsed.outcome.tree : null;
   const drawn = useMemo(() => (tree ? draw(tree) : null), [tree]);
   // Until the first parse is back, the text as written: it is readable at once and stays so when
   // the parse runs out of time.
-  if (!parsed) return <PlainText text={content} busy />;
-  if (!tree) return <PlainText text={content} />;
-  return <PlainOnError text={parsed.text}>{drawn}</PlainOnError>;
+  if (!parsed) return <PlainText text={content} busy whole={whole} />;
+  if (!tree) return <PlainText text={content} whole={whole} />;
+  return (
+    <PlainOnError text={parsed.text} whole={whole}>
+      {drawn}
+    </PlainOnError>
+  );
 });
 
 export function Markdown(props: MarkdownProps) {
@@ -102,7 +111,7 @@ export function Markdown(props: MarkdownProps) {
       onContextMenu={props.onContextMenu}
       onDoubleClickCapture={props.onDoubleClickCapture}
     >
-      {props.loading ? <LoadingDotsIcon /> : <MarkdownContent content={props.content} />}
+      {props.loading ? <LoadingDotsIcon /> : <MarkdownContent content={props.content} whole={props.whole} />}
     </div>
   );
 }

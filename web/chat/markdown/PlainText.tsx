@@ -18,10 +18,13 @@ const PRE_STYLE = {
   maxHeight: "none",
 } as const;
 
-/** `busy`: shown while the text's Markdown is still being parsed. */
-export function PlainText({ text, busy = false }: { text: string; busy?: boolean }) {
+/**
+ * `busy`: shown while the text's Markdown is still being parsed. `whole`: every character at once
+ * and no button, for a view that is read back or pictured (share, export).
+ */
+export function PlainText({ text, busy = false, whole = false }: { text: string; busy?: boolean; whole?: boolean }) {
   const [shown, setShown] = useState(PLAIN_PART_LENGTH);
-  const rest = text.length - shown;
+  const rest = whole ? 0 : text.length - shown;
   return (
     <div className="plain-text" dir="auto" aria-busy={busy || undefined}>
       <pre style={PRE_STYLE}>{rest > 0 ? text.slice(0, shown) : text}</pre>

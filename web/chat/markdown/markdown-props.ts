@@ -7,4 +7,6 @@ export interface MarkdownProps {
   loading?: boolean;
   onContextMenu?: MouseEventHandler<HTMLDivElement>;
   onDoubleClickCapture?: MouseEventHandler<HTMLDivElement>;
+  /** Draws a text shown as written whole, at once: for views that are read back or pictured. */
+  whole?: boolean;
 }

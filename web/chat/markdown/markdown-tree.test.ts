@@ -57,6 +57,20 @@ describe("parseMarkdownTree", () => {
     expect(elements(o.tree, "del")).toHaveLength(1);
   });
 
+  // Every line break is a break here, and what follows a break loses its leading spaces unless
+  // it is code.
+  it.each([
+    ["at the start of a line", "Run this:\n`  npm test`", ["  npm test"]],
+    ["of spaces only, at the start of a line", "Indent with\n`    ` four spaces", ["    "]],
+    ["after a backslash break", "a\\\n`  x`", ["  x"]],
+    ["with a space at each end", "b\n` y `", ["y"]],
+    ["running over a line break", "c `two\nlines`", ["two lines"]],
+  ])("keeps a code span's spaces %s", (_name, text, codes) => {
+    const o = parseMarkdownTree(text);
+    if (!("tree" in o)) throw new Error(`plain: ${o.plain}`);
+    expect(elements(o.tree, "code").map((c) => all(c).find((n) => n.type === "text")?.value)).toEqual(codes);
+  });
+
   it("turns raw HTML into text, empties unsafe addresses and drops source positions", () => {
     const o = parseMarkdownTree('<b onclick="x()">hi</b> [a](javascript:alert(1)) ![i](vbscript:x) [ok](/#/chat) <img src=x>');
     if (!("tree" in o)) throw new Error(`plain: ${o.plain}`);

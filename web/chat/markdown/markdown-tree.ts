@@ -8,7 +8,7 @@ import { defaultUrlTransform } from "react-markdown";
 import remarkBreaks from "remark-breaks";
 import remarkGfm from "remark-gfm";
 import remarkParse from "remark-parse";
-import remarkRehype from "remark-rehype";
+import remarkRehype, { type Options as ToHastOptions } from "remark-rehype";
 import { unified } from "unified";
 import { CODE_BLOCK_WEIGHT, DIAGRAM_WEIGHT, LIST_ITEM_WEIGHT, MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
 
@@ -16,11 +16,20 @@ export type TreeFailure = "size" | "nesting" | "error";
 /** `weight`: the boxes the tree lays out, as counted for `MAX_DRAW_WEIGHT` (content-limits). */
 export type TreeOutcome = { tree: Root; weight: number } | { plain: TreeFailure };
 
+// The conversion trims the start of the first text of whatever follows a line break, and every
+// line break here is a break: a code span at the start of a line would lose its spaces. A span
+// handed back in a list is left as it is.
+const handlers: ToHastOptions["handlers"] = {
+  inlineCode: (_state, node) => [
+    { type: "element", tagName: "code", properties: {}, children: [{ type: "text", value: node.value.replace(/\r?\n|\r/g, " ") }] },
+  ],
+};
+
 const processor = unified()
   .use(remarkParse)
   .use(remarkGfm)
   .use(remarkBreaks)
-  .use(remarkRehype, { allowDangerousHtml: true });
+  .use(remarkRehype, { allowDangerousHtml: true, handlers });
 
 function filterAddresses(el: Element): void {
   for (const [name, tags] of Object.entries(urlAttributes)) {

@@ -5,6 +5,7 @@ import type { ParseRequest, WorkerMessage } from "./tree-parser";
 interface WorkerScope {
   onmessage: ((event: MessageEvent<ParseRequest>) => void) | null;
   postMessage(message: WorkerMessage): void;
+  stalledTurns?: number;
 }
 
 const WARM_UP = [
@@ -15,7 +16,17 @@ const WARM_UP = [
 ].join("\n\n");
 
 const scope = self as unknown as WorkerScope;
-scope.onmessage = ({ data }) => scope.postMessage({ id: data.id, outcome: parseMarkdownTree(data.text) });
+scope.onmessage = ({ data }) => {
+  scope.postMessage({ id: data.id, started: true });
+  if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1" && data.stallMs) {
+    // Busy, as a slow parse is; the count is kept so the loop is not optimised away.
+    const until = Date.now() + data.stallMs;
+    let turns = 0;
+    while (Date.now() < until) turns++;
+    scope.stalledTurns = turns;
+  }
+  scope.postMessage({ id: data.id, outcome: parseMarkdownTree(data.text) });
+};
 scope.postMessage({ ready: true });
 // A first parse of every kind of block and span, while the page is still starting: the parser's
 // code is compiled before the first message, which then draws sooner.

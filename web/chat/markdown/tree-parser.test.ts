@@ -22,6 +22,9 @@ class FakeWorker implements ParserWorker {
   load() {
     this.send({ ready: true });
   }
+  start() {
+    this.send({ id: this.requests.at(-1)!.id, started: true });
+  }
   answer(outcome: TreeOutcome = TREE) {
     this.send({ id: this.requests.at(-1)!.id, outcome });
   }
@@ -76,6 +79,7 @@ describe("TreeParser", () => {
     const slow = watch(parser.parse("*_".repeat(6000)));
     const next = watch(parser.parse("after"));
     newest().load();
+    newest().start();
     const budget = parser.budgetFor("*_".repeat(6000));
     await vi.advanceTimersByTimeAsync(budget - 1);
     expect(slow.outcome).toBeUndefined();
@@ -90,6 +94,43 @@ describe("TreeParser", () => {
     newest().answer();
     await flush();
     expect(next.outcome).toEqual(TREE);
+  });
+
+  it("times the parse alone: the budget runs from when the worker starts the text", async () => {
+    const parser = makeParser();
+    const text = watch(parser.parse("text"));
+    newest().load();
+    // the worker is still busy with its warm-up
+    await vi.advanceTimersByTimeAsync(4_000);
+    expect(text.outcome).toBeUndefined();
+    newest().start();
+    await vi.advanceTimersByTimeAsync(parser.budgetFor("text") - 1);
+    expect(text.outcome).toBeUndefined();
+    newest().answer();
+    await flush();
+    expect(text.outcome).toEqual(TREE);
+  });
+
+  it("gives up on a worker that never starts the text after the load budget", async () => {
+    const parser = makeParser();
+    const text = watch(parser.parse("text"));
+    newest().load();
+    await vi.advanceTimersByTimeAsync(5_000);
+    expect(text.outcome).toEqual({ plain: "time" });
+    expect(workers[0].terminated).toBe(true);
+  });
+
+  it("parses a text asked for when idle after every other waiting text", async () => {
+    const parser = makeParser();
+    const texts = ["first", "in the background", "second"];
+    const [first, idle, second] = texts.map((t) => watch(parser.parse(t, { whenIdle: t === "in the background" })));
+    newest().load();
+    for (let i = 0; i < 3; i++) {
+      newest().answer();
+      await flush();
+    }
+    expect(newest().requests.map((r) => r.text)).toEqual(["first", "second", "in the background"]);
+    expect([first, idle, second].map((s) => s.outcome)).toEqual([TREE, TREE, TREE]);
   });
 
   it.each([
@@ -152,7 +193,7 @@ describe("TreeParser", () => {
     const parser = makeParser();
     const first = watch(parser.parse("first"));
     const abort = new AbortController();
-    const dropped = watch(parser.parse("stale", abort.signal));
+    const dropped = watch(parser.parse("stale", { signal: abort.signal }));
     const last = watch(parser.parse("latest"));
     newest().load();
     abort.abort();

@@ -1,6 +1,8 @@
-// Hands texts to the parser's worker one at a time, each with a time budget. A parse past its
+// Hands texts to the parser's worker one at a time, each with a time budget for its parse alone
+// (the worker says when it starts one, after its own loading and warm-up). A parse past its
 // budget ends the worker (a fresh one takes the next text) and the text is shown as plain text,
-// so no text, however it is built, can hold the page or the parser for long.
+// so no text, however it is built, can hold the page or the parser for long. Texts asked for
+// "when idle" wait until no other text does.
 import type { TreeFailure, TreeOutcome } from "./markdown-tree";
 
 export type PlainReason = TreeFailure | "length" | "time" | "unavailable";
@@ -9,9 +11,14 @@ export type ParseOutcome = Exclude<TreeOutcome, { plain: TreeFailure }> | { plai
 export interface ParseRequest {
   id: number;
   text: string;
+  /** Test builds only: the worker stalls this long before parsing, as a parse that runs long. */
+  stallMs?: number;
 }
-/** The worker's messages: once `ready` when it has loaded, then one reply per request. */
-export type WorkerMessage = { ready: true } | { id: number; outcome: TreeOutcome };
+/**
+ * The worker's messages: once `ready` when it has loaded, then per request `started` when its
+ * parse begins and the reply when it ends.
+ */
+export type WorkerMessage = { ready: true } | { id: number; started: true } | { id: number; outcome: TreeOutcome };
 
 /** What the parser needs of a worker (the browser's Worker, or a stand-in in tests). */
 export interface ParserWorker {
@@ -28,6 +35,14 @@ export interface TreeParserOptions {
   /** Time a parse may take: a base, and more per 1 000 characters. */
   parseBudgetMs?: number;
   parseBudgetPerKiloCharMs?: number;
+  /** Test builds only: see `ParseRequest.stallMs`. */
+  stallMs?: () => number;
+}
+
+export interface ParseOptions {
+  signal?: AbortSignal;
+  /** Waits until no other text is waiting (a retry in the background). */
+  whenIdle?: boolean;
 }
 
 /** A worker that fails to load this many times in a row is not tried again. */
@@ -48,8 +63,10 @@ export class TreeParser {
   private worker: ParserWorker | null = null;
   private ready = false;
   private timer: ReturnType<typeof setTimeout> | undefined;
+  private readonly stallMs: (() => number) | undefined;
   private current: (Job & { id: number }) | null = null;
   private readonly queue: Job[] = [];
+  private readonly idleQueue: Job[] = [];
   private nextId = 1;
   private failedLoads = 0;
   private unavailable = false;
@@ -61,12 +78,13 @@ export class TreeParser {
     // worker on a busy machine; the texts that froze the page took from seconds to minutes.
     this.parseBudgetMs = options.parseBudgetMs ?? 1_500;
     this.perKiloCharMs = options.parseBudgetPerKiloCharMs ?? 60;
+    this.stallMs = options.stallMs;
   }
 
   /** The text's tree, or why it is plain; rejects with the signal's reason when it aborts before the text's turn. */
-  parse(text: string, signal?: AbortSignal): Promise<ParseOutcome> {
+  parse(text: string, { signal, whenIdle = false }: ParseOptions = {}): Promise<ParseOutcome> {
     return new Promise((resolve, reject) => {
-      this.queue.push({ text, signal, resolve, reject });
+      (whenIdle ? this.idleQueue : this.queue).push({ text, signal, resolve, reject });
       this.pump();
     });
   }
@@ -83,20 +101,25 @@ export class TreeParser {
   private pump(): void {
     if (this.current) return;
     if (this.unavailable) {
-      for (const job of this.queue.splice(0)) job.resolve({ plain: "unavailable" });
+      for (const job of [...this.queue.splice(0), ...this.idleQueue.splice(0)]) job.resolve({ plain: "unavailable" });
       return;
     }
-    while (this.queue.length && this.queue[0].signal?.aborted) {
-      const dropped = this.queue.shift()!;
-      dropped.reject(dropped.signal!.reason);
+    for (const queue of [this.queue, this.idleQueue]) {
+      while (queue.length && queue[0].signal?.aborted) {
+        const dropped = queue.shift()!;
+        dropped.reject(dropped.signal!.reason);
+      }
     }
-    if (!this.queue.length) return;
+    const queue = this.queue.length ? this.queue : this.idleQueue;
+    if (!queue.length) return;
     if (!this.worker && !this.start()) return;
     if (!this.ready) return;
-    const job = { ...this.queue.shift()!, id: this.nextId++ };
+    const job = { ...queue.shift()!, id: this.nextId++ };
     this.current = job;
-    this.timer = setTimeout(() => this.fail("time"), this.budgetFor(job.text));
-    this.worker!.postMessage({ id: job.id, text: job.text });
+    // Until the worker starts the parse, only a worker that never gets to it is bounded.
+    this.timer = setTimeout(() => this.fail("time"), this.loadBudgetMs);
+    const stallMs = this.stallMs?.();
+    this.worker!.postMessage(stallMs ? { id: job.id, text: job.text, stallMs } : { id: job.id, text: job.text });
   }
 
   private start(): boolean {
@@ -131,6 +154,10 @@ export class TreeParser {
     const job = this.current;
     if (!job || job.id !== message.id) return;
     clearTimeout(this.timer);
+    if ("started" in message) {
+      this.timer = setTimeout(() => this.fail("time"), this.budgetFor(job.text));
+      return;
+    }
     this.current = null;
     job.resolve(message.outcome);
     this.pump();

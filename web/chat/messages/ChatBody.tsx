@@ -3,7 +3,7 @@ import { logger } from "../../shared/utils/logger";
 import { isDesktopScreen, isMobileScreen } from "../../shared/utils/screen";
 import { getCurrentMessages, setHasUserScrolled, useSessionStore } from "../../engine/session/session-store";
 import styles from "../chat.module.css";
-import { followEnd, initialWindow, pageDown, pageUp, type MessageWindow } from "./message-window";
+import { followEnd, latestWindow, MAX_SPAN, pageDown, pageUp, type MessageWindow } from "./message-window";
 import { Messages } from "./Messages";
 import { activeMessages } from "./select-message";
 import { useFollowGrowth } from "./use-follow-growth";
@@ -38,7 +38,12 @@ export function ChatBody() {
   const count = useSessionStore((s) => activeMessages(s)?.length ?? 0);
   // Cleared by a submit: what the user sends is drawn and scrolled to, wherever the view was.
   const followsSend = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.hasUserScrolled === false);
-  const [view, setView] = useState<View>({ window: initialWindow, position: "bottom", count });
+  // A conversation opens on its newest messages, scrolled to the end.
+  const [view, setView] = useState<View>(() => ({ window: latestWindow(count), position: "bottom", count }));
+  const drawnWindow = useRef(view.window);
+  useLayoutEffect(() => {
+    drawnWindow.current = view.window;
+  }, [view.window]);
 
   // Follow rule, applied while rendering so a new message is drawn in the same pass.
   if (view.count !== count) {
@@ -49,6 +54,19 @@ export function ChatBody() {
   const scroller = useRef<HTMLDivElement>(null);
   const anchor = useRef<Anchor | null>(null);
   useFollowGrowth(scroller, view.position === "bottom");
+
+  useLayoutEffect(() => {
+    const el = scroller.current;
+    if (el) el.scrollTop = el.scrollHeight;
+  }, []);
+
+  // Rows too few to fill the view can never be scrolled: draw older ones until they do.
+  useLayoutEffect(() => {
+    const el = scroller.current;
+    const w = view.window;
+    if (!el || el.scrollHeight > el.clientHeight || w.start === 0 || w.end - w.start >= MAX_SPAN) return;
+    setView((v) => (v.window === w ? { ...v, window: pageUp(w) } : v));
+  }, [view.window, count]);
 
   // A page step adds or drops rows above the view: keep the row that was in view where it was,
   // also at the very top, where the browser's own anchoring does not act.
@@ -69,12 +87,14 @@ export function ChatBody() {
     const nearTop = t <= h;
     const viewEnd = t + h;
     const nearEnd = viewEnd >= H - h;
-    if (viewEnd >= H - END_SLACK) {
+    const total = getCurrentMessages()?.length ?? 0;
+    // The end of the drawn rows is the conversation's end only when no message follows them;
+    // otherwise it is where the next page is drawn, or a jump to the end could go no further.
+    if (viewEnd >= H - END_SLACK && drawnWindow.current.end >= total) {
       setView((v) => (v.position === "bottom" ? v : { ...v, position: "bottom" }));
       return;
     }
     setHasUserScrolled(true);
-    const total = getCurrentMessages()?.length ?? 0;
     const inView = topRow(el);
     setView((v) => {
       let w = v.window;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { followEnd, initialWindow, pageDown, pageUp, type MessageWindow } from "./message-window";
+import { followEnd, initialWindow, latestWindow, pageDown, pageUp, type MessageWindow } from "./message-window";
 
 function steps(from: MessageWindow, step: (w: MessageWindow) => MessageWindow, n: number): MessageWindow[] {
   const out: MessageWindow[] = [];
@@ -22,6 +22,26 @@ describe("message window", () => {
   it("pages up and stops at the top", () => {
     expect(steps({ start: 30, end: 90 }, pageUp, 3)).toEqual([
       { start: 15, end: 75 },
+      { start: 0, end: 60 },
+      { start: 0, end: 60 },
+    ]);
+  });
+
+  it.each([
+    [0, { start: 0, end: 15 }],
+    [10, { start: 0, end: 15 }],
+    [15, { start: 0, end: 15 }],
+    [200, { start: 185, end: 200 }],
+  ])("opens a conversation of %i messages on its newest page %j", (count, expected) => {
+    expect(latestWindow(count)).toEqual(expected);
+  });
+
+  it("pages up from the newest page to the first message, fewer than a page at the last step", () => {
+    const up = steps(latestWindow(62), pageUp, 5);
+    expect(up).toEqual([
+      { start: 32, end: 62 },
+      { start: 17, end: 62 },
+      { start: 2, end: 62 },
       { start: 0, end: 60 },
       { start: 0, end: 60 },
     ]);

@@ -6,13 +6,25 @@ export interface MessageWindow {
 
 export const PAGE_STEP = 15;
 const SPAN_LIMIT = 45;
+/** The most rows ever drawn at once. */
+export const MAX_SPAN = SPAN_LIMIT + PAGE_STEP;
 
 export const initialWindow: MessageWindow = { start: 0, end: PAGE_STEP };
 
-/** One page towards older messages; the far end follows when the span would pass the limit. */
+/** The window a conversation opens with: its newest page of messages. */
+export function latestWindow(count: number): MessageWindow {
+  const start = Math.max(0, count - PAGE_STEP);
+  return { start, end: start + PAGE_STEP };
+}
+
+/**
+ * One page towards older messages (less when fewer are left above); the far end follows when
+ * the span would pass the limit.
+ */
 export function pageUp(w: MessageWindow): MessageWindow {
-  if (w.start < PAGE_STEP) return w;
-  return { start: w.start - PAGE_STEP, end: w.end - w.start > SPAN_LIMIT ? w.end - PAGE_STEP : w.end };
+  const step = Math.min(PAGE_STEP, w.start);
+  if (step === 0) return w;
+  return { start: w.start - step, end: w.end - w.start > SPAN_LIMIT ? w.end - step : w.end };
 }
 
 /** One page towards newer messages, unless the window already reaches past the end. */

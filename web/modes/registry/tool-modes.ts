@@ -1,7 +1,7 @@
 // The modes that frame one task: an instruction, then a question for the input.
 import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
 import { newMessage, type Mode } from "../../engine/records";
-import { getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
+import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
 import { askForInput } from "./ask-for-input";
 import { eventInstruction } from "./event-instruction";
 import { makeSystemPromptMode } from "./system-prompt-mode";
@@ -31,8 +31,14 @@ async function answerWithParsedEvent({ message }: { message: { content: string }
     console.error("[Modes] The event parser failed to load:", error);
     content = CHUNK_FAILED_NOTICE;
   }
+  const answer = newMessage({ role: "assistant", content });
+  // In the session on screen the answer is appended as a reply is, which scrolls to it.
+  if (getCurrentSession()?.id === sessionId) {
+    appendMessage(answer);
+    return;
+  }
   updateSessionById(sessionId, (s) => {
-    s.messages.push(newMessage({ role: "assistant", content }));
+    s.messages.push(answer);
   });
 }
 

@@ -54,6 +54,8 @@ export const ar: PartialLocaleTable = {
     Title: "تصدير الرسائل",
     Copy: "نسخ",
     Download: "تنزيل",
+    CardScaled: (percent) =>
+      `البطاقة أطول من أن تتسع لصورة واحدة: ستُحفظ بنسبة ${percent}% من حجمها وقد تصعب قراءتها. اختر رسائل أقل للإبقاء على حجمها الكامل. هل تريد الحفظ على أي حال؟`,
     UserMessage: "المستخدم",
     SystemMessage: "الذكاء الاصطناعي",
     Share: "مشاركة على ShareGPT",

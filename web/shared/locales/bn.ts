@@ -65,6 +65,8 @@ export const bn: PartialLocaleTable = {
     Title: "বার্তা রপ্তানি",
     Copy: "কপি",
     Download: "ডাউনলোড",
+    CardScaled: (percent) =>
+      `কার্ডটি একটি ছবির জন্য খুব লম্বা: এটি আকারের ${percent}% এ ছোট করে সংরক্ষিত হবে এবং পড়তে কষ্ট হতে পারে। পূর্ণ আকারে রাখতে কম বার্তা বেছে নিন। তবুও সংরক্ষণ করবেন?`,
     UserMessage: "ব্যবহারকারী",
     SystemMessage: "AI",
     Share: "ShareGPT-তে শেয়ার করুন",

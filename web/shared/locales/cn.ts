@@ -85,6 +85,8 @@ export const cn: PartialLocaleTable = {
     Title: "导出消息",
     Copy: "复制",
     Download: "下载",
+    CardScaled: (percent) =>
+      `卡片过长，无法以原尺寸存为一张图片：将缩小到 ${percent}% 保存，文字可能难以辨认。选择更少的消息可保持原尺寸。仍要保存吗？`,
     UserMessage: "用户",
     SystemMessage: "AI",
     Share: "分享到 ShareGPT",

@@ -151,34 +151,34 @@ const coverage: Record<LanguageCode, string[]> = {
 // The figures and absent sections as stated alongside the rules: a check on the rules' encoding.
 const usual = ["Auth", "Command", "Select", "Download", "URLCommand", "Storage"];
 const expected: Record<LanguageCode, [number, string[]]> = {
-  cn: [215, []],
-  en: [215, []],
-  tw: [129, usual],
-  jp: [145, usual],
-  ko: [129, usual],
-  id: [192, ["Command", "Storage"]],
-  fr: [166, usual],
-  es: [129, usual],
-  it: [129, usual],
-  tr: [129, usual],
-  de: [129, usual],
-  vi: [129, usual],
-  ru: [129, usual],
-  cs: [129, usual],
-  no: [87, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "URLCommand", "Storage"]],
-  ar: [163, ["Command", "Download", "URLCommand", "Storage"]],
-  bn: [187, ["Command", "Download", "URLCommand", "Storage"]],
+  cn: [216, []],
+  en: [216, []],
+  tw: [130, usual],
+  jp: [146, usual],
+  ko: [130, usual],
+  id: [193, ["Command", "Storage"]],
+  fr: [167, usual],
+  es: [130, usual],
+  it: [130, usual],
+  tr: [130, usual],
+  de: [130, usual],
+  vi: [130, usual],
+  ru: [130, usual],
+  cs: [130, usual],
+  no: [88, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "URLCommand", "Storage"]],
+  ar: [164, ["Command", "Download", "URLCommand", "Storage"]],
+  bn: [188, ["Command", "Download", "URLCommand", "Storage"]],
 };
 
 describe("the English table", () => {
-  it("has 23 sections in order, 215 leaves and 13 functions", () => {
+  it("has 23 sections in order, 216 leaves and 14 functions", () => {
     expect(Object.keys(en)).toEqual([
       "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
       "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
       "Storage",
     ]);
-    expect(english.size).toBe(215);
-    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(13);
+    expect(english.size).toBe(216);
+    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(14);
   });
 });
 

@@ -40,6 +40,8 @@ export const cs: PartialLocaleTable = {
     Title: "Exportovat zprávy",
     Copy: "Kopírovat",
     Download: "Stáhnout",
+    CardScaled: (percent) =>
+      `Karta je na jeden obrázek příliš vysoká: uloží se zmenšená na ${percent} % své velikosti a může být špatně čitelná. Pro plnou velikost vyberte méně zpráv. Přesto uložit?`,
     UserMessage: "Uživatel",
     SystemMessage: "AI",
   },

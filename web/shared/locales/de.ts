@@ -33,6 +33,8 @@ export const de: PartialLocaleTable = {
     Title: "Nachrichten exportieren",
     Copy: "Kopieren",
     Download: "Herunterladen",
+    CardScaled: (percent) =>
+      `Die Karte ist für ein Bild zu hoch: Sie wird auf ${percent} % ihrer Größe verkleinert gespeichert und ist dann womöglich schwer lesbar. Wähle weniger Nachrichten, um die volle Größe zu behalten. Trotzdem speichern?`,
     UserMessage: "Benutzer",
     SystemMessage: "KI",
   },

@@ -87,6 +87,8 @@ export const en = {
     Title: "Export Messages",
     Copy: "Copy",
     Download: "Download",
+    CardScaled: (percent: number) =>
+      `The card is too tall for one image: it will be saved at ${percent}% of its size and may be hard to read. Choose fewer messages to keep it at full size. Save it anyway?`,
     UserMessage: "User",
     SystemMessage: "AI",
     Share: "ShareGPT",

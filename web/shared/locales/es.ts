@@ -33,6 +33,8 @@ export const es: PartialLocaleTable = {
     Title: "Exportar mensajes",
     Copy: "Copiar",
     Download: "Descargar",
+    CardScaled: (percent) =>
+      `La tarjeta es demasiado alta para una sola imagen: se guardará al ${percent} % de su tamaño y puede ser difícil de leer. Elige menos mensajes para mantener el tamaño completo. ¿Guardarla de todos modos?`,
     UserMessage: "Usuario",
     SystemMessage: "IA",
   },

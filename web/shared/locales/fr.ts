@@ -57,6 +57,8 @@ export const fr: PartialLocaleTable = {
     Title: "Exporter les messages",
     Copy: "Copier",
     Download: "Télécharger",
+    CardScaled: (percent) =>
+      `La carte est trop haute pour une seule image : elle sera enregistrée à ${percent} % de sa taille et risque d'être difficile à lire. Choisissez moins de messages pour garder sa taille réelle. L'enregistrer quand même ?`,
     UserMessage: "Utilisateur",
     SystemMessage: "IA",
   },

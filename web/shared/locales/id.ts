@@ -65,6 +65,8 @@ export const id: PartialLocaleTable = {
     Title: "Ekspor Pesan",
     Copy: "Salin",
     Download: "Unduh",
+    CardScaled: (percent) =>
+      `Kartu terlalu tinggi untuk satu gambar: akan disimpan pada ${percent}% dari ukurannya dan mungkin sulit dibaca. Pilih lebih sedikit pesan agar tetap berukuran penuh. Tetap simpan?`,
     UserMessage: "Pengguna",
     SystemMessage: "AI",
     Share: "Bagikan ke ShareGPT",

@@ -33,6 +33,8 @@ export const it: PartialLocaleTable = {
     Title: "Esporta messaggi",
     Copy: "Copia",
     Download: "Scarica",
+    CardScaled: (percent) =>
+      `La scheda è troppo alta per una sola immagine: verrà salvata al ${percent}% delle sue dimensioni e potrebbe risultare difficile da leggere. Scegli meno messaggi per mantenerla a grandezza piena. Salvarla comunque?`,
     UserMessage: "Utente",
     SystemMessage: "IA",
   },

@@ -36,6 +36,8 @@ export const jp: PartialLocaleTable = {
     Title: "メッセージをエクスポート",
     Copy: "コピー",
     Download: "ダウンロード",
+    CardScaled: (percent) =>
+      `カードが長すぎて1枚の画像に収まりません。${percent}% に縮小して保存され、文字が読みにくくなる可能性があります。元のサイズのままにするには、メッセージを減らしてください。このまま保存しますか？`,
     UserMessage: "ユーザー",
     SystemMessage: "AI",
   },

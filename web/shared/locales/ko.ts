@@ -33,6 +33,8 @@ export const ko: PartialLocaleTable = {
     Title: "메시지 내보내기",
     Copy: "복사",
     Download: "다운로드",
+    CardScaled: (percent) =>
+      `카드가 너무 길어 한 장의 이미지에 담을 수 없습니다. 크기의 ${percent}%로 축소되어 저장되며 글자를 읽기 어려울 수 있습니다. 원래 크기를 유지하려면 메시지를 더 적게 선택하세요. 그래도 저장할까요?`,
     UserMessage: "사용자",
     SystemMessage: "AI",
   },

@@ -30,6 +30,8 @@ export const no: PartialLocaleTable = {
     Title: "Eksporter meldingar",
     Copy: "Kopier",
     Download: "Last ned",
+    CardScaled: (percent) =>
+      `Kortet er for høgt for eitt bilete: det blir lagra i ${percent} % av storleiken og kan bli vanskeleg å lese. Vel færre meldingar for å halde full storleik. Lagre likevel?`,
     UserMessage: "Brukar",
     SystemMessage: "KI",
   },

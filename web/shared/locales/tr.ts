@@ -33,6 +33,8 @@ export const tr: PartialLocaleTable = {
     Title: "Mesajları dışa aktar",
     Copy: "Kopyala",
     Download: "İndir",
+    CardScaled: (percent) =>
+      `Kart tek bir görüntü için fazla uzun: boyutunun %${percent} oranında küçültülerek kaydedilecek ve okunması zor olabilir. Tam boyutta kalması için daha az mesaj seçin. Yine de kaydedilsin mi?`,
     UserMessage: "Kullanıcı",
     SystemMessage: "Yapay zekâ",
   },

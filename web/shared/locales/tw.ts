@@ -32,6 +32,8 @@ export const tw: PartialLocaleTable = {
     Title: "匯出訊息",
     Copy: "複製",
     Download: "下載",
+    CardScaled: (percent) =>
+      `卡片過長，無法以原尺寸存成一張圖片：將縮小到 ${percent}% 儲存，文字可能難以辨認。選擇較少的訊息可保持原尺寸。仍要儲存嗎？`,
     UserMessage: "使用者",
     SystemMessage: "AI",
   },

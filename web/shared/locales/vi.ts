@@ -33,6 +33,8 @@ export const vi: PartialLocaleTable = {
     Title: "Xuất tin nhắn",
     Copy: "Sao chép",
     Download: "Tải xuống",
+    CardScaled: (percent) =>
+      `Thẻ quá dài để lưu thành một ảnh: ảnh sẽ được lưu ở ${percent}% kích thước và có thể khó đọc. Hãy chọn ít tin nhắn hơn để giữ nguyên kích thước. Vẫn lưu chứ?`,
     UserMessage: "Người dùng",
     SystemMessage: "AI",
   },
