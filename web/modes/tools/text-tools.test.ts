@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { getFeedServiceBase, getRedirectServiceBase } from "../../shared/config/build-settings";
 import { textTools } from "./text-tool-list";
 
-function run(label: string, text: string): Promise<string> {
+async function run(label: string, text: string): Promise<string> {
   const tool = textTools.find((t) => t.label === label);
   if (!tool) throw new Error(`no tool ${label}`);
   return tool.func(text);
