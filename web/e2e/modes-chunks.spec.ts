@@ -111,6 +111,30 @@ test("seeds that cannot be loaded at all: the user is told and the conversation 
   expect(await storedSessions(page)).toEqual(before);
 });
 
+const CATALOGUE = /\/assets\/prompt-catalogue-[\w-]+\.js$/;
+
+test("a catalogue prompt whose texts fail to load twice is put in on the third try", async ({ page }) => {
+  const hits = await interceptChunk(page, CATALOGUE, (route, hit) => (hit < 3 ? route.abort("connectionreset") : route.continue()));
+  await signIn(page);
+  await chatReady(page);
+  const before = await bubbles(page).count();
+  await runCommand(page, "Travel Guide");
+  await expect(bubbles(page)).toHaveCount(before + 1);
+  await expect(lastBubble(page)).toContainText("travel guide");
+  expect(hits()).toBe(3);
+});
+
+test("a catalogue prompt whose texts cannot be loaded tells the user so and leaves the conversation", async ({ page }) => {
+  const hits = await interceptChunk(page, CATALOGUE, (route) => route.abort("connectionreset"));
+  await signIn(page);
+  await chatReady(page);
+  const before = await storedSessions(page);
+  await runCommand(page, "Travel Guide");
+  await expect(page.getByText(NOTICE)).toBeInViewport();
+  expect(hits()).toBe(3);
+  expect(await storedSessions(page)).toEqual(before);
+});
+
 // How many requests the chunk has had once the user is told: three tries of one load. A text tool
 // starts loading when it is chosen; a text sent after that load has failed loads it afresh.
 const otherChunks = [
