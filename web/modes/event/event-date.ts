@@ -5,10 +5,15 @@ import { addMonths, isBefore, isValid, nextDay, parse, startOfDay, type Day } fr
 // "9:10-11" no 11 October.
 const NUMERIC_DATE = /(?<!:)\b(?:([0-9]{4}|[0-9]{2}) *[-/.] *)?(0?[1-9]|1[0-2]) *[-/.] *(0?[1-9]\b|[12][0-9]|3[01])\b(?!:\d)/;
 
-/** The text with its numeric date blanked out, so the time search does not read it as a range. */
+/**
+ * The text with its numeric date blanked out when that date is written with its year, so the
+ * time search does not read its month and day as a range ("2025-03-12 10am"). A date without a
+ * year ("7-9") stays, to be read as times as well.
+ */
 export function withoutNumericDate(text: string): string {
   const m = NUMERIC_DATE.exec(text);
-  return m ? text.slice(0, m.index) + " ".repeat(m[0].length) + text.slice(m.index + m[0].length) : text;
+  if (!m || m[1] === undefined) return text;
+  return text.slice(0, m.index) + " ".repeat(m[0].length) + text.slice(m.index + m[0].length);
 }
 
 // Years and months ahead that are searched for a day that the next ones lack (29 February

@@ -150,6 +150,8 @@ describe("ranges as they are written", () => {
     ["Conference 2025-03-12 10am", "12 Mar 2025", "10:00 AM - 12:00 PM", "20250312T100000/20250312T120000"],
     ["Breakfast 7-8:30am", "05 Mar 2025", "07:00 AM - 08:30 AM", "20250305T070000/20250305T083000"],
     ["Standup 9:10-11", "05 Mar 2025", "09:10 AM - 11:00 AM", "20250305T091000/20250305T110000"],
+    // Without its year a dashed date is read as times as well.
+    ["Dinner 7-9", "09 Jul 2025", "07:00 PM - 09:00 PM", "20250709T190000/20250709T210000"],
   ])("%s", (text, date, time, dates) => {
     const summary = read(parseEvent(text, NOW));
     expect(summary).toMatchObject({ date, time });

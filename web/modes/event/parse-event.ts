@@ -13,7 +13,7 @@ export function parseEvent(text: string, now: Date = new Date()): string {
   const title = TITLE.exec(details)?.[1] ?? "";
   const date = findEventDate(details, now);
   if (!isValid(date)) throw new Error("no such day");
-  // What was read as the date is not read again as a time ("2025-03-12 10am").
+  // A date written with its year is not read again as a time ("2025-03-12 10am").
   const { start, end } = findEventTimeRange(withoutNumericDate(details), date);
   if (!start || !end) throw new Error("no start time");
   return [
