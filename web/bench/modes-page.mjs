@@ -5,7 +5,10 @@
 //      reads its document) until the list is drawn and the frame after it is produced;
 //   2. one search keystroke: from the input event until the narrowed list is drawn;
 //   3. clearing the search: from the input event until the whole list is drawn again;
-//   4. one keystroke in the editor's name field: from the input event to the next frame;
+//   4. one keystroke in the editor's name field: from the key going down to the frame after the
+//      page has handled its input (aim: within 3x of 20's), and closing the editor after typing:
+//      from the press on its close button to the frame after the editor is gone (what was typed
+//      is written then);
 //   5. one import of a file of 1 000 modes: from the file read until the longer list is drawn,
 //      and how many times "mode-store" is written meanwhile;
 //   6. a 200 MB file chosen for import: from the choice until the refusal shows.
@@ -58,6 +61,13 @@ function probes() {
     if (key === "mode-store") writes.push(performance.now());
     return setItem.call(this, key, value);
   };
+  // Key-down time of each key, and the frame after the page has handled its input event.
+  window.__keys = [];
+  document.addEventListener("keydown", () => window.__keys.push({ down: performance.now(), drawn: NaN }), true);
+  window.addEventListener("input", () => {
+    const entry = window.__keys.at(-1);
+    if (entry) requestAnimationFrame(() => setTimeout(() => { entry.drawn = performance.now(); }, 0));
+  });
   const readAsText = FileReader.prototype.readAsText;
   FileReader.prototype.readAsText = function (...args) {
     window.__benchReadAt = performance.now();
@@ -139,16 +149,15 @@ async function importOnce(page, cards) {
   return { ms, writes };
 }
 
-async function editorKeystroke(page) {
-  return page.evaluate(async () => {
-    const input = document.querySelector(".modal-mode input[type='text']");
-    const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
-    const t0 = performance.now();
-    set.call(input, input.value + "x");
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-    return performance.now() - t0;
-  });
+async function editorKeystrokes(page, keys) {
+  const name = page.locator(".modal-mode input[type='text']").first();
+  await name.press("End", { timeout: 0 });
+  await page.evaluate(() => { window.__keys = []; });
+  for (const key of keys) {
+    await name.press(key, { timeout: 0 });
+    await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, { timeout: 0 });
+  }
+  return page.evaluate(() => window.__keys.map((k) => k.drawn - k.down));
 }
 
 async function openEditor(page) {
@@ -157,8 +166,21 @@ async function openEditor(page) {
 }
 
 async function closeEditor(page) {
-  await page.locator(".modal-mode").getByRole("button", { name: "close" }).click({ timeout: 0 });
-  await page.locator(".modal-mode").waitFor({ state: "detached", timeout: 0 });
+  const close = page.locator(".modal-mode").getByRole("button", { name: "close" });
+  await close.waitFor({ timeout: 0 });
+  await page.evaluate(() => {
+    window.__closed = undefined;
+    let down = NaN;
+    document.addEventListener("pointerdown", () => { down = performance.now(); }, { capture: true, once: true });
+    const watch = new MutationObserver(() => {
+      if (document.querySelector(".modal-mode") || !Number.isFinite(down)) return;
+      watch.disconnect();
+      requestAnimationFrame(() => setTimeout(() => { window.__closed = performance.now() - down; }, 0));
+    });
+    watch.observe(document.body, { childList: true, subtree: true });
+  });
+  await close.click({ timeout: 0 });
+  return (await page.waitForFunction(() => window.__closed, null, { timeout: 0 })).jsonValue();
 }
 
 async function hugeFileRefusal(page, file) {
@@ -200,7 +222,7 @@ async function main() {
     writeFileSync(huge, "");
     truncateSync(huge, 200 * 1024 * 1024);
     const stores = Object.fromEntries(sizes.map((n) => [n, modeStore(n)]));
-    const results = Object.fromEntries(sizes.map((n) => [n, { draw: [], search: [], clear: [], edit: [], imports: [], writes: [], huge: [] }]));
+    const results = Object.fromEntries(sizes.map((n) => [n, { draw: [], search: [], clear: [], edit: [], close: [], imports: [], writes: [], huge: [] }]));
     for (let run = 0; run < RUNS; run++) {
       for (const n of sizes) {
         const r = results[n];
@@ -210,8 +232,8 @@ async function main() {
         r.search.push(await searchKeystroke(page, "7", matching));
         r.clear.push(await searchKeystroke(page, "", n + BUILTINS));
         await openEditor(page);
-        for (let k = 0; k < 3; k++) r.edit.push(await editorKeystroke(page));
-        await closeEditor(page);
+        r.edit.push(...(await editorKeystrokes(page, ["x", "y", "z", "Backspace", "Backspace", "Backspace"])));
+        r.close.push(await closeEditor(page));
         if (run === 0) r.huge.push(await hugeFileRefusal(page, huge));
         if (run < 3) {
           const { ms, writes } = await importOnce(page, n + BUILTINS + IMPORTED);
@@ -224,17 +246,18 @@ async function main() {
     const row = (label, a, b) => console.log(`${label.padEnd(60)}${String(a).padStart(14)}${String(b).padStart(14)}`);
     console.log(`modes page benchmark (${RUNS} runs, medians; imports: 3 runs)`);
     row("", `${SMALL} modes`, `${LARGE} modes`);
-    const line = (label, key) => {
+    const line = (label, key, aim = 10) => {
       const a = median(results[SMALL][key]);
       const b = median(results[LARGE][key]);
       row(label, fmt(a), fmt(b));
       const ratio = b / a;
-      row(`  ratio ${LARGE} : ${SMALL} (aim <= 10x)`, "", `${ratio.toFixed(2)}x ${ratio <= 10 ? "met" : "missed"}`);
+      row(`  ratio ${LARGE} : ${SMALL} (aim <= ${aim}x)`, "", `${ratio.toFixed(2)}x ${ratio <= aim ? "met" : "missed"}`);
     };
     line("first draw: chat page to the list drawn", "draw");
     line("one search keystroke to the narrowed list drawn", "search");
     line("clearing the search to the whole list drawn", "clear");
-    line("one keystroke in the editor's name to the next frame", "edit");
+    line("one key in the editor's name: key down to the frame after it", "edit", 3);
+    line("closing the editor after typing: press to the frame after", "close");
     line(`import of ${IMPORTED} modes: file read to the longer list drawn`, "imports");
     row("  mode-store writes per import (max)", Math.max(...results[SMALL].writes), Math.max(...results[LARGE].writes));
     line("a 200 MB file chosen to its refusal shown", "huge");

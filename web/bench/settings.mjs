@@ -5,9 +5,10 @@
 //   2. One keystroke in the prompt editor's content field, with 50 and with 5 000 stored prompts:
 //      from the key going down to the frame after the page has handled it (the prompt is stored
 //      and the list behind the editor drawn again inside that handling).
-//   3. One delete in the prompt list of 5 000 prompts: from the press on the delete button of the
-//      row in the middle of the view to the frame after the list is drawn again, with the list at
-//      its top, and after scrolling it down to its 2 050th row.
+//   3. One delete in the prompt list: from the press on the delete button of the row in the
+//      middle of the view to the frame after the list is drawn again, with 50 prompts (the anchor)
+//      and with 5 000, the list at its top (aim: within 3x of 50's), and with 5 000 after
+//      scrolling the list down to its 2 050th row.
 //   4. The settings page's first draw (navigation until the frame after its last card is in the
 //      document), with no prompts and with 5 000, next to the home page's first draw (its hero
 //      title) in the same run; a cold context for every load.
@@ -232,14 +233,17 @@ try {
   console.log(`  5 000 prompts: ${fmt(editMany)}`);
   console.log(aimLine(median(editMany) / median(editFew), 2));
 
-  const top = [], scrolled = [];
+  const fewTop = [], top = [], scrolled = [];
   for (let i = 0; i < RUNS; i++) {
+    fewTop.push(...(await deletes(browser, base, small, 0)));
     top.push(...(await deletes(browser, base, large, 0)));
     scrolled.push(...(await deletes(browser, base, large, 2049)));
   }
-  console.log("Prompt list of 5 000, one delete (press to the frame after the list is drawn again)");
-  console.log(`  list at its top:              ${fmt(top)}`);
-  console.log(`  scrolled down to row 2 050:   ${fmt(scrolled)}`);
+  console.log("Prompt list, one delete (press to the frame after the list is drawn again)");
+  console.log(`  50 prompts, list at its top:      ${fmt(fewTop)}`);
+  console.log(`  5 000 prompts, list at its top:   ${fmt(top)}`);
+  console.log(aimLine(median(top) / median(fewTop), 3));
+  console.log(`  5 000 prompts, scrolled to 2 050: ${fmt(scrolled)}`);
   console.log(aimLine(median(scrolled) / median(top), 2));
 
   const home = [], empty = [], full = [];

@@ -111,13 +111,39 @@ test("seeds that cannot be loaded at all: the user is told and the conversation 
   expect(await storedSessions(page)).toEqual(before);
 });
 
+const CATALOGUE = /\/assets\/prompt-catalogue-[\w-]+\.js$/;
+
+test("a catalogue prompt whose texts fail to load twice is put in on the third try", async ({ page }) => {
+  const hits = await interceptChunk(page, CATALOGUE, (route, hit) => (hit < 3 ? route.abort("connectionreset") : route.continue()));
+  await signIn(page);
+  await chatReady(page);
+  const before = await bubbles(page).count();
+  await runCommand(page, "Travel Guide");
+  await expect(bubbles(page)).toHaveCount(before + 1);
+  await expect(lastBubble(page)).toContainText("travel guide");
+  expect(hits()).toBe(3);
+});
+
+test("a catalogue prompt whose texts cannot be loaded tells the user so and leaves the conversation", async ({ page }) => {
+  const hits = await interceptChunk(page, CATALOGUE, (route) => route.abort("connectionreset"));
+  await signIn(page);
+  await chatReady(page);
+  const before = await storedSessions(page);
+  await runCommand(page, "Travel Guide");
+  await expect(page.getByText(NOTICE)).toBeInViewport();
+  expect(hits()).toBe(3);
+  expect(await storedSessions(page)).toEqual(before);
+});
+
+// How many requests the chunk has had once the user is told: three tries of one load. A text tool
+// starts loading when it is chosen; a text sent after that load has failed loads it afresh.
 const otherChunks = [
-  { what: "a text tool", chunk: /\/assets\/case-tools-[\w-]+\.js$/, command: "⬆️ To upper case", send: "hello" },
-  { what: "the rule-based event parser", chunk: /\/assets\/parse-event-[\w-]+\.js$/, command: "Parse event (rule based)", send: "Lunch at 1pm" },
-  { what: "score keeping", chunk: /\/assets\/score-keeping-[\w-]+\.js$/, command: "零和计分（麻将，扑克等）Zero-sum Points", send: null },
+  { what: "a text tool", chunk: /\/assets\/case-tools-[\w-]+\.js$/, command: "⬆️ To upper case", send: "hello", tries: [3, 6] },
+  { what: "the rule-based event parser", chunk: /\/assets\/parse-event-[\w-]+\.js$/, command: "Parse event (rule based)", send: "Lunch at 1pm", tries: [3] },
+  { what: "score keeping", chunk: /\/assets\/score-keeping-[\w-]+\.js$/, command: "零和计分（麻将，扑克等）Zero-sum Points", send: null, tries: [3] },
 ];
 
-for (const { what, chunk, command, send: text } of otherChunks) {
+for (const { what, chunk, command, send: text, tries } of otherChunks) {
   test(`${what} whose code cannot be loaded tells the user so`, async ({ page }) => {
     const hits = await interceptChunk(page, chunk, (route) => route.abort("connectionreset"));
     await signIn(page);
@@ -130,6 +156,6 @@ for (const { what, chunk, command, send: text } of otherChunks) {
       await expect(lastBubble(page)).toContainText(NOTICE);
       await expect(lastBubble(page)).toBeInViewport();
     }
-    expect(hits()).toBe(3);
+    expect(tries).toContain(hits());
   });
 }

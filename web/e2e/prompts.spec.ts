@@ -54,6 +54,9 @@ test.describe("prompt library", () => {
     await expect(rows(page)).toHaveCount(0);
     await search(page).fill("");
     await expect(rows(page)).toHaveCount(0);
+    // The delete is written when the dialog closes, if no pause in the clicks has written it yet.
+    await listDialog(page).getByRole("button", { name: "close" }).click();
+    await expect(listDialog(page)).toHaveCount(0);
     const doc = (await storedDocument(page, "prompt-store")) as PromptDoc;
     expect(doc.state.counter).toBe(counter + 1);
     expect(doc.state.prompts).toEqual({});
@@ -139,7 +142,10 @@ test.describe("prompt library", () => {
     await middle.getByRole("button").first().click();
     await expect(rowTitles(page).filter({ hasText: /^Saved prompt 500$/ })).toHaveCount(0);
     await expect(rowTitles(page).filter({ hasText: /^Saved prompt 501$/ })).toBeInViewport();
-    expect(Object.keys(((await storedDocument(page, "prompt-store")) as PromptDoc).state.prompts)).toHaveLength(total - 1);
+    // Written once the user pauses.
+    await expect
+      .poll(async () => Object.keys(((await storedDocument(page, "prompt-store")) as PromptDoc).state.prompts).length, { timeout: 30_000 })
+      .toBe(total - 1);
 
     // The end is reached, its last prompt in view.
     await expect(async () => {

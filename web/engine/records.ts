@@ -50,10 +50,14 @@ export interface Mode {
   useGlobalConfig?: boolean;
 }
 
-/** A local text transform offered as a mode; the function loads its code on first use. */
+/**
+ * A local text transform offered as a mode. Its code loads on first use, or ahead of it through
+ * `load`; once loaded the function answers at once, without waiting.
+ */
 export interface TextTool {
   label: string;
-  func: (text: string) => Promise<string>;
+  func: (text: string) => string | Promise<string>;
+  load?: () => Promise<unknown>;
 }
 
 export interface SessionStats {

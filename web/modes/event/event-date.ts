@@ -1,13 +1,54 @@
 // The day an event announcement names: ordered rules, the first that applies decides.
-import { addMonths, isBefore, nextDay, parse, type Day } from "date-fns";
+import { addMonths, isBefore, isValid, nextDay, parse, startOfDay, type Day } from "date-fns";
 
-const NUMERIC_DATE = /\b(?:([0-9]{4}|[0-9]{2}) *[-/.] *)?(0?[1-9]|1[0-2]) *[-/.] *(0?[1-9]\b|[12][0-9]|3[01])\b/;
+// Neither part may be a clock's hour or minutes: "7-8:30am" is a time range, not 8 July, and
+// "9:10-11" no 11 October.
+const NUMERIC_DATE = /(?<!:)\b(?:([0-9]{4}|[0-9]{2}) *[-/.] *)?(0?[1-9]|1[0-2]) *[-/.] *(0?[1-9]\b|[12][0-9]|3[01])\b(?!:\d)/;
+
+/**
+ * The text with its numeric date blanked out when that date is written with its year, so the
+ * time search does not read its month and day as a range ("2025-03-12 10am"). A date without a
+ * year ("7-9") stays, to be read as times as well.
+ */
+export function withoutNumericDate(text: string): string {
+  const m = NUMERIC_DATE.exec(text);
+  if (!m || m[1] === undefined) return text;
+  return text.slice(0, m.index) + " ".repeat(m[0].length) + text.slice(m.index + m[0].length);
+}
+
+// Years and months ahead that are searched for a day that the next ones lack (29 February
+// waits up to eight years, the 31st two months).
+const LOOK_AHEAD = 8;
+
+/**
+ * A date written without its year that has passed means the next one: the same day next year,
+ * or the first year after that has it.
+ */
+function comingYear(date: Date, now: Date): Date {
+  if (!isValid(date) || !isBefore(date, startOfDay(now))) return date;
+  for (let years = 1; years <= LOOK_AHEAD; years++) {
+    const next = new Date(date.getFullYear() + years, date.getMonth(), date.getDate());
+    if (next.getMonth() === date.getMonth()) return next;
+  }
+  return date;
+}
+
+/** A day written without its month that has passed means the next month that has that day. */
+function comingMonth(date: Date, now: Date): Date {
+  if (!isValid(date) || !isBefore(date, startOfDay(now))) return date;
+  const day = date.getDate();
+  for (let months = 1; months <= LOOK_AHEAD; months++) {
+    const next = new Date(date.getFullYear(), date.getMonth() + months, day);
+    if (next.getDate() === day) return next;
+  }
+  return date;
+}
 
 function numericDate(text: string, now: Date): Date | null {
   const m = NUMERIC_DATE.exec(text);
   if (!m) return null;
   const [, year, month, day] = m;
-  if (year === undefined) return parse(`${month}/${day}`, "M/d", now);
+  if (year === undefined) return comingYear(parse(`${month}/${day}`, "M/d", now), now);
   // A two-digit year is of this century.
   const fullYear = year.length === 2 ? `20${year}` : year;
   return parse(`${fullYear}/${month}/${day}`, "yyyy/M/d", now);
@@ -58,7 +99,7 @@ function monthNameDate(text: string, now: Date): Date | null {
       }
     }
   }
-  return best ? parse(`${best.month + 1}/${best.day}`, "M/d", now) : null;
+  return best ? comingYear(parse(`${best.month + 1}/${best.day}`, "M/d", now), now) : null;
 }
 
 function ordinalSuffix(day: number): string {
@@ -78,7 +119,7 @@ function ordinalDate(text: string, now: Date): Date | null {
     if (digits.length === 2 && digits[0] !== "0") days.push(Number(digits));
     for (const day of days) if (day >= 1 && day <= 31 && ordinalSuffix(day) === suffix) best = Math.max(best, day);
   }
-  return best ? parse(String(best), "d", now) : null;
+  return best ? comingMonth(parse(String(best), "d", now), now) : null;
 }
 
 const WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
@@ -94,7 +135,7 @@ function chineseDate(text: string, now: Date): Date | null {
   const m = CHINESE_DAY.exec(text);
   if (!m) return null;
   const [, month, day] = m;
-  if (month !== undefined) return parse(`${month}/${day}`, "M/d", now);
+  if (month !== undefined) return comingYear(parse(`${month}/${day}`, "M/d", now), now);
   const date = parse(day, "d", now);
   return isBefore(date, now) ? addMonths(date, 1) : date;
 }

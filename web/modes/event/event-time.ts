@@ -1,6 +1,6 @@
 // The start and end of an event: ordered finders, the first that finds a pair decides.
-import { addHours, isBefore } from "date-fns";
-import { parseEventTime } from "./clock-time";
+import { addHours, isAfter, isBefore } from "date-fns";
+import { parseEventTime, readClockTime } from "./clock-time";
 
 export interface TimePair {
   start?: Date;
@@ -9,14 +9,37 @@ export interface TimePair {
 
 // Each time is taken whole: it may not stand inside a longer number or word, nor stop before its
 // own ":" and minutes (which let "1:30 - 2:30" end at 2), and the range may open or close the text.
-const RANGE_WITH_MERIDIEM = /(?<![\w:])(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)\s?-\s?(\d{1,2}(?::\d{2})?)\s?((?:am|pm)?)(?![\w:])/i;
+const CLOCK = String.raw`(\d{1,2}(?::\d{2})?)`;
+const RANGE_WITH_MERIDIEM = new RegExp(String.raw`(?<![\w:])${CLOCK}\s?((?:am|pm)?)\s?-\s?${CLOCK}\s?((?:am|pm)?)(?![\w:])`, "i");
+// A range joined by a word ("from 2 to 4pm", "9am until 4:30pm") is read as one where it carries
+// an am or pm; without one it is left to the finders of English words and adjacent numbers.
+const WORD_RANGE = new RegExp(String.raw`(?<![\w:])${CLOCK}\s?((?:am|pm)?)\s+(?:to|until|till|til)\s+${CLOCK}\s?((?:am|pm)?)(?![\w:])`, "gi");
 const TIME_WITH_MERIDIEM = /([0-2]?[0-9]):?(\d{2})?[ ]?([ap]m)/gi;
+
+const OTHER_HALF: Record<string, string> = { am: "pm", pm: "am" };
+
+/**
+ * The start of a range whose am/pm is written on the end only ("7:00-8:30am", "9-11pm"): it takes
+ * the end's when that keeps it from coming after the end, else the other half of the day
+ * ("11-1pm" starts at 11 am); a start that reads with neither (13, 0) is read as the clock has it.
+ */
+function rangeStart(time: string, meridiem: string, end: Date | undefined, endMeridiem: string, date: Date): Date | undefined {
+  if (meridiem || !endMeridiem || !end) return parseEventTime(time + meridiem, date);
+  const half = endMeridiem.toLowerCase();
+  const same = readClockTime(time + half, date);
+  if (same && !isAfter(same, end)) return same;
+  return readClockTime(time + OTHER_HALF[half], date) ?? parseEventTime(time, date);
+}
+
+function readRange(m: RegExpMatchArray, date: Date): TimePair {
+  const end = parseEventTime(m[3] + m[4], date);
+  return { start: rangeStart(m[1], m[2], end, m[4], date), end };
+}
 
 export function findTimeWithMeridiem(text: string, date: Date): TimePair | null {
   const range = RANGE_WITH_MERIDIEM.exec(text);
-  if (range) {
-    return { start: parseEventTime(range[1] + range[2], date), end: parseEventTime(range[3] + range[4], date) };
-  }
+  if (range) return readRange(range, date);
+  for (const m of text.matchAll(WORD_RANGE)) if (m[2] || m[4]) return readRange(m, date);
   const times = [...text.matchAll(TIME_WITH_MERIDIEM)];
   if (times.length === 0) return null;
   const timeText = (m: RegExpMatchArray) => `${m[1]}:${m[2] ?? "00"}${m[3]}`;

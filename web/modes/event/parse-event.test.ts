@@ -25,7 +25,7 @@ function read(summary: string): Summary {
 }
 
 describe("parseEvent", () => {
-  // text, title, date, time, dates field of the link
+  // The usual announcements, each read exactly so. text, title, date, time, dates field of the link
   it.each([
     ["Lunch 12/25 1:30pm", "Lunch", "25 Dec 2025", "01:30 PM - 03:30 PM", "20251225T133000/20251225T153000"],
     ["Team sync on Friday 3pm-4pm.", "Team", "07 Mar 2025", "03:00 PM - 04:00 PM", "20250307T150000/20250307T160000"],
@@ -35,8 +35,6 @@ describe("parseEvent", () => {
     ["Dinner at 7", "Dinner", "05 Mar 2025", "07:00 PM - 07:00 PM", "20250305T190000/20250305T190000"],
     ["From 9 to 11", "From", "05 Mar 2025", "09:00 AM - 11:00 AM", "20250305T090000/20250305T110000"],
     ["Call 10pm-1am.", "Call", "05 Mar 2025", "10:00 PM - 01:00 AM", "20250305T220000/20250306T010000"],
-    ["Party Jan. 5 at 8pm", "Party", "05 Jan 2025", "08:00 PM - 10:00 PM", "20250105T200000/20250105T220000"],
-    ["Standup 4th", "Standup", "04 Mar 2025", "12:00 AM - 12:00 AM", "20250304T000000/20250304T000000"],
     ["Review on monday", "Review", "10 Mar 2025", "10:30 AM - 10:30 AM", "20250310T103000/20250310T103000"],
     ["Deadline March 15", "Deadline", "15 Mar 2025", "12:00 AM - 12:00 AM", "20250315T000000/20250315T000000"],
     ["Retro on the 21st at noon", "Retro", "21 Mar 2025", "12:00 PM - 12:00 PM", "20250321T120000/20250321T120000"],
@@ -109,6 +107,55 @@ describe("parseEvent", () => {
 
   it("takes the clock's current date when no date rule applies", () => {
     expect(read(parseEvent("Sync at 9", new Date(2024, 11, 31, 8, 0))).date).toBe("31 Dec 2024");
+  });
+});
+
+describe("dates written without a year or a month", () => {
+  // text, now (year, month index, day, hour, minute), date, time
+  it.each<[string, readonly number[], string, string]>([
+    // Not passed yet: this year, this month.
+    ["Party Jan. 5 at 8pm", [2025, 0, 1, 9, 0], "05 Jan 2025", "08:00 PM - 10:00 PM"],
+    ["Standup 4th", [2025, 2, 1, 9, 0], "04 Mar 2025", "12:00 AM - 12:00 AM"],
+    // Today has not passed, late as it is.
+    ["Meet 3rd 2pm", [2025, 2, 3, 18, 0], "03 Mar 2025", "02:00 PM - 04:00 PM"],
+    ["Lunch 12/25 1:30pm", [2025, 11, 25, 23, 0], "25 Dec 2025", "01:30 PM - 03:30 PM"],
+    // Passed: the next one.
+    ["Party Jan 5 8pm", [2025, 11, 28, 9, 0], "05 Jan 2026", "08:00 PM - 10:00 PM"],
+    ["Meet 3rd 2pm", [2025, 2, 28, 9, 0], "03 Apr 2025", "02:00 PM - 04:00 PM"],
+    ["Lunch 12/25 1:30pm", [2025, 11, 28, 9, 0], "25 Dec 2026", "01:30 PM - 03:30 PM"],
+    ["晚会 4月1日 下午7點", [2025, 3, 2, 9, 0], "01 Apr 2026", "07:00 PM - 07:00 PM"],
+    // The next one that has the day.
+    ["Leap Feb 29", [2024, 2, 1, 9, 0], "29 Feb 2028", "12:00 AM - 12:00 AM"],
+    ["Payday 29th", [2025, 0, 30, 9, 0], "29 Mar 2025", "12:00 AM - 12:00 AM"],
+    // A written year is kept, passed or not.
+    ["Launch 2024/4/1 at 10", [2025, 2, 5, 9, 0], "01 Apr 2024", "10:00 AM - 10:00 AM"],
+  ])("%s (now %j)", (text, [y, m, d, h, min], date, time) => {
+    expect(read(parseEvent(text, new Date(y, m, d, h, min)))).toMatchObject({ date, time });
+  });
+});
+
+describe("ranges as they are written", () => {
+  // text, date, time, dates field of the link
+  it.each([
+    // am or pm on the end only: the start takes it where that keeps it before the end.
+    ["Breakfast 7:00-8:30am", "05 Mar 2025", "07:00 AM - 08:30 AM", "20250305T070000/20250305T083000"],
+    ["Event 8-10am", "05 Mar 2025", "08:00 AM - 10:00 AM", "20250305T080000/20250305T100000"],
+    ["Show 9-11pm", "05 Mar 2025", "09:00 PM - 11:00 PM", "20250305T210000/20250305T230000"],
+    ["Lunch 11-1pm", "05 Mar 2025", "11:00 AM - 01:00 PM", "20250305T110000/20250305T130000"],
+    ["Late 11:30-12:30am", "05 Mar 2025", "11:30 PM - 12:30 AM", "20250305T233000/20250306T003000"],
+    // Joined by a word.
+    ["Meeting from 2 to 4pm", "05 Mar 2025", "02:00 PM - 04:00 PM", "20250305T140000/20250305T160000"],
+    ["Workshop 9am until 4:30pm", "05 Mar 2025", "09:00 AM - 04:30 PM", "20250305T090000/20250305T163000"],
+    // A date is not a time, nor a time a date.
+    ["Conference 2025-03-12 10am", "12 Mar 2025", "10:00 AM - 12:00 PM", "20250312T100000/20250312T120000"],
+    ["Breakfast 7-8:30am", "05 Mar 2025", "07:00 AM - 08:30 AM", "20250305T070000/20250305T083000"],
+    ["Standup 9:10-11", "05 Mar 2025", "09:10 AM - 11:00 AM", "20250305T091000/20250305T110000"],
+    // Without its year a dashed date is read as times as well.
+    ["Dinner 7-9", "09 Jul 2025", "07:00 PM - 09:00 PM", "20250709T190000/20250709T210000"],
+  ])("%s", (text, date, time, dates) => {
+    const summary = read(parseEvent(text, NOW));
+    expect(summary).toMatchObject({ date, time });
+    expect(summary.link.searchParams.get("dates")).toBe(dates);
   });
 });
 

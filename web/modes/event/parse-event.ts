@@ -1,7 +1,7 @@
 // Rule-based reading of a short event announcement into a Markdown summary with a calendar link.
 import { format, isValid } from "date-fns";
 import { calendarEventLink } from "./calendar-link";
-import { findEventDate } from "./event-date";
+import { findEventDate, withoutNumericDate } from "./event-date";
 import { findEventTimeRange } from "./event-time";
 
 const TITLE = /^\s*([^.?! ？。，；]*)/;
@@ -13,7 +13,8 @@ export function parseEvent(text: string, now: Date = new Date()): string {
   const title = TITLE.exec(details)?.[1] ?? "";
   const date = findEventDate(details, now);
   if (!isValid(date)) throw new Error("no such day");
-  const { start, end } = findEventTimeRange(details, date);
+  // A date written with its year is not read again as a time ("2025-03-12 10am").
+  const { start, end } = findEventTimeRange(withoutNumericDate(details), date);
   if (!start || !end) throw new Error("no start time");
   return [
     `## **${title}**`,

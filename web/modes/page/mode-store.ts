@@ -45,6 +45,29 @@ function made(fields: Partial<Mode> = {}): Mode {
   return { ...newModeDefaults(), ...fields, id: newId() };
 }
 
+// The user modes of a stored map, in their order, worked out once per map. An edit makes the new
+// map's list from the old one's by replacing the one mode, so a key typed in the editor costs no
+// pass over thousands of modes.
+const listOf = new WeakMap<Record<string, Mode>, Mode[]>();
+
+function userModes(modes: Record<string, Mode>): Mode[] {
+  let list = listOf.get(modes);
+  if (!list) {
+    list = Object.values(modes);
+    listOf.set(modes, list);
+  }
+  return list;
+}
+
+function replacedIn(before: Record<string, Mode>, after: Record<string, Mode>, old: Mode, edited: Mode): void {
+  const list = listOf.get(before);
+  const at = list ? list.indexOf(old) : -1;
+  if (!list || at < 0) return;
+  const next = list.slice();
+  next[at] = edited;
+  listOf.set(after, next);
+}
+
 // A document of another version is taken over through a JSON copy; the repair checks it as any.
 function migrate(stored: unknown): ModeState {
   return (isFields(stored) ? deepClone(stored) : {}) as unknown as ModeState;
@@ -71,7 +94,10 @@ export const useModeStore = makePersistedStore<ModeState, ModeActions>(
         if (!mode) return;
         const copy = { ...mode };
         mutator(copy);
-        set({ modes: { ...get().modes, [id]: copy }, lastUpdateTime: Date.now() });
+        const before = get().modes;
+        const modes = { ...before, [id]: copy };
+        replacedIn(before, modes, mode, copy);
+        set({ modes, lastUpdateTime: Date.now() });
       },
       delete: (id) => {
         if (!own(id)) return;
@@ -81,8 +107,8 @@ export const useModeStore = makePersistedStore<ModeState, ModeActions>(
       },
       get: own,
       getAll: () => {
-        const user = Object.values(get().modes);
-        if (useConfigStore.getState().hideBuiltinModes) return user;
+        const user = userModes(get().modes);
+        if (useConfigStore.getState().hideBuiltinModes) return [...user];
         const global = useConfigStore.getState().AIModelSettings;
         return [...user, ...builtinModes.map((mode) => withMergedSettings(mode, global))];
       },

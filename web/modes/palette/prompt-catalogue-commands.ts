@@ -1,5 +1,7 @@
 // The catalogue's prompts as palette commands: English first, then Chinese, ids new at each load.
 // The texts stay out of the entry chunk; the first chosen prompt loads them.
+import { toast } from "../../shared/ui/toast";
+import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
 import { newId, newMessage } from "../../engine/records";
 import {
   appendMessage,
@@ -29,14 +31,20 @@ export function putPrompt(text: string): void {
   appendMessage(newMessage({ role: "user", content: text }));
 }
 
+// Tried again before the user is told, and loaded afresh by the next prompt chosen after a failure.
+const loadCatalogue = sharedChunk(() => import("./prompt-catalogue"));
+
 export async function promptText(language: Language, index: number): Promise<string> {
-  const { promptCatalogue } = await import("./prompt-catalogue");
+  const { promptCatalogue } = await loadCatalogue();
   return promptCatalogue[language][index][1];
 }
 
-/** Resolves once the prompt is in the conversation. */
+/** Resolves once the prompt is in the conversation, or the user has been told it could not be had. */
 export function choosePrompt(language: Language, index: number): Promise<void> {
-  return promptText(language, index).then(putPrompt);
+  return promptText(language, index).then(putPrompt, (error: unknown) => {
+    console.error("[Prompts] The prompt catalogue failed to load:", error);
+    toast(CHUNK_FAILED_NOTICE);
+  });
 }
 
 export function promptCommands(): CommandGroup {

@@ -10,7 +10,11 @@ describe("Order JSON", () => {
     ["exponents in every case", "[1e2, 1E+2, 2.5e-3, -0.0]", "[1e2,1E+2,2.5e-3,-0.0]"],
     ["more digits than a double holds", "0.1000000000000000055511151231257827", "0.1000000000000000055511151231257827"],
     ["a number alone", "12345678901234567890", "12345678901234567890"],
-    ["JSON5 number forms", "{b: 0x1F, a: +1, c: .5, d: 5., e: -Infinity, f: NaN}", '{"a":+1,"b":0x1F,"c":.5,"d":5.,"e":-Infinity,"f":NaN}'],
+    ["JSON5 number forms in JSON's", "{b: 0x1F, a: +1, c: .5, d: 5., e: -.25e3, f: 5.e-1, g: -0x0}", '{"a":1,"b":31,"c":0.5,"d":5,"e":-0.25e3,"f":5e-1,"g":-0}'],
+    ["a hexadecimal past 2^53", "[0xFFFFFFFFFFFFFFFFFF]", "[4722366482869645213695]"],
+    ["NaN", "{a: 1, e: NaN}", "Error: NaN cannot be written as JSON"],
+    ["a signed Infinity in a list", "[1, -Infinity]", "Error: -Infinity cannot be written as JSON"],
+    ["an array index among the keys", '{"b": 1, "10": 2, "2": 3, "a": 4}', '{"2":3,"10":2,"a":4,"b":1}'],
     ["digits inside strings and keys", '{"n2": "12345678901234567890", x1: 1}', '{"n2":"12345678901234567890","x1":1}'],
     ["a key named Infinity", "{Infinity: 1}", '{"Infinity":1}'],
     ["// inside a single-quoted string", "{'a': 'http://x.example',\n 'b': 1}", '{"a":"http://x.example","b":1}'],
@@ -29,6 +33,15 @@ describe("Order JSON", () => {
     ["not JSON at all", "not json at all", "Error"],
   ])("%s", (_case, input, answer) => {
     expect(orderJson(input)).toBe(answer);
+    // An answer is JSON, or says why there is none.
+    if (!answer.startsWith("Error")) expect(() => JSON.parse(answer)).not.toThrow();
+  });
+
+  it.each([3_000, 20_000])("orders values nested %i deep", (depth) => {
+    const objects = '{"b": 1, "a": '.repeat(depth) + "0.50" + "}".repeat(depth);
+    expect(orderJson(objects)).toBe('{"a":'.repeat(depth) + "0.50" + ',"b":1}'.repeat(depth));
+    const lists = "[".repeat(depth) + "1e2" + "]".repeat(depth);
+    expect(orderJson(lists)).toBe(lists);
   });
 
   it("removes only the first comment outside strings, with its line break", () => {

@@ -1,6 +1,7 @@
-// "Order JSON": JSON or JSON5 with every object's keys sorted, written compactly. Numbers come
-// out as they were written: a parsed number would lose digits (12345678901234567890), its
-// trailing zeros (1.10) or its exponent (1e2).
+// "Order JSON": JSON or JSON5 with every object's keys sorted, written as compact JSON. Numbers
+// keep every digit as written: a parsed number would lose digits (12345678901234567890), its
+// trailing zeros (1.10) or its exponent (1e2). Only the forms JSON lacks are rewritten (+1, .5,
+// 5., 0x1F); NaN and Infinity, which JSON cannot hold, are answered as such.
 import JSON5 from "json5";
 
 // One JSON5 token at a time, left to right; every alternative is linear in what it consumes.
@@ -49,16 +50,74 @@ export function removeCodeComments(text: string): string {
   return lineEnd === -1 ? text : text.slice(0, comment) + text.slice(lineEnd + 1);
 }
 
-export function sortKeysDeep(value: unknown): unknown {
-  if (Array.isArray(value)) return value.map(sortKeysDeep);
-  if (value === null || typeof value !== "object") return value;
-  const record = value as Record<string, unknown>;
-  // fromEntries defines own properties, so a "__proto__" key stays a key.
-  return Object.fromEntries(
-    Object.keys(record)
-      .sort()
-      .map((key) => [key, sortKeysDeep(record[key])]),
-  );
+// Canonical array indexes, which JavaScript objects (and so JSON.stringify) put first, in numeric order.
+const ARRAY_INDEX = /^(?:0|[1-9]\d*)$/;
+const MAX_ARRAY_INDEX = 4294967294;
+const isArrayIndex = (key: string) => ARRAY_INDEX.test(key) && Number(key) <= MAX_ARRAY_INDEX;
+
+/** An object's keys in the order they are written: array indexes by value, then the rest sorted. */
+function orderedKeys(record: Record<string, unknown>): string[] {
+  const keys = Object.keys(record);
+  const indexes = keys.filter(isArrayIndex).sort((a, b) => Number(a) - Number(b));
+  const others = keys.filter((key) => !isArrayIndex(key)).sort();
+  return [...indexes, ...others];
+}
+
+/**
+ * Writes the value as compact JSON with every object's keys in order. It keeps its own stack
+ * instead of recursing, so a value nested as deeply as the parser allows is written too.
+ */
+function writeOrdered(root: unknown, writeLeaf: (value: unknown) => string): string {
+  interface Open {
+    entries: Array<[prefix: string, value: unknown]>;
+    next: number;
+    close: string;
+  }
+  const out: string[] = [];
+  const stack: Open[] = [];
+  const begin = (value: unknown) => {
+    if (Array.isArray(value)) {
+      out.push("[");
+      stack.push({ entries: value.map((item) => ["", item]), next: 0, close: "]" });
+    } else if (value !== null && typeof value === "object") {
+      const record = value as Record<string, unknown>;
+      out.push("{");
+      stack.push({ entries: orderedKeys(record).map((key) => [`${JSON.stringify(key)}:`, record[key]]), next: 0, close: "}" });
+    } else {
+      out.push(writeLeaf(value));
+    }
+  };
+  begin(root);
+  while (stack.length > 0) {
+    const open = stack[stack.length - 1];
+    if (open.next === open.entries.length) {
+      out.push(open.close);
+      stack.pop();
+      continue;
+    }
+    const [prefix, value] = open.entries[open.next];
+    out.push(open.next > 0 ? `,${prefix}` : prefix);
+    open.next++;
+    begin(value);
+  }
+  return out.join("");
+}
+
+/** A value that JSON has no way to write; the answer says which. */
+class NotJson extends Error {}
+
+/**
+ * A number as JSON writes it, every written digit kept: "+" dropped, ".5" as 0.5, "5." as 5,
+ * hexadecimal in decimal. NaN and Infinity have no JSON form.
+ */
+export function jsonNumber(written: string): string {
+  const sign = written.startsWith("-") ? "-" : "";
+  const unsigned = written.replace(/^[+-]/, "");
+  if (unsigned === "NaN" || unsigned === "Infinity") throw new NotJson(`${written} cannot be written as JSON`);
+  if (/^0x/i.test(unsigned)) return sign + BigInt(unsigned).toString();
+  const m = /^(\d*)(?:\.(\d*))?([eE][+-]?\d+)?$/.exec(unsigned)!;
+  const [, whole, fraction, exponent = ""] = m;
+  return `${sign}${whole || "0"}${fraction ? `.${fraction}` : ""}${exponent}`;
 }
 
 function parseLoose(text: string): unknown {
@@ -102,21 +161,25 @@ function markNumbers(text: string, marker: string): { marked: string; numbers: s
   return { marked: parts.join(""), numbers };
 }
 
-function escapeRegExp(text: string): string {
-  return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-}
-
 export function orderJson(text: string): string {
+  let value: unknown;
+  let marker: string;
+  let numbers: string[];
   try {
     const source = removeCodeComments(text);
-    const marker = newMarker(source);
-    const { marked, numbers } = markNumbers(source, marker);
-    const written = JSON.stringify(sortKeysDeep(parseLoose(marked)));
-    // The marker's NUL is always written escaped, so it shows as "\u0000" in the output.
-    const quoted = new RegExp(`"${escapeRegExp(JSON.stringify(marker).slice(1, -1))}(\\d+)"`, "g");
-    return written.replace(quoted, (_, i: string) => numbers[Number(i)]);
+    marker = newMarker(source);
+    const marked = markNumbers(source, marker);
+    numbers = marked.numbers;
+    value = parseLoose(marked.marked);
   } catch {
-    // Neither JSON nor JSON5, or nested too deeply to copy.
     return "Error";
+  }
+  // Every marked number is a string that starts with the marker; no other string holds it.
+  const writeLeaf = (leaf: unknown) =>
+    typeof leaf === "string" && leaf.startsWith(marker) ? jsonNumber(numbers[Number(leaf.slice(marker.length))]) : JSON.stringify(leaf);
+  try {
+    return writeOrdered(value, writeLeaf);
+  } catch (error) {
+    return error instanceof NotJson ? `Error: ${error.message}` : "Error";
   }
 }

@@ -5,10 +5,17 @@ import type { TextTool } from "../../engine/records";
 type Transform = (text: string) => string;
 
 // A load that fails is tried again, here and at the tool's next use; the mode tells the user
-// when it still fails.
+// when it still fails. Once loaded, the tool answers in the same task that asked, so its answer
+// can be copied inside the key press that sent the text (WebKit refuses a copy after a load).
 function tool(label: string, load: () => Promise<Transform>): TextTool {
   const loaded = sharedChunk(load);
-  return { label, func: async (text) => (await loaded())(text) };
+  let transform: Transform | undefined;
+  const ready = () =>
+    loaded().then((t) => {
+      transform = t;
+      return t;
+    });
+  return { label, func: (text) => (transform ? transform(text) : ready().then((t) => t(text))), load: ready };
 }
 
 export const textTools: TextTool[] = [

@@ -46,6 +46,21 @@ describe("makeTextToolMode", () => {
     expect(requestBotReply).not.toHaveBeenCalled();
   });
 
+  it("starts loading the tool's code as soon as its mode is made", () => {
+    const load = vi.fn(() => Promise.resolve());
+    makeTextToolMode({ label: "eager", func: () => "", load });
+    expect(load).toHaveBeenCalledTimes(1);
+  });
+
+  it("once the tool's code is in, answers and copies inside the submit itself", async () => {
+    await upper.load!();
+    activateMode(makeTextToolMode(upper));
+    submitUserInput("first", true);
+    // Nothing awaited: a copy started here still belongs to the key press that submitted.
+    expect(copyText).toHaveBeenCalledWith("FIRST");
+    expect(contents().at(-1)).toEqual(["assistant", "FIRST", upper.label]);
+  });
+
   it("copies and appends an empty answer like any other", async () => {
     const filter = textTools.find((t) => t.label === "🚰 Extract filter for uBlock Origin")!;
     activateMode(makeTextToolMode(filter));

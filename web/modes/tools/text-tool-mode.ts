@@ -20,26 +20,33 @@ function answerIn(sessionId: string | undefined, content: string, label: string)
 
 export function makeTextToolMode(tool: TextTool): Mode {
   const label = tool.label;
+  // The code loads while the user writes the first text; a failure is told at the answer, which
+  // loads it again.
+  tool.load?.().catch(() => {});
   return {
     id: label,
     name: label,
     onActivate: () => {
       setMessages([newMessage({ role: "assistant", content: USING_MODE + label, mode: label })]);
     },
-    onNewMessage: async ({ message }) => {
+    onNewMessage: ({ message }) => {
       if (typeof message.content !== "string") return;
       const sessionId = getCurrentSession()?.id;
-      let result: string;
-      try {
-        result = await tool.func(message.content);
-      } catch (error) {
+      const answer = (result: string) => {
+        // Started before anything is awaited when the code is in, while the key press still counts.
+        void copyText(result);
+        answerIn(sessionId, result, label);
+      };
+      const result = tool.func(message.content);
+      if (typeof result === "string") {
+        answer(result);
+        return;
+      }
+      return result.then(answer, (error: unknown) => {
         // Only the tool's code failing to load can land here: the tools themselves answer every text.
         console.error("[TextTool]", label, error);
         answerIn(sessionId, CHUNK_FAILED_NOTICE, label);
-        return;
-      }
-      void copyText(result);
-      answerIn(sessionId, result, label);
+      });
     },
   };
 }

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { getFeedServiceBase, getRedirectServiceBase } from "../../shared/config/build-settings";
 import { textTools } from "./text-tool-list";
 
-function run(label: string, text: string): Promise<string> {
+async function run(label: string, text: string): Promise<string> {
   const tool = textTools.find((t) => t.label === label);
   if (!tool) throw new Error(`no tool ${label}`);
   return tool.func(text);
@@ -76,7 +76,7 @@ describe("textTools", () => {
     ["Order JSON", '{"__proto__":{"z":1,"y":2}}', '{"__proto__":{"y":2,"z":1}}'],
     ["Order JSON", "not json at all", "Error"],
     ["Order JSON", "", "Error"],
-    ["Order JSON", "[".repeat(100_000) + "]".repeat(100_000), "Error"],
+    ["Order JSON", "[".repeat(100_000) + "]".repeat(100_000), "[".repeat(100_000) + "]".repeat(100_000)],
     ["🀄️ Remove Unicode", "Hello 你好, ひらがな 𠀀!", "Hello , ひらがな !"],
     ["Wechat redirect", "https://mp.example/s?a=1&b=2#x", `${redirect}/wechat?url=https%3A%2F%2Fmp.example%2Fs%3Fa%3D1%26b%3D2%23x`],
     ["📰 URL ➡️ web feed", "https://github.com/owner/repo", "https://github.com/owner/repo/commits.atom"],

@@ -62,6 +62,26 @@ describe("prompt list dialog", () => {
     expect(titles()).toEqual(["Renamed"]);
   });
 
+  it.each([
+    ["closes", (unmount: () => void) => unmount()],
+    ["is left with the page", () => window.dispatchEvent(new Event("pagehide"))],
+  ])("a delete shows at once, and is written when the dialog %s", (_when, leave) => {
+    addPrompts(["Keep", "k"], ["Drop", "d"]);
+    const stored = () => JSON.parse(localStorage.getItem("prompt-store") ?? "{}").state;
+    const counter = stored().counter;
+    const writes = vi.spyOn(Storage.prototype, "setItem");
+    const promptWrites = () => writes.mock.calls.filter(([key]) => key === "prompt-store").length;
+    const { unmount } = render(<PromptListModal onClose={() => {}} />);
+    fireEvent.click(within(rowOf("Drop")).getAllByRole("button")[0]);
+    expect(titles()).toEqual(["Keep"]);
+    expect(promptWrites()).toBe(0);
+    leave(unmount);
+    expect(promptWrites()).toBe(1);
+    expect(Object.values(stored().prompts).map((p) => (p as { title: string }).title)).toEqual(["Keep"]);
+    expect(stored().counter).toBe(counter + 1);
+    writes.mockRestore();
+  });
+
   it("copy hands over the content alone", () => {
     addPrompts(["Title here", "Only this text"]);
     render(<PromptListModal onClose={() => {}} />);

@@ -1,5 +1,8 @@
-// The prompt library dialog: list, fuzzy search, add, delete, edit and copy.
-import { useMemo, useState } from "react";
+// The prompt library dialog: list, fuzzy search, add, delete, edit and copy. A delete shows at
+// once; the document of all prompts is written when the user pauses, the page is hidden or left,
+// or the dialog closes, so deleting from a long library costs no whole write per press.
+import { useEffect, useMemo, useState } from "react";
+import { coalesceWrites, flushPendingWrites } from "../../engine/stored/write-pace";
 import { Locale } from "../../shared/locales/locale";
 import { IconButton } from "../../shared/ui/IconButton";
 import { AddIcon, CopyIcon, DeleteIcon, EditIcon } from "../../shared/ui/icons";
@@ -16,6 +19,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
   const { add, remove } = usePromptStore.getState();
   const [searchText, setSearchText] = useState("");
   const [editingId, setEditingId] = useState<string>();
+  useEffect(() => () => flushPendingWrites(), []);
 
   // Worked out again after a delete or an edit too, and shown as stored, so the hits never show
   // a stale prompt.
@@ -60,7 +64,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                   <div className={styles["user-prompt-content"] + " one-line"}>{prompt.content}</div>
                 </div>
                 <div className={styles["user-prompt-buttons"]}>
-                  <IconButton icon={<DeleteIcon />} className={styles["user-prompt-button"]} onClick={() => remove(prompt.id)} />
+                  <IconButton icon={<DeleteIcon />} className={styles["user-prompt-button"]} onClick={() => coalesceWrites(() => remove(prompt.id))} />
                   <IconButton icon={<EditIcon />} className={styles["user-prompt-button"]} onClick={() => setEditingId(prompt.id)} />
                   <IconButton icon={<CopyIcon />} className={styles["user-prompt-button"]} onClick={() => void copyText(prompt.content)} />
                 </div>

@@ -31,9 +31,10 @@ describe("copyText", () => {
   });
 
   it.each([
-    ["throws", () => { throw new Error("denied"); }, 1],
-    ["reports nothing copied", () => false, 0],
-  ])("falls back to the copy command; when it %s, %i toast", async (_n, exec, toasts) => {
+    ["throws", 1, () => { throw new Error("denied"); }],
+    ["reports nothing copied", 1, () => false],
+    ["copies", 0, () => true],
+  ])("falls back to the copy command; when it %s, %i toast", async (_n, toasts, exec) => {
     setClipboard(async () => { throw new Error("refused"); });
     let copied = "";
     setExecCommand((cmd) => {
@@ -45,6 +46,16 @@ describe("copyText", () => {
     expect(copied).toBe("fallback text");
     expect(toastCount()).toBe(toasts);
     expect(document.querySelector("textarea")).toBeNull();
+  });
+
+  it.each([true, false])("gives the focus back to the field that held it (copied: %s)", async (copies) => {
+    setClipboard(async () => { throw new Error("refused"); });
+    setExecCommand(() => copies);
+    document.body.innerHTML = '<input id="field">';
+    const field = document.getElementById("field") as HTMLInputElement;
+    field.focus();
+    await act(async () => copyText("x"));
+    expect(document.activeElement).toBe(field);
   });
 });
 

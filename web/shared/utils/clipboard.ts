@@ -1,6 +1,29 @@
 import { Locale } from "../locales/locale";
 import { toast } from "../ui/toast";
 
+/**
+ * The copy command on a scratch text area. The focus goes back where it was, so the keys typed
+ * next still reach the field the user was in. False when nothing was copied: a command that
+ * throws, or one that reports it did nothing (WebKit's answer when the key press no longer counts).
+ */
+function copyWithCommand(text: string): boolean {
+  const focused = document.activeElement;
+  const area = document.createElement("textarea");
+  area.value = text;
+  document.body.appendChild(area);
+  area.focus({ preventScroll: true });
+  area.select();
+  let copied = false;
+  try {
+    copied = document.execCommand("copy");
+  } catch {
+    copied = false;
+  }
+  area.remove();
+  if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected) focused.focus({ preventScroll: true });
+  return copied;
+}
+
 /** Copies through the clipboard API, falling back to the copy command; never rejects. */
 export async function copyText(text: string): Promise<void> {
   try {
@@ -10,17 +33,7 @@ export async function copyText(text: string): Promise<void> {
   } catch {
     // Refused or unavailable: try the copy command below.
   }
-  const area = document.createElement("textarea");
-  area.value = text;
-  document.body.appendChild(area);
-  area.focus();
-  area.select();
-  try {
-    document.execCommand("copy");
-  } catch {
-    toast(Locale.Copy.Failed);
-  }
-  area.remove();
+  if (!copyWithCommand(text)) toast(Locale.Copy.Failed);
 }
 
 /** Copies unless the user has text selected anywhere; true when a copy was started. */
