@@ -5,7 +5,7 @@ import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { hashPassword } from "../src/auth/passwords.ts";
-import { APP_ORIGIN, chat, signIn, startBackend, tempDir, type RunningBackend } from "./backend.ts";
+import { accessToken, addTestUser, APP_ORIGIN, chat, signIn, startBackend, tempDir, uniqueEmail, type RunningBackend } from "./backend.ts";
 
 const EMAIL = "kept@test.local";
 const PASSWORD = "kept-password";
@@ -63,6 +63,13 @@ function signOut(backend: RunningBackend, accessToken: string) {
   });
 }
 
+// The answer read to its end: an unread stream would hold the backend's close.
+async function chatStatus(backend: RunningBackend, token: string): Promise<number> {
+  const res = await chat(backend, token);
+  await res.text();
+  return res.status;
+}
+
 const sessionsFileOf = (backend: RunningBackend) => path.join(path.dirname(backend.usersFile), "sessions.json");
 
 async function until(condition: () => boolean, what: string): Promise<void> {
@@ -76,15 +83,15 @@ describe("a sign-in across a restart of the backend", () => {
   it("keeps its access token valid for chat and the current user, and its refresh token refreshes", async () => {
     const first = await start();
     const tokens = await signedIn(first);
-    assert.equal((await chat(first, tokens.access_token)).status, 200);
+    assert.equal(await chatStatus(first, tokens.access_token), 200);
 
     const second = await restart(first);
-    assert.equal((await chat(second, tokens.access_token)).status, 200);
+    assert.equal(await chatStatus(second, tokens.access_token), 200);
     assert.equal((await currentUser(second, tokens.access_token)).status, 200);
     const refreshed = await refresh(second, tokens.refresh_token);
     assert.equal(refreshed.status, 200);
     const next = (await refreshed.json()) as Tokens;
-    assert.equal((await chat(second, next.access_token)).status, 200);
+    assert.equal(await chatStatus(second, next.access_token), 200);
     // Spent before the restart or after it, a refresh token works once.
     const third = await restart(second);
     assert.equal((await refresh(third, next.refresh_token)).status, 200);
@@ -96,7 +103,7 @@ describe("a sign-in across a restart of the backend", () => {
     assert.equal((await signOut(first, tokens.access_token)).status, 204);
 
     const second = await restart(first);
-    assert.equal((await chat(second, tokens.access_token)).status, 401);
+    assert.equal(await chatStatus(second, tokens.access_token), 401);
     assert.equal((await currentUser(second, tokens.access_token)).status, 403);
     assert.equal((await refresh(second, tokens.refresh_token)).status, 400);
   });
@@ -110,6 +117,22 @@ describe("a sign-in across a restart of the backend", () => {
     const again = await refresh(second, tokens.refresh_token);
     assert.equal(again.status, 200);
     assert.equal(((await again.json()) as Tokens).refresh_token, answered.refresh_token);
+  });
+});
+
+describe("a user that lives only in memory", () => {
+  it("has sessions that never reach the file and end with the process", async () => {
+    const first = await start();
+    const email = uniqueEmail("passing");
+    await addTestUser(first, email, "passing-password");
+    const token = await accessToken(first, email, "passing-password");
+    assert.equal(await chatStatus(first, token), 200);
+    await signedIn(first);
+    const doc = JSON.parse(readFileSync(sessionsFileOf(first), "utf8")) as { sessions: Array<{ userId: string }> };
+    assert.deepEqual(doc.sessions.map((s) => s.userId), ["kept-user"]);
+
+    const second = await restart(first);
+    assert.equal(await chatStatus(second, token), 401);
   });
 });
 
@@ -130,7 +153,7 @@ describe("a backend killed while it writes its sessions", () => {
     assert.equal(readFileSync(file, "utf8"), before);
 
     const second = await restart(first, { BACKEND_TEST_STALL_SESSION_WRITE: "" });
-    assert.equal((await chat(second, kept.access_token)).status, 200);
+    assert.equal(await chatStatus(second, kept.access_token), 200);
     assert.equal((await refresh(second, kept.refresh_token)).status, 200);
     // The dead writer's temporary file is cleared once the file is next read.
     assert.deepEqual(readdirSync(folder).filter((n) => n.endsWith(".tmp")), []);
@@ -146,7 +169,7 @@ describe("a damaged sessions file", () => {
 
     const second = await start(first.env);
     const tokens = await signedIn(second);
-    assert.equal((await chat(second, tokens.access_token)).status, 200);
+    assert.equal(await chatStatus(second, tokens.access_token), 200);
     const aside = readdirSync(path.dirname(file)).filter((n) => n.startsWith("sessions.json.damaged-"));
     assert.equal(aside.length, 1);
     assert.equal(readFileSync(path.join(path.dirname(file), aside[0]), "utf8"), '{"version":1,"sessions":[{"id":');
@@ -163,7 +186,7 @@ describe("two backends on the same files", () => {
     const alsoFromOne = await signedIn(one);
     await two.stop();
     const again = await restart(one);
-    for (const tokens of [fromOne, fromTwo, alsoFromOne]) assert.equal((await chat(again, tokens.access_token)).status, 200);
+    for (const tokens of [fromOne, fromTwo, alsoFromOne]) assert.equal(await chatStatus(again, tokens.access_token), 200);
     assert.ok(existsSync(sessionsFileOf(one)));
   });
 });

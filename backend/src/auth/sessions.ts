@@ -5,7 +5,8 @@
 // arrive while a write runs go to disk together in the next one. Each write takes the file's lock
 // and first reads what another backend on the same file may have written, so two processes never
 // lose each other's sessions. A use of a session (a chat request) is noted in memory and reaches
-// the disk with the next write: all it moves is when an idle session expires.
+// the disk with the next write: all it moves is when an idle session expires. Users that live only
+// in memory (added by tests) have sessions that live there too.
 import { readFileSync, renameSync } from "node:fs";
 import { authConfig } from "./config.ts";
 import { fileVersion, removeLeftovers, replaceFile, withFileLock } from "./data-file.ts";
@@ -129,25 +130,33 @@ class SessionStore {
 }
 
 let store: SessionStore | null = null;
-const sessions = () => (store ??= new SessionStore(authConfig().sessionsFile));
+const kept = () => (store ??= new SessionStore(authConfig().sessionsFile));
+// Sessions of users that live only in this process (test users) end with it, and never reach the file.
+const passing = new SessionBook();
 
-export function startSession(userId: string): Promise<{ session: AuthSession; refreshToken: string }> {
-  return sessions().change((book, now) => book.start(userId, now));
+/** `lasting`: false for a user that lives only in this process. */
+export function startSession(userId: string, lasting = true): Promise<{ session: AuthSession; refreshToken: string }> {
+  if (!lasting) return Promise.resolve(passing.start(userId));
+  return kept().change((book, now) => book.start(userId, now));
 }
 
 export async function rotateRefreshToken(token: string): Promise<RotateResult> {
+  if (passing.knows(token)) return passing.rotate(token);
   // A token the book never held changes nothing, and costs no write.
-  if (!sessions().look((book) => book.knows(token))) return { ok: false, reason: "not_found" };
-  return sessions().change((book, now) => book.rotate(token, now));
+  if (!kept().look((book) => book.knows(token))) return { ok: false, reason: "not_found" };
+  return kept().change((book, now) => book.rotate(token, now));
 }
 
 /** The open session of that id, or undefined when it ended, expired or never was. */
 export function activeSession(id: string): AuthSession | undefined {
-  const found = sessions().look((book, now) => book.active(id, now));
-  if (found) sessions().noteUse(id, found.lastUsed);
+  const brief = passing.active(id);
+  if (brief) return brief;
+  const found = kept().look((book, now) => book.active(id, now));
+  if (found) kept().noteUse(id, found.lastUsed);
   return found;
 }
 
-export function revokeSessions(userId: string, sessionId: string, scope: RevokeScope): Promise<void> {
-  return sessions().change((book, now) => book.revoke(userId, sessionId, scope, now));
+export async function revokeSessions(userId: string, sessionId: string, scope: RevokeScope, lasting = true): Promise<void> {
+  passing.revoke(userId, sessionId, scope);
+  if (lasting) await kept().change((book, now) => book.revoke(userId, sessionId, scope, now));
 }
