@@ -26,6 +26,8 @@ import { routeFromHash } from "./startup/hash-route";
 import { registerBuiltinModes } from "../modes/registry/mode-registry";
 import { buildCommandGroups } from "../modes/palette/command-groups";
 import { showDownloadReports } from "../shared/utils/download-report";
+import { holdRestart } from "../shared/utils/restart-page";
+import { repliesEnded } from "./startup/replies-ended";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -37,6 +39,9 @@ void [useAccessControlStore, useConfigStore, useUsageStore, serviceClient, Local
 // The AI client takes the signed-in user's token from the accounts' cache, and a refused one ends the sign-in.
 setTokenSource(getCurrentToken);
 setRefusedTokenHandler(endRefusedSignIn);
+
+// Starting a newer build on its own, the page first lets the replies under way end.
+holdRestart(repliesEnded);
 
 // 7. The debug logger speaks only in development and test builds.
 configureLogger();
