@@ -2,6 +2,7 @@
 import { Avatar, Button, Menu } from "@mantine/core";
 import { useNavigate } from "react-router";
 import { PagePath } from "../shared/constants";
+import { Locale } from "../shared/locales/locale";
 import { toast } from "../shared/ui/toast";
 import { signOutOfPage } from "./sign-out";
 import { useAuth } from "./use-auth";
@@ -27,7 +28,7 @@ function AccountMenu({ landing, email }: { landing: boolean; email: string | nul
           component="button"
           radius="xl"
           size={landing ? 36 : 32}
-          aria-label="Account"
+          aria-label={Locale.Labels.Account}
           styles={{
             root: {
               cursor: "pointer",

@@ -362,4 +362,8 @@ export const cn: PartialLocaleTable = {
       Retry: "重试",
     },
   },
+  Labels: {
+    SessionMenu: "会话菜单",
+    Account: "账户",
+  },
 };

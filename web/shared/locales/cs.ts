@@ -227,4 +227,18 @@ export const cs: PartialLocaleTable = {
     Topic: "Téma",
     Time: "Čas",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Poslední změny se neukládají",
+      Body: "Úložiště této aplikace je plné: změny zůstávají jen v tomto okně a po jeho zavření se ztratí. Exportujte konverzace nebo smažte staré, abyste uvolnili místo.",
+      Export: "Exportovat konverzace",
+      DeleteOldest: "Smazat nejstarší konverzaci",
+      DeleteOldestConfirm: (topic: string) => `Smazat nejstarší konverzaci „${topic}“?`,
+      Retry: "Zkusit znovu",
+    },
+  },
+  Labels: {
+    SessionMenu: "Nabídka konverzace",
+    Account: "Účet",
+  },
 };

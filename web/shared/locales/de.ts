@@ -220,4 +220,18 @@ export const de: PartialLocaleTable = {
     Topic: "Thema",
     Time: "Zeit",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Letzte Änderungen werden nicht gespeichert",
+      Body: "Der Speicher dieser App ist voll: Änderungen bleiben nur in diesem Fenster erhalten und gehen beim Schließen verloren. Exportieren Sie Ihre Unterhaltungen oder löschen Sie alte, um Platz zu schaffen.",
+      Export: "Unterhaltungen exportieren",
+      DeleteOldest: "Älteste Unterhaltung löschen",
+      DeleteOldestConfirm: (topic: string) => `Die älteste Unterhaltung „${topic}“ löschen?`,
+      Retry: "Erneut versuchen",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menü der Unterhaltung",
+    Account: "Konto",
+  },
 };

@@ -367,4 +367,8 @@ export const en = {
       Retry: "Try again",
     },
   },
+  Labels: {
+    SessionMenu: "Session menu",
+    Account: "Account",
+  },
 };

@@ -220,4 +220,18 @@ export const es: PartialLocaleTable = {
     Topic: "Tema",
     Time: "Hora",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Los cambios recientes no se están guardando",
+      Body: "El almacenamiento de esta aplicación está lleno: los cambios solo se conservan en esta ventana y se perderán al cerrarla. Exporta tus conversaciones o elimina las antiguas para liberar espacio.",
+      Export: "Exportar conversaciones",
+      DeleteOldest: "Eliminar la conversación más antigua",
+      DeleteOldestConfirm: (topic: string) => `¿Eliminar la conversación más antigua, «${topic}»?`,
+      Retry: "Reintentar",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menú de la conversación",
+    Account: "Cuenta",
+  },
 };

@@ -279,4 +279,18 @@ export const fr: PartialLocaleTable = {
     Topic: "Sujet",
     Time: "Heure",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Les dernières modifications ne sont pas enregistrées",
+      Body: "L'espace de stockage de l'application est plein : les modifications ne restent que dans cette fenêtre et seront perdues à sa fermeture. Exportez vos conversations ou supprimez-en d'anciennes pour libérer de la place.",
+      Export: "Exporter les conversations",
+      DeleteOldest: "Supprimer la plus ancienne conversation",
+      DeleteOldestConfirm: (topic: string) => `Supprimer la plus ancienne conversation, « ${topic} » ?`,
+      Retry: "Réessayer",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu de la conversation",
+    Account: "Compte",
+  },
 };

@@ -323,4 +323,18 @@ export const id: PartialLocaleTable = {
   URLCommand: {
     Settings: "Terdeteksi pengaturan dari URL, terapkan sekarang?",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Perubahan terbaru tidak tersimpan",
+      Body: "Penyimpanan aplikasi ini penuh: perubahan hanya ada di jendela ini dan akan hilang saat jendela ditutup. Ekspor percakapan Anda, atau hapus percakapan lama untuk memberi ruang.",
+      Export: "Ekspor percakapan",
+      DeleteOldest: "Hapus percakapan terlama",
+      DeleteOldestConfirm: (topic: string) => `Hapus percakapan terlama, "${topic}"?`,
+      Retry: "Coba lagi",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu percakapan",
+    Account: "Akun",
+  },
 };

@@ -220,4 +220,18 @@ export const it: PartialLocaleTable = {
     Topic: "Argomento",
     Time: "Ora",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Le modifiche recenti non vengono salvate",
+      Body: "Lo spazio di archiviazione dell'app è pieno: le modifiche restano solo in questa finestra e andranno perse alla sua chiusura. Esporta le conversazioni o elimina quelle vecchie per fare spazio.",
+      Export: "Esporta conversazioni",
+      DeleteOldest: "Elimina la conversazione più vecchia",
+      DeleteOldestConfirm: (topic: string) => `Eliminare la conversazione più vecchia, "${topic}"?`,
+      Retry: "Riprova",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu della conversazione",
+    Account: "Account",
+  },
 };

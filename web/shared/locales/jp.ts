@@ -243,4 +243,18 @@ export const jp: PartialLocaleTable = {
     Topic: "トピック",
     Time: "時間",
   },
+  Storage: {
+    Unsaved: {
+      Title: "最近の変更が保存されていません",
+      Body: "このアプリの保存領域がいっぱいです。変更はこのウィンドウにだけ残り、閉じると失われます。会話をエクスポートするか、古い会話を削除して空きを作ってください。",
+      Export: "会話をエクスポート",
+      DeleteOldest: "最も古い会話を削除",
+      DeleteOldestConfirm: (topic: string) => `最も古い会話「${topic}」を削除しますか？`,
+      Retry: "再試行",
+    },
+  },
+  Labels: {
+    SessionMenu: "会話メニュー",
+    Account: "アカウント",
+  },
 };

@@ -218,4 +218,18 @@ export const ko: PartialLocaleTable = {
     Topic: "주제",
     Time: "시간",
   },
+  Storage: {
+    Unsaved: {
+      Title: "최근 변경 사항이 저장되지 않고 있습니다",
+      Body: "이 앱의 저장 공간이 가득 찼습니다. 변경 사항은 이 창에만 남아 있으며 창을 닫으면 사라집니다. 대화를 내보내거나 오래된 대화를 삭제해 공간을 확보하세요.",
+      Export: "대화 내보내기",
+      DeleteOldest: "가장 오래된 대화 삭제",
+      DeleteOldestConfirm: (topic: string) => `가장 오래된 대화 "${topic}"을(를) 삭제할까요?`,
+      Retry: "다시 시도",
+    },
+  },
+  Labels: {
+    SessionMenu: "대화 메뉴",
+    Account: "계정",
+  },
 };

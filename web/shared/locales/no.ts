@@ -147,4 +147,18 @@ export const no: PartialLocaleTable = {
     Topic: "Emne",
     Time: "Tid",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Dei siste endringane blir ikkje lagra",
+      Body: "Lagringsplassen til appen er full: endringane finst berre i dette vindauget og går tapt når det blir lukka. Eksporter samtalane dine, eller slett gamle samtalar for å få plass.",
+      Export: "Eksporter samtalar",
+      DeleteOldest: "Slett den eldste samtalen",
+      DeleteOldestConfirm: (topic: string) => `Vil du slette den eldste samtalen, «${topic}»?`,
+      Retry: "Prøv igjen",
+    },
+  },
+  Labels: {
+    SessionMenu: "Samtalemeny",
+    Account: "Konto",
+  },
 };

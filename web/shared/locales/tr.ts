@@ -220,4 +220,18 @@ export const tr: PartialLocaleTable = {
     Topic: "Konu",
     Time: "Zaman",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Son değişiklikler kaydedilmiyor",
+      Body: "Bu uygulamanın depolama alanı dolu: değişiklikler yalnızca bu pencerede kalır ve pencere kapanınca kaybolur. Sohbetlerinizi dışa aktarın ya da yer açmak için eski sohbetleri silin.",
+      Export: "Sohbetleri dışa aktar",
+      DeleteOldest: "En eski sohbeti sil",
+      DeleteOldestConfirm: (topic: string) => `En eski sohbet "${topic}" silinsin mi?`,
+      Retry: "Tekrar dene",
+    },
+  },
+  Labels: {
+    SessionMenu: "Sohbet menüsü",
+    Account: "Hesap",
+  },
 };

@@ -217,4 +217,18 @@ export const tw: PartialLocaleTable = {
     Topic: "主題",
     Time: "時間",
   },
+  Storage: {
+    Unsaved: {
+      Title: "最近的變更尚未儲存",
+      Body: "本應用程式的儲存空間已滿：變更只保留在目前的視窗中，關閉後就會遺失。請匯出對話，或刪除舊對話以騰出空間。",
+      Export: "匯出對話",
+      DeleteOldest: "刪除最舊的對話",
+      DeleteOldestConfirm: (topic: string) => `要刪除最舊的對話「${topic}」嗎？`,
+      Retry: "再試一次",
+    },
+  },
+  Labels: {
+    SessionMenu: "對話選單",
+    Account: "帳戶",
+  },
 };

@@ -220,4 +220,18 @@ export const vi: PartialLocaleTable = {
     Topic: "Chủ đề",
     Time: "Thời gian",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Các thay đổi gần đây không được lưu",
+      Body: "Bộ nhớ của ứng dụng đã đầy: các thay đổi chỉ còn trong cửa sổ này và sẽ mất khi đóng cửa sổ. Hãy xuất các cuộc trò chuyện, hoặc xóa bớt cuộc trò chuyện cũ để có chỗ trống.",
+      Export: "Xuất các cuộc trò chuyện",
+      DeleteOldest: "Xóa cuộc trò chuyện cũ nhất",
+      DeleteOldestConfirm: (topic: string) => `Xóa cuộc trò chuyện cũ nhất, "${topic}"?`,
+      Retry: "Thử lại",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu cuộc trò chuyện",
+    Account: "Tài khoản",
+  },
 };
