@@ -8,13 +8,12 @@ import { signOutOfPage } from "./sign-out";
 import { useAuth } from "./use-auth";
 
 // Fixed English, as the account control's "Sign In" and "Sign Out" are.
-const SIGN_OUT_UNTOLD = "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.";
 const SIGN_OUT_UNTOLD_MS = 8000;
 
 async function signOut() {
   try {
     const result = await signOutOfPage();
-    if (!result.success) toast(SIGN_OUT_UNTOLD, undefined, SIGN_OUT_UNTOLD_MS);
+    if (!result.success) toast(Locale.Notices.SignOutUntold, undefined, SIGN_OUT_UNTOLD_MS);
   } catch (error) {
     console.error("❌ Logout error:", error);
   }

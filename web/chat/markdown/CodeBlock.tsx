@@ -39,7 +39,7 @@ export function CodeBlock({ children }: { children?: ReactNode }) {
       {diagram && <MermaidDiagram key={diagram} code={diagram} />}
       <pre ref={ref}>
         {/* A button, so the keyboard reaches it; its label is drawn by the stylesheet. */}
-        <button type="button" className="copy-code-button" onClick={copy} aria-label={Locale.Chat.Actions.Copy} />
+        <button type="button" className="copy-code-button" onClick={copy} aria-label={Locale.Labels.CopyCode} />
         {children}
       </pre>
     </>

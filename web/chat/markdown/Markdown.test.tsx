@@ -157,7 +157,7 @@ describe("code blocks", () => {
     expect(button.tagName).toBe("BUTTON");
     expect(button.type).toBe("button");
     expect(button.tabIndex).toBe(0);
-    expect(button.getAttribute("aria-label")).toBe("Copy");
+    expect(button.getAttribute("aria-label")).toBe("Copy code");
     const toasts = () => [...document.querySelectorAll("[role=status]")].map((s) => s.textContent);
     const before = toasts().length;
     fireEvent.click(button);

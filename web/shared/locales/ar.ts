@@ -285,5 +285,17 @@ export const ar: PartialLocaleTable = {
   Labels: {
     SessionMenu: "قائمة المحادثة",
     Account: "الحساب",
+    CopyCode: "نسخ الشيفرة",
+  },
+  Notices: {
+    SignOutUntold: "تم تسجيل الخروج على هذا الجهاز، لكن تعذّر إبلاغ الخادم: يبقى تسجيل الدخول صالحًا هناك حتى تنتهي صلاحيته.",
+    ModeImport: {
+      TooLarge: "الملف أكبر من أن يكون ملف أوضاع.",
+      NotJson: "الملف ليس ملف JSON.",
+      NoModes: "لا يحتوي الملف على أي أوضاع.",
+      Imported: (added: number, skipped: number) => `الأوضاع المستوردة: ${added}${skipped ? `؛ الإدخالات المتخطاة: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `الأوضاع المستوردة: ${n}، لكن تعذّر الاحتفاظ بها لأن مساحة التخزين ممتلئة. ستضيع عند إغلاق هذه النافذة.`,
+      Unreadable: "تعذّرت قراءة الملف.",
+    },
   },
 };

@@ -325,5 +325,17 @@ export const bn: PartialLocaleTable = {
   Labels: {
     SessionMenu: "কথোপকথনের মেনু",
     Account: "অ্যাকাউন্ট",
+    CopyCode: "কোড কপি করুন",
+  },
+  Notices: {
+    SignOutUntold: "এই ডিভাইসে সাইন আউট হয়েছে, কিন্তু সার্ভারকে জানানো যায়নি: মেয়াদ শেষ না হওয়া পর্যন্ত সেখানে সাইন-ইন বৈধ থাকবে।",
+    ModeImport: {
+      TooLarge: "ফাইলটি মোড ফাইল হওয়ার জন্য অনেক বড়।",
+      NotJson: "ফাইলটি JSON ফাইল নয়।",
+      NoModes: "ফাইলটিতে কোনো মোড নেই।",
+      Imported: (added: number, skipped: number) => `আমদানি করা মোড: ${added}${skipped ? `; বাদ দেওয়া এন্ট্রি: ${skipped}।` : "।"}`,
+      NotKept: (n: number) => `আমদানি করা মোড: ${n}, কিন্তু সংরক্ষণের জায়গা পূর্ণ বলে রাখা যায়নি। এই উইন্ডো বন্ধ করলে সেগুলো হারিয়ে যাবে।`,
+      Unreadable: "ফাইলটি পড়া যায়নি।",
+    },
   },
 };

@@ -71,7 +71,7 @@ const NOT_COMMON = [
 ];
 
 // Texts the app adds beyond the original tables: every language has each of them.
-const ADDED = ["Export.CardScaled", "Storage", "Labels"];
+const ADDED = ["Export.CardScaled", "Storage", "Labels", "Notices"];
 const added = keysOf(ADDED);
 const common = allKeys.filter((k) => !under(NOT_COMMON)(k) && !under(ADDED)(k));
 
@@ -182,7 +182,7 @@ describe("the English table", () => {
     expect(Object.keys(en)).toEqual([
       "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
       "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
-      "Storage", "Labels",
+      "Storage", "Labels", "Notices",
     ]);
     const originalLeaves = [...english].filter(([k]) => !under(ADDED)(k));
     expect(originalLeaves).toHaveLength(209);
@@ -255,6 +255,18 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
       if (text !== undefined) expect(text.indexOf(String(a)), path).toBeLessThan(text.indexOf(String(b)));
       if (text !== undefined) expect(text.indexOf(String(a)), path).toBeGreaterThanOrEqual(0);
     }
+    for (const path of ["Notices.ModeImport.NotKept", "Export.CardScaled"]) {
+      const text = call(path, 37);
+      if (text !== undefined) expect(text, path).toContain("37");
+    }
+    const imported = [call("Notices.ModeImport.Imported", 41, 0), call("Notices.ModeImport.Imported", 41, 17)];
+    if (imported[0] !== undefined) {
+      expect(imported[0]).toContain("41");
+      expect(imported[0]).not.toContain("17");
+      expect(imported[1]).toContain("17");
+    }
+    const topic = call("Storage.Unsaved.DeleteOldestConfirm", "TOPIC-TEXT");
+    if (topic !== undefined) expect(topic).toContain("TOPIC-TEXT");
     const history = call("Store.Prompt.History", "MEMORY-TEXT");
     if (history !== undefined) expect(history).toContain("MEMORY-TEXT");
     const edit = [call("Mode.EditModal.Title", true), call("Mode.EditModal.Title", false)];

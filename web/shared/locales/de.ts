@@ -233,5 +233,17 @@ export const de: PartialLocaleTable = {
   Labels: {
     SessionMenu: "Menü der Unterhaltung",
     Account: "Konto",
+    CopyCode: "Code kopieren",
+  },
+  Notices: {
+    SignOutUntold: "Auf diesem Gerät abgemeldet, aber der Server konnte nicht benachrichtigt werden: Die Anmeldung bleibt dort bis zu ihrem Ablauf gültig.",
+    ModeImport: {
+      TooLarge: "Die Datei ist zu groß für eine Modusdatei.",
+      NotJson: "Die Datei ist keine JSON-Datei.",
+      NoModes: "Die Datei enthält keine Modi.",
+      Imported: (added: number, skipped: number) => `Importierte Modi: ${added}${skipped ? `; übersprungene Einträge: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Importierte Modi: ${n}, sie konnten aber nicht gespeichert werden: Der Speicher ist voll. Sie gehen verloren, wenn dieses Fenster geschlossen wird.`,
+      Unreadable: "Die Datei konnte nicht gelesen werden.",
+    },
   },
 };

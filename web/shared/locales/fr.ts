@@ -292,5 +292,17 @@ export const fr: PartialLocaleTable = {
   Labels: {
     SessionMenu: "Menu de la conversation",
     Account: "Compte",
+    CopyCode: "Copier le code",
+  },
+  Notices: {
+    SignOutUntold: "Déconnecté sur cet appareil, mais le serveur n'a pas pu en être informé : la connexion y reste valide jusqu'à son expiration.",
+    ModeImport: {
+      TooLarge: "Le fichier est trop volumineux pour être un fichier de modes.",
+      NotJson: "Le fichier n'est pas un fichier JSON.",
+      NoModes: "Le fichier ne contient aucun mode.",
+      Imported: (added: number, skipped: number) => `Modes importés : ${added}${skipped ? ` ; entrées ignorées : ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Modes importés : ${n}, mais ils n'ont pas pu être conservés : le stockage est plein. Ils seront perdus à la fermeture de cette fenêtre.`,
+      Unreadable: "Le fichier n'a pas pu être lu.",
+    },
   },
 };

@@ -233,5 +233,17 @@ export const it: PartialLocaleTable = {
   Labels: {
     SessionMenu: "Menu della conversazione",
     Account: "Account",
+    CopyCode: "Copia il codice",
+  },
+  Notices: {
+    SignOutUntold: "Disconnesso su questo dispositivo, ma non è stato possibile avvisare il server: lì l'accesso resta valido fino alla scadenza.",
+    ModeImport: {
+      TooLarge: "Il file è troppo grande per essere un file di modalità.",
+      NotJson: "Il file non è un file JSON.",
+      NoModes: "Il file non contiene modalità.",
+      Imported: (added: number, skipped: number) => `Modalità importate: ${added}${skipped ? `; voci saltate: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Modalità importate: ${n}, ma non è stato possibile conservarle: lo spazio di archiviazione è pieno. Andranno perse alla chiusura di questa finestra.`,
+      Unreadable: "Impossibile leggere il file.",
+    },
   },
 };

@@ -256,5 +256,17 @@ export const jp: PartialLocaleTable = {
   Labels: {
     SessionMenu: "会話メニュー",
     Account: "アカウント",
+    CopyCode: "コードをコピー",
+  },
+  Notices: {
+    SignOutUntold: "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
+    ModeImport: {
+      TooLarge: "ファイルが大きすぎるため、モードファイルではありません。",
+      NotJson: "このファイルは JSON ファイルではありません。",
+      NoModes: "このファイルにはモードがありません。",
+      Imported: (added: number, skipped: number) => (skipped ? `${added} 件のモードを読み込みました。${skipped} 件の項目はスキップしました。` : `${added} 件のモードを読み込みました。`),
+      NotKept: (n: number) => `${n} 件のモードを読み込みましたが、保存領域がいっぱいのため保存できません。このウィンドウを閉じると失われます。`,
+      Unreadable: "ファイルを読み込めませんでした。",
+    },
   },
 };

@@ -231,5 +231,17 @@ export const ko: PartialLocaleTable = {
   Labels: {
     SessionMenu: "대화 메뉴",
     Account: "계정",
+    CopyCode: "코드 복사",
+  },
+  Notices: {
+    SignOutUntold: "이 기기에서는 로그아웃했지만 서버에 알리지 못했습니다. 로그인은 만료될 때까지 서버에서 유효합니다.",
+    ModeImport: {
+      TooLarge: "파일이 너무 커서 모드 파일일 수 없습니다.",
+      NotJson: "이 파일은 JSON 파일이 아닙니다.",
+      NoModes: "이 파일에는 모드가 없습니다.",
+      Imported: (added: number, skipped: number) => (skipped ? `모드 ${added}개를 가져왔습니다. 항목 ${skipped}개는 건너뛰었습니다.` : `모드 ${added}개를 가져왔습니다.`),
+      NotKept: (n: number) => `모드 ${n}개를 가져왔지만 저장 공간이 가득 차서 보관할 수 없습니다. 이 창을 닫으면 사라집니다.`,
+      Unreadable: "파일을 읽을 수 없습니다.",
+    },
   },
 };

@@ -233,5 +233,17 @@ export const tr: PartialLocaleTable = {
   Labels: {
     SessionMenu: "Sohbet menüsü",
     Account: "Hesap",
+    CopyCode: "Kodu kopyala",
+  },
+  Notices: {
+    SignOutUntold: "Bu cihazda oturum kapatıldı, ancak sunucuya bildirilemedi: oturum orada süresi dolana kadar geçerli kalır.",
+    ModeImport: {
+      TooLarge: "Dosya, bir mod dosyası olamayacak kadar büyük.",
+      NotJson: "Dosya bir JSON dosyası değil.",
+      NoModes: "Dosyada hiç mod yok.",
+      Imported: (added: number, skipped: number) => `İçe aktarılan mod: ${added}${skipped ? `; atlanan giriş: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `İçe aktarılan mod: ${n}, ancak depolama alanı dolu olduğu için saklanamadı. Bu pencere kapanınca kaybolacak.`,
+      Unreadable: "Dosya okunamadı.",
+    },
   },
 };

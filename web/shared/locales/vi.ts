@@ -233,5 +233,17 @@ export const vi: PartialLocaleTable = {
   Labels: {
     SessionMenu: "Menu cuộc trò chuyện",
     Account: "Tài khoản",
+    CopyCode: "Sao chép mã",
+  },
+  Notices: {
+    SignOutUntold: "Đã đăng xuất trên thiết bị này, nhưng không thể báo cho máy chủ: phiên đăng nhập vẫn còn hiệu lực ở đó cho đến khi hết hạn.",
+    ModeImport: {
+      TooLarge: "Tệp quá lớn để là một tệp chế độ.",
+      NotJson: "Tệp này không phải là tệp JSON.",
+      NoModes: "Tệp không chứa chế độ nào.",
+      Imported: (added: number, skipped: number) => `Đã nhập ${added} chế độ${skipped ? `; bỏ qua ${skipped} mục.` : "."}`,
+      NotKept: (n: number) => `Đã nhập ${n} chế độ nhưng không thể lưu giữ vì bộ nhớ đã đầy. Chúng sẽ mất khi đóng cửa sổ này.`,
+      Unreadable: "Không thể đọc tệp.",
+    },
   },
 };
