@@ -86,7 +86,7 @@ export function Screen() {
       ) : (
         <>
           {isLoggedIn && !desktop && <SidebarRail {...overlay} />}
-          {isLoggedIn && <Sidebar className={overlay.open ? styles["sidebar-show"] : ""} />}
+          {isLoggedIn && <Sidebar className={overlay.open ? styles["sidebar-show"] : ""} overlay={overlay.open} />}
           <div
             className={styles["window-content"]}
             id={LayoutSlot.AppBody}

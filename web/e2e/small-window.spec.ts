@@ -2,7 +2,7 @@
 // user opens it from the button beside the page, and the page's own content is never covered
 // unasked. The layout follows the window as it is resized, whatever width the page loaded at.
 import type { Locator, Page } from "@playwright/test";
-import { chatReady, input } from "./chat/chat-helpers";
+import { chatReady, input, storedSessions } from "./chat/chat-helpers";
 import { conversation, seedSession, seedSessions } from "./chat/seed";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
@@ -21,7 +21,8 @@ function hitAtCentre(el: Locator): Promise<boolean> {
 }
 
 async function expectReached(el: Locator, name: string): Promise<void> {
-  await expect(el, name).toBeInViewport({ ratio: 1 });
+  // (all of it, but for rounding)
+  await expect(el, name).toBeInViewport({ ratio: 0.99 });
   await expect.poll(() => hitAtCentre(el), `${name}: nothing covers it`).toBe(true);
 }
 
@@ -59,19 +60,23 @@ for (const [width, height] of [
       await toggle(page).click();
       await expect(rows(page).first()).toBeHidden();
 
-      // a click beside it closes it
-      await toggle(page).click();
-      await slid(page);
-      await page.getByTestId("sidebar-backdrop").click({ position: { x: 20, y: height - 20 } });
-      await expect(rows(page).first()).toBeHidden();
+      // a click beside it closes it, where it leaves room beside it (below 600 px it fills the window)
+      if (width === 600) {
+        await toggle(page).click();
+        await slid(page);
+        await page.mouse.click(width - 20, height / 2);
+        await expect(rows(page).first()).toBeHidden();
+      }
 
-      // Escape closes it and gives the focus back to the button
+      // Escape closes it and gives the focus back to the button; the chat page's own Escape,
+      // which deletes the conversation, is not run
       await toggle(page).click();
       await slid(page);
       await rows(page).first().getByRole("button").first().focus();
       await page.keyboard.press("Escape");
       await expect(rows(page).first()).toBeHidden();
       await expect(toggle(page)).toBeFocused();
+      expect(await storedSessions(page)).toHaveLength(2);
 
       // picking a session opens it and closes the list
       await toggle(page).click();

@@ -43,11 +43,13 @@ function ClearHistoryButton() {
   );
 }
 
-export function Sidebar({ className }: { className?: string }) {
+/** `overlay` marks the sidebar laid open over the page: an Escape closes it first. */
+export function Sidebar({ className, overlay = false }: { className?: string; overlay?: boolean }) {
   const { onDragStart, shouldNarrow } = useSidebarResize();
   return (
     <div
       id={SIDEBAR_ID}
+      data-escape-layer={overlay ? "" : undefined}
       className={classes(styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"])}
       style={{ background: "var(--sidebar-background)", minHeight: "100vh" }}
     >

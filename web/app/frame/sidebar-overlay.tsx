@@ -6,7 +6,7 @@ import { useEffect, useRef, useState, type RefObject } from "react";
 import { useLocation } from "react-router";
 import { Locale } from "../../shared/locales/locale";
 import { LayoutStyles as styles } from "../../shared/frame/layout-styles";
-import { isKeyTaken } from "../../shared/utils/hotkeys";
+import { isLayerEscape } from "../../shared/utils/hotkeys";
 
 export const SIDEBAR_ID = "history-sidebar";
 
@@ -33,7 +33,8 @@ export function useSidebarOverlay(overlay: boolean): SidebarOverlay {
   useEffect(() => {
     if (!open) return;
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== "Escape" || event.repeat || isKeyTaken(event)) return;
+      // Not the chat page's Escape, which would delete the conversation: the open list takes it.
+      if (event.key !== "Escape" || event.repeat || !isLayerEscape(event)) return;
       setOpen(false);
       toggleRef.current?.focus();
     };
