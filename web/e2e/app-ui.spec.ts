@@ -52,6 +52,12 @@ test.describe("a dialog's plain button reads as its theme", () => {
       expect(face.ratio, `text ${face.color} on ${face.background}`).toBeGreaterThanOrEqual(4.5);
       await page.keyboard.press("Escape");
       await expect(page.getByRole("dialog")).toHaveCount(0);
+
+      // the chat input's bar, and the text typed into it
+      await page.locator("#user-input").fill("some words");
+      const bar = await contrastOf(page.locator("#user-input"), "chat input");
+      expect(luminance(bar.background) < 80, `bar ${bar.background}`).toBe(dark);
+      expect(bar.ratio, `text ${bar.color} on ${bar.background}`).toBeGreaterThanOrEqual(4.5);
     });
   }
 });

@@ -195,7 +195,13 @@ const OVERLAYS: Overlay[] = [
     name: "export dialog, image preview",
     open: (page) => openExportPreview(page, "image"),
     box: (page) => dialogBox(page, "Export Messages"),
-    controls: (page) => [...exportControls(page), ["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]],
+    // a mobile screen offers no image copy
+    controls: (page) => [
+      ...exportControls(page),
+      ...(page.viewportSize()!.width < 600
+        ? []
+        : ([["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]] as [string, Locator][])),
+    ],
     scrolls: (page) => dialogBody(page, "Export Messages"),
   },
   {
