@@ -227,4 +227,30 @@ export const cs: PartialLocaleTable = {
     Topic: "Téma",
     Time: "Čas",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Poslední změny se neukládají",
+      Body: "Úložiště této aplikace je plné: změny zůstávají jen v tomto okně a po jeho zavření se ztratí. Exportujte konverzace nebo smažte staré, abyste uvolnili místo.",
+      Export: "Exportovat konverzace",
+      DeleteOldest: "Smazat nejstarší konverzaci",
+      DeleteOldestConfirm: (topic: string) => `Smazat nejstarší konverzaci „${topic}“?`,
+      Retry: "Zkusit znovu",
+    },
+  },
+  Labels: {
+    SessionMenu: "Nabídka konverzace",
+    Account: "Účet",
+    CopyCode: "Kopírovat kód",
+  },
+  Notices: {
+    SignOutUntold: "Na tomto zařízení jste odhlášeni, ale server se to nedozvěděl: přihlášení tam zůstává platné, dokud nevyprší.",
+    ModeImport: {
+      TooLarge: "Soubor je příliš velký na to, aby byl souborem režimů.",
+      NotJson: "Soubor není soubor JSON.",
+      NoModes: "Soubor neobsahuje žádné režimy.",
+      Imported: (added: number, skipped: number) => `Importováno režimů: ${added}${skipped ? `; přeskočeno položek: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Importováno režimů: ${n}, ale nepodařilo se je uchovat: úložiště je plné. Po zavření tohoto okna se ztratí.`,
+      Unreadable: "Soubor se nepodařilo přečíst.",
+    },
+  },
 };

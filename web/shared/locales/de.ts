@@ -220,4 +220,30 @@ export const de: PartialLocaleTable = {
     Topic: "Thema",
     Time: "Zeit",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Letzte Änderungen werden nicht gespeichert",
+      Body: "Der Speicher dieser App ist voll: Änderungen bleiben nur in diesem Fenster erhalten und gehen beim Schließen verloren. Exportieren Sie Ihre Unterhaltungen oder löschen Sie alte, um Platz zu schaffen.",
+      Export: "Unterhaltungen exportieren",
+      DeleteOldest: "Älteste Unterhaltung löschen",
+      DeleteOldestConfirm: (topic: string) => `Die älteste Unterhaltung „${topic}“ löschen?`,
+      Retry: "Erneut versuchen",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menü der Unterhaltung",
+    Account: "Konto",
+    CopyCode: "Code kopieren",
+  },
+  Notices: {
+    SignOutUntold: "Auf diesem Gerät abgemeldet, aber der Server konnte nicht benachrichtigt werden: Die Anmeldung bleibt dort bis zu ihrem Ablauf gültig.",
+    ModeImport: {
+      TooLarge: "Die Datei ist zu groß für eine Modusdatei.",
+      NotJson: "Die Datei ist keine JSON-Datei.",
+      NoModes: "Die Datei enthält keine Modi.",
+      Imported: (added: number, skipped: number) => `Importierte Modi: ${added}${skipped ? `; übersprungene Einträge: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Importierte Modi: ${n}, sie konnten aber nicht gespeichert werden: Der Speicher ist voll. Sie gehen verloren, wenn dieses Fenster geschlossen wird.`,
+      Unreadable: "Die Datei konnte nicht gelesen werden.",
+    },
+  },
 };

@@ -220,4 +220,30 @@ export const es: PartialLocaleTable = {
     Topic: "Tema",
     Time: "Hora",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Los cambios recientes no se están guardando",
+      Body: "El almacenamiento de esta aplicación está lleno: los cambios solo se conservan en esta ventana y se perderán al cerrarla. Exporta tus conversaciones o elimina las antiguas para liberar espacio.",
+      Export: "Exportar conversaciones",
+      DeleteOldest: "Eliminar la conversación más antigua",
+      DeleteOldestConfirm: (topic: string) => `¿Eliminar la conversación más antigua, «${topic}»?`,
+      Retry: "Reintentar",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menú de la conversación",
+    Account: "Cuenta",
+    CopyCode: "Copiar código",
+  },
+  Notices: {
+    SignOutUntold: "Se cerró la sesión en este dispositivo, pero no se pudo avisar al servidor: allí la sesión sigue siendo válida hasta que caduque.",
+    ModeImport: {
+      TooLarge: "El archivo es demasiado grande para ser un archivo de modos.",
+      NotJson: "El archivo no es un archivo JSON.",
+      NoModes: "El archivo no contiene modos.",
+      Imported: (added: number, skipped: number) => `Modos importados: ${added}${skipped ? `; entradas omitidas: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Modos importados: ${n}, pero no se pudieron conservar: el almacenamiento está lleno. Se perderán al cerrar esta ventana.`,
+      Unreadable: "No se pudo leer el archivo.",
+    },
+  },
 };

@@ -279,4 +279,30 @@ export const fr: PartialLocaleTable = {
     Topic: "Sujet",
     Time: "Heure",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Les dernières modifications ne sont pas enregistrées",
+      Body: "L'espace de stockage de l'application est plein : les modifications ne restent que dans cette fenêtre et seront perdues à sa fermeture. Exportez vos conversations ou supprimez-en d'anciennes pour libérer de la place.",
+      Export: "Exporter les conversations",
+      DeleteOldest: "Supprimer la plus ancienne conversation",
+      DeleteOldestConfirm: (topic: string) => `Supprimer la plus ancienne conversation, « ${topic} » ?`,
+      Retry: "Réessayer",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu de la conversation",
+    Account: "Compte",
+    CopyCode: "Copier le code",
+  },
+  Notices: {
+    SignOutUntold: "Déconnecté sur cet appareil, mais le serveur n'a pas pu en être informé : la connexion y reste valide jusqu'à son expiration.",
+    ModeImport: {
+      TooLarge: "Le fichier est trop volumineux pour être un fichier de modes.",
+      NotJson: "Le fichier n'est pas un fichier JSON.",
+      NoModes: "Le fichier ne contient aucun mode.",
+      Imported: (added: number, skipped: number) => `Modes importés : ${added}${skipped ? ` ; entrées ignorées : ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Modes importés : ${n}, mais ils n'ont pas pu être conservés : le stockage est plein. Ils seront perdus à la fermeture de cette fenêtre.`,
+      Unreadable: "Le fichier n'a pas pu être lu.",
+    },
+  },
 };

@@ -323,4 +323,30 @@ export const id: PartialLocaleTable = {
   URLCommand: {
     Settings: "Terdeteksi pengaturan dari URL, terapkan sekarang?",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Perubahan terbaru tidak tersimpan",
+      Body: "Penyimpanan aplikasi ini penuh: perubahan hanya ada di jendela ini dan akan hilang saat jendela ditutup. Ekspor percakapan Anda, atau hapus percakapan lama untuk memberi ruang.",
+      Export: "Ekspor percakapan",
+      DeleteOldest: "Hapus percakapan terlama",
+      DeleteOldestConfirm: (topic: string) => `Hapus percakapan terlama, "${topic}"?`,
+      Retry: "Coba lagi",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu percakapan",
+    Account: "Akun",
+    CopyCode: "Salin kode",
+  },
+  Notices: {
+    SignOutUntold: "Anda telah keluar di perangkat ini, tetapi server tidak dapat diberi tahu: sesi masuk tetap berlaku di sana hingga kedaluwarsa.",
+    ModeImport: {
+      TooLarge: "Berkas terlalu besar untuk menjadi berkas mode.",
+      NotJson: "Berkas ini bukan berkas JSON.",
+      NoModes: "Berkas ini tidak berisi mode.",
+      Imported: (added: number, skipped: number) => `Mode diimpor: ${added}${skipped ? `; entri dilewati: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Mode diimpor: ${n}, tetapi tidak dapat disimpan karena penyimpanan penuh. Mode tersebut akan hilang saat jendela ini ditutup.`,
+      Unreadable: "Berkas tidak dapat dibaca.",
+    },
+  },
 };

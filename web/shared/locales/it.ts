@@ -220,4 +220,30 @@ export const it: PartialLocaleTable = {
     Topic: "Argomento",
     Time: "Ora",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Le modifiche recenti non vengono salvate",
+      Body: "Lo spazio di archiviazione dell'app è pieno: le modifiche restano solo in questa finestra e andranno perse alla sua chiusura. Esporta le conversazioni o elimina quelle vecchie per fare spazio.",
+      Export: "Esporta conversazioni",
+      DeleteOldest: "Elimina la conversazione più vecchia",
+      DeleteOldestConfirm: (topic: string) => `Eliminare la conversazione più vecchia, "${topic}"?`,
+      Retry: "Riprova",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu della conversazione",
+    Account: "Account",
+    CopyCode: "Copia il codice",
+  },
+  Notices: {
+    SignOutUntold: "Disconnesso su questo dispositivo, ma non è stato possibile avvisare il server: lì l'accesso resta valido fino alla scadenza.",
+    ModeImport: {
+      TooLarge: "Il file è troppo grande per essere un file di modalità.",
+      NotJson: "Il file non è un file JSON.",
+      NoModes: "Il file non contiene modalità.",
+      Imported: (added: number, skipped: number) => `Modalità importate: ${added}${skipped ? `; voci saltate: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Modalità importate: ${n}, ma non è stato possibile conservarle: lo spazio di archiviazione è pieno. Andranno perse alla chiusura di questa finestra.`,
+      Unreadable: "Impossibile leggere il file.",
+    },
+  },
 };

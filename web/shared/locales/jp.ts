@@ -243,4 +243,30 @@ export const jp: PartialLocaleTable = {
     Topic: "トピック",
     Time: "時間",
   },
+  Storage: {
+    Unsaved: {
+      Title: "最近の変更が保存されていません",
+      Body: "このアプリの保存領域がいっぱいです。変更はこのウィンドウにだけ残り、閉じると失われます。会話をエクスポートするか、古い会話を削除して空きを作ってください。",
+      Export: "会話をエクスポート",
+      DeleteOldest: "最も古い会話を削除",
+      DeleteOldestConfirm: (topic: string) => `最も古い会話「${topic}」を削除しますか？`,
+      Retry: "再試行",
+    },
+  },
+  Labels: {
+    SessionMenu: "会話メニュー",
+    Account: "アカウント",
+    CopyCode: "コードをコピー",
+  },
+  Notices: {
+    SignOutUntold: "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
+    ModeImport: {
+      TooLarge: "ファイルが大きすぎるため、モードファイルではありません。",
+      NotJson: "このファイルは JSON ファイルではありません。",
+      NoModes: "このファイルにはモードがありません。",
+      Imported: (added: number, skipped: number) => (skipped ? `${added} 件のモードを読み込みました。${skipped} 件の項目はスキップしました。` : `${added} 件のモードを読み込みました。`),
+      NotKept: (n: number) => `${n} 件のモードを読み込みましたが、保存領域がいっぱいのため保存できません。このウィンドウを閉じると失われます。`,
+      Unreadable: "ファイルを読み込めませんでした。",
+    },
+  },
 };

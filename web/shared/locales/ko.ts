@@ -218,4 +218,30 @@ export const ko: PartialLocaleTable = {
     Topic: "주제",
     Time: "시간",
   },
+  Storage: {
+    Unsaved: {
+      Title: "최근 변경 사항이 저장되지 않고 있습니다",
+      Body: "이 앱의 저장 공간이 가득 찼습니다. 변경 사항은 이 창에만 남아 있으며 창을 닫으면 사라집니다. 대화를 내보내거나 오래된 대화를 삭제해 공간을 확보하세요.",
+      Export: "대화 내보내기",
+      DeleteOldest: "가장 오래된 대화 삭제",
+      DeleteOldestConfirm: (topic: string) => `가장 오래된 대화 "${topic}"을(를) 삭제할까요?`,
+      Retry: "다시 시도",
+    },
+  },
+  Labels: {
+    SessionMenu: "대화 메뉴",
+    Account: "계정",
+    CopyCode: "코드 복사",
+  },
+  Notices: {
+    SignOutUntold: "이 기기에서는 로그아웃했지만 서버에 알리지 못했습니다. 로그인은 만료될 때까지 서버에서 유효합니다.",
+    ModeImport: {
+      TooLarge: "파일이 너무 커서 모드 파일일 수 없습니다.",
+      NotJson: "이 파일은 JSON 파일이 아닙니다.",
+      NoModes: "이 파일에는 모드가 없습니다.",
+      Imported: (added: number, skipped: number) => (skipped ? `모드 ${added}개를 가져왔습니다. 항목 ${skipped}개는 건너뛰었습니다.` : `모드 ${added}개를 가져왔습니다.`),
+      NotKept: (n: number) => `모드 ${n}개를 가져왔지만 저장 공간이 가득 차서 보관할 수 없습니다. 이 창을 닫으면 사라집니다.`,
+      Unreadable: "파일을 읽을 수 없습니다.",
+    },
+  },
 };

@@ -147,4 +147,30 @@ export const no: PartialLocaleTable = {
     Topic: "Emne",
     Time: "Tid",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Dei siste endringane blir ikkje lagra",
+      Body: "Lagringsplassen til appen er full: endringane finst berre i dette vindauget og går tapt når det blir lukka. Eksporter samtalane dine, eller slett gamle samtalar for å få plass.",
+      Export: "Eksporter samtalar",
+      DeleteOldest: "Slett den eldste samtalen",
+      DeleteOldestConfirm: (topic: string) => `Vil du slette den eldste samtalen, «${topic}»?`,
+      Retry: "Prøv igjen",
+    },
+  },
+  Labels: {
+    SessionMenu: "Samtalemeny",
+    Account: "Konto",
+    CopyCode: "Kopier koden",
+  },
+  Notices: {
+    SignOutUntold: "Logga ut på denne eininga, men tenaren kunne ikkje få beskjed: innlogginga er framleis gyldig der til ho går ut.",
+    ModeImport: {
+      TooLarge: "Fila er for stor til å vere ei modusfil.",
+      NotJson: "Fila er ikkje ei JSON-fil.",
+      NoModes: "Fila har ingen modusar.",
+      Imported: (added: number, skipped: number) => `Importerte modusar: ${added}${skipped ? `; hoppa over oppføringar: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Importerte modusar: ${n}, men dei kunne ikkje takast vare på: lagringsplassen er full. Dei går tapt når dette vindauget blir lukka.`,
+      Unreadable: "Fila kunne ikkje lesast.",
+    },
+  },
 };

@@ -220,4 +220,30 @@ export const tr: PartialLocaleTable = {
     Topic: "Konu",
     Time: "Zaman",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Son değişiklikler kaydedilmiyor",
+      Body: "Bu uygulamanın depolama alanı dolu: değişiklikler yalnızca bu pencerede kalır ve pencere kapanınca kaybolur. Sohbetlerinizi dışa aktarın ya da yer açmak için eski sohbetleri silin.",
+      Export: "Sohbetleri dışa aktar",
+      DeleteOldest: "En eski sohbeti sil",
+      DeleteOldestConfirm: (topic: string) => `En eski sohbet "${topic}" silinsin mi?`,
+      Retry: "Tekrar dene",
+    },
+  },
+  Labels: {
+    SessionMenu: "Sohbet menüsü",
+    Account: "Hesap",
+    CopyCode: "Kodu kopyala",
+  },
+  Notices: {
+    SignOutUntold: "Bu cihazda oturum kapatıldı, ancak sunucuya bildirilemedi: oturum orada süresi dolana kadar geçerli kalır.",
+    ModeImport: {
+      TooLarge: "Dosya, bir mod dosyası olamayacak kadar büyük.",
+      NotJson: "Dosya bir JSON dosyası değil.",
+      NoModes: "Dosyada hiç mod yok.",
+      Imported: (added: number, skipped: number) => `İçe aktarılan mod: ${added}${skipped ? `; atlanan giriş: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `İçe aktarılan mod: ${n}, ancak depolama alanı dolu olduğu için saklanamadı. Bu pencere kapanınca kaybolacak.`,
+      Unreadable: "Dosya okunamadı.",
+    },
+  },
 };

@@ -220,4 +220,30 @@ export const vi: PartialLocaleTable = {
     Topic: "Chủ đề",
     Time: "Thời gian",
   },
+  Storage: {
+    Unsaved: {
+      Title: "Các thay đổi gần đây không được lưu",
+      Body: "Bộ nhớ của ứng dụng đã đầy: các thay đổi chỉ còn trong cửa sổ này và sẽ mất khi đóng cửa sổ. Hãy xuất các cuộc trò chuyện, hoặc xóa bớt cuộc trò chuyện cũ để có chỗ trống.",
+      Export: "Xuất các cuộc trò chuyện",
+      DeleteOldest: "Xóa cuộc trò chuyện cũ nhất",
+      DeleteOldestConfirm: (topic: string) => `Xóa cuộc trò chuyện cũ nhất, "${topic}"?`,
+      Retry: "Thử lại",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu cuộc trò chuyện",
+    Account: "Tài khoản",
+    CopyCode: "Sao chép mã",
+  },
+  Notices: {
+    SignOutUntold: "Đã đăng xuất trên thiết bị này, nhưng không thể báo cho máy chủ: phiên đăng nhập vẫn còn hiệu lực ở đó cho đến khi hết hạn.",
+    ModeImport: {
+      TooLarge: "Tệp quá lớn để là một tệp chế độ.",
+      NotJson: "Tệp này không phải là tệp JSON.",
+      NoModes: "Tệp không chứa chế độ nào.",
+      Imported: (added: number, skipped: number) => `Đã nhập ${added} chế độ${skipped ? `; bỏ qua ${skipped} mục.` : "."}`,
+      NotKept: (n: number) => `Đã nhập ${n} chế độ nhưng không thể lưu giữ vì bộ nhớ đã đầy. Chúng sẽ mất khi đóng cửa sổ này.`,
+      Unreadable: "Không thể đọc tệp.",
+    },
+  },
 };
