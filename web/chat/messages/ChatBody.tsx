@@ -53,7 +53,7 @@ export function ChatBody() {
 
   const scroller = useRef<HTMLDivElement>(null);
   const anchor = useRef<Anchor | null>(null);
-  useFollowGrowth(scroller, view.position === "bottom");
+  const seenHeight = useFollowGrowth(scroller, view.position === "bottom");
 
   useLayoutEffect(() => {
     const el = scroller.current;
@@ -88,9 +88,13 @@ export function ChatBody() {
     const viewEnd = t + h;
     const nearEnd = viewEnd >= H - h;
     const total = getCurrentMessages()?.length ?? 0;
+    // The event of the page's own scroll to the end can come after a message appended since
+    // (a local answer whose code was still loading): measured against the height the view last
+    // saw, it stays at the end instead of reading as the user scrolling away from it.
+    const atEnd = viewEnd >= Math.min(H, seenHeight()) - END_SLACK;
     // The end of the drawn rows is the conversation's end only when no message follows them;
     // otherwise it is where the next page is drawn, or a jump to the end could go no further.
-    if (viewEnd >= H - END_SLACK && drawnWindow.current.end >= total) {
+    if (atEnd && drawnWindow.current.end >= total) {
       setView((v) => (v.position === "bottom" ? v : { ...v, position: "bottom" }));
       return;
     }
@@ -114,7 +118,7 @@ export function ChatBody() {
       if (w !== v.window) anchor.current = inView;
       return w === v.window && position === v.position ? v : { ...v, window: w, position };
     });
-  }, []);
+  }, [seenHeight]);
 
   const onTouchStart = useCallback(() => {
     if (!isDesktopScreen) setHasUserScrolled(true);
