@@ -20,16 +20,28 @@ class ResizeObserverProbe {
   disconnect() {}
 }
 
-function layout(el: HTMLElement, box: { scrollTop: number; scrollHeight: number; clientHeight: number }) {
-  Object.defineProperty(el, "scrollHeight", { get: () => box.scrollHeight });
+const ROW = 100;
+
+/**
+ * Lays the scroller out as a browser would: its content is `extra` pixels plus a row per message
+ * of the session, and a scroll position past the end is brought back to it.
+ */
+function layout(el: HTMLElement, box: { scrollTop: number; extra: number; clientHeight: number }) {
+  const height = () => box.extra + ROW * (getCurrentSession()?.messages.length ?? 0);
+  Object.defineProperty(el, "scrollHeight", { get: height });
   Object.defineProperty(el, "clientHeight", { get: () => box.clientHeight });
   Object.defineProperty(el, "scrollTop", {
     get: () => box.scrollTop,
     set: (v: number) => {
-      box.scrollTop = Math.max(0, Math.min(v, box.scrollHeight - box.clientHeight));
+      box.scrollTop = Math.max(0, Math.min(v, height() - box.clientHeight));
     },
   });
 }
+
+const scrolled = (el: HTMLElement) =>
+  act(() => {
+    el.dispatchEvent(new Event("scroll", { bubbles: true }));
+  });
 
 describe("the chat's scroll area", () => {
   beforeEach(() => {
@@ -39,36 +51,43 @@ describe("the chat's scroll area", () => {
   });
   afterEach(() => vi.unstubAllGlobals());
 
-  it("reads its own scroll to the end as the end when a message came in before the scroll's event", () => {
+  // Four messages of 100 px in a view of 400 px, scrolled to the end.
+  function atTheEnd() {
     const { container } = render(<ChatBody />);
     const el = container.querySelector<HTMLElement>("#chat-scroll")!;
-    const box = { scrollTop: 0, scrollHeight: 800, clientHeight: 400 };
+    const box = { scrollTop: 400, extra: 400, clientHeight: 400 };
     layout(el, box);
     act(() => resized());
-    // The page scrolls to the end; before that scroll's event, an answer whose code was loading
-    // is appended, and the list grows before its resize callback has run.
-    el.scrollTop = 800;
-    act(() => appendMessage(newMessage({ role: "assistant", content: "late answer" })));
-    box.scrollHeight = 1100;
-    act(() => {
-      el.dispatchEvent(new Event("scroll", { bubbles: true }));
-    });
+    return { el, box };
+  }
+
+  it("reads the event of a scroll to the end as the end when the list grew before its resize callback", () => {
+    const { el, box } = atTheEnd();
+    // a reply drawn taller after the scroll to its end
+    box.extra += 300;
+    scrolled(el);
     expect(getCurrentSession()?.hasUserScrolled).toBe(false);
     // and the view follows the growth to the new end
     act(() => resized());
     expect(box.scrollTop).toBe(700);
   });
 
+  it("scrolls a message appended at the end into view before a scroll event from earlier comes", () => {
+    const { el, box } = atTheEnd();
+    // A reply drawn shorter brings the view back to the end; before that scroll's event comes,
+    // a local answer is appended.
+    box.extra -= 50;
+    el.scrollTop = box.scrollTop;
+    act(() => appendMessage(newMessage({ role: "assistant", content: "answer" })));
+    scrolled(el);
+    expect(getCurrentSession()?.hasUserScrolled).toBe(false);
+    expect(box.scrollTop + box.clientHeight).toBe(el.scrollHeight);
+  });
+
   it("takes a scroll away from the end for the user's", () => {
-    const { container } = render(<ChatBody />);
-    const el = container.querySelector<HTMLElement>("#chat-scroll")!;
-    const box = { scrollTop: 400, scrollHeight: 800, clientHeight: 400 };
-    layout(el, box);
-    act(() => resized());
-    el.scrollTop = 250;
-    act(() => {
-      el.dispatchEvent(new Event("scroll", { bubbles: true }));
-    });
+    const { el, box } = atTheEnd();
+    box.scrollTop = 250;
+    scrolled(el);
     expect(getCurrentSession()?.hasUserScrolled).toBe(true);
   });
 });
