@@ -9,6 +9,7 @@
 
 #include "platform/event_loop.hpp"
 #include "platform/fatal.hpp"
+#include "platform/linux/glib_timer.hpp"
 #include "platform/linux/gtk_window.hpp"
 #include "platform/linux/webkit_parts.hpp"
 #include "platform/local_origin.hpp"
@@ -30,7 +31,6 @@ struct Loop {
     RunOptions options;
     WebKitWebContext* web_context = nullptr;
     std::vector<OpenWindow> windows;
-    bool automation_taken = false;
 };
 
 void on_window_event(Loop& loop, GtkShellWindow& window, WindowEvent event) {
@@ -59,13 +59,15 @@ Status create_windows(Loop& loop) {
         open.binding->webview_label = settings.label;
         WebKitUserContentManager* content =
             linux_backend::create_content_manager(loop.app, open.binding.get());
-        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings,
-                                                             loop.options.allow_automation);
+        const auto& extension = loop.options.extension;
+        const bool driven = extension && extension->drives_view();
+        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings, driven);
         g_object_unref(content);
         open.binding->view = view;
-        if (loop.options.allow_automation && !loop.automation_taken) {
-            linux_backend::allow_automation(loop.web_context, view);
-            loop.automation_taken = true;
+        // Only the first window's view is given to the extension.
+        if (extension && loop.windows.empty()) {
+            NativeWebView native{loop.web_context, view};
+            extension->attach(native);
         }
 
         open.window = std::make_unique<GtkShellWindow>(
@@ -74,8 +76,8 @@ Status create_windows(Loop& loop) {
         loop.app.notify_window_created(*open.window);
         open.window->show();
         gtk_widget_grab_focus(GTK_WIDGET(view));
-        // Automation sessions open their own first page.
-        if (!loop.options.allow_automation)
+        // A driven view's driver opens its first page.
+        if (!driven)
             webkit_web_view_load_uri(view, local_page_address(settings.url).c_str());
         loop.windows.push_back(std::move(open));
     }
@@ -107,7 +109,8 @@ void run_event_loop(ShellApp app, RunEventHandler handler, RunOptions options) {
         fatal_exit("Failed to setup app: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)");
     linux_backend::set_default_icon(app.context().default_window_icon);
 
-    auto loop = std::make_unique<Loop>(Loop{std::move(app), std::move(handler), options, nullptr, {}, false});
+    app.schedule_with(&schedule_on_main_loop);
+    auto loop = std::make_unique<Loop>(Loop{std::move(app), std::move(handler), std::move(options), nullptr, {}});
     g_idle_add(on_ready, loop.get());
     g_unix_signal_add(SIGTERM, on_terminate, loop.get());
     g_unix_signal_add(SIGINT, on_terminate, loop.get());

@@ -8,8 +8,18 @@
 
 #include "context/embedded_assets.hpp"
 #include "platform/command_router.hpp"
+#include "platform/event_loop.hpp"
 #include "platform/result.hpp"
 #include "platform/shell_app.hpp"
+
+namespace tallowmere::platform {
+
+struct NativeWebView {
+    WebKitWebContext* context = nullptr;
+    WebKitWebView* view = nullptr;
+};
+
+}  // namespace tallowmere::platform
 
 namespace tallowmere::platform::linux_backend {
 
@@ -36,9 +46,6 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
 
 // Drops on `view` bring the page text, never an address for WebKit to open.
 void take_drops_as_text(WebKitWebView* view);
-
-// Hands `view` to WebDriver sessions (test builds only).
-void allow_automation(WebKitWebContext* context, WebKitWebView* view);
 
 // The shell's default window icon from RGBA pixels kept in constant data.
 void set_default_icon(const WindowIcon& icon);
