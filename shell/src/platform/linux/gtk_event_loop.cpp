@@ -61,7 +61,8 @@ Status create_windows(Loop& loop) {
             linux_backend::create_content_manager(loop.app, open.binding.get());
         const auto& extension = loop.options.extension;
         const bool driven = extension && extension->drives_view();
-        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings, driven);
+        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings, driven,
+                                                             *loop.app.context().assets);
         g_object_unref(content);
         open.binding->view = view;
         // Only the first window's view is given to the extension.

@@ -40,9 +40,11 @@ struct BridgeBinding {
 };
 WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBinding* binding);
 
-// The window's webview as `settings` ask (drops on it, and leaving the application never).
+// The window's webview as `settings` ask (drops on it, and leaving the application's pages,
+// found in `assets`, never).
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
-                               const WindowSettings& settings, bool controlled_by_automation);
+                               const WindowSettings& settings, bool controlled_by_automation,
+                               const EmbeddedAssetSet& assets);
 
 // Drops on `view` bring the page text, never an address for WebKit to open.
 void take_drops_as_text(WebKitWebView* view);

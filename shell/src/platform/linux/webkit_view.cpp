@@ -1,5 +1,6 @@
 // The window's webview: no new windows, no permissions, the local origin's root as its page.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/linux/webkit_parts.hpp"
@@ -18,7 +19,8 @@ gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpoin
 // Every way a page can be left (links, diagram links, script, form posts, drops, redirects) asks
 // here first; the window stays on the application whatever the page or a drop asks for.
 gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                       gpointer) {
+                       gpointer data) {
+    const auto& assets = *static_cast<const EmbeddedAssetSet*>(data);
     const char* uri = nullptr;
     bool allowed = false;
     switch (type) {
@@ -36,7 +38,7 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
             uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
             allowed = webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE
                           ? uri != nullptr && may_navigate_to(uri)
-                          : uri != nullptr && may_show_as_page(uri);
+                          : uri != nullptr && may_show_as_page(uri, assets);
             break;
         }
         default:
@@ -48,6 +50,41 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     return TRUE;
 }
 
+std::optional<LinkAction> link_action(WebKitContextMenuAction action) {
+    switch (action) {
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK:
+            return LinkAction::Open;
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW:
+            return LinkAction::OpenInNewWindow;
+        case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK:
+            return LinkAction::Download;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The menu offers for a link only what the window itself would do with it; "Open Link" to an
+// address the window refuses would do nothing, and a download would fetch from anywhere.
+gboolean trim_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
+                           gpointer data) {
+    const auto& assets = *static_cast<const EmbeddedAssetSet*>(data);
+    const char* link =
+        webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+    GList* items = g_list_copy(webkit_context_menu_get_items(menu));
+    for (GList* i = items; i != nullptr; i = i->next) {
+        auto* item = WEBKIT_CONTEXT_MENU_ITEM(i->data);
+        const auto action = link_action(webkit_context_menu_item_get_stock_action(item));
+        if (action && !may_offer_link_action(*action, link != nullptr ? link : "", assets))
+            webkit_context_menu_remove(menu, item);
+    }
+    g_list_free(items);
+    return FALSE;  // the menu shows, if anything is left in it
+}
+
 void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
     std::fprintf(stderr, "webview: the web process ended (%s)\n",
                  reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "ran out of memory");
@@ -56,7 +93,8 @@ void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpoi
 }  // namespace
 
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
-                               const WindowSettings& window, bool controlled_by_automation) {
+                               const WindowSettings& window, bool controlled_by_automation,
+                               const EmbeddedAssetSet& assets) {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                               "user-content-manager", content,
                                               "is-controlled-by-automation",
@@ -71,7 +109,9 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     else gtk_drag_dest_unset(GTK_WIDGET(view));
 
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
-    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+    auto* pages = const_cast<EmbeddedAssetSet*>(&assets);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), pages);
+    g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), pages);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(report_crash), nullptr);
     return view;
