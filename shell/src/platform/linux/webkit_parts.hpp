@@ -9,6 +9,7 @@
 #include "context/embedded_assets.hpp"
 #include "platform/command_router.hpp"
 #include "platform/event_loop.hpp"
+#include "platform/page_recovery.hpp"
 #include "platform/result.hpp"
 #include "platform/shell_app.hpp"
 
@@ -40,11 +41,24 @@ struct BridgeBinding {
 };
 WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBinding* binding);
 
+// What the shell keeps for one webview, for as long as the view lives.
+struct ViewState {
+    const EmbeddedAssetSet* assets = nullptr;  // the application's pages
+    PageRecovery recovery;
+    bool process_gone = false;    // the page's process ended and no reload follows
+    GtkWidget* notice = nullptr;  // shown once the window gave up reloading
+};
+ViewState& view_state(WebKitWebView* view);
+
 // The window's webview as `settings` ask (drops on it, and leaving the application's pages,
 // found in `assets`, never).
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
                                const WindowSettings& settings, bool controlled_by_automation,
                                const EmbeddedAssetSet& assets);
+
+// When the page's process ends, the page is loaded again, a few times in a row at most; then
+// the window says it cannot, and offers another try.
+void recover_from_crashes(WebKitWebView* view);
 
 // Drops on `view` bring the page text, never an address for WebKit to open.
 void take_drops_as_text(WebKitWebView* view);

@@ -1,5 +1,4 @@
 // The window's webview: no new windows, no permissions, the local origin's root as its page.
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -16,11 +15,13 @@ gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpoin
     return TRUE;
 }
 
+constexpr const char* kStateKey = "tallowmere-view-state";
+
 // Every way a page can be left (links, diagram links, script, form posts, drops, redirects) asks
 // here first; the window stays on the application whatever the page or a drop asks for.
-gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                       gpointer data) {
-    const auto& assets = *static_cast<const EmbeddedAssetSet*>(data);
+gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                       gpointer) {
+    const auto& assets = *view_state(view).assets;
     const char* uri = nullptr;
     bool allowed = false;
     switch (type) {
@@ -69,9 +70,9 @@ std::optional<LinkAction> link_action(WebKitContextMenuAction action) {
 
 // The menu offers for a link only what the window itself would do with it; "Open Link" to an
 // address the window refuses would do nothing, and a download would fetch from anywhere.
-gboolean trim_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
-                           gpointer data) {
-    const auto& assets = *static_cast<const EmbeddedAssetSet*>(data);
+gboolean trim_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
+                           gpointer) {
+    const auto& assets = *view_state(view).assets;
     const char* link =
         webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
     GList* items = g_list_copy(webkit_context_menu_get_items(menu));
@@ -85,12 +86,11 @@ gboolean trim_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, W
     return FALSE;  // the menu shows, if anything is left in it
 }
 
-void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
-    std::fprintf(stderr, "webview: the web process ended (%s)\n",
-                 reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "ran out of memory");
-}
-
 }  // namespace
+
+ViewState& view_state(WebKitWebView* view) {
+    return *static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), kStateKey));
+}
 
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
                                const WindowSettings& window, bool controlled_by_automation,
@@ -108,12 +108,16 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     if (window.drag_drop_enabled) take_drops_as_text(view);
     else gtk_drag_dest_unset(GTK_WIDGET(view));
 
+    auto* state = new ViewState;
+    state->assets = &assets;
+    g_object_set_data_full(G_OBJECT(view), kStateKey, state,
+                           [](gpointer p) { delete static_cast<ViewState*>(p); });
+
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
-    auto* pages = const_cast<EmbeddedAssetSet*>(&assets);
-    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), pages);
-    g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), pages);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+    g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
-    g_signal_connect(view, "web-process-terminated", G_CALLBACK(report_crash), nullptr);
+    recover_from_crashes(view);
     return view;
 }
 
