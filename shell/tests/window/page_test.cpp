@@ -1,6 +1,8 @@
 // The page inside the real window, driven through WebDriver (test build of the program).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <map>
 #include <optional>
 #include <regex>
@@ -309,6 +311,36 @@ TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow
     WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
     page.open(kOrigin);
     EXPECT_EQ(page.script("return localStorage.getItem('window-test-note')"), "written in the first run");
+}
+
+// What the page stores as it is hidden and left reaches the next run, however the window closes
+// at once: the shell lets the page run its hide handlers and waits for their writes.
+TEST(PageStorage, KeepsWhatThePageStoresInItsHideHandlersWhenTheWindowClosesAtOnce) {
+    const char* ways[] = {"the window manager", "SIGTERM"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        Desktop desktop(true);
+        {
+            WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
+            page.open(kOrigin);
+            page.script(R"(
+                const note = (key) => localStorage.setItem(key, `${key} ${"x".repeat(100000)}`);
+                document.addEventListener("visibilitychange", () => document.hidden && note("hidden"));
+                addEventListener("pagehide", () => note("left"));
+            )");
+            const auto window = desktop.find_window("Tallowmere");
+            ASSERT_TRUE(window);
+            const auto program = page.program();
+            ASSERT_TRUE(program);
+            if (std::string(way) == "SIGTERM") ::kill(*program, SIGTERM);
+            else desktop.x({"wmctrl", "-i", "-c", *window});
+            EXPECT_TRUE(wait_until([&] { return ::kill(*program, 0) != 0; }, 30s)) << "the program did not end";
+        }
+        WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
+        page.open(kOrigin);
+        EXPECT_EQ(page.script("return [localStorage.getItem('hidden')?.length, localStorage.getItem('left')?.length]"),
+                  nlohmann::json({100007, 100005}));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "context/embedded_assets.hpp"
@@ -47,6 +48,11 @@ struct ViewState {
     PageRecovery recovery;
     bool process_gone = false;    // the page's process ended and no reload follows
     GtkWidget* notice = nullptr;  // shown once the window gave up reloading
+    bool leaving = false;         // the window closes: the page is being let go
+    std::function<void()> left;   // called once the page has gone
+    GCancellable* pending = nullptr;  // what the leaving page waits for
+
+    ~ViewState();
 };
 ViewState& view_state(WebKitWebView* view);
 
@@ -59,6 +65,17 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
 // When the page's process ends, the page is loaded again, a few times in a row at most; then
 // the window says it cannot, and offers another try.
 void recover_from_crashes(WebKitWebView* view);
+
+// The empty document a closing window's page is sent to, so that its hide handlers run.
+inline constexpr const char* kLeftPage = "about:blank";
+inline bool is_left_page(const char* uri) { return uri != nullptr && g_str_equal(uri, kLeftPage); }
+
+// Lets the page go before the window closes: it runs its hide handlers (`visibilitychange`,
+// `pagehide`) and what they store reaches WebKit's network process, which keeps local storage.
+// `done` is called once, when that is over or the page is gone; the caller bounds the wait.
+void let_page_leave(WebKitWebView* view, std::function<void()> done);
+// Ends the page's leaving now, if it is under way.
+void finish_leaving(WebKitWebView* view);
 
 // Drops on `view` bring the page text, never an address for WebKit to open.
 void take_drops_as_text(WebKitWebView* view);

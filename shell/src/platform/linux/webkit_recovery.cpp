@@ -60,6 +60,11 @@ void say_it_cannot(WebKitWebView* view) {
 void on_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
     auto& state = view_state(view);
     state.process_gone = true;
+    if (state.leaving) {
+        std::fprintf(stderr, "webview: the web process %s while the window closed\n", reason_text(reason));
+        finish_leaving(view);
+        return;
+    }
     if (state.recovery.process_ended(PageRecovery::Clock::now()) == PageRecovery::Step::GiveUp) {
         std::fprintf(stderr, "webview: the web process %s again; not loading the page again\n",
                      reason_text(reason));

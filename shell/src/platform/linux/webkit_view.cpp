@@ -10,6 +10,12 @@ namespace {
 
 GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// The view asks to be closed (a WebDriver session ends): its window closes as the user closes it.
+void close_window(WebKitWebView* view, gpointer) {
+    if (GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view)); GTK_IS_WINDOW(window))
+        gtk_window_close(GTK_WINDOW(window));
+}
+
 gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
     webkit_permission_request_deny(request);
     return TRUE;
@@ -21,7 +27,10 @@ constexpr const char* kStateKey = "tallowmere-view-state";
 // here first; the window stays on the application whatever the page or a drop asks for.
 gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                        gpointer) {
-    const auto& assets = *view_state(view).assets;
+    const auto& state = view_state(view);
+    const auto& assets = *state.assets;
+    // A closing window sends its page to the empty document, so that the page's hide handlers run.
+    const auto leaving_to = [&](const char* u) { return state.leaving && is_left_page(u); };
     const char* uri = nullptr;
     bool allowed = false;
     switch (type) {
@@ -29,7 +38,7 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebK
             WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
                 WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-            allowed = uri != nullptr && may_navigate_to(uri);
+            allowed = uri != nullptr && (may_navigate_to(uri) || leaving_to(uri));
             break;
         }
         case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
@@ -39,7 +48,7 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebK
             uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
             allowed = webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE
                           ? uri != nullptr && may_navigate_to(uri)
-                          : uri != nullptr && may_show_as_page(uri, assets);
+                          : uri != nullptr && (may_show_as_page(uri, assets) || leaving_to(uri));
             break;
         }
         default:
@@ -88,6 +97,13 @@ gboolean trim_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEven
 
 }  // namespace
 
+ViewState::~ViewState() {
+    if (pending != nullptr) {
+        g_cancellable_cancel(pending);
+        g_object_unref(pending);
+    }
+}
+
 ViewState& view_state(WebKitWebView* view) {
     return *static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), kStateKey));
 }
@@ -114,6 +130,7 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
                            [](gpointer p) { delete static_cast<ViewState*>(p); });
 
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
+    g_signal_connect(view, "close", G_CALLBACK(close_window), nullptr);
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
     g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
