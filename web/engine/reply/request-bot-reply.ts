@@ -15,7 +15,8 @@ import {
   useSessionStore,
 } from "../session/session-store";
 import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
-import { getMessagesWithMemory } from "./request-window";
+import { requestMessagesFor, summarisesBeside } from "./request-window";
+import { startSummary } from "./summarize";
 
 export const UPDATE_INTERVAL_MS = 500;
 export const REFERENCES_ADDED_TEXT = "References added 👍";
@@ -46,7 +47,9 @@ export function requestBotReply(): Promise<void> {
     return Promise.resolve();
   }
 
-  const requestMessages = getMessagesWithMemory();
+  // One snapshot of the session is what the request, and the summary beside it, are made of.
+  const requestMessages = requestMessagesFor(session);
+  if (summarisesBeside(session)) startSummary(session);
   logger.debug("[Chat] requestMessages", { count: requestMessages.length, roles: requestMessages.map((m) => m.role) });
   const placeholder = newMessage({ role: "assistant", content: PLACEHOLDER_TEXT });
   // The placeholder and the streamed pieces are intermediate states: their writes are coalesced,
