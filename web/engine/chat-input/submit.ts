@@ -1,13 +1,23 @@
 import { logger } from "../../shared/utils/logger";
 import { isMobileScreen } from "../../shared/utils/screen";
+import { toast } from "../../shared/ui/toast";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import { newMessage, type Mode } from "../records";
 import { requestBotReply } from "../reply/request-bot-reply";
-import { appendMessage, defaultMode, getCurrentMode, setHasUserScrolled, setSessionMode } from "../session/session-store";
+import { displayName } from "../session/session-lifecycle";
+import { withLocalHandlers } from "../session/local-modes";
+import { appendMessage, defaultMode, getCurrentMode, patchCurrentMode, setHasUserScrolled, setSessionMode } from "../session/session-store";
 import { focusChatInput } from "./focus";
 
 // Keyboard submits whose replies are still running; the Stop button shows while any is.
 let runningKeyboardReplies = 0;
+
+const LOCAL_NOTICE_MS = 8000;
+
+/** Said when a conversation that answers on this device cannot answer: its text stays in the input. */
+export function localModeUnavailableText(mode: Mode): string {
+  return `"${displayName(mode)}" answers on this device, and it cannot be started again here. Your text was not sent anywhere and stays in the input. Choose the tool or mode again from the command palette (Ctrl+K) to go on.`;
+}
 
 function replyEnded(): void {
   runningKeyboardReplies = Math.max(0, runningKeyboardReplies - 1);
@@ -31,11 +41,32 @@ function activeModeOrDefault(): Mode {
 }
 
 /**
- * Appends the user's text to the active session and hands it on. Blank text does nothing.
+ * The mode that answers the text: a mode that answers on the page gets back the handlers a reload
+ * took from it. Null when it answers on the page but they cannot be had: then nothing may go out.
+ */
+function answeringMode(): Mode | null {
+  const mode = activeModeOrDefault();
+  const local = withLocalHandlers(mode);
+  if (local && local !== mode) {
+    const { onActivate, onNewMessage } = local;
+    patchCurrentMode({ onActivate, onNewMessage, answersLocally: true });
+  }
+  return local;
+}
+
+/**
+ * Appends the user's text to the active session and hands it on; true when it was taken. Blank
+ * text does nothing, nor does text for a local mode that cannot answer (the user is told).
  * A keyboard submit also drives the submitting flag and gives the focus back to the input.
  */
 export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
   if (text.trim() === "") return false;
+  const mode = answeringMode();
+  if (!mode) {
+    const current = getCurrentMode();
+    if (current) toast(localModeUnavailableText(current), undefined, LOCAL_NOTICE_MS);
+    return false;
+  }
   if (fromKeyboard) logger.debug("userInput: ", text);
   // Cleared before the message is appended, so the list follows it into view at once.
   setHasUserScrolled(false);
@@ -46,7 +77,7 @@ export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
   }
   let reply: Promise<unknown> | undefined;
   try {
-    reply = handOver(activeModeOrDefault(), text);
+    reply = handOver(mode, text);
   } finally {
     atomStore.set(userInputAtom, "");
     if (fromKeyboard) {

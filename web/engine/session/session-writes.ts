@@ -2,6 +2,7 @@
 import { produce, type Draft } from "immer";
 import type { Message, Mode, Session } from "../records";
 import { awaitingUndo } from "./awaiting-undo";
+import { markedIfLocal } from "./local-modes";
 import { CHAT_SCROLL_ID, useSessionStore, type SessionMutator } from "./session-state";
 
 const state = () => useSessionStore.getState();
@@ -74,10 +75,29 @@ export function updateCurrentSession(mutator: SessionMutator): void {
   replaceAt(state().activeSessionIndex, mutator);
 }
 
+/**
+ * Gives the session a new message list and keeps what points into the list true to it: the
+ * context start and the memory's bound stay only over the messages the old and new lists share
+ * from the start. A memory that covered messages now gone goes with them, so a restarted
+ * conversation never carries the old one's summary or its cleared context.
+ */
+export function replaceMessagesIn(session: Draft<Session>, messages: Message[]): void {
+  const old = session.messages;
+  let shared = 0;
+  while (shared < old.length && shared < messages.length && old[shared].id === messages[shared].id) shared++;
+  session.messages = messages as Draft<Message>[];
+  if ((session.summarizedUntil ?? 0) > shared) {
+    session.memory = "";
+    session.summarizedUntil = 0;
+  }
+  if (session.contextStart !== undefined && session.contextStart > shared) {
+    if (shared === 0) delete session.contextStart;
+    else session.contextStart = shared;
+  }
+}
+
 export function setMessages(messages: Message[]): void {
-  updateCurrentSession((s) => {
-    s.messages = messages;
-  });
+  updateCurrentSession((s) => replaceMessagesIn(s, messages));
 }
 
 export function appendMessage(message: Message): void {
@@ -98,8 +118,9 @@ export function updateMessage({ index, update }: { index: number; update: Partia
 }
 
 export function setSessionMode(mode: Mode): void {
+  const held = markedIfLocal(mode);
   updateCurrentSession((s) => {
-    s.mode = mode;
+    s.mode = held;
   });
 }
 
@@ -117,9 +138,16 @@ export function patchSessionBag(mutator: (bag: Record<string, unknown>) => void)
   });
 }
 
+/**
+ * Starts the request window at message n. What came before is cleared from the context, the
+ * memory of it included: the memory's bound moves to the new start.
+ */
 export function setContextStart(n: number): void {
   updateCurrentSession((s) => {
-    s.contextStart = n;
+    const start = Math.min(Math.max(Number.isInteger(n) ? n : 0, 0), s.messages.length);
+    s.contextStart = start;
+    s.memory = "";
+    s.summarizedUntil = start;
   });
 }
 
