@@ -165,7 +165,10 @@ function revertReset(before: Session, after: Session): void {
     });
   }
   const restored = getSessionById(writtenSince ? state().sessions[state().activeSessionIndex].id : before.id);
-  if (restored) resumeLocalWork(restored);
+  if (!restored) return;
+  // A question the restarted conversation asked belongs to it; the restored one asks its own again.
+  useSessionStore.setState(promptsHiddenOnActivation(before.id));
+  resumeLocalWork(restored);
 }
 
 export function selectSession(index: number): void {
