@@ -75,6 +75,7 @@ export function ChatInput() {
         shiftKey: e.shiftKey,
         metaKey: e.metaKey,
         isComposing: e.nativeEvent.isComposing,
+        keyCode: e.nativeEvent.keyCode,
       })
     ) {
       e.preventDefault();

@@ -279,7 +279,7 @@ describe("conversations replaced, reset and cleared", () => {
     restart();
     const restarted = getCurrentSession()!;
     expect(restarted.messages.map((m) => m.content)).toEqual(["act as a coder"]);
-    expect(restarted.contextStart ?? 0).toBeLessThanOrEqual(restarted.messages.length);
+    expect(restarted.contextStart).toBeUndefined();
     expect(restarted).toMatchObject({ memory: "", summarizedUntil: 0 });
     ask("third question after reset");
     const sent = requestMessagesFor(getCurrentSession()!);
@@ -301,6 +301,8 @@ describe("conversations replaced, reset and cleared", () => {
     expect(getCurrentSession()).toMatchObject({ memory: "the gist", summarizedUntil: 4, contextStart: 2 });
     setMessages(list.slice(0, 3));
     expect(getCurrentSession()).toMatchObject({ memory: "", summarizedUntil: 0, contextStart: 2 });
+    setMessages(list.slice(0, 1));
+    expect(getCurrentSession()!.contextStart).toBeUndefined();
   });
 
   it.each([

@@ -77,8 +77,8 @@ export function updateCurrentSession(mutator: SessionMutator): void {
 
 /**
  * Gives the session a new message list and keeps what points into the list true to it: the
- * context start and the memory's bound stay only over the messages the old and new lists share
- * from the start. A memory that covered messages now gone goes with them, so a restarted
+ * context start and the memory's bound stay only while they lie within the messages the old and
+ * new lists share from the start. A memory that covered messages now gone goes with them, so a restarted
  * conversation never carries the old one's summary or its cleared context.
  */
 export function replaceMessagesIn(session: Draft<Session>, messages: Message[]): void {
@@ -90,10 +90,8 @@ export function replaceMessagesIn(session: Draft<Session>, messages: Message[]):
     session.memory = "";
     session.summarizedUntil = 0;
   }
-  if (session.contextStart !== undefined && session.contextStart > shared) {
-    if (shared === 0) delete session.contextStart;
-    else session.contextStart = shared;
-  }
+  // A clearing whose point is gone no longer applies: the list starts a context of its own.
+  if (session.contextStart !== undefined && session.contextStart > shared) delete session.contextStart;
 }
 
 export function setMessages(messages: Message[]): void {
