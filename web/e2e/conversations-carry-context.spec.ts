@@ -178,3 +178,23 @@ test.describe("an input method's Enter", () => {
     expect(await bubbles(page).count()).toBe(before + 2);
   });
 });
+
+test("a pasted text of 400 KB empties the input, shows its message and reaches the service whole", async ({ page, context }) => {
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  const sent = serviceRequests(page);
+  await signIn(page);
+  await chatReady(page);
+  const text = `::test:: json {"body": {"content": "noted"}}\nPASTED-START\n\n${"A line of the pasted report, with **bold** words.\n".repeat(8400)}PASTED-END`;
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+  await input(page).focus();
+  await page.keyboard.press("Control+V");
+  await expect(input(page)).toHaveValue(text);
+  await input(page).press("Enter");
+  await expect(input(page)).toHaveValue("");
+  await expect(bubbles(page).filter({ hasText: "PASTED-START" })).toBeVisible();
+  await expect(lastBubble(page)).toContainText("noted");
+  expect(sent.replies).toHaveLength(1);
+  expect(sent.replies[0].at(-1)).toEqual({ role: "user", content: text });
+  const stored = await activeStoredSession(page);
+  expect(stored.messages.filter((m) => m.role === "user").map((m) => m.content)).toEqual([text]);
+});

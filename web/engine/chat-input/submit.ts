@@ -2,11 +2,22 @@ import { logger } from "../../shared/utils/logger";
 import { isMobileScreen } from "../../shared/utils/screen";
 import { toast } from "../../shared/ui/toast";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
-import { newMessage, type Mode } from "../records";
-import { requestBotReply } from "../reply/request-bot-reply";
+import { afterNextPaint } from "../../shared/utils/next-paint";
+import { newMessage, type Mode, type Session } from "../records";
+import { requestBotReplyFor } from "../reply/request-bot-reply";
+import { coalesceWrites, flushPendingWrites } from "../stored/write-pace";
 import { displayName } from "../session/session-lifecycle";
 import { withLocalHandlers } from "../session/local-modes";
-import { appendMessage, defaultMode, getCurrentMode, patchCurrentMode, setHasUserScrolled, setSessionMode } from "../session/session-store";
+import {
+  appendMessage,
+  defaultMode,
+  getCurrentMode,
+  getCurrentSession,
+  getSessionById,
+  patchCurrentMode,
+  setHasUserScrolled,
+  setSessionMode,
+} from "../session/session-store";
 import { focusChatInput } from "./focus";
 
 // Keyboard submits whose replies are still running; the Stop button shows while any is.
@@ -24,13 +35,23 @@ function replyEnded(): void {
   if (runningKeyboardReplies === 0) atomStore.set(isSubmittingAtom, false);
 }
 
-/** Gives the new text to the mode when it answers locally, else to the AI reply machinery. */
-function handOver(mode: Mode, text: string): Promise<unknown> | undefined {
+/**
+ * Gives the new text to the mode when it answers locally, at once (a text tool copies its answer
+ * inside the key press), else to the AI reply machinery once the message is on screen: the request
+ * and the document's write, whose cost grows with the text, come after the frame that shows it.
+ */
+function handOver(mode: Mode, text: string, sent: Session | null): Promise<unknown> | undefined {
   if (mode.onNewMessage) {
     mode.onNewMessage({ message: newMessage({ role: "user", content: text }) });
     return undefined;
   }
-  return requestBotReply();
+  if (!sent) return undefined;
+  return afterNextPaint().then(() => {
+    flushPendingWrites();
+    // A conversation deleted in the meantime asks nothing (its undo brings back the question).
+    if (!getSessionById(sent.id)) return undefined;
+    return requestBotReplyFor(sent);
+  });
 }
 
 function activeModeOrDefault(): Mode {
@@ -59,8 +80,13 @@ function answeringMode(): Mode | null {
  * text does nothing, nor does text for a local mode that cannot answer (the user is told).
  * A keyboard submit also drives the submitting flag and gives the focus back to the input.
  */
+/** True when the text is empty or only white space; told without copying a long pasted text. */
+export function isBlankText(text: string): boolean {
+  return !/\S/.test(text);
+}
+
 export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
-  if (text.trim() === "") return false;
+  if (isBlankText(text)) return false;
   const mode = answeringMode();
   if (!mode) {
     const current = getCurrentMode();
@@ -70,14 +96,19 @@ export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
   if (fromKeyboard) logger.debug("userInput: ", text);
   // Cleared before the message is appended, so the list follows it into view at once.
   setHasUserScrolled(false);
-  appendMessage(newMessage({ role: "user", content: text }));
+  const message = newMessage({ role: "user", content: text });
+  // Its write waits for the frame that shows it, as the request does (written right after).
+  if (mode.onNewMessage) appendMessage(message);
+  else coalesceWrites(() => appendMessage(message));
+  // The session as the request is to see it: with the user's message as its last.
+  const sent = getCurrentSession();
   if (fromKeyboard) {
     runningKeyboardReplies += 1;
     atomStore.set(isSubmittingAtom, true);
   }
   let reply: Promise<unknown> | undefined;
   try {
-    reply = handOver(mode, text);
+    reply = handOver(mode, text, sent);
   } finally {
     atomStore.set(userInputAtom, "");
     if (fromKeyboard) {

@@ -108,6 +108,18 @@ export function appendMessage(message: Message): void {
   scrollToBottom();
 }
 
+/** Appends the message to the session with that id, wherever it is; false when it is gone. */
+export function appendMessageTo(sessionId: string, message: Message): boolean {
+  const { sessions } = state();
+  const index = sessions.findIndex((s) => s.id === sessionId);
+  if (index < 0) return updateSessionById(sessionId, (s) => void s.messages.push(message));
+  const next = sessions.slice();
+  next[index] = { ...sessions[index], messages: [...sessions[index].messages, message] };
+  useSessionStore.setState({ sessions: next });
+  if (index === state().activeSessionIndex) scrollToBottom();
+  return true;
+}
+
 export function updateMessage({ index, update }: { index: number; update: Partial<Message> }): void {
   const { sessions, activeSessionIndex } = state();
   const session = sessions[activeSessionIndex];

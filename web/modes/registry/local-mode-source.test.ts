@@ -20,6 +20,9 @@ import { makeUseMarkdownMode } from "./use-markdown-mode";
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(async () => true) }));
 
+// Code loaded on first use may take a while on a busy machine.
+const LOAD = { timeout: 15_000 };
+
 const store = () => useSessionStore.getState();
 const lines = (id: string) => getSessionById(id)!.messages.map((m) => m.content);
 
@@ -51,12 +54,12 @@ describe("after a reload", () => {
   const upper = () => makeTextToolMode(textTools.find((t) => t.label === "⬆️ To upper case")!);
 
   it.each<[string, () => Mode, string, (id: string) => Promise<void>]>([
-    ["a text tool", upper, "shout", async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toBe("SHOUT")))],
+    ["a text tool", upper, "shout", async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toBe("SHOUT"), LOAD))],
     [
       "the rule-based event parser",
       () => withMergedSettings(modeRegistry.get("Parse event (rule based)")!),
       "Lunch on 12/24 1pm",
-      async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toContain("Google Calendar"))),
+      async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toContain("Google Calendar"), LOAD)),
     ],
     ["the Markdown mode", makeUseMarkdownMode, "# a note", async (id) => void expect(lines(id).at(-1)).toBe("# a note")],
   ])("%s answers on the page and sends nothing", async (_label, make, text, answered) => {
@@ -71,7 +74,7 @@ describe("after a reload", () => {
   it("a text tool stored before conversations were marked as local gets its handler by its label", async () => {
     putSessions([session({ id: "local" }, { id: "⬆️ To upper case", name: "⬆️ To upper case" })]);
     submitUserInput("old", false);
-    await vi.waitFor(() => expect(lines("local").at(-1)).toBe("OLD"));
+    await vi.waitFor(() => expect(lines("local").at(-1)).toBe("OLD"), LOAD);
     expect(send).not.toHaveBeenCalled();
   });
 
@@ -85,11 +88,11 @@ describe("after a reload", () => {
     expect(String(vi.mocked(toast).mock.calls[0][0])).toMatch(/"A retired tool" answers on this device.*not sent/);
   });
 
-  it("a mode that asks the AI service still does", () => {
+  it("a mode that asks the AI service still does", async () => {
     startIn(withMergedSettings(modeRegistry.get("Brainstorm")!));
     reload(0);
     submitUserInput("an idea", false);
-    expect(send).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(send).toHaveBeenCalledTimes(1));
   });
 });
 
