@@ -53,7 +53,8 @@ export function ChatBody() {
 
   const scroller = useRef<HTMLDivElement>(null);
   const anchor = useRef<Anchor | null>(null);
-  useFollowGrowth(scroller, view.position === "bottom");
+  const heightSeenRef = useRef(Number.POSITIVE_INFINITY);
+  useFollowGrowth(scroller, view.position === "bottom", heightSeenRef);
 
   useLayoutEffect(() => {
     const el = scroller.current;
@@ -87,10 +88,13 @@ export function ChatBody() {
     const nearTop = t <= h;
     const viewEnd = t + h;
     const nearEnd = viewEnd >= H - h;
+    // A scroll to the end can be told after rows grew again (the reply's bubble drawn after the
+    // question's): it still reached the end of the rows as they stood, and is no scroll of the user.
+    const end = Math.min(H, heightSeenRef.current);
     const total = getCurrentMessages()?.length ?? 0;
     // The end of the drawn rows is the conversation's end only when no message follows them;
     // otherwise it is where the next page is drawn, or a jump to the end could go no further.
-    if (viewEnd >= H - END_SLACK && drawnWindow.current.end >= total) {
+    if (viewEnd >= end - END_SLACK && drawnWindow.current.end >= total) {
       setView((v) => (v.position === "bottom" ? v : { ...v, position: "bottom" }));
       return;
     }

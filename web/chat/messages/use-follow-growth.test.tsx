@@ -38,7 +38,7 @@ describe("following a list that grows after it was drawn", () => {
   it.each(cases)("keeps the end in view after $what", ({ scrollEventBetween }) => {
     vi.stubGlobal("ResizeObserver", ResizeObserverProbe);
     const { el, box } = fakeScroller(1000, 400);
-    renderHook(() => useFollowGrowth({ current: el }, true));
+    renderHook(() => useFollowGrowth({ current: el }, true, { current: 0 }));
 
     box.scrollHeight = 1300; // a diagram drawn at the end
     if (scrollEventBetween) el.dispatchEvent(new Event("scroll"));
@@ -46,10 +46,23 @@ describe("following a list that grows after it was drawn", () => {
     expect(box.scrollTop).toBe(900);
   });
 
+  it("tells the height its resize callback last saw, which a scroll event told after a growth measures against", () => {
+    vi.stubGlobal("ResizeObserver", ResizeObserverProbe);
+    const { el, box } = fakeScroller(1000, 400);
+    const seen = { current: 0 };
+    renderHook(() => useFollowGrowth({ current: el }, true, seen));
+    expect(seen.current).toBe(1000);
+
+    box.scrollHeight = 1080; // the reply's bubble, drawn before the event of the last scroll to the end
+    expect(box.scrollTop + box.clientHeight).toBeGreaterThanOrEqual(seen.current);
+    resized();
+    expect(seen.current).toBe(1080);
+  });
+
   it("leaves a view the user scrolled up where it is", () => {
     vi.stubGlobal("ResizeObserver", ResizeObserverProbe);
     const { el, box } = fakeScroller(1000, 400);
-    renderHook(() => useFollowGrowth({ current: el }, true));
+    renderHook(() => useFollowGrowth({ current: el }, true, { current: 0 }));
 
     box.scrollTop = 200;
     el.dispatchEvent(new Event("scroll"));

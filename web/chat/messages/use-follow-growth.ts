@@ -7,8 +7,10 @@ const atEnd = (el: HTMLElement) => el.scrollTop + el.clientHeight >= el.scrollHe
 /**
  * When the view was at the end of the list and the user is following it, keeps it there as rows
  * grow after they were drawn (a diagram drawn well after the reply's last scroll to the bottom).
+ * `seenHeightRef` is given the list's height as the last resize callback saw it, for the page's own reading
+ * of scroll events.
  */
-export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, following: boolean): void {
+export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, following: boolean, seenHeightRef: RefObject<number>): void {
   const follow = useRef(following);
   useEffect(() => {
     follow.current = following;
@@ -21,14 +23,14 @@ export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, followi
     // A scroll event can come between a growth and its resize callback (the event of the last
     // scroll to the end, say), so the position is measured against the height the callback last
     // saw, not the grown one: otherwise that event would read the view as left behind.
-    let seenHeight = el.scrollHeight;
+    seenHeightRef.current = el.scrollHeight;
     let wasAtEnd = atEnd(el);
     const onScroll = () => {
-      wasAtEnd = el.scrollTop + el.clientHeight >= Math.min(seenHeight, el.scrollHeight) - END_SLACK_PX;
+      wasAtEnd = el.scrollTop + el.clientHeight >= Math.min(seenHeightRef.current, el.scrollHeight) - END_SLACK_PX;
     };
     const grown = new ResizeObserver(() => {
       if (wasAtEnd && follow.current && !atEnd(el)) el.scrollTop = el.scrollHeight;
-      seenHeight = el.scrollHeight;
+      seenHeightRef.current = el.scrollHeight;
       wasAtEnd = atEnd(el);
     });
     const watchRows = () => {
@@ -44,5 +46,5 @@ export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, followi
       rows.disconnect();
       grown.disconnect();
     };
-  }, [scroller]);
+  }, [scroller, seenHeightRef]);
 }

@@ -75,16 +75,16 @@ function answeringMode(): Mode | null {
   return local;
 }
 
-/**
- * Appends the user's text to the active session and hands it on; true when it was taken. Blank
- * text does nothing, nor does text for a local mode that cannot answer (the user is told).
- * A keyboard submit also drives the submitting flag and gives the focus back to the input.
- */
 /** True when the text is empty or only white space; told without copying a long pasted text. */
 export function isBlankText(text: string): boolean {
   return !/\S/.test(text);
 }
 
+/**
+ * Appends the user's text to the active session and hands it on; true when it was taken. Blank
+ * text does nothing, nor does text for a local mode that cannot answer (the user is told).
+ * A keyboard submit also drives the submitting flag and gives the focus back to the input.
+ */
 export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
   if (isBlankText(text)) return false;
   const mode = answeringMode();
