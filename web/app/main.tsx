@@ -24,6 +24,7 @@ import { endRefusedSignIn } from "../accounts/refused-sign-in";
 import { configureLogger } from "../shared/utils/logger";
 import { routeFromHash } from "./startup/hash-route";
 import { registerBuiltinModes } from "../modes/registry/mode-registry";
+import { provideLocalModes } from "../modes/registry/local-mode-source";
 import { buildCommandGroups } from "../modes/palette/command-groups";
 import { showDownloadReports } from "../shared/utils/download-report";
 import { holdRestart } from "../shared/utils/restart-page";
@@ -48,6 +49,8 @@ configureLogger();
 
 // 8. Built-in modes in the registry, then the palette's commands, whose labels read the locale.
 registerBuiltinModes();
+// Conversations that answered on the page get their handlers back from the registry by mode id.
+provideLocalModes();
 buildCommandGroups();
 
 // 9. The lazy pages are declared in pages.tsx.

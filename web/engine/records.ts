@@ -42,8 +42,11 @@ export interface Mode {
   avatar?: string;
   context?: SeedMessage[];
   AIModelSettings?: AIModelSettings;
-  onActivate?: () => void;
+  /** A mode may return a promise that settles once it has started. */
+  onActivate?: () => unknown;
   onNewMessage?: (args: { message: Message }) => unknown;
+  /** Stored with the session: the mode answers on the page, and its texts never go to the AI service. */
+  answersLocally?: boolean;
   contributes?: { commands: unknown[] };
   lang?: string;
   builtin?: boolean;

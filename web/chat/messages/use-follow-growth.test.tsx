@@ -46,6 +46,18 @@ describe("following a list that grows after it was drawn", () => {
     expect(box.scrollTop).toBe(900);
   });
 
+  it("tells the height its resize callback last saw, which a scroll event told after a growth measures against", () => {
+    vi.stubGlobal("ResizeObserver", ResizeObserverProbe);
+    const { el, box } = fakeScroller(1000, 400);
+    const { result } = renderHook(() => useFollowGrowth({ current: el }, true));
+    expect(result.current()).toBe(1000);
+
+    box.scrollHeight = 1080; // the reply's bubble, drawn before the event of the last scroll to the end
+    expect(box.scrollTop + box.clientHeight).toBeGreaterThanOrEqual(result.current());
+    resized();
+    expect(result.current()).toBe(1080);
+  });
+
   it("leaves a view the user scrolled up where it is", () => {
     vi.stubGlobal("ResizeObserver", ResizeObserverProbe);
     const { el, box } = fakeScroller(1000, 400);

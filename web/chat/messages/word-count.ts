@@ -4,5 +4,8 @@ import { hasCjk } from "../../shared/utils/text";
 export function wordCountText(content: unknown): string {
   if (typeof content !== "string") return "";
   if (hasCjk(content)) return `${content.length} 字`;
-  return `${content.split(" ").length} words`;
+  // The pieces between single spaces, counted without making them.
+  let pieces = 1;
+  for (let i = content.indexOf(" "); i >= 0; i = content.indexOf(" ", i + 1)) pieces++;
+  return `${pieces} words`;
 }

@@ -9,7 +9,7 @@ import { useConfigStore } from "../stores/config-store";
 import { deleteSession, useSessionStore } from "../session/session-store";
 import { ChatInputBar } from "./ChatInputBar";
 import { focusChatInput, USER_INPUT_ID } from "./focus";
-import { submitUserInput } from "./submit";
+import { isBlankText, submitUserInput } from "./submit";
 import { useSubmitKey } from "./use-submit-key";
 
 const CONTAINER_STYLE = {
@@ -76,6 +76,7 @@ export function ChatInput() {
         shiftKey: e.shiftKey,
         metaKey: e.metaKey,
         isComposing: e.nativeEvent.isComposing,
+        keyCode: e.nativeEvent.keyCode,
       })
     ) {
       e.preventDefault();
@@ -84,7 +85,7 @@ export function ChatInput() {
     }
   };
 
-  const canSend = text.trim() !== "";
+  const canSend = !isBlankText(text);
   return (
     <div style={CONTAINER_STYLE}>
       <Textarea

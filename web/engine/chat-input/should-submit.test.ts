@@ -35,4 +35,11 @@ describe("shouldSubmitKey", () => {
     expect(shouldSubmitKey(press(""), "Enter", true)).toBe(false);
     expect(shouldSubmitKey(press("ctrl"), "Ctrl + Enter", true)).toBe(false);
   });
+
+  it("never submits the Enter that confirms a composition after it ended, as WebKit sends it", () => {
+    const confirming = { ...press(""), keyCode: 229, isComposing: false };
+    expect(shouldSubmitKey(confirming, "Enter", false)).toBe(false);
+    expect(shouldSubmitKey({ ...press("ctrl"), keyCode: 229 }, "Ctrl + Enter", false)).toBe(false);
+    expect(shouldSubmitKey({ ...press(""), keyCode: 13 }, "Enter", false)).toBe(true);
+  });
 });

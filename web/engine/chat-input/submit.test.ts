@@ -1,12 +1,14 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import type { Mode, Session } from "../records";
-import { requestBotReply } from "../reply/request-bot-reply";
+import { requestBotReplyFor } from "../reply/request-bot-reply";
 import { useSessionStore } from "../session/session-store";
 import { putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { afterNextPaint } from "../../shared/utils/next-paint";
 import { submitUserInput } from "./submit";
 
-vi.mock("../reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
+vi.mock("../reply/request-bot-reply", () => ({ requestBotReplyFor: vi.fn() }));
+const asked = () => vi.mocked(requestBotReplyFor).mock.calls.length;
 
 const current = () => useSessionStore.getState().sessions[0];
 const submitting = () => atomStore.get(isSubmittingAtom);
@@ -14,13 +16,13 @@ const submitting = () => atomStore.get(isSubmittingAtom);
 // Replies that end when the test says so.
 function pendingReplies() {
   const ends: (() => void)[] = [];
-  vi.mocked(requestBotReply).mockImplementation(() => new Promise<void>((resolve) => ends.push(resolve)));
+  vi.mocked(requestBotReplyFor).mockImplementation(() => new Promise<void>((resolve) => ends.push(resolve)));
   return ends;
 }
 
 beforeEach(() => {
   resetSessionStore();
-  vi.mocked(requestBotReply).mockReset();
+  vi.mocked(requestBotReplyFor).mockReset();
   atomStore.set(isSubmittingAtom, false);
   atomStore.set(userInputAtom, "typed");
 });
@@ -31,7 +33,7 @@ describe("submitUserInput", () => {
     expect(submitUserInput("  \n ", true)).toBe(false);
     expect(current().messages).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("typed");
-    expect(requestBotReply).not.toHaveBeenCalled();
+    expect(requestBotReplyFor).not.toHaveBeenCalled();
   });
 
   it("hands the text to a mode that answers locally, not to the AI service", () => {
@@ -45,7 +47,7 @@ describe("submitUserInput", () => {
     const given = onNewMessage.mock.calls[0][0].message;
     expect(given).toMatchObject({ role: "user", content: "  spaced text" });
     expect(given.id).not.toBe(appended.id);
-    expect(requestBotReply).not.toHaveBeenCalled();
+    expect(requestBotReplyFor).not.toHaveBeenCalled();
     expect(submitting()).toBe(false);
     expect(atomStore.get(userInputAtom)).toBe("");
   });
@@ -55,7 +57,7 @@ describe("submitUserInput", () => {
     putSessions([session()]);
     submitUserInput("first", true);
     submitUserInput("second", true);
-    expect(requestBotReply).toHaveBeenCalledTimes(2);
+    await vi.waitFor(() => expect(asked()).toBe(2));
     expect(submitting()).toBe(true);
     ends[0]();
     await Promise.resolve();
@@ -65,20 +67,47 @@ describe("submitUserInput", () => {
     await vi.waitFor(() => expect(submitting()).toBe(false));
   });
 
-  it("leaves the submitting flag alone for the Send button", () => {
+  it("leaves the submitting flag alone for the Send button", async () => {
     pendingReplies();
     putSessions([session()]);
     submitUserInput("by button", false);
-    expect(requestBotReply).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(asked()).toBe(1));
     expect(submitting()).toBe(false);
     expect(atomStore.get(userInputAtom)).toBe("");
   });
 
-  it("gives a session without a mode the default mode before sending", () => {
-    vi.mocked(requestBotReply).mockResolvedValue();
+  it("gives a session without a mode the default mode before sending", async () => {
+    vi.mocked(requestBotReplyFor).mockResolvedValue();
     putSessions([{ ...session(), mode: undefined as unknown as Mode } as Session]);
     submitUserInput("hello", true);
     expect(current().mode?.id).toBe("Fastest AI");
-    expect(requestBotReply).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(asked()).toBe(1));
+  });
+
+  it("empties the input and shows the message first; the request and the write come after that frame", async () => {
+    const write = vi.spyOn(Storage.prototype, "setItem");
+    vi.mocked(requestBotReplyFor).mockResolvedValue();
+    putSessions([session()]);
+    write.mockClear();
+    submitUserInput("a long pasted text", true);
+    expect(atomStore.get(userInputAtom)).toBe("");
+    expect(current().messages.at(-1)).toMatchObject({ role: "user", content: "a long pasted text" });
+    expect(asked()).toBe(0);
+    expect(write.mock.calls.filter(([key]) => key === "chat-store")).toEqual([]);
+    await vi.waitFor(() => expect(asked()).toBe(1));
+    // The request is made of the session as it was sent, and the document holds the message by then.
+    expect(vi.mocked(requestBotReplyFor).mock.calls[0][0].messages.at(-1)?.content).toBe("a long pasted text");
+    expect(localStorage.getItem("chat-store")).toContain("a long pasted text");
+    write.mockRestore();
+  });
+
+  it("asks nothing for a conversation deleted before the request went", async () => {
+    putSessions([session()]);
+    submitUserInput("gone soon", false);
+    useSessionStore.setState({ sessions: [] });
+    // Queued after the submit's own wait for the frame, so it resolves after that one.
+    await afterNextPaint();
+    await Promise.resolve();
+    expect(asked()).toBe(0);
   });
 });

@@ -1,26 +1,57 @@
 import { logger } from "../../shared/utils/logger";
 import { isMobileScreen } from "../../shared/utils/screen";
+import { toast } from "../../shared/ui/toast";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
-import { newMessage, type Mode } from "../records";
-import { requestBotReply } from "../reply/request-bot-reply";
-import { appendMessage, defaultMode, getCurrentMode, setHasUserScrolled, setSessionMode } from "../session/session-store";
+import { afterNextPaint } from "../../shared/utils/next-paint";
+import { newMessage, type Mode, type Session } from "../records";
+import { requestBotReplyFor } from "../reply/request-bot-reply";
+import { coalesceWrites, flushPendingWrites } from "../stored/write-pace";
+import { displayName } from "../session/session-lifecycle";
+import { withLocalHandlers } from "../session/local-modes";
+import {
+  appendMessage,
+  defaultMode,
+  getCurrentMode,
+  getCurrentSession,
+  getSessionById,
+  patchCurrentMode,
+  setHasUserScrolled,
+  setSessionMode,
+} from "../session/session-store";
 import { focusChatInput } from "./focus";
 
 // Keyboard submits whose replies are still running; the Stop button shows while any is.
 let runningKeyboardReplies = 0;
+
+const LOCAL_NOTICE_MS = 8000;
+
+/** Said when a conversation that answers on this device cannot answer: its text stays in the input. */
+export function localModeUnavailableText(mode: Mode): string {
+  return `"${displayName(mode)}" answers on this device, and it cannot be started again here. Your text was not sent anywhere and stays in the input. Choose the tool or mode again from the command palette (Ctrl+K) to go on.`;
+}
 
 function replyEnded(): void {
   runningKeyboardReplies = Math.max(0, runningKeyboardReplies - 1);
   if (runningKeyboardReplies === 0) atomStore.set(isSubmittingAtom, false);
 }
 
-/** Gives the new text to the mode when it answers locally, else to the AI reply machinery. */
-function handOver(mode: Mode, text: string): Promise<unknown> | undefined {
+/**
+ * Gives the new text to the mode when it answers locally, at once (a text tool copies its answer
+ * inside the key press), else to the AI reply machinery once the message is on screen: the request
+ * and the document's write, whose cost grows with the text, come after the frame that shows it.
+ */
+function handOver(mode: Mode, text: string, sent: Session | null): Promise<unknown> | undefined {
   if (mode.onNewMessage) {
     mode.onNewMessage({ message: newMessage({ role: "user", content: text }) });
     return undefined;
   }
-  return requestBotReply();
+  if (!sent) return undefined;
+  return afterNextPaint().then(() => {
+    flushPendingWrites();
+    // A conversation deleted in the meantime asks nothing (its undo brings back the question).
+    if (!getSessionById(sent.id)) return undefined;
+    return requestBotReplyFor(sent);
+  });
 }
 
 function activeModeOrDefault(): Mode {
@@ -31,22 +62,53 @@ function activeModeOrDefault(): Mode {
 }
 
 /**
- * Appends the user's text to the active session and hands it on. Blank text does nothing.
+ * The mode that answers the text: a mode that answers on the page gets back the handlers a reload
+ * took from it. Null when it answers on the page but they cannot be had: then nothing may go out.
+ */
+function answeringMode(): Mode | null {
+  const mode = activeModeOrDefault();
+  const local = withLocalHandlers(mode);
+  if (local && local !== mode) {
+    const { onActivate, onNewMessage } = local;
+    patchCurrentMode({ onActivate, onNewMessage, answersLocally: true });
+  }
+  return local;
+}
+
+/** True when the text is empty or only white space; told without copying a long pasted text. */
+export function isBlankText(text: string): boolean {
+  return !/\S/.test(text);
+}
+
+/**
+ * Appends the user's text to the active session and hands it on; true when it was taken. Blank
+ * text does nothing, nor does text for a local mode that cannot answer (the user is told).
  * A keyboard submit also drives the submitting flag and gives the focus back to the input.
  */
 export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
-  if (text.trim() === "") return false;
+  if (isBlankText(text)) return false;
+  const mode = answeringMode();
+  if (!mode) {
+    const current = getCurrentMode();
+    if (current) toast(localModeUnavailableText(current), undefined, LOCAL_NOTICE_MS);
+    return false;
+  }
   if (fromKeyboard) logger.debug("userInput: ", text);
   // Cleared before the message is appended, so the list follows it into view at once.
   setHasUserScrolled(false);
-  appendMessage(newMessage({ role: "user", content: text }));
+  const message = newMessage({ role: "user", content: text });
+  // Its write waits for the frame that shows it, as the request does (written right after).
+  if (mode.onNewMessage) appendMessage(message);
+  else coalesceWrites(() => appendMessage(message));
+  // The session as the request is to see it: with the user's message as its last.
+  const sent = getCurrentSession();
   if (fromKeyboard) {
     runningKeyboardReplies += 1;
     atomStore.set(isSubmittingAtom, true);
   }
   let reply: Promise<unknown> | undefined;
   try {
-    reply = handOver(activeModeOrDefault(), text);
+    reply = handOver(mode, text, sent);
   } finally {
     atomStore.set(userInputAtom, "");
     if (fromKeyboard) {

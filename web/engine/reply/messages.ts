@@ -13,6 +13,17 @@ export function isSendableMessage(message: Message | null | undefined): boolean 
   return message.mode !== REFERENCE_TAG && message.mode !== REFERENCE_VIEW_TAG;
 }
 
+/** Messages the recent window holds when its mode sets no count. */
+export const DEFAULT_HISTORY_COUNT = 1;
+
+/**
+ * How many of the newest messages the recent window reaches: the mode's count, at least one, as
+ * the user's newest message always goes. The summaries take what lies before them.
+ */
+export function windowCount(session: Pick<Session, "mode">): number {
+  return Math.max(session.mode?.AIModelSettings?.historyMessageCount ?? DEFAULT_HISTORY_COUNT, 1);
+}
+
 export function memoryPromptFor(session: Pick<Session, "memory">): Message {
   return newMessage({
     role: "system",

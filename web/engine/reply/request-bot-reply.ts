@@ -1,23 +1,24 @@
 // Answers the user's latest message: captures reference text, or sends the request and fills an
 // assistant placeholder with the streamed reply, at most every 500 ms, by session and message id.
 import { logger } from "../../shared/utils/logger";
-import { newMessage, REFERENCE_TAG, type Message } from "../records";
+import { newMessage, REFERENCE_TAG, type Message, type Session } from "../records";
 import { Locale } from "../../shared/locales/locale";
 import { SignInEndedError } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { coalesceWrites } from "../stored/write-pace";
 import {
-  appendMessage,
+  appendMessageTo,
   getCurrentSession,
   getSessionById,
   scrollToBottom,
   StreamingControllers,
-  updateCurrentSession,
   updateMessageById,
+  updateSessionById,
   useSessionStore,
 } from "../session/session-store";
 import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
-import { getMessagesWithMemory } from "./request-window";
+import { requestMessagesFor, summarisesBeside } from "./request-window";
+import { startSummary } from "./summarize";
 
 export const UPDATE_INTERVAL_MS = 500;
 export const REFERENCES_ADDED_TEXT = "References added 👍";
@@ -36,25 +37,35 @@ function findMessage(sessionId: string, messageId: string): Message | undefined 
 export function requestBotReply(): Promise<void> {
   const session = getCurrentSession();
   if (!session) return Promise.resolve();
+  return requestBotReplyFor(session);
+}
+
+/**
+ * Answers the newest message of the session as this snapshot holds it (the user's message is its
+ * last). Everything it writes goes to that session by id, whichever session is active meanwhile.
+ */
+export function requestBotReplyFor(session: Session): Promise<void> {
   const messages = session.messages;
+  const sessionId = session.id;
 
   if (messages.length >= 2 && messages[messages.length - 2].mode === REFERENCE_TAG) {
     const references = messages[messages.length - 1].content;
-    updateCurrentSession((s) => {
+    updateSessionById(sessionId, (s) => {
       s.references = references;
       s.messages.push(newMessage({ role: "assistant", content: REFERENCES_ADDED_TEXT }));
     });
-    scrollToBottom();
+    if (isActive(sessionId)) scrollToBottom();
     return Promise.resolve();
   }
 
-  const requestMessages = getMessagesWithMemory();
+  // One snapshot of the session is what the request, and the summary beside it, are made of.
+  const requestMessages = requestMessagesFor(session);
+  if (summarisesBeside(session)) startSummary(session);
   logger.debug("[Chat] requestMessages", { count: requestMessages.length, roles: requestMessages.map((m) => m.role) });
   const placeholder = newMessage({ role: "assistant", content: PLACEHOLDER_TEXT });
   // The placeholder and the streamed pieces are intermediate states: their writes are coalesced,
   // and the reply's end (finish, failure, stop) is written at once.
-  coalesceWrites(() => appendMessage(placeholder));
-  const sessionId = session.id;
+  coalesceWrites(() => appendMessageTo(sessionId, placeholder));
   const messageId = placeholder.id;
   logger.debug("[Chat] Processing message with mode:", session.mode?.id ?? "undefined");
 

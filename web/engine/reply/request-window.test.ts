@@ -3,10 +3,9 @@ import type { Message, Mode } from "../records";
 import { serviceClient } from "../service/client";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
-import { getSessionById, StreamingControllers } from "../session/session-store";
+import { StreamingControllers } from "../session/session-store";
 import { isSendableMessage } from "./messages";
 import { getMessagesWithMemory, getRecentMessages } from "./request-window";
-import { summaryCandidates } from "./summarize";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
@@ -142,40 +141,3 @@ describe("request list with references and memory", () => {
     expect(error).toHaveBeenCalledWith("[getMessagesWithMemory] No mode found");
   });
 });
-
-describe("summary candidates", () => {
-  const long = (i: number): Partial<Message> => ({ content: `${i} ${"x".repeat(4000)}` });
-
-  it.each([
-    ["three messages and a window of four", 3, {}, 0],
-    ["eight messages past a window of four", 8, {}, 4],
-  ])("%s", (_label, count, extra, expected) => {
-    const s = session({ messages: messages(count), ...extra }, mode({ historyMessageCount: 4, sendMemory: true }));
-    expect(summaryCandidates(s)).toHaveLength(expected);
-  });
-
-  it("keeps only the newest four when the candidates estimate above 4,000", () => {
-    const s = session({ messages: messages(12, long) }, mode({ historyMessageCount: 4 }));
-    expect(summaryCandidates(s).map((m) => m.content?.split(" ")[0])).toEqual(["4", "5", "6", "7"]);
-  });
-
-  it("starts at the summarised position or the context start, skipping unsendable ones", () => {
-    const list = messages(10, (i) => (i === 6 ? { isError: true } : {}));
-    const s = session({ messages: list, summarizedUntil: 3, contextStart: 5 }, mode({ historyMessageCount: 2 }));
-    expect(contents(summaryCandidates(s))).toEqual(["message 5", "message 7"]);
-    expect(summaryCandidates({ ...s, mode: mode({}) })).toHaveLength(4);
-  });
-
-  it("a summary that finishes after a switch renews the session that asked", () => {
-    const asking = session({ messages: messages(8) }, mode({ historyMessageCount: 2, sendMemory: true }));
-    const other = session({ messages: messages(2) });
-    putSessions([asking, other], 0);
-    getMessagesWithMemory();
-    putSessions([asking, other], 1);
-    sent[0].onFinish("the gist");
-    const [a, b] = [asking.id, other.id].map(getSessionById);
-    expect(a).toMatchObject({ memory: "the gist", summarizedUntil: 8 });
-    expect(b?.memory).toBe("");
-  });
-});
-

@@ -1,12 +1,13 @@
 // What a request carries: seed messages, references, memory and the recent window, which walks
-// back from the newest message within a message count and a token budget.
+// back from the newest message within a message count and a token budget. Built from one
+// snapshot of the session, passed along.
 import { logger } from "../../shared/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
 import { getCurrentSession, useSessionStore } from "../session/session-store";
-import { isSendableMessage, memoryPromptFor } from "./messages";
-import { summarizeSession } from "./summarize";
+import { DEFAULT_HISTORY_COUNT, isSendableMessage, memoryPromptFor } from "./messages";
+import { startSummary } from "./summarize";
 
-export const DEFAULT_HISTORY_COUNT = 1;
+export { DEFAULT_HISTORY_COUNT };
 export const DEFAULT_MAX_TOKENS = 2000;
 
 export type RequestMessage = SeedMessage;
@@ -58,10 +59,13 @@ export function getRecentMessages(): Message[] {
   return recentWindow(session);
 }
 
-export function getMessagesWithMemory(): RequestMessage[] {
-  const session = getCurrentSession();
-  const mode = session?.mode;
-  if (!session || !mode) {
+/**
+ * The request list of the session as it is in this snapshot: seeds, references, memory, the
+ * recent window, and the memory recap when the mode sends memory. Starts nothing.
+ */
+export function requestMessagesFor(session: Session): RequestMessage[] {
+  const mode = session.mode;
+  if (!mode) {
     console.error("[getMessagesWithMemory] No mode found");
     return [];
   }
@@ -70,12 +74,24 @@ export function getMessagesWithMemory(): RequestMessage[] {
     list.push(newMessage({ role: "user", content: session.references, mode: REFERENCE_TAG }));
   }
   if (session.memory) list.push(newMessage({ role: "system", content: session.memory }));
-  list.push(...getRecentMessages());
-  if (mode.AIModelSettings?.sendMemory) {
-    summarizeSession();
-    if (session.memory) {
-      list.push(memoryPromptFor(session));
-    }
+  list.push(...recentWindow(session));
+  if (mode.AIModelSettings?.sendMemory && session.memory) list.push(memoryPromptFor(session));
+  return list;
+}
+
+/** True when a request of the session renews its memory beside it. */
+export function summarisesBeside(session: Session): boolean {
+  return Boolean(session.mode?.AIModelSettings?.sendMemory);
+}
+
+/** The request list of the active session; starts the summary step when its mode sends memory. */
+export function getMessagesWithMemory(): RequestMessage[] {
+  const session = getCurrentSession();
+  if (!session?.mode) {
+    console.error("[getMessagesWithMemory] No mode found");
+    return [];
   }
+  const list = requestMessagesFor(session);
+  if (summarisesBeside(session)) startSummary(session);
   return list;
 }

@@ -9,8 +9,9 @@ import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../stored/storage-health";
 import { mergeModeSettings } from "./mode-settings";
 import { awaitingUndo } from "./awaiting-undo";
-import { getCurrentMode } from "./session-reads";
-import { setMessages } from "./session-writes";
+import { markedIfLocal, resumeLocalWork, withLocalHandlers } from "./local-modes";
+import { getCurrentSession } from "./session-reads";
+import { getSessionById, setMessages, updateSessionById } from "./session-writes";
 import { DELETE_UNDO_MS, defaultMode, NEW_SESSION_GUARD_MS, useSessionStore, type SessionState } from "./session-state";
 
 const state = () => useSessionStore.getState();
@@ -82,7 +83,9 @@ export function promptsHiddenOnActivation(sessionId: string | undefined): Partia
   };
 }
 
-export function activateMode(mode: Mode): void {
+// Activation without the reset's bookkeeping; returns what the mode's own start returned.
+function startMode(given: Mode): unknown {
+  const mode = markedIfLocal(given);
   logger.debug("activate mode: ", mode.id);
   const name = displayName(mode);
   const { sessions, activeSessionIndex } = state();
@@ -97,22 +100,75 @@ export function activateMode(mode: Mode): void {
   }
   useSessionStore.setState({ sessions: list, ...promptsHiddenOnActivation(session?.id) });
   focusChatInput();
-  if (!session) return;
-  if (mode.onActivate) {
-    mode.onActivate();
-    return;
-  }
-  if (!mode.context) return;
+  if (!session) return undefined;
+  if (mode.onActivate) return mode.onActivate();
+  // A mode without seed messages keeps the conversation; an empty list seeds nothing.
+  if (!mode.context?.length) return undefined;
   const seeds = mode.context.map((entry) => newMessage(entry));
   setMessages(seeds);
   focusChatInput();
+  return undefined;
 }
 
+export function activateMode(mode: Mode): void {
+  startMode(mode);
+}
+
+/**
+ * Activates the session's mode again. A mode that seeds its conversation replaces it, and the
+ * replaced conversation can be had back for as long as a deleted one can; a mode that seeds
+ * nothing keeps it.
+ */
 export function resetSession(): void {
-  const mode = getCurrentMode();
-  if (!mode) return;
+  const before = getCurrentSession();
+  const current = before?.mode;
+  if (!before || !current) return;
+  // A mode whose handlers a reload took gets them back first, so it starts as it did.
+  const mode = withLocalHandlers(current) ?? current;
   logger.debug("reset session to : ", mode.id);
-  activateMode({ ...mode });
+  const started = startMode({ ...mode });
+  void Promise.resolve(started).then(() => {
+    const after = getSessionById(before.id);
+    if (!after || after.messages === before.messages || before.messages.length === 0) return;
+    toast(Locale.Memory.Reset, { text: Locale.Home.Revert, onClick: () => revertReset(before, after) }, DELETE_UNDO_MS);
+  });
+}
+
+// Undo of a reset: the conversation as it was before. When the user has written in the restarted
+// one meanwhile, that stays too, and the old conversation comes back beside it.
+function revertReset(before: Session, after: Session): void {
+  const now = getSessionById(before.id);
+  if (!now) return;
+  const resetIds = new Set(after.messages.map((m) => m.id));
+  const writtenSince = now.messages.some((m) => m.role === "user" && !resetIds.has(m.id));
+  if (writtenSince) {
+    const { sessions } = state();
+    const at = sessions.findIndex((s) => s.id === before.id);
+    const list = sessions.slice();
+    const insertAt = at < 0 ? list.length : at;
+    list.splice(insertAt, 0, { ...before, id: newId() });
+    useSessionStore.setState({ sessions: list, activeSessionIndex: insertAt });
+  } else {
+    updateSessionById(before.id, (s) => {
+      Object.assign(s, {
+        messages: before.messages,
+        memory: before.memory,
+        summarizedUntil: before.summarizedUntil,
+        references: before.references,
+        mode: before.mode,
+        topic: before.topic,
+        status: before.status,
+        store: before.store,
+      });
+      if (before.contextStart === undefined) delete s.contextStart;
+      else s.contextStart = before.contextStart;
+    });
+  }
+  const restored = getSessionById(writtenSince ? state().sessions[state().activeSessionIndex].id : before.id);
+  if (!restored) return;
+  // A question the restarted conversation asked belongs to it; the restored one asks its own again.
+  useSessionStore.setState(promptsHiddenOnActivation(before.id));
+  resumeLocalWork(restored);
 }
 
 export function selectSession(index: number): void {

@@ -130,4 +130,31 @@ function stopRepliesLeftRunning(): void {
 }
 stopRepliesLeftRunning();
 
+/** The session with its context start and memory bound brought within its message list. */
+export function withBoundsInList(session: Session): Session {
+  const length = session.messages.length;
+  const start = session.contextStart;
+  const until = session.summarizedUntil ?? 0;
+  const startFits = start === undefined || (start >= 0 && start <= length);
+  const untilFits = until >= 0 && until <= length;
+  if (startFits && untilFits) return session;
+  const fitted = { ...session };
+  if (!startFits) fitted.contextStart = Math.min(Math.max(start ?? 0, 0), length);
+  if (!untilFits) {
+    // A bound past the end comes from a conversation that was replaced: its memory is not this one's.
+    fitted.summarizedUntil = Math.min(Math.max(until, 0), length);
+    if (until > length) fitted.memory = "";
+  }
+  return fitted;
+}
+
+// Documents written before these bounds followed the list can point past its end, and a context
+// start there keeps every new message out of the requests.
+function fitBoundsToLists(): void {
+  const { sessions } = state();
+  const fitted = sessions.map(withBoundsInList);
+  if (fitted.some((s, i) => s !== sessions[i])) useSessionStore.setState({ sessions: fitted });
+}
+fitBoundsToLists();
+
 export type SessionMutator = (draft: Draft<Session>) => void;

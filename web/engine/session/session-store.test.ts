@@ -3,6 +3,7 @@ import { toast } from "../../shared/ui/toast";
 import { useConfigStore } from "../stores/config-store";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
 import { newMessage } from "../records";
+import { requestMessagesFor } from "../reply/request-window";
 import {
   activateMode,
   appendMessage,
@@ -12,8 +13,10 @@ import {
   getCurrentSession,
   initFirstSession,
   newSession,
+  resetSession,
   selectSession,
   setContextStart,
+  setMessages,
   StreamingControllers,
   updateMessage,
   updateMessageById,
@@ -247,6 +250,104 @@ describe("newSession and activation", () => {
   });
 });
 
+describe("conversations replaced, reset and cleared", () => {
+  const seed = { id: "can-0", role: "user" as const, content: "act as a coder" };
+  const coder = { id: "Expert coder", context: [seed], AIModelSettings: { historyMessageCount: 4, sendMemory: true } };
+  const ask = (content: string) => appendMessage(newMessage({ role: "user", content }));
+  const answer = (content: string) => appendMessage(newMessage({ role: "assistant", content }));
+  const clearContext = () => {
+    setContextStart(getCurrentSession()!.messages.length);
+    answer("Context Cleared");
+  };
+
+  function talkedAndCleared() {
+    putSessions([session({ memory: "old talk", summarizedUntil: 0 })]);
+    activateMode(coder);
+    ask("first question");
+    answer("first answer");
+    ask("second question");
+    answer("second answer");
+    clearContext();
+    updateSessionById(getCurrentSession()!.id, (s) => void (s.memory = "summary of the cleared talk"));
+  }
+
+  it.each<[string, () => void]>([
+    ["reset", () => resetSession()],
+    ["activation of a seeding mode", () => activateMode({ ...coder })],
+  ])("after a cleared context and a %s, the next request carries the user's new question", (_label, restart) => {
+    talkedAndCleared();
+    restart();
+    const restarted = getCurrentSession()!;
+    expect(restarted.messages.map((m) => m.content)).toEqual(["act as a coder"]);
+    expect(restarted.contextStart).toBeUndefined();
+    expect(restarted).toMatchObject({ memory: "", summarizedUntil: 0 });
+    ask("third question after reset");
+    const sent = requestMessagesFor(getCurrentSession()!);
+    expect(sent.at(-1)).toMatchObject({ role: "user", content: "third question after reset" });
+  });
+
+  it("clearing the context drops the memory of what came before it", () => {
+    putSessions([session({ messages: messages(6), memory: "the gist", summarizedUntil: 2 })]);
+    setContextStart(6);
+    expect(getCurrentSession()).toMatchObject({ contextStart: 6, summarizedUntil: 6, memory: "" });
+    setContextStart(99);
+    expect(getCurrentSession()!.contextStart).toBe(6);
+  });
+
+  it("a list that keeps the messages the memory covers keeps the memory", () => {
+    const list = messages(6);
+    putSessions([session({ messages: list, memory: "the gist", summarizedUntil: 4, contextStart: 2 })]);
+    setMessages([...list, newMessage({ role: "assistant", isError: true, content: "sign in" })]);
+    expect(getCurrentSession()).toMatchObject({ memory: "the gist", summarizedUntil: 4, contextStart: 2 });
+    setMessages(list.slice(0, 3));
+    expect(getCurrentSession()).toMatchObject({ memory: "", summarizedUntil: 0, contextStart: 2 });
+    setMessages(list.slice(0, 1));
+    expect(getCurrentSession()!.contextStart).toBeUndefined();
+  });
+
+  it.each([
+    ["an empty seed list", { id: "user mode", name: "Mine", context: [] }],
+    ["no seeds at all", { id: "plain" }],
+  ])("reset keeps the conversation of a mode with %s, and offers no undo", async (_label, mode) => {
+    putSessions([session({ messages: messages(5) }, mode)]);
+    const before = getCurrentSession()!.messages;
+    resetSession();
+    await Promise.resolve();
+    expect(getCurrentSession()!.messages).toBe(before);
+    expect(toast).not.toHaveBeenCalled();
+  });
+
+  it("reset of a seeding mode replaces the conversation and its undo brings it back whole", async () => {
+    talkedAndCleared();
+    const before = getCurrentSession()!;
+    resetSession();
+    await Promise.resolve();
+    const [text, action, duration] = vi.mocked(toast).mock.calls[0];
+    expect([text, action?.text, duration]).toEqual(["Reset Session", "Revert", 5000]);
+    action!.onClick();
+    expect(getCurrentSession()).toMatchObject({
+      messages: before.messages,
+      memory: before.memory,
+      summarizedUntil: before.summarizedUntil,
+      contextStart: before.contextStart,
+    });
+    expect(useSessionStore.getState().sessions).toHaveLength(1);
+  });
+
+  it("undo of a reset after the user wrote in the restarted conversation keeps both", async () => {
+    talkedAndCleared();
+    const before = getCurrentSession()!;
+    resetSession();
+    await Promise.resolve();
+    ask("a question after the reset");
+    vi.mocked(toast).mock.calls[0][1]!.onClick();
+    const [old, restarted] = useSessionStore.getState().sessions;
+    expect(old.messages.map((m) => m.content)).toEqual(before.messages.map((m) => m.content));
+    expect(restarted.messages.map((m) => m.content)).toEqual(["act as a coder", "a question after the reset"]);
+    expect(getCurrentSession()!.messages.map((m) => m.content)).toEqual(before.messages.map((m) => m.content));
+  });
+});
+
 describe("changes to sessions", () => {
   it("shares every untouched object and replaces only what changed", () => {
     const a = session({ messages: messages(3) });
@@ -279,12 +380,6 @@ describe("changes to sessions", () => {
     expect(updateMessageById("gone", a.messages[1].id, { content: "x" })).toBe(false);
     expect(updateMessageById(a.id, "gone", { content: "x" })).toBe(false);
     expect(updateSessionById("gone", (s) => void (s.memory = "x"))).toBe(false);
-  });
-
-  it("setContextStart moves the start of the request window", () => {
-    putSessions([session({ messages: messages(7) })]);
-    setContextStart(7);
-    expect(getCurrentSession()!.contextStart).toBe(7);
   });
 
   it("operations on the active session do nothing without one", () => {

@@ -2,6 +2,7 @@
 import { produce, type Draft } from "immer";
 import type { Message, Mode, Session } from "../records";
 import { awaitingUndo } from "./awaiting-undo";
+import { markedIfLocal } from "./local-modes";
 import { CHAT_SCROLL_ID, useSessionStore, type SessionMutator } from "./session-state";
 
 const state = () => useSessionStore.getState();
@@ -74,10 +75,27 @@ export function updateCurrentSession(mutator: SessionMutator): void {
   replaceAt(state().activeSessionIndex, mutator);
 }
 
+/**
+ * Gives the session a new message list and keeps what points into the list true to it: the
+ * context start and the memory's bound stay only while they lie within the messages the old and
+ * new lists share from the start. A memory that covered messages now gone goes with them, so a restarted
+ * conversation never carries the old one's summary or its cleared context.
+ */
+export function replaceMessagesIn(session: Draft<Session>, messages: Message[]): void {
+  const old = session.messages;
+  let shared = 0;
+  while (shared < old.length && shared < messages.length && old[shared].id === messages[shared].id) shared++;
+  session.messages = messages as Draft<Message>[];
+  if ((session.summarizedUntil ?? 0) > shared) {
+    session.memory = "";
+    session.summarizedUntil = 0;
+  }
+  // A clearing whose point is gone no longer applies: the list starts a context of its own.
+  if (session.contextStart !== undefined && session.contextStart > shared) delete session.contextStart;
+}
+
 export function setMessages(messages: Message[]): void {
-  updateCurrentSession((s) => {
-    s.messages = messages;
-  });
+  updateCurrentSession((s) => replaceMessagesIn(s, messages));
 }
 
 export function appendMessage(message: Message): void {
@@ -90,6 +108,18 @@ export function appendMessage(message: Message): void {
   scrollToBottom();
 }
 
+/** Appends the message to the session with that id, wherever it is; false when it is gone. */
+export function appendMessageTo(sessionId: string, message: Message): boolean {
+  const { sessions } = state();
+  const index = sessions.findIndex((s) => s.id === sessionId);
+  if (index < 0) return updateSessionById(sessionId, (s) => void s.messages.push(message));
+  const next = sessions.slice();
+  next[index] = { ...sessions[index], messages: [...sessions[index].messages, message] };
+  useSessionStore.setState({ sessions: next });
+  if (index === state().activeSessionIndex) scrollToBottom();
+  return true;
+}
+
 export function updateMessage({ index, update }: { index: number; update: Partial<Message> }): void {
   const { sessions, activeSessionIndex } = state();
   const session = sessions[activeSessionIndex];
@@ -98,8 +128,9 @@ export function updateMessage({ index, update }: { index: number; update: Partia
 }
 
 export function setSessionMode(mode: Mode): void {
+  const held = markedIfLocal(mode);
   updateCurrentSession((s) => {
-    s.mode = mode;
+    s.mode = held;
   });
 }
 
@@ -117,9 +148,16 @@ export function patchSessionBag(mutator: (bag: Record<string, unknown>) => void)
   });
 }
 
+/**
+ * Starts the request window at message n. What came before is cleared from the context, the
+ * memory of it included: the memory's bound moves to the new start.
+ */
 export function setContextStart(n: number): void {
   updateCurrentSession((s) => {
-    s.contextStart = n;
+    const start = Math.min(Math.max(Number.isInteger(n) ? n : 0, 0), s.messages.length);
+    s.contextStart = start;
+    s.memory = "";
+    s.summarizedUntil = start;
   });
 }
 

@@ -24,10 +24,22 @@ export interface Game {
   rounds: GameRound[];
 }
 
+/** The question the game waits on, kept with it so that a reloaded page can ask it again. */
+export type PendingStep =
+  | { step: "menu" }
+  | { step: "round-result" }
+  | { step: "win-amount" }
+  | { step: "extra-or-conclude" }
+  | { step: "extra-who" }
+  | { step: "extra-amount"; player: number }
+  | { step: "player-out" }
+  | { step: "player-in"; bench: string[] };
+
 export interface GameState {
   allPlayers: Player[];
   setup: Game;
   currentGame?: Game;
+  pending?: PendingStep;
 }
 
 export const GAME_KEY = "game";

@@ -4,6 +4,7 @@ import type { Draft } from "immer";
 import { newMessage, type Role, type StatusItem } from "../../engine/records";
 import {
   getSessionById,
+  replaceMessagesIn,
   scrollToBottom,
   updateSessionById,
   useSessionStore,
@@ -46,7 +47,7 @@ function isActive(sessionId: string): boolean {
 export function postMessage(sessionId: string, role: Role, content: string, replace = false): void {
   updateSessionById(sessionId, (s) => {
     const message = newMessage({ role, content });
-    if (replace) s.messages = [message];
+    if (replace) replaceMessagesIn(s, [message]);
     else s.messages.push(message);
   });
   if (isActive(sessionId)) scrollToBottom();

@@ -1,7 +1,8 @@
 import { toast } from "../../shared/ui/toast";
 import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
-import type { Mode } from "../../engine/records";
+import type { Mode, Session } from "../../engine/records";
 import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
+import { GAME_KEY, type GameState } from "./game-records";
 import type { WinKind } from "./score-keeping";
 
 export const ZERO_SUM_MODE_ID = "零和计分（麻将，扑克等）Zero-sum Points";
@@ -18,7 +19,28 @@ export function gameStarted(): Promise<void> {
 /** While a game runs, a submitted text stays as the user's message and nothing answers it. */
 const ignoreMessages = () => {};
 
+const games = new Map<string, { kind: WinKind; winQuestion: string }>();
+
+/**
+ * Takes up the game of a session in a score-keeping mode where it stood: the question it waited
+ * on is asked again (after a reload, say, which took the prompt's handlers).
+ */
+export function resumeGame(session: Session): void {
+  const game = session.mode ? games.get(session.mode.id) : undefined;
+  const state = session.store?.[GAME_KEY] as GameState | undefined;
+  if (!game || !state?.currentGame) return;
+  const modeId = session.mode.id;
+  lastStart = loadGame().then(
+    ({ ScoreKeeping }) => new ScoreKeeping(session.id, modeId, game.kind, game.winQuestion).resume(),
+    (error: unknown) => {
+      console.error("[Modes] Score keeping failed to load:", error);
+      toast(CHUNK_FAILED_NOTICE);
+    },
+  );
+}
+
 function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode {
+  games.set(id, { kind, winQuestion });
   return {
     id,
     // The game is bound to the session the mode is activated in, so it may start once its code

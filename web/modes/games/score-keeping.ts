@@ -4,7 +4,7 @@ import { clockTime12h } from "../../shared/utils/text";
 import { deepClone, newId, type Message, type OptionChoice } from "../../engine/records";
 import { updateSessionById } from "../../engine/session/session-store";
 import { defaultPlayers, freshSetup } from "./default-players";
-import type { Player } from "./game-records";
+import type { PendingStep, Player } from "./game-records";
 import {
   postMessage,
   readGameState,
@@ -31,7 +31,9 @@ export class ScoreKeeping {
     return readGameState(this.sessionId)?.currentGame;
   }
 
-  private ask(prompt: string | undefined, options: OptionChoice[], onChoice: (index: number) => void): void {
+  // Every question is noted as the one the game waits on before it is shown.
+  private ask(pending: PendingStep, prompt: string | undefined, options: OptionChoice[], onChoice: (index: number) => void): void {
+    this.note(pending);
     askOption({
       sessionId: this.sessionId,
       prompt,
@@ -40,8 +42,40 @@ export class ScoreKeeping {
     });
   }
 
-  private askAmount(prompt: string, onNumber: (n: number) => void): void {
+  private askAmount(pending: PendingStep, prompt: string, onNumber: (n: number) => void): void {
+    this.note(pending);
     askNumber({ sessionId: this.sessionId, prompt, onConfirmNumber: onNumber });
+  }
+
+  private note(pending: PendingStep): void {
+    updateGameState(this.sessionId, (state) => {
+      state.pending = pending;
+    });
+  }
+
+  /** Asks again the question the game waited on when the page was left, or the main menu. */
+  resume(): void {
+    const state = readGameState(this.sessionId);
+    if (!state?.currentGame) return;
+    const pending = state.pending ?? { step: "menu" };
+    switch (pending.step) {
+      case "round-result":
+        return this.askRoundResult();
+      case "win-amount":
+        return this.askWinAmount();
+      case "extra-or-conclude":
+        return this.askExtraOrConclude();
+      case "extra-who":
+        return this.askExtraPoints();
+      case "extra-amount":
+        return this.askExtraAmount(pending.player);
+      case "player-out":
+        return this.changePlayers();
+      case "player-in":
+        return this.askIncoming(state.allPlayers.filter((p) => pending.bench.includes(p.id)));
+      default:
+        return this.showGameMenu();
+    }
   }
 
   private setNewMessageHandler(handler: (args: { message: Message }) => void): void {
@@ -67,7 +101,7 @@ export class ScoreKeeping {
   showGameMenu(): void {
     const n = this.game()?.rounds.length ?? 0;
     const first = n > 1 ? { id: "newGame", display: "开始新游戏" } : { id: "changePlayers", display: "换人" };
-    this.ask(undefined, [first, { id: "askRoundResults", display: `第${n + 1}轮计分`, emphasize: true }], (i) => {
+    this.ask({ step: "menu" }, undefined, [first, { id: "askRoundResults", display: `第${n + 1}轮计分`, emphasize: true }], (i) => {
       if (i === 1) this.askRoundResults();
       else if (first.id === "newGame") this.newGame();
       else this.changePlayers();
@@ -81,8 +115,14 @@ export class ScoreKeeping {
     updateCurrentGame(this.sessionId, (g) => {
       g.rounds.push({ players, winnerIndex: -1, winBy: 0, extraPoints: {} });
     });
+    this.askRoundResult();
+  }
+
+  private askRoundResult(): void {
+    const players = this.game()?.rounds.at(-1)?.players;
+    if (!players) return;
     const options = [{ id: "no-winner", display: "没人赢" }, ...players.map((p) => ({ id: p.id, display: p.name }))];
-    this.ask("选结果", options, (i) => {
+    this.ask({ step: "round-result" }, "选结果", options, (i) => {
       if (i === 0) {
         this.concludeRound();
         return;
@@ -91,8 +131,15 @@ export class ScoreKeeping {
         r.winnerIndex = i - 1;
       });
       hideOptionPrompt();
-      this.askAmount(`${players[i - 1].name}${this.winQuestion}`, (x) => this.win(x));
+      this.askWinAmount();
     });
+  }
+
+  private askWinAmount(): void {
+    const round = this.game()?.rounds.at(-1);
+    const winner = round?.players[round.winnerIndex];
+    if (!winner) return;
+    this.askAmount({ step: "win-amount" }, `${winner.name}${this.winQuestion}`, (x) => this.win(x));
   }
 
   win(x: number): void {
@@ -111,22 +158,26 @@ export class ScoreKeeping {
       { id: "other-calc", display: "计算其他分数" },
       { id: "conclude-round", display: "本轮计分完毕", emphasize: true },
     ];
-    this.ask(undefined, options, (i) => (i === 1 ? this.concludeRound() : this.askExtraPoints()));
+    this.ask({ step: "extra-or-conclude" }, undefined, options, (i) => (i === 1 ? this.concludeRound() : this.askExtraPoints()));
   }
 
   askExtraPoints(): void {
     const round = this.game()?.rounds.at(-1);
     if (!round) return;
-    this.ask("谁要额外算分？", round.players.map((p) => ({ id: p.id, display: p.name })), (k) => {
-      this.askAmount("额外输几分？", (m) => {
-        updateLastRound(this.sessionId, (r) => {
-          // A player chosen twice loses both amounts, and the round line names their sum.
-          r.extraPoints[k] = (r.extraPoints[k] ?? 0) + m;
-          r.players[r.winnerIndex].points += m;
-          r.players[k].points -= m;
-        });
-        this.askExtraOrConclude();
+    this.ask({ step: "extra-who" }, "谁要额外算分？", round.players.map((p) => ({ id: p.id, display: p.name })), (k) =>
+      this.askExtraAmount(k),
+    );
+  }
+
+  private askExtraAmount(k: number): void {
+    this.askAmount({ step: "extra-amount", player: k }, "额外输几分？", (m) => {
+      updateLastRound(this.sessionId, (r) => {
+        // A player chosen twice loses both amounts, and the round line names their sum.
+        r.extraPoints[k] = (r.extraPoints[k] ?? 0) + m;
+        r.players[r.winnerIndex].points += m;
+        r.players[k].points -= m;
       });
+      this.askExtraOrConclude();
     });
   }
 
@@ -157,7 +208,7 @@ export class ScoreKeeping {
     if (!state || !game) return;
     const bench = state.allPlayers.filter((p) => !game.points[p.id]);
     const lineUp = game.players;
-    this.ask("换下谁？", [{ id: "skip", display: "跳过" }, ...lineUp.map((p) => ({ id: p.id, display: p.name }))], (i) => {
+    this.ask({ step: "player-out" }, "换下谁？", [{ id: "skip", display: "跳过" }, ...lineUp.map((p) => ({ id: p.id, display: p.name }))], (i) => {
       if (i >= 1) {
         this.removePlayer(lineUp[i - 1]);
         postMessage(this.sessionId, "assistant", `换下${lineUp[i - 1].name}`);
@@ -173,7 +224,7 @@ export class ScoreKeeping {
       this.addPlayer(player);
     });
     const options = [{ id: "skip", display: "跳过" }, ...bench.map((p) => ({ id: p.id, display: p.name }))];
-    this.ask("换上谁？可直接打字", options, (i) => {
+    this.ask({ step: "player-in", bench: bench.map((p) => p.id) }, "换上谁？可直接打字", options, (i) => {
       if (i >= 1) {
         const p = bench[i - 1];
         this.addPlayer({ id: p.id, name: p.name, points: 0 });

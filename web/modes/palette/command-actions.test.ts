@@ -135,19 +135,19 @@ describe("reference commands", () => {
     expect(contents().slice(-2)).toEqual(["See reference", shown]);
   });
 
-  it("see-reference leaves the next message a question for the AI service, not new reference text", () => {
+  it("see-reference leaves the next message a question for the AI service, not new reference text", async () => {
     start(2, { references: "the manual" });
     run("see-reference");
     submitUserInput("what does chapter 2 say?", false);
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
     expect(current().references).toBe("the manual");
-    expect(sent).toHaveLength(1);
     const request = sent[0].messages.map((m) => m.content);
     expect(request).toContain("what does chapter 2 say?");
     // The shown reference text goes with the request once, as the references, not as a message.
     expect(request.filter((c) => c?.includes("the manual"))).toEqual(["the manual"]);
   });
 
-  it("edit-reference shows the references, then the next message replaces them without a request", () => {
+  it("edit-reference shows the references, then the next message replaces them without a request", async () => {
     start(2, { references: "old text" });
     run("edit-reference");
     expect(contents().slice(-3)).toEqual([
@@ -156,7 +156,7 @@ describe("reference commands", () => {
       "What's the reference information?",
     ]);
     submitUserInput("new text", false);
-    expect(current().references).toBe("new text");
+    await vi.waitFor(() => expect(current().references).toBe("new text"));
     expect(contents().at(-1)).toBe("References added 👍");
     expect(sent).toHaveLength(0);
   });
@@ -278,7 +278,7 @@ describe("prompt commands", () => {
     expect(sent).toHaveLength(0);
     // The next message goes to the AI service, with the prompt inside its window.
     submitUserInput("I am in Porto", false);
-    expect(sent).toHaveLength(1);
+    await vi.waitFor(() => expect(sent).toHaveLength(1));
     expect(sent[0].messages.map((m) => m.content)).toContain(contents().at(-3));
   });
 

@@ -9,7 +9,7 @@ import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-r
 import { EVENT_PARSE_ERROR } from "./tool-modes";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
-vi.mock("../../engine/reply/summarize", () => ({ summarizeSession: vi.fn() }));
+vi.mock("../../engine/reply/summarize", () => ({ summarizeSession: vi.fn(), startSummary: vi.fn() }));
 const parseEvent = vi.fn((text: string) => `summary of ${text}`);
 vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEvent(text) }));
 

@@ -1,6 +1,8 @@
 import type { Mode } from "../../engine/records";
 
 /** Keeps the conversation and lets every later message stand unanswered, with no request. */
+export const USE_MARKDOWN_ID = "use-markdown";
+
 export function makeUseMarkdownMode(): Mode {
-  return { id: "use-markdown", name: "⬇️ Use Markdown", onNewMessage: () => {} };
+  return { id: USE_MARKDOWN_ID, name: "⬇️ Use Markdown", onNewMessage: () => {} };
 }

@@ -11,12 +11,12 @@ const CJK_RANGES: ReadonlyArray<readonly [number, number]> = [
   [0x2f800, 0x2fa1f],
 ];
 
+// One class of every range: the search runs in the regular-expression engine, which stays quick
+// on a message of hundreds of kilobytes.
+const CJK = new RegExp(`[${CJK_RANGES.map(([lo, hi]) => `\\u{${lo.toString(16)}}-\\u{${hi.toString(16)}}`).join("")}]`, "u");
+
 export function hasCjk(text: string): boolean {
-  for (const ch of text) {
-    const cp = ch.codePointAt(0) ?? 0;
-    if (CJK_RANGES.some(([lo, hi]) => cp >= lo && cp <= hi)) return true;
-  }
-  return false;
+  return CJK.test(text);
 }
 
 const TRAILING = /[，。！？”“'、,.!?]+$/u;
