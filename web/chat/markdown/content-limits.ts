@@ -14,6 +14,12 @@ export const MAX_TREE_DEPTH = 128;
 export const LIST_ITEM_WEIGHT = 2;
 export const CODE_BLOCK_WEIGHT = 10;
 export const DIAGRAM_WEIGHT = 100;
+/**
+ * The text of attributes (addresses, titles, alternative texts) weighs one box per this many
+ * characters: a link reference's title is written once but copied into every link that uses it,
+ * and every copy is carried from the parser's thread and held by the page.
+ */
+export const ATTRIBUTE_CHARS_PER_WEIGHT = 100;
 /** Longer diagram sources are drawn only on request. */
 export const MAX_AUTO_DIAGRAM_LENGTH = 10_000;
 export const MAX_AUTO_DIAGRAM_LINES = 300;
