@@ -266,3 +266,30 @@ test("links drawn in a diagram open like other Markdown links and never take the
     await expect(input(page)).toBeVisible();
   }
 });
+
+// The signed-in home page: the app has started on the address.
+const home = (page: Page) => page.getByRole("heading", { name: "Tallowmere", level: 1 });
+
+test("a reply link whose hash names another host keeps the app, on the click and after a reload", async ({ page }) => {
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await seedSessions(page, [seedSession("Links", [{ role: "assistant", content: "Read [the guide](/#//evil.example/x)." }])]);
+  await signIn(page);
+  await chatReady(page);
+  const origin = new URL(page.url()).origin;
+  // Links to "/#" stay in this window: the page loads that address and starts on it.
+  await page.getByRole("link", { name: "the guide" }).click();
+  await expect(home(page)).toBeInViewport();
+  expect(new URL(page.url()).origin).toBe(origin);
+  await page.reload();
+  await expect(home(page)).toBeInViewport();
+  // The same kind of address typed or bookmarked, in the spellings browsers read as another host.
+  for (const address of ["/#//evil.example/x", "/#/\\evil.example/x", "/#/\\/evil.example", "/#///evil.example"]) {
+    await page.goto(address);
+    await expect(home(page), address).toBeInViewport();
+    expect(new URL(page.url()).origin, address).toBe(origin);
+    await page.reload();
+    await expect(home(page), address).toBeInViewport();
+  }
+  expect(errors).toEqual([]);
+});
