@@ -1,4 +1,5 @@
 // Limits on what is drawn without being asked. The parser's time budget is in tree-parser.
+import { diagramSize } from "./diagram-size";
 
 /** Longer texts (UTF-16 code units) are shown as plain text, without a parse. */
 export const MAX_MARKDOWN_LENGTH = 50_000;
@@ -20,16 +21,21 @@ export const DIAGRAM_WEIGHT = 100;
  * and every copy is carried from the parser's thread and held by the page.
  */
 export const ATTRIBUTE_CHARS_PER_WEIGHT = 100;
-/** Longer diagram sources are drawn only on request. */
-export const MAX_AUTO_DIAGRAM_LENGTH = 10_000;
-export const MAX_AUTO_DIAGRAM_LINES = 300;
+/**
+ * Diagrams drawn without being asked: mermaid lays a diagram out in one task on the main thread,
+ * at milliseconds per node and per edge, so only a short source of few nodes and edges (counted
+ * by `diagramSize`) is drawn unasked; any other waits for a click on "Draw diagram".
+ */
+export const MAX_AUTO_DIAGRAM_LENGTH = 5_000;
+export const MAX_AUTO_DIAGRAM_ELEMENTS = 40;
+
+/** Mermaid's own bounds, which it checks before laying a diagram out: for one drawn unasked, and for one the user asked for. */
+export const AUTO_DIAGRAM_LIMITS = { maxTextSize: MAX_AUTO_DIAGRAM_LENGTH, maxEdges: MAX_AUTO_DIAGRAM_ELEMENTS };
+export const ASKED_DIAGRAM_LIMITS = { maxTextSize: MAX_MARKDOWN_LENGTH, maxEdges: 500 };
 
 /** Whether a diagram source is small enough to be drawn without being asked. */
 export function drawsDiagramAutomatically(source: string): boolean {
   if (source.length > MAX_AUTO_DIAGRAM_LENGTH) return false;
-  let lines = 1;
-  for (let i = source.indexOf("\n"); i >= 0; i = source.indexOf("\n", i + 1)) {
-    if (++lines > MAX_AUTO_DIAGRAM_LINES) return false;
-  }
-  return true;
+  const { nodes, edges } = diagramSize(source);
+  return nodes + edges <= MAX_AUTO_DIAGRAM_ELEMENTS;
 }
