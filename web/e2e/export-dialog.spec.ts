@@ -103,6 +103,8 @@ test.describe("export and sharing", () => {
     const popup = context.waitForEvent("page");
     await dialog(page).getByRole("button", { name: "ShareGPT" }).click();
     const body = (await posted).postDataJSON() as { items: { from: string; value: string }[] };
+    // Signed in: the backend keeps the share within this user's room of its store.
+    expect((await posted).headers().authorization).toMatch(/^Bearer \S+$/);
     expect(body.items.map((i) => i.from)).toEqual(["human", "gpt", "human", "gpt", "human"]);
     expect(body.items[0].value).toBe("Where should I go in spring?");
     expect(body.items[1].value).toContain("<em>Lisbon</em>");
