@@ -27,7 +27,7 @@ export const ATTRIBUTE_CHARS_PER_WEIGHT = 100;
  * by `diagramSize`) is drawn unasked; any other waits for a click on "Draw diagram".
  */
 export const MAX_AUTO_DIAGRAM_LENGTH = 5_000;
-export const MAX_AUTO_DIAGRAM_ELEMENTS = 40;
+export const MAX_AUTO_DIAGRAM_ELEMENTS = 30;
 
 /** Mermaid's own bounds, which it checks before laying a diagram out: for one drawn unasked, and for one the user asked for. */
 export const AUTO_DIAGRAM_LIMITS = { maxTextSize: MAX_AUTO_DIAGRAM_LENGTH, maxEdges: MAX_AUTO_DIAGRAM_ELEMENTS };
