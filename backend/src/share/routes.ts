@@ -51,7 +51,8 @@ export function shareRoutes(origins: Set<string>) {
     if (room.shares < 1 || (Number.isFinite(length) && length > room.bytes)) return sendText(reply, 507, FULL);
   }
 
-  // A body sent without a length is counted as it arrives.
+  // A body sent without a length is counted as it arrives. Once it outgrows the room the rest is
+  // read and dropped, unparsed, so the poster hears the refusal; a body past the limit is cut.
   async function withinRoom(request: FastifyRequest, _reply: FastifyReply, payload: NodeJS.ReadableStream) {
     if (request.headers["content-length"] !== undefined) return payload;
     const room = store.roomFor(posters.get(request) ?? null).bytes;
@@ -60,7 +61,11 @@ export function shareRoutes(origins: Set<string>) {
       new Transform({
         transform(chunk: Buffer, _encoding, done) {
           received += chunk.length;
-          done(received > room ? new HttpError(507, FULL) : null, chunk);
+          if (received <= room) done(null, chunk);
+          else done(received > SHARE_BODY_LIMIT ? new HttpError(413, "Request body is too large") : null);
+        },
+        flush(done) {
+          done(received > room ? new HttpError(507, FULL) : null);
         },
       }),
     );
