@@ -76,9 +76,9 @@ const PAYLOADS = [
   ["12 mindmaps of 299 nodes in one reply", many(12, () => mindmap(299))],
   ["20 small flowcharts in one reply (drawn)", many(20, (i) => `graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`)],
   // The largest diagrams still drawn unasked, of the dearer kinds to lay out.
-  ["flowchart, 15 nodes, 15 edges (largest drawn)", fence(flowchart(15, 15))],
-  ["mindmap of 15 nodes (largest drawn)", fence(mindmap(15))],
-  ["15-class diagram (largest drawn)", fence(["classDiagram", ...Array.from({ length: 14 }, (_, i) => `  C${i} <|-- C${i + 1}`)].join("\n"))],
+  ["flowchart, 12 nodes, 12 edges (largest drawn)", fence(flowchart(12, 12))],
+  ["mindmap of 8 nodes (largest drawn)", fence(mindmap(8))],
+  ["8-class diagram (largest drawn)", fence(["classDiagram", ...Array.from({ length: 7 }, (_, i) => `  C${i} <|-- C${i + 1}`)].join("\n"))],
 ];
 
 let seq = 0;

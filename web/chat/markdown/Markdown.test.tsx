@@ -9,7 +9,8 @@ const run = vi.fn(async ({ nodes }: { nodes: HTMLElement[]; suppressErrors?: boo
   for (const n of nodes) n.innerHTML = `<svg data-drawn="${n.textContent}"></svg>`;
 });
 const initialize = vi.fn((_config: Record<string, unknown>) => {});
-vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run, initialize }) }));
+const parse = vi.fn(async (_text: string, _options?: { suppressErrors?: boolean }) => ({ diagramType: "flowchart" }));
+vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run, initialize, parse }) }));
 
 // jsdom has no workers: the parser's worker runs on this thread and notes what it parsed.
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
@@ -139,6 +140,10 @@ describe("code blocks", () => {
       for (let i = 0; i < 5; i++) await Promise.resolve();
     });
   };
+  // The idle moments of one diagram's drawing: mermaid's load, the source's reading, the layout.
+  const drawSteps = async () => {
+    for (let i = 0; i < 4; i++) await settle(60);
+  };
 
   it("copies the code only, with the dollar sign, through the copy button", async () => {
     const { container } = await draw("```sh\necho $PATH\n```");
@@ -156,8 +161,8 @@ describe("code blocks", () => {
     const box = container.querySelector(".markdown-body > .mermaid.no-dark")!;
     expect(box).not.toBeNull();
     expect(box.nextElementSibling!.tagName).toBe("PRE");
-    // drawn in the next idle moment, within the bounds of a diagram drawn unasked
-    await settle(100);
+    // drawn in idle moments, within the bounds of a diagram drawn unasked
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
     const [{ nodes }] = run.mock.calls[0];
     expect(nodes).toHaveLength(1);
@@ -184,7 +189,7 @@ describe("code blocks", () => {
     await settle(300);
     expect(run).not.toHaveBeenCalled();
     await settle(400);
-    await settle(100);
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
     expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("A-->D");
 
@@ -199,7 +204,7 @@ describe("code blocks", () => {
     Object.assign(URL, { createObjectURL });
     const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
     await settle(700);
-    await settle(100);
+    await drawSteps();
     fireEvent.click(container.querySelector(".mermaid")!);
     expect(openImagePreview).toHaveBeenCalledWith("blob:diagram");
   });
@@ -328,6 +333,7 @@ describe("large diagrams and diagram links", () => {
   beforeEach(() => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
     run.mockClear();
+    parse.mockClear();
   });
   afterEach(() => vi.useRealTimers());
 
@@ -338,6 +344,10 @@ describe("large diagrams and diagram links", () => {
     await act(async () => {
       for (let i = 0; i < 5; i++) await Promise.resolve();
     });
+  };
+  // The idle moments of one diagram's drawing: mermaid's load, the source's reading, the layout.
+  const drawSteps = async () => {
+    for (let i = 0; i < 4; i++) await settle(60);
   };
 
   it("draws a large diagram only after a click on its button", async () => {
@@ -350,7 +360,7 @@ describe("large diagrams and diagram links", () => {
     // the code itself stays whole below the box
     expect(container.querySelector("pre code")!.textContent).toBe(source + "\n");
     fireEvent.click(button);
-    await settle(10);
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
     expect(initialize).toHaveBeenLastCalledWith(ASKED_DIAGRAM_LIMITS);
     expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("message 1999");
@@ -362,25 +372,29 @@ describe("large diagrams and diagram links", () => {
     });
     const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
     await settle(700);
-    await settle(100);
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
     const button = container.querySelector<HTMLButtonElement>(".mermaid .mermaid-draw")!;
     expect(button.textContent).toBe("Draw diagram");
     fireEvent.click(button);
-    await settle(10);
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(2);
     expect(initialize).toHaveBeenLastCalledWith(ASKED_DIAGRAM_LIMITS);
     expect(container.querySelector(".mermaid svg")).not.toBeNull();
   });
 
-  it("draws the diagrams of a message one per idle moment", async () => {
+  it("draws the diagrams of a message one at a time, each step in an idle moment", async () => {
     const { container } = await draw(["one", "two", "three"].map((n) => "```mermaid\ngraph TD; " + n + "-->B\n```").join("\n\n"));
     await settle(700);
     expect(container.querySelectorAll(".mermaid")).toHaveLength(3);
-    for (const drawn of [1, 2, 3]) {
+    // No idle moment draws more than one step of one diagram.
+    const seen: number[] = [];
+    for (let i = 0; i < 20 && run.mock.calls.length < 3; i++) {
       await settle(60);
-      expect(run).toHaveBeenCalledTimes(drawn);
+      seen.push(run.mock.calls.length + parse.mock.calls.length);
     }
+    expect(seen.every((n, i) => n - (seen[i - 1] ?? 0) <= 1)).toBe(true);
+    expect(run).toHaveBeenCalledTimes(3);
     expect(container.querySelectorAll(".mermaid svg")).toHaveLength(3);
   });
 
@@ -401,7 +415,7 @@ describe("large diagrams and diagram links", () => {
     try {
       const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
       await settle(700);
-      await settle(100);
+      await drawSteps();
       // no address the webview could follow by itself
       const anchor = container.querySelector(".mermaid a")!;
       expect(anchor.getAttributeNames().filter((a) => /href|target/.test(a))).toEqual(["data-diagram-href"]);

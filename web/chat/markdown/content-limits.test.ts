@@ -13,8 +13,10 @@ describe("drawsDiagramAutomatically", () => {
     ["a 2 000-message sequence diagram", sequence(2000), false],
     ["a 20-node flowchart of 296 edges", flowchart(20, 296), false],
     ["a mindmap of 299 nodes", mindmap(299), false],
-    ["a mindmap of 15 nodes", mindmap(15), true],
-    ["a mindmap of 20 nodes", mindmap(20), false],
+    ["a mindmap of 8 nodes", mindmap(8), true],
+    ["a mindmap of 9 nodes, dearer to lay out than a flowchart", mindmap(9), false],
+    ["a flowchart of 12 nodes and 12 edges", flowchart(12, 12), true],
+    ["a flowchart of 12 nodes and 13 edges", flowchart(12, 13), false],
     ["every edge of a fan", "graph TD\n" + "  A & B & C & D & E & F & G --> H & I & J & K & L & M", false],
     ["a long source on few lines", `graph TD; A["${"x".repeat(MAX_AUTO_DIAGRAM_LENGTH)}"]`, false],
   ])("%s: %s", (_name, source, drawn) => {

@@ -24,10 +24,13 @@ export const ATTRIBUTE_CHARS_PER_WEIGHT = 100;
 /**
  * Diagrams drawn without being asked: mermaid lays a diagram out in one task on the main thread,
  * at milliseconds per node and per edge, so only a short source of few nodes and edges (counted
- * by `diagramSize`) is drawn unasked; any other waits for a click on "Draw diagram".
+ * by `diagramSize`) is drawn unasked; any other waits for a click on "Draw diagram". Class, entity
+ * and mindmap diagrams cost half as much again per node and edge as a flowchart.
  */
 export const MAX_AUTO_DIAGRAM_LENGTH = 5_000;
-export const MAX_AUTO_DIAGRAM_ELEMENTS = 30;
+export const MAX_AUTO_DIAGRAM_ELEMENTS = 24;
+const DEARER_KINDS = new Set(["classDiagram", "classDiagram-v2", "erDiagram", "mindmap"]);
+const DEARER_COST = 1.5;
 
 /** Mermaid's own bounds, which it checks before laying a diagram out: for one drawn unasked, and for one the user asked for. */
 export const AUTO_DIAGRAM_LIMITS = { maxTextSize: MAX_AUTO_DIAGRAM_LENGTH, maxEdges: MAX_AUTO_DIAGRAM_ELEMENTS };
@@ -36,6 +39,6 @@ export const ASKED_DIAGRAM_LIMITS = { maxTextSize: MAX_MARKDOWN_LENGTH, maxEdges
 /** Whether a diagram source is small enough to be drawn without being asked. */
 export function drawsDiagramAutomatically(source: string): boolean {
   if (source.length > MAX_AUTO_DIAGRAM_LENGTH) return false;
-  const { nodes, edges } = diagramSize(source);
-  return nodes + edges <= MAX_AUTO_DIAGRAM_ELEMENTS;
+  const { type, nodes, edges } = diagramSize(source);
+  return (nodes + edges) * (DEARER_KINDS.has(type) ? DEARER_COST : 1) <= MAX_AUTO_DIAGRAM_ELEMENTS;
 }

@@ -18,6 +18,11 @@ function whenIdle(run: () => void): void {
   else setTimeout(run, IDLE_FALLBACK_MS);
 }
 
+/** Resolves in the next idle moment: a diagram's drawing yields between its steps. */
+export function idleMoment(): Promise<void> {
+  return new Promise((resolve) => whenIdle(resolve));
+}
+
 function next(): Job | undefined {
   while (waiting.length && waiting[0].signal.aborted) waiting.shift();
   return waiting.shift();

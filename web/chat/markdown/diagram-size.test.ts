@@ -21,11 +21,12 @@ describe("diagramSize", () => {
     ["statements after semicolons", "graph TD; A-->B; B-->C; C-->A", { nodes: 3, edges: 3 }],
     ["an empty source", "", { nodes: 0, edges: 0 }],
   ])("%s", (_name, source, size) => {
-    expect(diagramSize(source)).toEqual(size);
+    const { nodes, edges } = diagramSize(source);
+    expect({ nodes, edges }).toEqual(size);
   });
 
   it("counts the 296 edges of a 20-node flowchart that froze the page", () => {
     const source = ["graph TD", ...Array.from({ length: 296 }, (_, i) => `  N${i % 20} --> N${(i * 7 + 3) % 20}`)].join("\n");
-    expect(diagramSize(source)).toEqual({ nodes: 20, edges: 296 });
+    expect(diagramSize(source)).toEqual({ type: "graph", nodes: 20, edges: 296 });
   });
 });

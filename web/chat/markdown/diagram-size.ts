@@ -5,6 +5,8 @@
 // ("A & B --> C & D") count every edge they make, and a node named twice may count twice.
 
 export interface DiagramSize {
+  /** The diagram's kind, as its first statement names it ("graph", "mindmap", "classDiagram"). */
+  type: string;
   nodes: number;
   edges: number;
 }
@@ -39,7 +41,7 @@ const idOf = (segment: string) => segment.trim().split(/\s+/)[0] ?? "";
 
 export function diagramSize(source: string): DiagramSize {
   const [header = "", ...body] = statements(source);
-  const type = header.split(/\s+/)[0];
+  const type = header.split(/\s+/)[0] ?? "";
   const ids = new Set<string>();
   let single = 0;
   let edges = 0;
@@ -59,5 +61,5 @@ export function diagramSize(source: string): DiagramSize {
     for (const fan of fans) for (const part of fan) ids.add(idOf(part));
   }
   const nodes = ids.size + single;
-  return { nodes, edges: TREES.has(type) ? edges + Math.max(0, nodes - 1) : edges };
+  return { type, nodes, edges: TREES.has(type) ? edges + Math.max(0, nodes - 1) : edges };
 }
