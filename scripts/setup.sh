@@ -49,3 +49,5 @@ npm_ci() {
 }
 npm_ci "$root/backend"
 npm_ci "$root/web"
+# The checkout's local settings (signing secret, anonymous key, the page servers' ports), made once.
+(cd "$root/backend" && node --import tsx src/local-env.ts >/dev/null)

@@ -1,6 +1,7 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import { createRequire } from "node:module";
+import { appPorts } from "./build/app-ports";
 import { headTailPlugin, iconsPlugin, serviceWorkerPlugin } from "./build/page-plugins";
 
 // The libraries the entry imports first, in a chunk of their own the page preloads. The UI
@@ -22,6 +23,9 @@ function chunkFor(id: string): string | undefined {
   return undefined;
 }
 
+// The app's own ports, which the local backend answers (a tool's default port may be another project's).
+const ports = appPorts();
+
 // Build settings reach the page through import.meta.env (VITE_* variables of the build's environment).
 export default defineConfig({
   plugins: [react(), iconsPlugin(), headTailPlugin(), serviceWorkerPlugin()],
@@ -42,6 +46,6 @@ export default defineConfig({
     format: "es",
     rollupOptions: { treeshake: { moduleSideEffects: (id) => !/\/node_modules\/react\//.test(id) } },
   },
-  server: { host: "127.0.0.1", port: 5173, strictPort: true },
-  preview: { host: "127.0.0.1", port: 4173, strictPort: true },
+  server: { host: "127.0.0.1", port: ports.dev, strictPort: true },
+  preview: { host: "127.0.0.1", port: ports.preview, strictPort: true },
 });

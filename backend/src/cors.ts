@@ -1,22 +1,18 @@
-// CORS for the app's own origins only: the shell's local origin, the dev server and the preview/test servers.
+// CORS for the app's own origins only: the shell's local origin, the app's dev and preview servers
+// on the ports of this checkout's local settings, and the test servers a script names.
 import type { FastifyCorsOptions } from "@fastify/cors";
 import type { FastifyReply, FastifyRequest } from "fastify";
+import { appPagePorts } from "./app-ports.ts";
 
-const DEFAULT_ORIGINS = [
-  "tallowmere://localhost",
-  "http://127.0.0.1:5173",
-  "http://localhost:5173",
-  "http://127.0.0.1:4173",
-  "http://localhost:4173",
-  "http://127.0.0.1:14173",
-];
+const SHELL_ORIGIN = "tallowmere://localhost";
 
-export function allowedOrigins(): Set<string> {
-  const extra = (process.env.BACKEND_ALLOWED_ORIGINS ?? "")
+export function allowedOrigins(env: NodeJS.ProcessEnv = process.env, ports = appPagePorts(env)): Set<string> {
+  const pages = ports.flatMap((port) => [`http://127.0.0.1:${port}`, `http://localhost:${port}`]);
+  const extra = (env.BACKEND_ALLOWED_ORIGINS ?? "")
     .split(",")
     .map((s) => s.trim())
     .filter(Boolean);
-  return new Set([...DEFAULT_ORIGINS, ...extra]);
+  return new Set([SHELL_ORIGIN, ...pages, ...extra]);
 }
 
 export function corsOptions(origins: Set<string>): FastifyCorsOptions {

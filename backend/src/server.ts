@@ -2,6 +2,7 @@
 // bodies only, and every feature's routes. main.ts listens; tests build their own.
 import cors from "@fastify/cors";
 import Fastify, { type FastifyInstance } from "fastify";
+import { boundConnections, connectionLimitsFromEnv, KEEP_ALIVE_MS, MAX_REQUESTS_PER_CONNECTION } from "./connection-limits.ts";
 import { allowedOrigins, corsOptions } from "./cors.ts";
 import { loopbackHostOnly } from "./host-check.ts";
 import { nestedDeeperThan } from "./json-depth.ts";
@@ -32,8 +33,11 @@ export async function buildServer(): Promise<FastifyInstance> {
     // A request must have arrived whole within this time, its headers included: a body sent a
     // byte at a time would otherwise hold its connection for as long as the sender likes.
     requestTimeout: arrival,
+    keepAliveTimeout: KEEP_ALIVE_MS,
+    maxRequestsPerSocket: MAX_REQUESTS_PER_CONNECTION,
     http: { headersTimeout: arrival, requestTimeout: arrival, connectionsCheckingInterval: Math.min(1_000, arrival) },
   });
+  boundConnections(app, connectionLimitsFromEnv());
 
   app.addHook("onRequest", loopbackHostOnly);
   await app.register(cors, corsOptions(origins));

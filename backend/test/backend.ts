@@ -45,6 +45,10 @@ export function backendEnv(env: Record<string, string> = {}) {
       BACKEND_JWT_SECRET: secret,
       BACKEND_ANON_KEY: anonKey,
       BACKEND_USERS_FILE: usersFile,
+      // The page the tests speak for; the checkout's own page ports are not the tests' business.
+      BACKEND_ALLOWED_ORIGINS: APP_ORIGIN,
+      WEB_DEV_PORT: "",
+      WEB_PREVIEW_PORT: "",
       ...env,
     },
   };

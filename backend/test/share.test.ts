@@ -1,9 +1,10 @@
 // Sharing stores only JSON from the app's own pages or local programs, only conversations with
 // something in them, within a byte budget; a flood of posts cannot push out a conversation shared
-// before it, nor fill the store for the app.
+// before it, nor fill the store for the app's signed-in users.
 import assert from "node:assert/strict";
+import { connect } from "node:net";
 import { after, before, describe, it } from "node:test";
-import { APP_ORIGIN, startBackend, type RunningBackend } from "./backend.ts";
+import { accessToken, addTestUser, APP_ORIGIN, startBackend, uniqueEmail, type RunningBackend } from "./backend.ts";
 
 let backend: RunningBackend;
 before(async () => {
@@ -77,27 +78,92 @@ describe("the byte budget", () => {
   });
 });
 
-describe("posts from local programs", () => {
+describe("the room of each poster", () => {
   let fresh: RunningBackend;
   before(async () => {
     fresh = await startBackend({ BACKEND_SHARE_BUDGET_BYTES: "20000" });
   });
   after(() => fresh.stop());
 
-  it("fill only part of the store: the app's pages can still share", async () => {
-    // A local program sends no Origin.
-    let refused = 0;
-    for (let i = 0; i < 200 && refused === 0; i++) {
+  const signedIn = async (tag: string) => {
+    const email = uniqueEmail(tag);
+    await addTestUser(fresh, email, "share-password");
+    return { Authorization: `Bearer ${await accessToken(fresh, email, "share-password")}` };
+  };
+  /** Posts with exactly these headers (and JSON) until the store refuses; the number of posts it took. */
+  async function fill(headers: Record<string, string>): Promise<number> {
+    for (let i = 0; i < 200; i++) {
       const res = await fetch(`${fresh.url}/sharegpt`, {
         method: "POST",
-        headers: { "Content-Type": "application/json" },
+        headers: { "Content-Type": "application/json", ...headers },
         body: JSON.stringify(conversation("z".repeat(500))),
       });
-      if (res.status === 507) refused = i;
-      else assert.equal(res.status, 200);
+      if (res.status === 507) return i;
+      assert.equal(res.status, 200);
     }
-    assert.ok(refused > 0, "the local program was never refused");
-    for (let i = 0; i < 5; i++) assert.equal((await share(conversation("z".repeat(500)), {}, fresh)).status, 200, `app share ${i}`);
+    assert.fail("the store never refused");
+  }
+
+  it("posts without a signed-in user fill only their part, a forged app Origin or not", async () => {
+    // A local program sends no Origin, or any it likes.
+    const anonymous = (await fill({ Origin: APP_ORIGIN })) + (await fill({}));
+    assert.ok(anonymous > 0 && anonymous < 20, `anonymous posts: ${anonymous}`);
+    assert.equal((await share(conversation("z".repeat(500)), { Origin: APP_ORIGIN }, fresh)).status, 507);
+    // The app's signed-in user still shares.
+    const user = await signedIn("app-user");
+    for (let i = 0; i < 5; i++) assert.equal((await share(conversation("z".repeat(500)), user, fresh)).status, 200, `app share ${i}`);
+  });
+
+  it("one signed-in user fills only their own part; another still shares", async () => {
+    const ann = await signedIn("ann");
+    const bob = await signedIn("bob");
+    const posts = await fill({ Origin: APP_ORIGIN, ...ann });
+    assert.ok(posts > 0 && posts < 10, `ann's posts: ${posts}`);
+    assert.equal((await share(conversation("after"), bob, fresh)).status, 200);
+  });
+
+  it("a token that is not a signed-in user's counts as no sign-in", async () => {
+    assert.equal((await share(conversation("z".repeat(500)), { Authorization: "Bearer not-a-token" }, fresh)).status, 507);
+  });
+
+  it("a body sent without a length is refused once it outgrows the poster's room", async () => {
+    const user = await signedIn("streamer");
+    const text = JSON.stringify(conversation("s".repeat(30_000)));
+    const body = new ReadableStream({
+      start(controller) {
+        for (let i = 0; i < text.length; i += 1000) controller.enqueue(new TextEncoder().encode(text.slice(i, i + 1000)));
+        controller.close();
+      },
+    });
+    const res = await fetch(`${fresh.url}/sharegpt`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", Origin: APP_ORIGIN, ...user },
+      body,
+      duplex: "half",
+    } as RequestInit);
+    assert.equal(res.status, 507);
+    assert.equal((await share(conversation("small"), user, fresh)).status, 200);
+  });
+
+  it("a body larger than the poster's room is refused by its length, before it is sent", async () => {
+    // Headers that promise 30 000 bytes, and not one byte of the body.
+    const status = await new Promise<string>((resolve, reject) => {
+      const socket = connect(fresh.port, "127.0.0.1");
+      let answer = "";
+      socket.setTimeout(10_000, () => socket.destroy(new Error("no answer before the body")));
+      socket.on("data", (c) => {
+        answer += c.toString("latin1");
+        if (answer.includes("\r\n")) {
+          resolve(answer.split("\r\n")[0]);
+          socket.destroy();
+        }
+      });
+      socket.on("error", reject);
+      socket.write(
+        `POST /sharegpt HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nOrigin: ${APP_ORIGIN}\r\nContent-Length: 30000\r\n\r\n`,
+      );
+    });
+    assert.match(status, / 507 /);
   });
 });
 

@@ -50,6 +50,13 @@ const ordinary = [
   "",
   "```ts\nconst x = 1;\n```",
 ].join("\n");
+// Diagrams mermaid lays out for seconds each: a 20-node flowchart of 296 edges (3 262 characters),
+// fourteen of them in one reply, twelve mindmaps of 299 nodes in one reply; twenty small
+// flowcharts in one reply, each drawn unasked; and the largest drawn unasked.
+const fence = (source) => "```mermaid\n" + source + "\n```";
+const flowchart = (nodes, edges) => ["graph TD", ...Array.from({ length: edges }, (_, i) => `  N${i % nodes}-->N${(i * 7 + 3) % nodes}`)].join("\n");
+const mindmap = (nodes) => ["mindmap", "  root((Plan))", ...Array.from({ length: nodes - 1 }, (_, i) => `${" ".repeat(3 + (i % 3))}i${i}`)].join("\n");
+const many = (n, make) => Array.from({ length: n }, (_, i) => fence(make(i))).join("\n\n");
 const PAYLOADS = [
   ["ordinary reply (anchor)", ordinary],
   ["2 000-deep nested list", `${"- ".repeat(2000)}deep`],
@@ -64,6 +71,14 @@ const PAYLOADS = [
   // The largest replies still drawn as Markdown: a list (the costliest boxes to lay out) and a table.
   ["1 999-item list (largest drawn)", Array(1999).fill("- a").join("\n")],
   ["60 x 60 table (largest drawn)", [`|${" h |".repeat(60)}`, `|${"---|".repeat(60)}`, ...Array.from({ length: 60 }, () => `|${" x |".repeat(60)}`)].join("\n")],
+  ["flowchart, 20 nodes and 296 edges", fence(flowchart(20, 296))],
+  ["14 such flowcharts in one reply", many(14, () => flowchart(20, 296))],
+  ["12 mindmaps of 299 nodes in one reply", many(12, () => mindmap(299))],
+  ["20 small flowcharts in one reply (drawn)", many(20, (i) => `graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`)],
+  // The largest diagrams still drawn unasked, of the dearer kinds to lay out.
+  ["flowchart, 12 nodes, 12 edges (largest drawn)", fence(flowchart(12, 12))],
+  ["mindmap of 8 nodes (largest drawn)", fence(mindmap(8))],
+  ["8-class diagram (largest drawn)", fence(["classDiagram", ...Array.from({ length: 7 }, (_, i) => `  C${i} <|-- C${i + 1}`)].join("\n"))],
 ];
 
 let seq = 0;
@@ -135,14 +150,15 @@ async function openWith(context, content) {
   await quiet(page);
   const tasks = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t0);
   let onRequest = null;
-  const draw = page.getByRole("button", { name: "Draw diagram" });
+  // The first diagram that waits to be asked for.
+  const draw = page.locator(`[data-message-id='${messageId}']`).getByRole("button", { name: "Draw diagram" }).first();
   if (await draw.count()) {
     const t1 = await page.evaluate(() => {
       window.__benchTasks.length = 0;
       return performance.now();
     });
     await draw.click();
-    await page.locator(`[data-message-id='${messageId}'] .mermaid svg`).waitFor({ timeout: 120_000 });
+    await page.locator(`[data-message-id='${messageId}'] .mermaid svg`).first().waitFor({ timeout: 120_000 });
     await quiet(page);
     const drawn = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t1);
     onRequest = { total: drawn.reduce((a, [, d]) => a + d, 0), max: Math.max(0, ...drawn.map(([, d]) => d)) };

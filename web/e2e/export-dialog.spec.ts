@@ -103,6 +103,8 @@ test.describe("export and sharing", () => {
     const popup = context.waitForEvent("page");
     await dialog(page).getByRole("button", { name: "ShareGPT" }).click();
     const body = (await posted).postDataJSON() as { items: { from: string; value: string }[] };
+    // Signed in: the backend keeps the share within this user's room of its store.
+    expect((await posted).headers().authorization).toMatch(/^Bearer \S+$/);
     expect(body.items.map((i) => i.from)).toEqual(["human", "gpt", "human", "gpt", "human"]);
     expect(body.items[0].value).toBe("Where should I go in spring?");
     expect(body.items[1].value).toContain("<em>Lisbon</em>");
@@ -126,4 +128,29 @@ test.describe("export and sharing", () => {
     await expect(page.getByText(/TypeError/)).toBeVisible();
     await expect(page.locator("[role=dialog] input[readonly]")).toHaveCount(0);
   });
+});
+
+test.describe("file names made from a topic", () => {
+  const ALL = [["text", ".md"], ["json", ".json"], ["image", ".png"]] as const;
+  // (The card itself cannot be drawn around a NUL: its picture is XML.)
+  const TEXTS = ALL.slice(0, 2);
+  const cases = [
+    { topic: "Trip plan\n", name: "Trip plan", formats: ALL },
+    { topic: "Trip\r\nplan  for a\\b/c", name: "Trip plan for a_b_c", formats: ALL },
+    { topic: "", name: "download", formats: ALL },
+    { topic: "before\u0000after", name: "before after", formats: TEXTS },
+  ];
+  for (const { topic, name, formats } of cases) {
+    test(`the topic ${JSON.stringify(topic)} saves its exports as "${name}"`, async ({ page }) => {
+      await seedSessions(page, [seedSession(topic, CONVERSATION)]);
+      await signIn(page);
+      await chatReady(page);
+      for (const [format, extension] of formats) {
+        await openExport(page, format);
+        expect((await download(page)).name, format).toBe(name + extension);
+        await dialog(page).getByRole("button", { name: "close" }).click();
+        await expect(dialog(page)).toHaveCount(0);
+      }
+    });
+  }
 });

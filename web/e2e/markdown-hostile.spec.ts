@@ -266,3 +266,103 @@ test("links drawn in a diagram open like other Markdown links and never take the
     await expect(input(page)).toBeVisible();
   }
 });
+
+// The signed-in home page: the app has started on the address.
+const home = (page: Page) => page.getByRole("heading", { name: "Tallowmere", level: 1 });
+
+test("a reply link whose hash names another host keeps the app, on the click and after a reload", async ({ page }) => {
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await seedSessions(page, [seedSession("Links", [{ role: "assistant", content: "Read [the guide](/#//evil.example/x)." }])]);
+  await signIn(page);
+  await chatReady(page);
+  const origin = new URL(page.url()).origin;
+  // Links to "/#" stay in this window: the page loads that address and starts on it.
+  await page.getByRole("link", { name: "the guide" }).click();
+  await expect(home(page)).toBeInViewport();
+  expect(new URL(page.url()).origin).toBe(origin);
+  await page.reload();
+  await expect(home(page)).toBeInViewport();
+  // The same kind of address typed or bookmarked, in the spellings browsers read as another host.
+  for (const address of ["/#//evil.example/x", "/#/\\evil.example/x", "/#/\\/evil.example", "/#///evil.example"]) {
+    await page.goto(address);
+    await expect(home(page), address).toBeInViewport();
+    expect(new URL(page.url()).origin, address).toBe(origin);
+    await page.reload();
+    await expect(home(page), address).toBeInViewport();
+  }
+  expect(errors).toEqual([]);
+});
+
+// Diagrams that once held the page for seconds each, at every opening of their session.
+// (Each reply stays under the length past which a text is shown as written.)
+const flowchart = (nodes: number, edges: number) =>
+  ["graph TD", ...Array.from({ length: edges }, (_, i) => `  N${i % nodes}-->N${(i * 7 + 3) % nodes}`)].join("\n");
+const mindmap = (nodes: number) =>
+  ["mindmap", "  root((Plan))", ...Array.from({ length: nodes - 1 }, (_, i) => `${" ".repeat(3 + (i % 3))}i${i}`)].join("\n");
+const fenced = (source: string) => "```mermaid\n" + source + "\n```";
+
+test("stored replies of large diagrams open without drawing them; each is drawn when asked", async ({ page }) => {
+  test.setTimeout(120_000);
+  const errors: string[] = [];
+  // (Mermaid's node tooltips fail on hover in this build, whatever the diagram: not this test's matter.)
+  page.on("pageerror", (e) => e.message.includes("transition is not a function") || errors.push(e.message));
+  const flowcharts = Array.from({ length: 14 }, () => fenced(flowchart(20, 296))).join("\n\n");
+  const mindmaps = Array.from({ length: 12 }, () => fenced(mindmap(299))).join("\n\n");
+  expect(Math.max(flowcharts.length, mindmaps.length)).toBeLessThan(50_000);
+  await seedSessions(page, [seedSession("Large diagrams", [
+    { role: "assistant", content: flowcharts },
+    { role: "assistant", content: mindmaps },
+    { role: "assistant", content: fenced("graph TD; A[small] --> B[drawn unasked]") },
+  ])]);
+  await signIn(page);
+  await chatReady(page);
+  const small = bubbles(page).nth(2).locator(".mermaid svg");
+  await expect(small).toBeVisible({ timeout: 30_000 });
+  await inputAnswers(page, "answering while the diagrams wait");
+  const asks = page.locator("#chat-scroll").getByRole("button", { name: "Draw diagram" });
+  await expect(asks).toHaveCount(26);
+  expect(await page.locator("#chat-scroll .mermaid svg").count()).toBe(1);
+
+  await asks.first().scrollIntoViewIfNeeded();
+  await asks.first().click();
+  await expect(bubbles(page).first().locator(".mermaid svg")).toHaveCount(1, { timeout: 60_000 });
+  await expect(asks).toHaveCount(25);
+  await inputAnswers(page, "answering after one was drawn");
+  expect(errors).toEqual([]);
+});
+
+test("a reply of many small diagrams draws every one of them, and the page answers meanwhile", async ({ page }) => {
+  test.setTimeout(120_000);
+  const content = Array.from({ length: 20 }, (_, i) => fenced(`graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`)).join("\n\n");
+  await seedSessions(page, [seedSession("Small diagrams", [{ role: "assistant", content }])]);
+  await signIn(page);
+  await chatReady(page);
+  await inputAnswers(page, "typing while they are drawn");
+  await expect(page.locator("#chat-scroll .mermaid svg")).toHaveCount(20, { timeout: 60_000 });
+  await expect(page.locator("#chat-scroll").getByRole("button", { name: "Draw diagram" })).toHaveCount(0);
+});
+
+test("a diagram's links carry no address the browser could follow as the page", async ({ page, context }) => {
+  const diagram = ["graph TD", "  A[the worker] --> B[the manifest]", '  click A href "/sw.js" _self', '  click B href "/manifest.json" _top'].join("\n");
+  await seedSessions(page, [seedSession("Worker link", [{ role: "assistant", content: fenced(diagram) }])]);
+  await signIn(page);
+  await chatReady(page);
+  const app = page.url();
+  const box = page.locator("#chat-scroll .mermaid");
+  await expect(box.locator("svg")).toBeVisible({ timeout: 30_000 });
+  const links = box.locator("a");
+  await expect(links).toHaveCount(2);
+  // Nothing a middle click or a context menu's "Open Link" could take.
+  expect(await box.locator("a[href], a[*|href], [target]").count()).toBe(0);
+  await links.first().click({ button: "middle" });
+  expect(page.url()).toBe(app);
+  for (const [i, address] of ["/sw.js", "/manifest.json"].entries()) {
+    const popup = context.waitForEvent("page");
+    await links.nth(i).click();
+    expect(new URL((await popup).url()).pathname).toBe(address);
+    await (await popup).close();
+    expect(page.url()).toBe(app);
+    await expect(input(page)).toBeVisible();
+  }
+});

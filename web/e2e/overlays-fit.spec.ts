@@ -312,6 +312,8 @@ const OVERLAYS: Overlay[] = [
   {
     name: "diagram preview",
     open: async (page) => {
+      // Fifteen nodes in a chain: larger than is drawn unasked.
+      await lastBubble(page).getByRole("button", { name: "Draw diagram" }).click();
       const diagram = lastBubble(page).locator(".mermaid.no-dark");
       await expect(diagram.locator("svg")).toBeVisible({ timeout: 30_000 });
       await diagram.click();

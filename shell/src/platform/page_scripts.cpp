@@ -15,6 +15,7 @@ std::string with_names(std::string text) {
     text = replace_all(std::move(text), "@REQUEST@", kRequestEvent);
     text = replace_all(std::move(text), "@REPLY@", kReplyEvent);
     text = replace_all(std::move(text), "@TOO_LARGE@", kOversizedMessage);
+    text = replace_all(std::move(text), "@DOWNLOAD_START@", kDownloadStartEvent);
     text = replace_all(std::move(text), "@DOWNLOAD@", kDownloadEvent);
     return replace_all(std::move(text), "@DRAG@", kDragRegionAttribute);
 }
@@ -174,6 +175,10 @@ std::string notification_replacement() {
   });
 })();
 )JS");
+}
+
+std::string download_start_report() {
+    return with_names(R"JS(document.dispatchEvent(new CustomEvent("@DOWNLOAD_START@"));)JS");
 }
 
 std::string download_report(bool finished) {

@@ -28,6 +28,9 @@ inline constexpr std::string_view kOversizedMessage = "bridge message too large"
 // The shell tells the page how each of its downloads ended with this document event; its
 // detail is "finished" or "failed". A browser sends none and shows its own downloads.
 inline constexpr std::string_view kDownloadEvent = "tallowmere-download";
+// ... and with this one that a download has begun: a download the webview drops unbegun (say,
+// for a name it refuses) sends nothing at all, and the page reports it as failed.
+inline constexpr std::string_view kDownloadStartEvent = "tallowmere-download-start";
 
 // The channel end, in the bridge's own world (holds the invoke key).
 std::string bridge_channel(std::string_view invoke_key);
@@ -39,7 +42,8 @@ std::string drag_region_handler();
 std::string link_handler();
 std::string dialog_replacements();
 std::string notification_replacement();
-// Run in the bridge's world when a download of the page ends.
+// Run in the bridge's world when a download of the page begins, and when it ends.
+std::string download_start_report();
 std::string download_report(bool finished);
 
 }  // namespace tallowmere::platform::page_scripts

@@ -112,6 +112,28 @@ TEST_F(Downloads, TwoStartedOneAfterTheOtherOfOneNameBothLand) {
               (std::set<std::string>{"one", "two"}));
 }
 
+TEST_F(Downloads, ThePageHearsEachDownloadBeginAndThenEnd) {
+    set_download_folder(desktop, "$HOME/Downloads");
+    open();
+    const auto heard = page->async_script(R"(
+        const heard = [];
+        const timer = setTimeout(() => done(heard), 20000);
+        document.addEventListener("tallowmere-download-start", () => heard.push("start"));
+        document.addEventListener("tallowmere-download", (event) => {
+          heard.push(event.detail);
+          clearTimeout(timer);
+          done(heard);
+        });
+        const link = document.createElement("a");
+        link.href = "data:text/plain;charset=utf-8,begun";
+        link.download = "begun.md";
+        document.body.append(link);
+        link.click();
+        link.remove();
+    )");
+    EXPECT_EQ(heard, nlohmann::json({"start", "finished"}));
+}
+
 TEST_F(Downloads, GoToDownloadsInTheHomeFolderWhenNoFolderIsSetAndElseToTheHomeFolder) {
     open();
     EXPECT_EQ(download(*page, "notes.md", "at home"), "finished");

@@ -4,6 +4,7 @@ import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { openImagePreview } from "../../shared/ui/image-preview";
 import { toast } from "../../shared/ui/toast";
+import { downloadFrom } from "../../shared/utils/download-link";
 import { isMobileScreen } from "../../shared/utils/screen";
 
 // A picture of the card that cannot be loaded (say, a missing logo) is left blank instead of
@@ -53,10 +54,7 @@ export async function downloadImageCard(element: HTMLElement, fileName: string, 
       openImagePreview(address);
       return;
     }
-    const link = document.createElement("a");
-    link.download = fileName;
-    link.href = address;
-    link.click();
+    downloadFrom(address, fileName);
   } catch (error) {
     console.error("[Download Image] ", error);
     toast(Locale.Download.Failed);

@@ -8,12 +8,14 @@ vi.mock("../../shared/ui/image-preview", () => ({ openImagePreview: (u: string) 
 const run = vi.fn(async ({ nodes }: { nodes: HTMLElement[]; suppressErrors?: boolean }) => {
   for (const n of nodes) n.innerHTML = `<svg data-drawn="${n.textContent}"></svg>`;
 });
-vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run }) }));
+const initialize = vi.fn((_config: Record<string, unknown>) => {});
+const parse = vi.fn(async (_text: string, _options?: { suppressErrors?: boolean }) => ({ diagramType: "flowchart" }));
+vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run, initialize, parse }) }));
 
 // jsdom has no workers: the parser's worker runs on this thread and notes what it parsed.
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
 
-import { MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
+import { ASKED_DIAGRAM_LIMITS, AUTO_DIAGRAM_LIMITS, MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
 import type { TreeOutcome } from "./markdown-tree";
 import { TIME_ATTEMPTS } from "./parse-markdown";
 import { Markdown } from "./Markdown";
@@ -138,6 +140,10 @@ describe("code blocks", () => {
       for (let i = 0; i < 5; i++) await Promise.resolve();
     });
   };
+  // The idle moments of one diagram's drawing: mermaid's load, the source's reading, the layout.
+  const drawSteps = async () => {
+    for (let i = 0; i < 4; i++) await settle(60);
+  };
 
   it("copies the code only, with the dollar sign, through the copy button", async () => {
     const { container } = await draw("```sh\necho $PATH\n```");
@@ -175,11 +181,13 @@ describe("code blocks", () => {
     const box = container.querySelector(".markdown-body > .mermaid.no-dark")!;
     expect(box).not.toBeNull();
     expect(box.nextElementSibling!.tagName).toBe("PRE");
+    // drawn in idle moments, within the bounds of a diagram drawn unasked
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
-    const [{ nodes, suppressErrors }] = run.mock.calls[0];
+    const [{ nodes }] = run.mock.calls[0];
     expect(nodes).toHaveLength(1);
     expect(nodes[0] === box).toBe(true);
-    expect(suppressErrors).toBe(true);
+    expect(initialize).toHaveBeenLastCalledWith(AUTO_DIAGRAM_LIMITS);
 
     fireEvent.click(container.querySelector(".copy-code-button")!);
     expect(copyText).toHaveBeenCalledWith("graph TD; A-->B\n");
@@ -201,6 +209,7 @@ describe("code blocks", () => {
     await settle(300);
     expect(run).not.toHaveBeenCalled();
     await settle(400);
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
     expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("A-->D");
 
@@ -215,6 +224,7 @@ describe("code blocks", () => {
     Object.assign(URL, { createObjectURL });
     const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
     await settle(700);
+    await drawSteps();
     fireEvent.click(container.querySelector(".mermaid")!);
     expect(openImagePreview).toHaveBeenCalledWith("blob:diagram");
   });
@@ -343,6 +353,7 @@ describe("large diagrams and diagram links", () => {
   beforeEach(() => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
     run.mockClear();
+    parse.mockClear();
   });
   afterEach(() => vi.useRealTimers());
 
@@ -353,6 +364,10 @@ describe("large diagrams and diagram links", () => {
     await act(async () => {
       for (let i = 0; i < 5; i++) await Promise.resolve();
     });
+  };
+  // The idle moments of one diagram's drawing: mermaid's load, the source's reading, the layout.
+  const drawSteps = async () => {
+    for (let i = 0; i < 4; i++) await settle(60);
   };
 
   it("draws a large diagram only after a click on its button", async () => {
@@ -365,18 +380,52 @@ describe("large diagrams and diagram links", () => {
     // the code itself stays whole below the box
     expect(container.querySelector("pre code")!.textContent).toBe(source + "\n");
     fireEvent.click(button);
-    await settle(10);
+    await drawSteps();
     expect(run).toHaveBeenCalledTimes(1);
+    expect(initialize).toHaveBeenLastCalledWith(ASKED_DIAGRAM_LIMITS);
     expect(container.querySelector(".mermaid svg")!.getAttribute("data-drawn")).toContain("message 1999");
+  });
+
+  it("offers a diagram that mermaid finds over the bounds of one drawn unasked, and draws it when asked", async () => {
+    run.mockImplementationOnce(async () => {
+      throw Object.assign(new Error("Edge limit exceeded. 41 edges found, but the limit is 40."), { str: "limit" });
+    });
+    const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
+    await settle(700);
+    await drawSteps();
+    expect(run).toHaveBeenCalledTimes(1);
+    const button = container.querySelector<HTMLButtonElement>(".mermaid .mermaid-draw")!;
+    expect(button.textContent).toBe("Draw diagram");
+    fireEvent.click(button);
+    await drawSteps();
+    expect(run).toHaveBeenCalledTimes(2);
+    expect(initialize).toHaveBeenLastCalledWith(ASKED_DIAGRAM_LIMITS);
+    expect(container.querySelector(".mermaid svg")).not.toBeNull();
+  });
+
+  it("draws the diagrams of a message one at a time, each step in an idle moment", async () => {
+    const { container } = await draw(["one", "two", "three"].map((n) => "```mermaid\ngraph TD; " + n + "-->B\n```").join("\n\n"));
+    await settle(700);
+    expect(container.querySelectorAll(".mermaid")).toHaveLength(3);
+    // No idle moment draws more than one step of one diagram.
+    const seen: number[] = [];
+    for (let i = 0; i < 20 && run.mock.calls.length < 3; i++) {
+      await settle(60);
+      seen.push(run.mock.calls.length + parse.mock.calls.length);
+    }
+    expect(seen.every((n, i) => n - (seen[i - 1] ?? 0) <= 1)).toBe(true);
+    expect(run).toHaveBeenCalledTimes(3);
+    expect(container.querySelectorAll(".mermaid svg")).toHaveLength(3);
   });
 
   it.each([
     ["an outside address opens in a new window", "https://example.org/x", "open"],
     ["a hash route of the app stays in this window", "/#/settings", "assign"],
     ["a script address goes nowhere", "javascript:alert(1)", "none"],
+    ["a file of the app opens in a new window, never as this page", "/sw.js", "open"],
   ])("a click on a link drawn in a diagram: %s", async (_name, href, expected) => {
     run.mockImplementationOnce(async ({ nodes }) => {
-      for (const n of nodes) n.innerHTML = `<svg><a href="${href}"><text>link</text></a></svg>`;
+      for (const n of nodes) n.innerHTML = `<svg><a href="${href}" target="_self"><text>link</text></a></svg>`;
     });
     const open = vi.spyOn(window, "open").mockImplementation(() => null);
     const assign = vi.fn();
@@ -386,6 +435,10 @@ describe("large diagrams and diagram links", () => {
     try {
       const { container } = await draw("```mermaid\ngraph TD; A-->B\n```");
       await settle(700);
+      await drawSteps();
+      // no address the webview could follow by itself
+      const anchor = container.querySelector(".mermaid a")!;
+      expect(anchor.getAttributeNames().filter((a) => /href|target/.test(a))).toEqual(["data-diagram-href"]);
       const link = container.querySelector(".mermaid a text")!;
       const click = new MouseEvent("click", { bubbles: true, cancelable: true });
       link.dispatchEvent(click);

@@ -1,29 +1,34 @@
-// One diagram box: mermaid replaces its text with the drawing, at its default (strict) security level.
-// A large source waits for a click on "Draw diagram": drawing it blocks the page for seconds.
+// One diagram box: mermaid replaces its text with the drawing, at its default (strict) security
+// level. Boxes are drawn one at a time in idle moments; a source too large to draw quickly waits
+// for a click on "Draw diagram", since drawing it blocks the page for seconds.
 import { useEffect, useRef, useState, type MouseEvent } from "react";
 import { openImagePreview } from "../../shared/ui/image-preview";
 import { drawsDiagramAutomatically } from "./content-limits";
-import { openDiagramLink } from "./diagram-links";
-import { loadMermaid } from "./load-mermaid";
+import { openDiagramLink, openDiagramLinkByKey } from "./diagram-links";
+import { queueDiagram } from "./diagram-queue";
+import { drawDiagram } from "./draw-diagram";
 
 export function MermaidDiagram({ code }: { code: string }) {
   const ref = useRef<HTMLDivElement>(null);
   const [requested, setRequested] = useState(false);
-  const draw = requested || drawsDiagramAutomatically(code);
+  // Mermaid itself found the source over the bounds of a diagram drawn unasked.
+  const [refused, setRefused] = useState(false);
+  const draw = requested || (!refused && drawsDiagramAutomatically(code));
 
   useEffect(() => {
     const node = ref.current;
     if (!code || !node || !draw) return;
-    let cancelled = false;
-    loadMermaid()
-      .then((mermaid) => {
-        if (!cancelled) return mermaid.run({ nodes: [node], suppressErrors: true });
-      })
-      .catch((err: unknown) => console.error("[Mermaid]", err));
-    return () => {
-      cancelled = true;
-    };
-  }, [code, draw]);
+    const abort = new AbortController();
+    queueDiagram(
+      async () => {
+        const outcome = await drawDiagram(node, requested);
+        if (outcome === "over-bound" && !abort.signal.aborted) setRefused(true);
+      },
+      abort.signal,
+      requested,
+    );
+    return () => abort.abort();
+  }, [code, draw, requested]);
 
   const showPreview = () => {
     const svg = ref.current?.querySelector("svg");
@@ -54,6 +59,7 @@ export function MermaidDiagram({ code }: { code: string }) {
       ref={ref}
       onClick={showPreview}
       onClickCapture={onClickCapture}
+      onKeyDown={openDiagramLinkByKey}
     >
       {code}
     </div>

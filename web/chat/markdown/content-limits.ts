@@ -1,4 +1,5 @@
 // Limits on what is drawn without being asked. The parser's time budget is in tree-parser.
+import { diagramSize } from "./diagram-size";
 
 /** Longer texts (UTF-16 code units) are shown as plain text, without a parse. */
 export const MAX_MARKDOWN_LENGTH = 50_000;
@@ -14,16 +15,30 @@ export const MAX_TREE_DEPTH = 128;
 export const LIST_ITEM_WEIGHT = 2;
 export const CODE_BLOCK_WEIGHT = 10;
 export const DIAGRAM_WEIGHT = 100;
-/** Longer diagram sources are drawn only on request. */
-export const MAX_AUTO_DIAGRAM_LENGTH = 10_000;
-export const MAX_AUTO_DIAGRAM_LINES = 300;
+/**
+ * The text of attributes (addresses, titles, alternative texts) weighs one box per this many
+ * characters: a link reference's title is written once but copied into every link that uses it,
+ * and every copy is carried from the parser's thread and held by the page.
+ */
+export const ATTRIBUTE_CHARS_PER_WEIGHT = 100;
+/**
+ * Diagrams drawn without being asked: mermaid lays a diagram out in one task on the main thread,
+ * at milliseconds per node and per edge, so only a short source of few nodes and edges (counted
+ * by `diagramSize`) is drawn unasked; any other waits for a click on "Draw diagram". Class, entity
+ * and mindmap diagrams cost half as much again per node and edge as a flowchart.
+ */
+export const MAX_AUTO_DIAGRAM_LENGTH = 5_000;
+export const MAX_AUTO_DIAGRAM_ELEMENTS = 24;
+const DEARER_KINDS = new Set(["classDiagram", "classDiagram-v2", "erDiagram", "mindmap"]);
+const DEARER_COST = 1.5;
+
+/** Mermaid's own bounds, which it checks before laying a diagram out: for one drawn unasked, and for one the user asked for. */
+export const AUTO_DIAGRAM_LIMITS = { maxTextSize: MAX_AUTO_DIAGRAM_LENGTH, maxEdges: MAX_AUTO_DIAGRAM_ELEMENTS };
+export const ASKED_DIAGRAM_LIMITS = { maxTextSize: MAX_MARKDOWN_LENGTH, maxEdges: 500 };
 
 /** Whether a diagram source is small enough to be drawn without being asked. */
 export function drawsDiagramAutomatically(source: string): boolean {
   if (source.length > MAX_AUTO_DIAGRAM_LENGTH) return false;
-  let lines = 1;
-  for (let i = source.indexOf("\n"); i >= 0; i = source.indexOf("\n", i + 1)) {
-    if (++lines > MAX_AUTO_DIAGRAM_LINES) return false;
-  }
-  return true;
+  const { type, nodes, edges } = diagramSize(source);
+  return (nodes + edges) * (DEARER_KINDS.has(type) ? DEARER_COST : 1) <= MAX_AUTO_DIAGRAM_ELEMENTS;
 }

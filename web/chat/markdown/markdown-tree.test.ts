@@ -1,6 +1,6 @@
 import type { Element, Nodes, Root } from "hast";
 import { describe, expect, it } from "vitest";
-import { MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
+import { ATTRIBUTE_CHARS_PER_WEIGHT, MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
 import { parseMarkdownTree, type TreeOutcome } from "./markdown-tree";
 
 const nestedList = (depth: number) => Array.from({ length: depth }, (_, i) => `${"  ".repeat(i)}- item ${i}`).join("\n");
@@ -91,5 +91,25 @@ describe("parseMarkdownTree", () => {
     expect(weight(items(3))).toBe(7);
     expect(weight(codeBlocks(1))).toBe(11);
     expect(weight(codeBlocks(1, "mermaid"))).toBe(110);
+  });
+
+  // A link reference's title (or address) is written once and copied into every link that uses it.
+  const references = (attribute: string, uses: number) => `${attribute}\n\n${"[a] ".repeat(uses)}`;
+  it.each([
+    ["a 48 000-character title used 500 times", references(`[a]: / "${"t".repeat(48_000)}"`, 500), "size"],
+    ["a 48 000-character address used 500 times", references(`[a]: /${"p".repeat(48_000)}`, 500), "size"],
+    ["two images with 20 000 characters of alternative text each", `[i]: /x.png\n\n${`![${"alt ".repeat(5_000)}][i] `.repeat(2)}`, "tree"],
+    ["a short title used 500 times", references('[a]: / "the guide"', 500), "tree"],
+  ])("weighs the text of attributes: %s", (_name, text, expected) => {
+    expect(outcomeOf(parseMarkdownTree(text))).toBe(expected);
+  });
+
+  it("adds the text of its attributes to a tree's weight", () => {
+    const weight = (text: string) => {
+      const o = parseMarkdownTree(text);
+      return "tree" in o ? o.weight : NaN;
+    };
+    const plain = weight(references('[a]: / "x"', 10));
+    expect(weight(references(`[a]: / "${"x".repeat(1_000)}"`, 10))).toBeGreaterThanOrEqual(plain + 10_000 / ATTRIBUTE_CHARS_PER_WEIGHT - 1);
   });
 });

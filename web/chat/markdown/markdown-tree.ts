@@ -10,7 +10,14 @@ import remarkGfm from "remark-gfm";
 import remarkParse from "remark-parse";
 import remarkRehype, { type Options as ToHastOptions } from "remark-rehype";
 import { unified } from "unified";
-import { CODE_BLOCK_WEIGHT, DIAGRAM_WEIGHT, LIST_ITEM_WEIGHT, MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
+import {
+  ATTRIBUTE_CHARS_PER_WEIGHT,
+  CODE_BLOCK_WEIGHT,
+  DIAGRAM_WEIGHT,
+  LIST_ITEM_WEIGHT,
+  MAX_DRAW_WEIGHT,
+  MAX_TREE_DEPTH,
+} from "./content-limits";
 
 export type TreeFailure = "size" | "nesting" | "error";
 /** `weight`: the boxes the tree lays out, as counted for `MAX_DRAW_WEIGHT` (content-limits). */
@@ -46,7 +53,9 @@ function filterAddresses(el: Element): void {
  * first bound it crosses.
  */
 function finish(root: Root): TreeOutcome {
-  let weight = 0;
+  let boxes = 0;
+  let attributeChars = 0;
+  const weight = () => boxes + Math.floor(attributeChars / ATTRIBUTE_CHARS_PER_WEIGHT);
   const stack: [Nodes, number][] = [[root, 0]];
   while (stack.length) {
     const [node, depth] = stack.pop()!;
@@ -54,9 +63,10 @@ function finish(root: Root): TreeOutcome {
     delete node.position;
     if (node.type === "element") {
       filterAddresses(node);
-      weight += weightOf(node);
+      boxes += weightOf(node);
+      attributeChars += attributeLength(node);
     }
-    if (weight > MAX_DRAW_WEIGHT) return { plain: "size" };
+    if (weight() > MAX_DRAW_WEIGHT) return { plain: "size" };
     if (node.type !== "root" && node.type !== "element") continue;
     const children = node.children;
     for (let i = 0; i < children.length; i++) {
@@ -65,7 +75,16 @@ function finish(root: Root): TreeOutcome {
       stack.push([children[i], depth + 1]);
     }
   }
-  return { tree: root, weight };
+  return { tree: root, weight: weight() };
+}
+
+function attributeLength(el: Element): number {
+  let length = 0;
+  for (const value of Object.values(el.properties)) {
+    if (typeof value === "string") length += value.length;
+    else if (Array.isArray(value)) for (const part of value) length += String(part).length;
+  }
+  return length;
 }
 
 function weightOf(el: Element): number {

@@ -26,6 +26,10 @@ describe("generateSessionTitle", () => {
   it.each([
     ["Trip to the coast.", "Trip to the coast"],
     ["", "New Conversation"],
+    ["Trip plan\n", "Trip plan"],
+    ["Trip\r\nplan\tfor  May.\n\n", "Trip plan for May"],
+    ["a\u0000b", "a b"],
+    ["\n\n", "New Conversation"],
   ])("a reply of %j sets the title %j", (reply, title) => {
     const s = fresh("s1");
     putSessions([s]);

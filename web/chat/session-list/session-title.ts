@@ -1,5 +1,5 @@
 import { Locale } from "../../shared/locales/locale";
-import { stripTrailingPunctuation } from "../../shared/utils/text";
+import { oneLine, stripTrailingPunctuation } from "../../shared/utils/text";
 import { estimateMessagesTokens, getDefaultTopic, newMessage, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
 import { getSessionById, updateSessionById } from "../../engine/session/session-store";
@@ -39,7 +39,8 @@ export function generateSessionTitle(session: Session, asked: { current: boolean
     messages: [...source, newMessage({ role: "user", content: Locale.Store.Prompt.Topic })],
     config: { stream: false },
     onFinish: (text) => {
-      const title = text ? stripTrailingPunctuation(text) : getDefaultTopic();
+      // A title is shown on one line and names the export files: it is stored as one.
+      const title = stripTrailingPunctuation(oneLine(text)) || getDefaultTopic();
       // The title belongs to the session that asked, active or not.
       updateSessionById(session.id, (s) => {
         s.topic = title;

@@ -1,6 +1,7 @@
 // Sharing against the local backend over real HTTP.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { SHARE_ATTRIBUTION, shareMessages, shareTarget } from "./share";
+import { setTokenSource } from "./token-source";
 
 const base = () => process.env.TALLOWMERE_BACKEND_URL ?? "";
 const target = () => ({ post: `${base()}/sharegpt`, linkBase: `${base()}/share` });
@@ -39,6 +40,20 @@ describe("shareMessages", () => {
     await expect(shareMessages([], null, target())).resolves.toBeUndefined();
     expect(noId).toHaveBeenCalledOnce();
     await expect(shareMessages([], null, { post: `${base()}/nowhere`, linkBase: "" })).rejects.toThrow();
+  });
+
+  it("tells its own backend who shares, and the public service nothing of the user", async () => {
+    setTokenSource(() => " user-token ");
+    try {
+      const sent = vi.spyOn(globalThis, "fetch").mockImplementation(async () => new Response('{"id": "x"}'));
+      await shareMessages([{ role: "user", content: "hi" }], null, shareTarget(false));
+      await shareMessages([{ role: "user", content: "hi" }], null, shareTarget(true));
+      const headers = sent.mock.calls.map(([, init]) => (init?.headers ?? {}) as Record<string, string>);
+      expect(headers[0].Authorization).toBe("Bearer user-token");
+      expect(headers[1].Authorization).toBeUndefined();
+    } finally {
+      setTokenSource(() => null);
+    }
   });
 
   it("posts beside the chat endpoint unless the build is an app", () => {

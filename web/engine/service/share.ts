@@ -1,6 +1,7 @@
 // Sharing a rendered conversation: POST the items, get back an id that forms the share link.
 import { getChatEndpoint } from "../../shared/config/build-settings";
 import { loadClientConfig } from "../../shared/config/client-config";
+import { readSourceToken } from "./token-source";
 
 export interface ShareItem {
   from: "human" | "gpt";
@@ -31,10 +32,20 @@ function ownOrigin(): string {
   }
 }
 
-export function shareTarget(isApp = loadClientConfig().isApp): { post: string; linkBase: string } {
-  if (isApp) return { post: `${PUBLIC_SHARE_HOST}/api/conversations`, linkBase: PUBLIC_SHARE_HOST };
+export interface ShareTarget {
+  post: string;
+  linkBase: string;
+  /**
+   * The page's own sharing backend, which gives each signed-in user a room of their own in its
+   * store and so is told who shares; the public service is told nothing of the user.
+   */
+  ownBackend?: boolean;
+}
+
+export function shareTarget(isApp = loadClientConfig().isApp): ShareTarget {
+  if (isApp) return { post: `${PUBLIC_SHARE_HOST}/api/conversations`, linkBase: PUBLIC_SHARE_HOST, ownBackend: false };
   const origin = ownOrigin();
-  return { post: `${origin}/sharegpt`, linkBase: `${origin}/share` };
+  return { post: `${origin}/sharegpt`, linkBase: `${origin}/share`, ownBackend: true };
 }
 
 export function toShareItems(messages: ReadonlyArray<ShareableMessage>): ShareItem[] {
@@ -53,11 +64,10 @@ export async function shareMessages(
   const items = toShareItems(messages);
   console.log("[Share]", { messages: messages.length, items: items.length });
   const body: ShareRequest = { avatarUrl, items };
-  const res = await fetch(target.post, {
-    method: "POST",
-    headers: { "Content-Type": "application/json" },
-    body: JSON.stringify(body),
-  });
+  const headers: Record<string, string> = { "Content-Type": "application/json" };
+  const token = target.ownBackend ? await readSourceToken() : null;
+  if (token) headers.Authorization = `Bearer ${token.trim()}`;
+  const res = await fetch(target.post, { method: "POST", headers, body: JSON.stringify(body) });
   const reply: unknown = await res.json();
   const id = typeof reply === "object" && reply !== null ? (reply as { id?: unknown }).id : undefined;
   console.log("[Share]", { id: id ?? null });

@@ -98,4 +98,13 @@ describe("saveTextFile", () => {
     expect(decodeURIComponent(href.slice(prefix.length))).toBe(text);
     expect(document.querySelector("a")).toBeNull();
   });
+
+  it("saves under a name with no line break, separator or NUL, and names an empty one", async () => {
+    const names: string[] = [];
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+      names.push(this.download);
+    });
+    for (const name of ["Trip plan\n.md", "a\\b/c.json", "nul\u0000.md", ".md"]) await saveTextFile("x", name);
+    expect(names).toEqual(["Trip plan.md", "a_b_c.json", "nul.md", "download.md"]);
+  });
 });

@@ -1,6 +1,6 @@
 import { act } from "@testing-library/react";
-import { afterEach, describe, expect, it } from "vitest";
-import { DOWNLOAD_EVENT, showDownloadReports } from "./download-report";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { awaitDownloadStart, DOWNLOAD_EVENT, DOWNLOAD_START_EVENT, DOWNLOAD_START_LIMIT_MS, showDownloadReports } from "./download-report";
 
 const flush = () => act(async () => {});
 const toasts = () => [...document.querySelectorAll("[role=status]")].map((t) => t.textContent);
@@ -27,6 +27,42 @@ describe("download reports", () => {
     report("started");
     stop();
     report("finished");
+    await flush();
+    expect(toasts()).toEqual([]);
+  });
+});
+
+describe("a download the desktop window never begins", () => {
+  const begin = () => document.dispatchEvent(new CustomEvent(DOWNLOAD_START_EVENT));
+  beforeEach(() => {
+    vi.useFakeTimers();
+    vi.spyOn(console, "error").mockImplementation(() => {});
+  });
+  afterEach(() => vi.useRealTimers());
+
+  it("is reported as failed once its time to begin is up, and only that one", async () => {
+    awaitDownloadStart("tallowmere:");
+    awaitDownloadStart("tallowmere:");
+    begin();
+    vi.advanceTimersByTime(DOWNLOAD_START_LIMIT_MS - 1);
+    await flush();
+    expect(toasts()).toEqual([]);
+    vi.advanceTimersByTime(1);
+    await flush();
+    expect(toasts()).toEqual(["Download failed."]);
+  });
+
+  it("is not reported when the window says at once how it ended", async () => {
+    awaitDownloadStart("tallowmere:");
+    report("failed");
+    vi.advanceTimersByTime(DOWNLOAD_START_LIMIT_MS * 2);
+    await flush();
+    expect(toasts()).toEqual([]);
+  });
+
+  it("is the browser's to show outside the desktop window", async () => {
+    awaitDownloadStart("http:");
+    vi.advanceTimersByTime(DOWNLOAD_START_LIMIT_MS * 2);
     await flush();
     expect(toasts()).toEqual([]);
   });

@@ -1,12 +1,8 @@
-/** Downloads the text as a UTF-8 file with the given name. */
+import { downloadFrom } from "./download-link";
+
+/** Downloads the text as a UTF-8 file with the given name (made safe for a file system). */
 export async function saveTextFile(text: string, fileName: string): Promise<void> {
-  const link = document.createElement("a");
-  link.setAttribute("href", "data:text/plain;charset=utf-8," + encodeURIComponent(text));
-  link.setAttribute("download", fileName);
-  link.style.display = "none";
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
+  downloadFrom("data:text/plain;charset=utf-8," + encodeURIComponent(text), fileName);
 }
 
 /** The chosen file is larger than the caller takes; it was not read. */

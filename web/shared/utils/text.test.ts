@@ -1,5 +1,14 @@
 import { describe, expect, it, vi } from "vitest";
-import { clockTime12h, hasCjk, shuffle, stripTrailingPunctuation } from "./text";
+import { clockTime12h, hasCjk, oneLine, shuffle, stripTrailingPunctuation } from "./text";
+
+describe("oneLine", () => {
+  it.each([
+    ["Trip plan\n", "Trip plan"],
+    ["  two\r\nlines\u2028and\ttabs ", "two lines and tabs"],
+    ["a\u0000b\u007fc", "a b c"],
+    ["\n", ""],
+  ])("%j -> %j", (input, output) => expect(oneLine(input)).toBe(output));
+});
 
 describe("stripTrailingPunctuation", () => {
   it.each([

@@ -25,6 +25,14 @@ export function stripTrailingPunctuation(text: string): string {
   return text.replace(TRAILING, "");
 }
 
+// eslint-disable-next-line no-control-regex -- control characters are what is replaced
+const CONTROLS = /[\u0000-\u001f\u007f-\u009f]/g;
+
+/** The text on one line: control characters (line breaks among them) and runs of white space become one space. */
+export function oneLine(text: string): string {
+  return text.replace(CONTROLS, " ").replace(/\s+/gu, " ").trim();
+}
+
 /** A shuffled copy (Fisher–Yates); a text is shuffled by code points. */
 export function shuffle(items: string): string[];
 export function shuffle<T>(items: readonly T[]): T[];

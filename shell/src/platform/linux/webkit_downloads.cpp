@@ -37,10 +37,9 @@ DownloadTarget& target_of(WebKitDownload* download) {
     return *static_cast<DownloadTarget*>(g_object_get_data(G_OBJECT(download), kTargetKey));
 }
 
-void tell_page(WebKitDownload* download, bool finished) {
+void tell_page(WebKitDownload* download, const std::string& script) {
     WebKitWebView* view = webkit_download_get_web_view(download);
     if (view == nullptr) return;
-    const auto script = page_scripts::download_report(finished);
     const std::string world(page_scripts::kBridgeWorld);
     webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()),
                                         world.c_str(), nullptr, nullptr, nullptr, nullptr);
@@ -90,14 +89,14 @@ gboolean decide_destination(WebKitDownload* download, gchar* suggested, gpointer
 void on_failed(WebKitDownload* download, GError* error, gpointer) {
     target_of(download).failed = true;
     std::fprintf(stderr, "download: failed: %s\n", error != nullptr ? error->message : "");
-    tell_page(download, false);
+    tell_page(download, page_scripts::download_report(false));
 }
 
 // Also follows a failure; only a download that did not fail is reported as done here.
 void on_finished(WebKitDownload* download, gpointer) {
     auto& target = target_of(download);
     target.release();
-    if (!target.failed) tell_page(download, true);
+    if (!target.failed) tell_page(download, page_scripts::download_report(true));
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer destinations) {
@@ -106,6 +105,7 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer d
     g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), destinations);
     g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
     g_signal_connect(download, "finished", G_CALLBACK(on_finished), nullptr);
+    tell_page(download, page_scripts::download_start_report());
 }
 
 }  // namespace
