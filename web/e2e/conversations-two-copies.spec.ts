@@ -22,7 +22,7 @@ const actions: ReadonlyArray<[string, (page: Page) => Promise<void>, (sessions: 
     async (page) => {
       // Away from the end of the list, which is what the page stores as the user's own scroll.
       await page.locator("#chat-scroll").hover();
-      await page.mouse.wheel(0, 150);
+      await page.mouse.wheel(0, -150);
       await expect.poll(async () => (await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store")!).state.sessions[0].hasUserScrolled))).toBe(true);
     },
     () => {},

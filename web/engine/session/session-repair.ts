@@ -18,6 +18,7 @@ import {
 } from "../stored/repair";
 import { newId } from "../records";
 import { modelSettings } from "../stores/stored-shapes";
+import { storedDeletions } from "./session-deletions";
 
 const message = recordOf(
   {
@@ -83,6 +84,7 @@ const members = recordOf<Record<string, unknown>>({
   showNumberControl: bool,
   numberConfig: nullOr(numberConfig),
   lastUpdateTime: num,
+  deletions: storedDeletions,
 });
 
 /** Keeps what fits; the active session stays the one it was when it is kept, else its neighbour. */

@@ -311,6 +311,7 @@ describe("the chat-store document", () => {
       "optionConfig",
       "showNumberControl",
       "numberConfig",
+      "deletions",
       "lastUpdateTime",
     ]);
   });

@@ -1,6 +1,6 @@
 // The one factory of persisted stores: a zustand store whose whole state is one JSON document
 // {"state", "version"} in local storage, read back synchronously when the store is created.
-import { create, type StoreApi, type UseBoundStore } from "zustand";
+import { create, type StateCreator, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../../shared/utils/logger";
 import { documentText, listedText } from "./document-text";
@@ -35,6 +35,11 @@ export interface PersistedStoreOptions<S> {
   repair?: (state: Record<string, unknown>) => Repaired;
   /** Merges a document another copy of the page wrote; member by member when not given. */
   reconcile?: Reconcile;
+  /**
+   * Members that a change implies, set together with it (so written with it): given the stored
+   * members after and before the change, and those of the document as this copy last knew it.
+   */
+  derive?: (next: StoredState, prev: StoredState, stored: StoredState) => StoredState | null;
 }
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
@@ -322,8 +327,28 @@ export function makePersistedStore<S extends object, A extends object>(
     },
   };
 
+  type Creator = StateCreator<T, [], [["zustand/persist", Partial<T>]]>;
+  // Every change, through an operation or `setState`, takes the members it implies with it.
+  const deriving = (config: Creator): Creator => (set, get, api) => {
+    const derive = options.derive;
+    if (!derive) return config(set, get, api);
+    const withDerived = (partial: Parameters<typeof set>[0]): Partial<T> => {
+      const prev = get();
+      const patch = (typeof partial === "function" ? partial(prev) : partial) as Partial<T>;
+      if (prev === undefined) return patch;
+      const extra = derive(withoutRuntime({ ...prev, ...patch }), withoutRuntime(prev), base);
+      return extra ? ({ ...patch, ...extra } as Partial<T>) : patch;
+    };
+    const apiSet = api.setState;
+    api.setState = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
+      (apiSet as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof api.setState;
+    const derivedSet = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
+      (set as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof set;
+    return config(derivedSet, get, api);
+  };
+
   store = create<T>()(
-    persist(
+    deriving(persist(
       (set, get) => {
         const setter: Setter<T> = (partial) => set(partial as Parameters<typeof set>[0]);
         const own = actions(setter, get);
@@ -339,7 +364,7 @@ export function makePersistedStore<S extends object, A extends object>(
         return { ...initialState, ...own, ...members } as T;
       },
       persistOptions,
-    ),
+    )),
   );
   // What this copy knows the stored document to hold: what it read (or the initial state when
   // nothing was stored), unless hydration has already written its own.
