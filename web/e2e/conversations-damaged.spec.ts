@@ -36,6 +36,40 @@ test("a chat-store with a malformed message keeps every sound session and messag
   expect(backup.flatMap((entry) => entry.rejected ?? [])).toContain(null);
 });
 
+test("a conversations document that cannot be read is told at once and kept as stored until the user chooses", async ({ page }) => {
+  const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
+  const whole = chatStore([alpha], 0);
+  const cut = whole.slice(0, -40);
+  await seedEntries(page, { "chat-store": cut });
+  await signIn(page);
+  await chatReady(page);
+  const unreadable = page.getByTestId("unreadable-notice");
+  await expect(unreadable).toBeVisible();
+  await expect(unreadable).toBeInViewport();
+  await expect(unreadable).toContainText("Your saved conversations could not be read");
+
+  // The page works meanwhile, and writes nothing over the stored text.
+  await send(page, "said before choosing");
+  await expect(page.getByText("Typing…")).toHaveCount(0);
+  expect(await page.evaluate(() => localStorage.getItem("chat-store"))).toBe(cut);
+
+  // Its text leaves as it was stored.
+  const { readFileSync } = await import("node:fs");
+  const download = page.waitForEvent("download");
+  await unreadable.getByRole("button", { name: "Export stored text" }).click();
+  expect(readFileSync(await (await download).path(), "utf8")).toBe(cut);
+
+  // Chosen: the text is kept aside and what the page holds is saved.
+  await unreadable.getByRole("button", { name: "Set it aside and start saving" }).click();
+  await expect(unreadable).toHaveCount(0);
+  expect(await page.evaluate(() => localStorage.getItem("chat-store-backup"))).toBe(cut);
+  await expect.poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content))).toContain("said before choosing");
+  await page.reload();
+  await chatReady(page);
+  await expect(page.getByTestId("unreadable-notice")).toHaveCount(0);
+  await expect(page.locator("#chat-scroll")).toContainText("said before choosing");
+});
+
 test.describe("one wrong-typed member costs that member, never the page", () => {
   const cases: ReadonlyArray<[string, Record<string, string>]> = [
     ["a numeric topic", { "chat-store": chatStore([{ ...seedSession("x", conversation(2, "kept")), topic: 42 }], 0) }],
@@ -71,6 +105,7 @@ test.describe("a large rejected document", () => {
     await seedEntries(page, { "chat-store": original });
     await signIn(page);
     await chatReady(page);
+    await page.getByTestId("unreadable-notice").getByRole("button", { name: "Set it aside and start saving" }).click();
     await send(page, "said after the set-aside");
     await expect(page.getByText("Typing…")).toHaveCount(0);
     await expect(page.getByTestId("storage-notice")).toHaveCount(0);

@@ -107,6 +107,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     repair: repairSessionState,
     reconcile: (base, ours, theirs) => reconcileSessionState(base, ours, theirs, replyHolds()),
     derive: deletionsOfChange,
+    holdUnreadable: true,
   },
 );
 

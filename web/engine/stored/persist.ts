@@ -4,11 +4,11 @@ import { create, type StateCreator, type StoreApi, type UseBoundStore } from "zu
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../../shared/utils/logger";
 import { documentText, listedText } from "./document-text";
-import { loggingStorage } from "./local-storage";
+import { loggingStorage, pageStorage } from "./local-storage";
 import { deepClone } from "../records";
 import { isRecord, type Repaired } from "./repair";
 import { keepRejected, type Rejection } from "./set-aside";
-import { isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
+import { holdUnreadable, isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
 import { coalesceWrites, writePacer, writesMayWait } from "./write-pace";
 
 type Setter<T> = (partial: Partial<T> | ((state: T) => Partial<T>)) => void;
@@ -35,6 +35,11 @@ export interface PersistedStoreOptions<S> {
   repair?: (state: Record<string, unknown>) => Repaired;
   /** Merges a document another copy of the page wrote; member by member when not given. */
   reconcile?: Reconcile;
+  /**
+   * A stored document that cannot be read as a whole stays in place, and nothing is written over
+   * it, until the user chooses (`releaseUnreadable`); the store works in memory meanwhile.
+   */
+  holdUnreadable?: boolean;
   /**
    * Members that a change implies, set together with it (so written with it): given the stored
    * members after and before the change, and those of the document as this copy last knew it.
@@ -88,6 +93,19 @@ export const reconcileMembers: Reconcile = (base, ours, theirs) => {
 
 type Read = { state: StoredState; repaired?: Rejection } | { rejection: Rejection };
 
+// The stores made so far, by key: what each holds now, as its document would.
+const madeStores = new Map<string, () => { state: StoredState; version: number }>();
+
+/**
+ * The document of every store made so far as it stands in memory, by key: complete even while
+ * storage refuses to keep it. Stores whose pages have not loaded yet are not among them.
+ */
+export function heldDocuments(): Record<string, { state: StoredState; version: number }> {
+  const out: Record<string, { state: StoredState; version: number }> = {};
+  for (const [key, held] of madeStores) out[key] = held();
+  return out;
+}
+
 // The first write after a load would serialise every stored record at once (a large document
 // blocks the page for a long moment); working out their texts in idle moments after the load
 // leaves that write only what changed since.
@@ -137,6 +155,8 @@ export function makePersistedStore<S extends object, A extends object>(
   let baseText: string | null = null;
   // What was read but could not be taken; put aside before the document is overwritten.
   let rejections: Rejection[] = [];
+  // Set while an unreadable document waits for the user's choice: nothing is written.
+  let holding = false;
   let store: PersistedStore<S, A> | null = null;
 
   // Validates and repairs a stored state; null when its shape is wrong as a whole.
@@ -177,7 +197,7 @@ export function makePersistedStore<S extends object, A extends object>(
   // Writes the latest state. After a failure nothing is serialised again until a retry.
   const flush = () => {
     pace.wrote();
-    if (!loggingStorage.canWrite()) return;
+    if (holding || !loggingStorage.canWrite()) return;
     // Another copy may have written since this copy last looked: take its document in first,
     // so this write carries its changes instead of undoing them.
     const stored = loggingStorage.getItem(key);
@@ -366,6 +386,7 @@ export function makePersistedStore<S extends object, A extends object>(
       persistOptions,
     )),
   );
+  madeStores.set(key, () => ({ state: JSON.parse(documentText(withoutRuntime(store!.getState()), options.version)).state as StoredState, version: options.version }));
   // What this copy knows the stored document to hold: what it read (or the initial state when
   // nothing was stored), unless hydration has already written its own.
   if (written === null) base = withoutRuntime(store.getState());
@@ -373,11 +394,19 @@ export function makePersistedStore<S extends object, A extends object>(
   // Dropped parts are listed aside at once; a whole document is moved aside only when it is about
   // to be overwritten, so a page that writes nothing leaves it where it was.
   putAside((r) => r.reason === "repaired");
+  const whole = rejections.find((r): r is Extract<Rejection, { text: string }> => r.reason !== "repaired");
+  if (options.holdUnreadable && whole) {
+    holding = true;
+    holdUnreadable(key, whole.text, () => {
+      holding = false;
+      flush();
+    });
+  }
 
   if (typeof window !== "undefined") {
     window.addEventListener("storage", (event) => {
-      if (event.storageArea !== window.localStorage || event.key !== key) return;
-      if (event.newValue === null || event.newValue === baseText || !loggingStorage.canWrite()) return;
+      if (event.storageArea !== pageStorage() || event.key !== key) return;
+      if (event.newValue === null || event.newValue === baseText || holding || !loggingStorage.canWrite()) return;
       adopt(event.newValue);
     });
   }

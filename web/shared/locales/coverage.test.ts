@@ -151,8 +151,8 @@ const coverage: Record<LanguageCode, string[]> = {
 // The figures and absent sections as stated alongside the rules: a check on the rules' encoding.
 const usual = ["Auth", "Command", "Select", "Download", "URLCommand", "Storage"];
 const expected: Record<LanguageCode, [number, string[]]> = {
-  cn: [216, []],
-  en: [216, []],
+  cn: [222, []],
+  en: [222, []],
   tw: [130, usual],
   jp: [146, usual],
   ko: [130, usual],
@@ -171,13 +171,13 @@ const expected: Record<LanguageCode, [number, string[]]> = {
 };
 
 describe("the English table", () => {
-  it("has 23 sections in order, 216 leaves and 14 functions", () => {
+  it("has 23 sections in order, 222 leaves and 14 functions", () => {
     expect(Object.keys(en)).toEqual([
       "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
       "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
       "Storage",
     ]);
-    expect(english.size).toBe(216);
+    expect(english.size).toBe(222);
     expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(14);
   });
 });
