@@ -19,7 +19,9 @@ const chatStore = (sessions: unknown[], activeSessionIndex: number) =>
 test("a chat-store with a malformed message keeps every sound session and message, and puts the bad one aside", async ({ page }) => {
   const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
   const beta = seedSession("Beta talk", conversation(2, "beta"));
-  const damaged = { ...alpha, messages: [alpha.messages[0], null, ...alpha.messages.slice(1)] };
+  // A null, and a sound message stored without its id.
+  const { id: _lost, ...withoutId } = { ...alpha.messages[1], content: "stored without an id" };
+  const damaged = { ...alpha, messages: [alpha.messages[0], null, withoutId, ...alpha.messages.slice(1)] };
   // An active index past the end as well.
   await seedEntries(page, { "chat-store": chatStore([damaged, beta], 7) });
   await signIn(page);
@@ -28,10 +30,12 @@ test("a chat-store with a malformed message keeps every sound session and messag
   await expect(rows(page)).toHaveCount(2);
   await expect(bubbles(page).last()).toContainText("beta 2");
   await rows(page).nth(0).getByRole("button").first().click();
-  await expect(bubbles(page)).toHaveCount(3);
+  await expect(bubbles(page)).toHaveCount(4);
+  await expect(page.locator("#chat-scroll")).toContainText("stored without an id");
   const sessions = await storedSessions(page);
   expect(sessions.map((s) => s.topic)).toEqual(["Alpha talk", "Beta talk"]);
-  expect(sessions[0].messages.map((m) => m.content)).toEqual(alpha.messages.map((m) => m.content));
+  const contents = alpha.messages.map((m) => m.content);
+  expect(sessions[0].messages.map((m) => m.content)).toEqual([contents[0], "stored without an id", ...contents.slice(1)]);
   const backup = (await storedDoc(page, "chat-store-backup")) as { rejected?: unknown[] }[];
   expect(backup.flatMap((entry) => entry.rejected ?? [])).toContain(null);
 });

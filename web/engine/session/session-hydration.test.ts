@@ -53,7 +53,7 @@ describe("loading the chat-store document", () => {
     ["a session without messages", { sessions: [{ ...goodSession, messages: "hi" }, second] }, { topics: ["second"], messages: [1], active: 0 }],
     [
       "a null among the messages",
-      { sessions: [{ ...goodSession, messages: [null, ...goodSession.messages, { id: 5, role: "user", content: "x" }] }] },
+      { sessions: [{ ...goodSession, messages: [null, ...goodSession.messages, { id: "m2", role: "robot", content: "x" }] }] },
       { topics: ["t"], messages: [1], active: 0 },
     ],
     ["a numeric topic", { sessions: [{ ...goodSession, topic: 42 }] }, { topics: [""], messages: [1], active: 0 }],
@@ -89,6 +89,20 @@ describe("loading the chat-store document", () => {
     expect(new Set(kept.map((s) => s.id)).size).toBe(4);
     for (const s of kept) expect(s.id).toMatch(/^[\w-]+$/);
     expect(store.getState().activeSessionIndex).toBe(3);
+  });
+
+  it("keeps a message whose id is missing or not text under a fresh id, with its text", async () => {
+    const messages = [
+      { role: "user", content: "asked without an id", time: "" },
+      goodSession.messages[0],
+      { id: 5, role: "assistant", content: "answered with a numeric id", time: "" },
+    ];
+    const store = await loadWith(JSON.stringify({ state: { sessions: [{ ...goodSession, messages }] }, version: 3.1 }));
+    const kept = store.getState().sessions[0].messages;
+    expect(kept.map((m) => m.content)).toEqual(["asked without an id", "hi", "answered with a numeric id"]);
+    expect(kept[1].id).toBe("m1");
+    expect(new Set(kept.map((m) => m.id)).size).toBe(3);
+    for (const m of kept) expect(m.id).toMatch(/^[\w-]{21}$|^m1$/);
   });
 
   it("does not put the same damage aside twice when the page loads again before a write", async () => {
