@@ -313,6 +313,7 @@ export const cn: PartialLocaleTable = {
     Config: {
       Avatar: "角色头像",
       Name: "角色名称",
+      NameLimit: (max: number) => `最多 ${max} 个字符`,
       HideContext: {
         Title: "隐藏预设提示词",
         SubTitle: "不在聊天界面中显示预设提示词",

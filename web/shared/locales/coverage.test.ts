@@ -62,6 +62,7 @@ const NOT_COMMON = [
   "Context.Revert",
   "Mode.Config.HideContext",
   "Mode.Config.Share",
+  "Mode.Config.NameLimit",
   "UI.Export",
   "UI.Import",
   "UI.Config",
@@ -151,8 +152,8 @@ const coverage: Record<LanguageCode, string[]> = {
 // The figures and absent sections as stated alongside the rules: a check on the rules' encoding.
 const usual = ["Auth", "Command", "Select", "Download", "URLCommand", "Storage"];
 const expected: Record<LanguageCode, [number, string[]]> = {
-  cn: [222, []],
-  en: [222, []],
+  cn: [223, []],
+  en: [223, []],
   tw: [130, usual],
   jp: [146, usual],
   ko: [130, usual],
@@ -171,14 +172,14 @@ const expected: Record<LanguageCode, [number, string[]]> = {
 };
 
 describe("the English table", () => {
-  it("has 23 sections in order, 222 leaves and 14 functions", () => {
+  it("has 23 sections in order, 223 leaves and 15 functions", () => {
     expect(Object.keys(en)).toEqual([
       "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
       "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
       "Storage",
     ]);
-    expect(english.size).toBe(222);
-    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(14);
+    expect(english.size).toBe(223);
+    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(15);
   });
 });
 

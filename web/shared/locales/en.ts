@@ -318,6 +318,7 @@ export const en = {
     Config: {
       Avatar: "Bot Avatar",
       Name: "Bot Name",
+      NameLimit: (max: number) => `At most ${max} characters`,
       HideContext: {
         Title: "Hide Context Prompts",
         SubTitle: "Do not show in-context prompts in chat",
