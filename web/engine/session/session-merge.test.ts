@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Message, Session } from "../records";
-import { stoppedReply } from "../reply/reply-states";
+import { PLACEHOLDER_TEXT, stoppedReply } from "../reply/reply-states";
 import { fingerprint, NO_DELETIONS, type Deletions } from "./session-deletions";
 import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 
@@ -103,6 +103,11 @@ describe("merging another copy's chat-store", () => {
     // Their later piece is taken over our earlier one.
     const later = merge(at(reply("the", true)), at(reply("the", true)), at(reply("the whole", true)));
     expect((later.state.sessions as Session[])[0].messages[0].content).toBe("the whole");
+    // Nor back to its placeholder, before its first piece.
+    const placeholder = { id: "r", time: "", role: "assistant", content: PLACEHOLDER_TEXT } as Message;
+    const begun = merge(at(reply("the", true)), at(reply("the", true)), at(placeholder));
+    expect((begun.state.sessions as Session[])[0].messages[0]).toEqual(reply("the", true));
+    expect(begun.differs).toBe(true);
   });
 
   it("keeps this copy's active session by id, and its own objects where nothing changed", () => {

@@ -18,6 +18,7 @@
 //   further on, is one the other copy wrote before it had seen the rest.
 import { sameJson, sameListed, type Reconcile, type StoredState } from "../stored/persist";
 import type { Message, Session } from "../records";
+import { PLACEHOLDER_TEXT } from "../reply/reply-states";
 import { fingerprint, isDeleted, mergeDeletions, NO_DELETIONS, pruneDeletions, type Deleted, type Deletions } from "./session-deletions";
 
 /** What this copy knows of the replies it holds, beyond the documents. */
@@ -106,12 +107,18 @@ function mergeRecord<T extends object>(base: T | undefined, ours: T, theirs: T, 
   return mergeMembers(base, ours, theirs, lists);
 }
 
-// Where both hold a reply, the one further on: an ended reply over a streaming one whose text it
-// starts with, a streaming one over another that holds only the start of its text. Null when
-// neither is plainly the other's later state.
+// A reply not begun: its placeholder, as the request leaves it before the first piece.
+function notBegun(message: Message): boolean {
+  return message.streaming === undefined && message.content === PLACEHOLDER_TEXT;
+}
+
+// Where both hold a reply, the one further on: any reply over one not begun, an ended reply over
+// a streaming one whose text it starts with, a streaming one over another that holds only the
+// start of its text. Null when neither is plainly the other's later state.
 function laterReply(ours: Message, theirs: Message): "ours" | "theirs" | null {
   if (ours.role !== "assistant" || theirs.role !== "assistant") return null;
   if (typeof ours.content !== "string" || typeof theirs.content !== "string" || ours.content === theirs.content) return null;
+  if (notBegun(theirs) !== notBegun(ours)) return notBegun(theirs) ? "ours" : "theirs";
   const oursStreams = ours.streaming === true;
   const theirsStreams = theirs.streaming === true;
   if (!theirsStreams && !oursStreams) return null;

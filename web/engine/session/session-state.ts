@@ -108,6 +108,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     reconcile: (base, ours, theirs) => reconcileSessionState(base, ours, theirs, replyHolds()),
     derive: deletionsOfChange,
     holdUnreadable: true,
+    ledger: true,
   },
 );
 

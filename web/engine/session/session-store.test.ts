@@ -313,6 +313,7 @@ describe("the chat-store document", () => {
       "numberConfig",
       "deletions",
       "lastUpdateTime",
+      "copies",
     ]);
   });
 

@@ -3,6 +3,7 @@
 import { create, type StateCreator, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../../shared/utils/logger";
+import { COPIES_MEMBER, copyLedger, withoutWrites, writesOf, type Writes } from "./copy-ledger";
 import { documentText, listedText } from "./document-text";
 import { loggingStorage, pageStorage } from "./local-storage";
 import { deepClone } from "../records";
@@ -45,6 +46,11 @@ export interface PersistedStoreOptions<S> {
    * members after and before the change, and those of the document as this copy last knew it.
    */
   derive?: (next: StoredState, prev: StoredState, stored: StoredState) => StoredState | null;
+  /**
+   * Each document records which writes of which open copy it holds, so that a document another
+   * copy wrote is merged against the one its writer had seen (copy-ledger.ts).
+   */
+  ledger?: boolean;
 }
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
@@ -91,7 +97,8 @@ export const reconcileMembers: Reconcile = (base, ours, theirs) => {
   return { state, differs };
 };
 
-type Read = { state: StoredState; repaired?: Rejection } | { rejection: Rejection };
+type Taken = { state: StoredState; repaired?: Rejection; writes: Writes };
+type Read = Taken | { rejection: Rejection };
 
 // The stores made so far, by key: what each holds now, as its document would.
 const madeStores = new Map<string, () => { state: StoredState; version: number }>();
@@ -139,6 +146,7 @@ export function makePersistedStore<S extends object, A extends object>(
   const key = options.name;
   const runtimeOnly = new Set<string>((options.runtimeOnly ?? []).map(String));
   const reconcile = options.reconcile ?? reconcileMembers;
+  const ledger = options.ledger ? copyLedger() : null;
 
   const withoutRuntime = (state: object): StoredState => {
     const out: StoredState = {};
@@ -160,12 +168,13 @@ export function makePersistedStore<S extends object, A extends object>(
   let store: PersistedStore<S, A> | null = null;
 
   // Validates and repairs a stored state; null when its shape is wrong as a whole.
-  const takeState = (stored: unknown): { state: StoredState; repaired?: Rejection } | null => {
+  const takeState = (stored: unknown): Taken | null => {
     if (!isRecord(stored) || (options.validate && !options.validate(stored))) return null;
-    let state: StoredState = stored;
+    const writes = ledger ? writesOf(stored) : {};
+    let state: StoredState = ledger ? withoutWrites(stored) : stored;
     let repaired: Rejection | undefined;
     if (options.repair) {
-      const result = options.repair(stored);
+      const result = options.repair(state);
       if (result.rejected.length > 0) {
         logger.debug("[Storage] Damaged members dropped", key);
         repaired = { reason: "repaired", rejected: result.rejected };
@@ -174,7 +183,7 @@ export function makePersistedStore<S extends object, A extends object>(
     }
     const out: StoredState = {};
     for (const [k, value] of Object.entries(state)) if (!runtimeOnly.has(k)) out[k] = value;
-    return { state: out, repaired };
+    return { state: out, repaired, writes };
   };
 
   // A document of another copy, read as hydration reads one.
@@ -208,9 +217,10 @@ export function makePersistedStore<S extends object, A extends object>(
       return;
     }
     const started = performance.now();
+    const writes = ledger?.nextWrites(Date.now());
     let text: string;
     try {
-      text = documentText(latest, latestVersion);
+      text = documentText(writes ? { ...latest, [COPIES_MEMBER]: writes } : latest, latestVersion);
     } catch (error) {
       console.error("[Storage] Save error:", error);
       return;
@@ -220,6 +230,7 @@ export function makePersistedStore<S extends object, A extends object>(
       written = latest;
       base = latest;
       baseText = text;
+      if (writes) ledger!.know(latest, writes);
       pace.wrote(performance.now() - started);
     } else {
       written = null;
@@ -257,11 +268,14 @@ export function makePersistedStore<S extends object, A extends object>(
     if (read.repaired) rejections = [...rejections, read.repaired];
     const current = store!.getState();
     const ours = withoutRuntime(current);
-    const merged = reconcile(base, ours, read.state);
+    // What their writer had seen, when their document says; else the document as this copy knows it.
+    const seen = ledger?.baseFor(read.writes, Date.now()) ?? base;
+    const merged = reconcile(seen, ours, read.state);
     logger.debug("[Storage] Took in another copy's document", key);
     base = read.state;
     // Unless the merge holds more than their document, the stored text is what this copy holds.
     if (!merged.differs) written = withoutRuntime({ ...current, ...merged.state });
+    ledger?.know(merged.differs ? read.state : written!, read.writes);
     const waiting = pace.waiting;
     const apply = () => store!.setState(merged.state as Partial<T>);
     if (waiting) coalesceWrites(apply);
@@ -333,6 +347,7 @@ export function makePersistedStore<S extends object, A extends object>(
         return current;
       }
       if (taken.repaired) rejections = [...rejections, taken.repaired];
+      ledger?.know(taken.state, taken.writes);
       const merged = { ...current } as Record<string, unknown>;
       for (const [k, value] of Object.entries(taken.state)) {
         if (typeof merged[k] === "function") continue;
