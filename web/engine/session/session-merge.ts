@@ -1,11 +1,12 @@
 // Two open copies of the page (tabs, windows, the installed app) share one "chat-store". When the
 // other copy writes, this copy merges that document into its own state by session and message id,
-// against the document as it last knew it: what only one side changed is taken from that side,
-// what both changed keeps this copy's version member by member. Whether a session or a message is
-// gone is read from the deletions both documents record (session-deletions.ts), never from its
-// absence: a copy that writes before it has seen the other's latest write lacks what that write
-// added, and must not take it away. Which session is active, and the prompts on screen, stay this
-// copy's own.
+// against the latest document this copy knows that the writer had seen as well (copy-ledger.ts),
+// else the document as this copy last knew it: what only one side changed is taken from that
+// side, what both changed keeps this copy's version member by member. Whether a session or a
+// message is gone is read from the deletions both documents record (session-deletions.ts), never
+// from its absence: a copy that writes before it has seen the other's latest write lacks what that
+// write added, and must not take it away. Which session is active, and the prompts on screen,
+// stay this copy's own.
 //
 // A reply's text comes from the one copy that runs its request, and only that copy knows it is
 // still running: a copy that loads while another runs it cannot tell a live copy that has not
