@@ -1,6 +1,6 @@
 import { defineConfig } from "@playwright/test";
 import { E2E_BACKEND_PORT, E2E_PREVIEW_PORT } from "./e2e/ports";
-import { E2E_PAGE_ORIGIN, localBackendEnv } from "./e2e/local-env.mjs";
+import { E2E_PAGE_ORIGIN, localBackendEnv, testSessionsFile } from "./e2e/local-env.mjs";
 
 // Browser tests run against the production build in dist-e2e (made by e2e/build.ts) and the
 // local backend, both on loopback, in Debian's chromium.
@@ -36,7 +36,13 @@ export default defineConfig({
     {
       command: `node --import tsx src/main.ts`,
       cwd: "../backend",
-      env: { ...localBackendEnv(), PORT: String(E2E_BACKEND_PORT), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: E2E_PAGE_ORIGIN },
+      env: {
+        ...localBackendEnv(),
+        PORT: String(E2E_BACKEND_PORT),
+        BACKEND_TEST_HOOKS: "1",
+        BACKEND_ALLOWED_ORIGINS: E2E_PAGE_ORIGIN,
+        BACKEND_SESSIONS_FILE: testSessionsFile(E2E_BACKEND_PORT),
+      },
       url: `http://127.0.0.1:${E2E_BACKEND_PORT}/health`,
       reuseExistingServer: false,
       stdout: "ignore",

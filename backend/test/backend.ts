@@ -18,7 +18,10 @@ export interface RunningBackend {
   // The signing secret it runs with, so a test can mint tokens the backend would accept by signature.
   secret: string;
   usersFile: string;
+  // The settings it was started with, to start it again on the same files and secret.
+  env: Record<string, string>;
   child: ChildProcess;
+  stdout: () => string;
   stderr: () => string;
   stop: () => Promise<void>;
 }
@@ -28,8 +31,8 @@ export function tempDir(): string {
 }
 
 export function backendEnv(env: Record<string, string> = {}) {
-  const secret = randomBytes(32).toString("base64url");
-  const anonKey = signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
+  const secret = env.BACKEND_JWT_SECRET ?? randomBytes(32).toString("base64url");
+  const anonKey = env.BACKEND_ANON_KEY ?? signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
   const usersFile = env.BACKEND_USERS_FILE ?? path.join(tempDir(), "users.json");
   return {
     anonKey,
@@ -75,7 +78,9 @@ export function startBackend(env: Record<string, string> = {}, usersJson?: strin
         anonKey: settings.anonKey,
         secret: settings.secret,
         usersFile: settings.usersFile,
+        env: { ...env, BACKEND_JWT_SECRET: settings.secret, BACKEND_ANON_KEY: settings.anonKey, BACKEND_USERS_FILE: settings.usersFile },
         child,
+        stdout: () => out,
         stderr: () => err,
         stop: () =>
           new Promise<void>((done) => {

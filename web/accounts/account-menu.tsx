@@ -2,18 +2,18 @@
 import { Avatar, Button, Menu } from "@mantine/core";
 import { useNavigate } from "react-router";
 import { PagePath } from "../shared/constants";
+import { Locale } from "../shared/locales/locale";
 import { toast } from "../shared/ui/toast";
 import { signOutOfPage } from "./sign-out";
 import { useAuth } from "./use-auth";
 
 // Fixed English, as the account control's "Sign In" and "Sign Out" are.
-const SIGN_OUT_UNTOLD = "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.";
 const SIGN_OUT_UNTOLD_MS = 8000;
 
 async function signOut() {
   try {
     const result = await signOutOfPage();
-    if (!result.success) toast(SIGN_OUT_UNTOLD, undefined, SIGN_OUT_UNTOLD_MS);
+    if (!result.success) toast(Locale.Notices.SignOutUntold, undefined, SIGN_OUT_UNTOLD_MS);
   } catch (error) {
     console.error("❌ Logout error:", error);
   }
@@ -27,7 +27,7 @@ function AccountMenu({ landing, email }: { landing: boolean; email: string | nul
           component="button"
           radius="xl"
           size={landing ? 36 : 32}
-          aria-label="Account"
+          aria-label={Locale.Labels.Account}
           styles={{
             root: {
               cursor: "pointer",

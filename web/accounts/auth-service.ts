@@ -1,5 +1,5 @@
 // Thin wrapper over the hosted backend's authentication: result records and plain values, never throws.
-import type { Session, Subscription, User } from "@supabase/supabase-js";
+import { isAuthRetryableFetchError, type Session, type Subscription, type User } from "@supabase/supabase-js";
 import { backendSessionKey, getBackendClient, type BackendClient } from "./backend-client";
 import { textEntries } from "../engine/stored/text-entries";
 
@@ -7,6 +7,12 @@ export interface AuthResult {
   success: boolean;
   user?: User;
   error?: string;
+}
+
+/** The backend's answer about the current user; `unreachable` when no answer came. */
+export interface CurrentUserCheck {
+  user: User | null;
+  unreachable: boolean;
 }
 
 export interface AuthSubscription {
@@ -60,13 +66,18 @@ export class AuthService {
   }
 
   async getCurrentUser(): Promise<User | null> {
+    return (await this.checkCurrentUser()).user;
+  }
+
+  /** As `getCurrentUser`, telling "nobody is signed in" from "the backend could not be reached". */
+  async checkCurrentUser(): Promise<CurrentUserCheck> {
     try {
       const { data, error } = await this.client.getUser();
-      if (error) return null;
-      return data.user;
+      if (error) return { user: null, unreachable: isAuthRetryableFetchError(error) };
+      return { user: data.user, unreachable: false };
     } catch (error) {
       console.error("Error getting current user:", error);
-      return null;
+      return { user: null, unreachable: false };
     }
   }
 

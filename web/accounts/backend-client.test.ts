@@ -2,8 +2,9 @@
 // the backend as the full hosted-service client did and keep its session where that client kept
 // it, or every signed-in user would be signed out by an update.
 import { createHmac } from "node:crypto";
+import { createServer, type Socket } from "node:net";
 import { afterEach, describe, expect, it } from "vitest";
-import { createBackendClient, sessionStorageKey, type BackendClient } from "./backend-client";
+import { boundedFetch, createBackendClient, sessionStorageKey, type BackendClient } from "./backend-client";
 
 const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
 const secret = process.env.TALLOWMERE_BACKEND_JWT_SECRET ?? "";
@@ -68,5 +69,26 @@ describe("the backend client", () => {
 
   it.each(["", "127.0.0.1:54321", "ftp://example.com"])("refuses %j as the backend address", (url) => {
     expect(() => createBackendClient(url, anonKey())).toThrow(/HTTP or HTTPS/);
+  });
+});
+
+describe("a call the backend takes and never answers", () => {
+  it("fails after the limit as an unreachable backend does, and a caller's own abort stays an abort", async () => {
+    const sockets: Socket[] = [];
+    const silent = createServer((socket) => sockets.push(socket));
+    await new Promise<void>((resolve) => silent.listen(0, "127.0.0.1", resolve));
+    const { port } = silent.address() as { port: number };
+    try {
+      await expect(boundedFetch(300)(`http://127.0.0.1:${port}/auth/v1/user`)).rejects.toThrow(
+        "The sign-in service did not answer within 0.3 s",
+      );
+      const mine = new AbortController();
+      const call = boundedFetch(60_000)(`http://127.0.0.1:${port}/auth/v1/user`, { signal: mine.signal });
+      mine.abort();
+      await expect(call).rejects.toMatchObject({ name: "AbortError" });
+    } finally {
+      for (const s of sockets) s.destroy();
+      silent.close();
+    }
   });
 });

@@ -16,6 +16,24 @@ import { textEntries } from "../engine/stored/text-entries";
 
 export type BackendClient = InstanceType<typeof AuthClient>;
 
+// A call the service takes but never answers would hold the library's lock, and with it every
+// sign-in check and token lookup of the page, for as long as the connection stays open.
+export const BACKEND_CALL_LIMIT_MS = 10_000;
+
+/** fetch that gives up on a call unanswered after the limit, failing as an unreachable network does. */
+export function boundedFetch(limitMs = BACKEND_CALL_LIMIT_MS): typeof fetch {
+  return async (input, init) => {
+    const timeout = AbortSignal.timeout(limitMs);
+    const signal = init?.signal ? AbortSignal.any([init.signal, timeout]) : timeout;
+    try {
+      return await fetch(input, { ...init, signal });
+    } catch (error) {
+      if (timeout.aborted) throw new TypeError(`The sign-in service did not answer within ${limitMs / 1000} s`);
+      throw error;
+    }
+  };
+}
+
 /** "sb-<first label of the host>-auth-token", the key the library keeps its session under. */
 export function sessionStorageKey(backendUrl: string): string {
   return `sb-${backendBase(backendUrl).hostname.split(".")[0]}-auth-token`;
@@ -41,6 +59,7 @@ export function createBackendClient(url: string, anonKey: string): BackendClient
     detectSessionInUrl: true,
     flowType: "implicit",
     lock: processLock,
+    fetch: boundedFetch(),
   });
 }
 

@@ -29,6 +29,14 @@ export function hasStoredSignIn(): boolean {
   return textEntries.getItem(TOKEN_KEY) !== null || hasStoredBackendSession();
 }
 
+/**
+ * Whether what is stored can still carry a sign-in without asking the backend now: an unexpired
+ * cached token, or the library's session (which can be refreshed once the backend answers).
+ */
+export function hasCachedSignIn(): boolean {
+  return readUnexpired().token !== null || hasStoredBackendSession();
+}
+
 /** The bearer token for the AI chat service, or null when nobody is signed in. */
 export async function getCurrentToken(): Promise<string | null> {
   try {

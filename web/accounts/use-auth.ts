@@ -1,10 +1,19 @@
 // Whether the user is signed in, as seen by the calling component: its own state, its own
 // subscription to the backend library's events and its own first check.
+//
+// The first check waits for the backend a few seconds at most: a backend that does not answer
+// would otherwise hold every page on its loading state. After that the page goes on with what is
+// stored (a cached token or the library's session, with the member's record), and the check goes
+// on in the background, again and again while the backend cannot be reached, until it answers.
 import type { User } from "@supabase/supabase-js";
 import { useEffect, useState } from "react";
 import { authService } from "./auth-service";
 import { getMembershipLevel, loadMembershipInfo, type Membership } from "./membership";
-import { isTokenValid } from "./token-cache";
+import { hasCachedSignIn, isTokenValid } from "./token-cache";
+
+export const FIRST_CHECK_LIMIT_MS = 3000;
+const RETRY_FIRST_MS = 5000;
+const RETRY_MOST_MS = 60_000;
 
 export interface AuthState {
   isLoggedIn: boolean;
@@ -15,6 +24,31 @@ export interface AuthState {
 
 const initialState: AuthState = { isLoggedIn: false, userEmail: null, membership: null, isLoading: true };
 const signedOut: AuthState = { isLoggedIn: false, userEmail: null, membership: null, isLoading: false };
+
+// The sign-in as stored, when the backend cannot say.
+function storedState(): AuthState {
+  const info = loadMembershipInfo();
+  return {
+    isLoggedIn: hasCachedSignIn() && info !== null,
+    userEmail: info?.email ?? null,
+    membership: info?.membership ?? null,
+    isLoading: false,
+  };
+}
+
+const UNREACHABLE = "unreachable";
+
+// The first check's answer, or UNREACHABLE when the backend gave none.
+async function checkSignIn(): Promise<{ user: User } | AuthState | typeof UNREACHABLE> {
+  const { user, unreachable } = await authService.checkCurrentUser();
+  if (user) return { user };
+  if (unreachable) return UNREACHABLE;
+  const hasToken = await isTokenValid();
+  const info = loadMembershipInfo();
+  const isLoggedIn = hasToken && info !== null;
+  console.log("🔄 Initial auth check completed", { hasToken, hasMembership: info !== null, isLoggedIn });
+  return { isLoggedIn, userEmail: info?.email ?? null, membership: info?.membership ?? null, isLoading: false };
+}
 
 function stateForUser(user: User | null): AuthState {
   if (!user) {
@@ -47,33 +81,41 @@ export function useAuth(): AuthState {
       apply(user);
     });
 
-    const firstCheck = async () => {
+    let retry: ReturnType<typeof setTimeout> | undefined;
+    let settledOnStored = false;
+    const settleOnStored = () => {
+      if (!mounted || settledOnStored) return;
+      settledOnStored = true;
+      const stored = storedState();
+      console.log("🔄 Sign-in check unanswered; going on with the stored sign-in", { isLoggedIn: stored.isLoggedIn });
+      // An event that arrived meanwhile knows better than the store.
+      setState((current) => (current.isLoading ? stored : current));
+    };
+
+    const check = async (waitMs: number): Promise<void> => {
       try {
-        const user = await authService.getCurrentUser();
-        if (user) {
-          apply(user);
+        const answer = await checkSignIn();
+        if (!mounted) return;
+        if (answer === UNREACHABLE) {
+          settleOnStored();
+          retry = setTimeout(() => void check(Math.min(waitMs * 2, RETRY_MOST_MS)), waitMs);
           return;
         }
-        const hasToken = await isTokenValid();
-        const info = loadMembershipInfo();
-        const isLoggedIn = hasToken && info !== null;
-        console.log("🔄 Initial auth check completed", { hasToken, hasMembership: info !== null, isLoggedIn });
-        if (!mounted) return;
-        setState({
-          isLoggedIn,
-          userEmail: info?.email ?? null,
-          membership: info?.membership ?? null,
-          isLoading: false,
-        });
+        if ("user" in answer) apply(answer.user);
+        else setState(answer);
       } catch (error) {
         console.error("Error checking initial auth status:", error);
         if (mounted) setState(signedOut);
       }
     };
-    void firstCheck();
+
+    const limit = setTimeout(settleOnStored, FIRST_CHECK_LIMIT_MS);
+    void check(RETRY_FIRST_MS).finally(() => clearTimeout(limit));
 
     return () => {
       mounted = false;
+      clearTimeout(limit);
+      clearTimeout(retry);
       subscription.unsubscribe();
     };
   }, []);

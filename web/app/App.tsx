@@ -1,7 +1,9 @@
 // The root: "Loading..." for the first render, then the first session, the config meta and the frame.
-import { MantineProvider } from "@mantine/core";
+import { DirectionProvider, MantineProvider } from "@mantine/core";
 import { useEffect, useState } from "react";
+import { Theme } from "../engine/records";
 import { initFirstSession } from "../engine/session/session-store";
+import { useConfigStore } from "../engine/stores/config-store";
 import { AppFrame } from "./AppFrame";
 import { loadClientConfig } from "../shared/config/client-config";
 
@@ -15,6 +17,7 @@ function writeConfigMeta() {
 
 export function App() {
   const [mounted, setMounted] = useState(false);
+  const theme = useConfigStore((s) => s.theme);
 
   useEffect(() => {
     initFirstSession();
@@ -32,8 +35,12 @@ export function App() {
     );
   }
   return (
-    <MantineProvider>
-      <AppFrame />
-    </MantineProvider>
+    // The library's menus and popovers follow the html element's dir, which the frame sets.
+    <DirectionProvider>
+      {/* The library's own controls take the page's theme; "auto" follows the system as the page does. */}
+      <MantineProvider defaultColorScheme="auto" forceColorScheme={theme === Theme.Auto ? undefined : theme}>
+        <AppFrame />
+      </MantineProvider>
+    </DirectionProvider>
   );
 }

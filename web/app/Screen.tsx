@@ -16,7 +16,8 @@ import { StorageNotice } from "./frame/StorageNotice";
 import { currentLanguage } from "../shared/locales/language";
 import { ChatPage, DebugPage, ModesRoute, SettingsPage } from "./pages";
 import { classes } from "../shared/utils/css";
-import { isMobileScreen } from "../shared/utils/screen";
+import { useScreenFlags } from "../shared/utils/screen";
+import { SidebarRail, useSidebarOverlay } from "./frame/sidebar-overlay";
 
 function AppRoutes() {
   return (
@@ -35,7 +36,10 @@ export function Screen() {
   const { pathname } = useLocation();
   const { isLoggedIn, isLoading } = useAuth();
   const { isApp } = loadClientConfig();
-  const tight = isApp || (tightBorder && !isMobileScreen);
+  const { mobile, desktop } = useScreenFlags();
+  const tight = isApp || (tightBorder && !mobile);
+  // At 600 px and less the stylesheet lays the sidebar over the page.
+  const overlay = useSidebarOverlay(!desktop);
   const isAuth = pathname === PagePath.Auth;
   const isHome = pathname === PagePath.Home;
 
@@ -81,7 +85,8 @@ export function Screen() {
         </div>
       ) : (
         <>
-          {isLoggedIn && <Sidebar className={isHome ? styles["sidebar-show"] : ""} />}
+          {isLoggedIn && !desktop && <SidebarRail {...overlay} />}
+          {isLoggedIn && <Sidebar className={overlay.open ? styles["sidebar-show"] : ""} overlay={overlay.open} />}
           <div
             className={styles["window-content"]}
             id={LayoutSlot.AppBody}

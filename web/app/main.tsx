@@ -18,13 +18,16 @@ import { Locale } from "../shared/locales/locale";
 import { atomStore } from "../engine/atoms";
 // 6. Session store.
 import { useSessionStore } from "../engine/session/session-store";
-import { setTokenSource } from "../engine/service/token-source";
+import { setRefusedTokenHandler, setTokenSource } from "../engine/service/token-source";
 import { getCurrentToken } from "../accounts/token-cache";
+import { endRefusedSignIn } from "../accounts/refused-sign-in";
 import { configureLogger } from "../shared/utils/logger";
 import { routeFromHash } from "./startup/hash-route";
 import { registerBuiltinModes } from "../modes/registry/mode-registry";
 import { buildCommandGroups } from "../modes/palette/command-groups";
 import { showDownloadReports } from "../shared/utils/download-report";
+import { holdRestart } from "../shared/utils/restart-page";
+import { repliesEnded } from "./startup/replies-ended";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -33,8 +36,12 @@ import { App } from "./App";
 // Everything above is created while its module loads; these references keep the order explicit.
 void [useAccessControlStore, useConfigStore, useUsageStore, serviceClient, Locale, atomStore, useSessionStore];
 
-// The AI client takes the signed-in user's token from the accounts' cache.
+// The AI client takes the signed-in user's token from the accounts' cache, and a refused one ends the sign-in.
 setTokenSource(getCurrentToken);
+setRefusedTokenHandler(endRefusedSignIn);
+
+// Starting a newer build on its own, the page first lets the replies under way end.
+holdRestart(repliesEnded);
 
 // 7. The debug logger speaks only in development and test builds.
 configureLogger();

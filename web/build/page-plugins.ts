@@ -1,8 +1,11 @@
 // Build steps of the page beyond bundling: icons from the one logo drawing, the head's closing
 // tags, and the offline service worker generated from the written output.
+import { createHash } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import type { Plugin, ResolvedConfig } from "vite";
-import { generateSW } from "workbox-build";
+import { generateSW, getManifest } from "workbox-build";
 import { renderIcons, WEB_ICONS } from "./icons.mjs";
 
 /** Emits every icon size into the build, and serves them in development. */
@@ -47,6 +50,18 @@ export const PRECACHE = {
   dontCacheBustURLsMatching: /^assets\/.+\.(?:js|css|woff2)$/,
 };
 
+const MAX_PRECACHED_FILE_BYTES = 32 * 1024 * 1024;
+
+// The worker keeps the files of the build before it for the pages of that build still open.
+const previousBuildWorker = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "previous-build-worker.js"), "utf8");
+
+async function keepPreviousBuildPrelude(outDir: string): Promise<string> {
+  const { manifestEntries } = await getManifest({ globDirectory: outDir, ...PRECACHE, maximumFileSizeToCacheInBytes: MAX_PRECACHED_FILE_BYTES });
+  const assets = (manifestEntries ?? []).filter((e) => e.revision === null).map((e) => `/${e.url}`).sort();
+  const build = createHash("sha256").update(assets.join("\n")).digest("hex").slice(0, 16);
+  return `${previousBuildWorker}\nkeepPreviousBuild(${JSON.stringify(assets)}, ${JSON.stringify(build)});\n\n`;
+}
+
 /** Writes sw.js and its Workbox runtime beside the bundle once it is on disk. */
 export function serviceWorkerPlugin(): Plugin {
   let config: ResolvedConfig;
@@ -58,11 +73,12 @@ export function serviceWorkerPlugin(): Plugin {
     },
     async closeBundle() {
       const outDir = path.resolve(config.root, config.build.outDir);
+      const swDest = path.join(outDir, "sw.js");
       const { count, size, warnings } = await generateSW({
         globDirectory: outDir,
-        swDest: path.join(outDir, "sw.js"),
+        swDest,
         ...PRECACHE,
-        maximumFileSizeToCacheInBytes: 32 * 1024 * 1024,
+        maximumFileSizeToCacheInBytes: MAX_PRECACHED_FILE_BYTES,
         skipWaiting: true,
         clientsClaim: true,
         cleanupOutdatedCaches: true,
@@ -71,6 +87,7 @@ export function serviceWorkerPlugin(): Plugin {
         sourcemap: false,
         mode: "production",
       });
+      writeFileSync(swDest, (await keepPreviousBuildPrelude(outDir)) + readFileSync(swDest, "utf8"));
       for (const w of warnings) config.logger.warn(`service worker: ${w}`);
       config.logger.info(`service worker: ${count} files precached, ${(size / 1024).toFixed(0)} KiB`);
     },

@@ -1,6 +1,8 @@
 // A sign-in over time: signing out everywhere, and an access token that expires while signed in.
+import { chatReady, lastBubble, send } from "./chat/chat-helpers";
 import { expect, test } from "./fixtures";
-import { createTestUser, signIn } from "./helpers/sign-in";
+import { createTestUser, signIn, signInFields } from "./helpers/sign-in";
+import { localBackendEnv } from "./local-env.mjs";
 import { E2E_BACKEND_URL } from "./ports";
 
 test("signing out signs out every component and keeps the last e-mail for the next sign-in", async ({
@@ -122,4 +124,36 @@ test.describe("a sign-out the server does not hear", () => {
       await expect(page.getByRole("button", { name: "Account" })).toHaveCount(0);
     });
   }
+});
+
+test("a sign-in the backend has ended: the refused reply leads to signing in again, and chat works after", async ({
+  page,
+  request,
+}) => {
+  const user = await createTestUser(request);
+  await signIn(page, user);
+  await chatReady(page);
+  // Ended behind the page's back (signed out on another device), so the page still believes in it.
+  const token = await page.evaluate(() => localStorage.getItem("supabase_auth_token"));
+  const ended = await request.post(`${E2E_BACKEND_URL}/auth/v1/logout?scope=global`, {
+    headers: { apikey: localBackendEnv().BACKEND_ANON_KEY, Authorization: `Bearer ${token}` },
+  });
+  expect(ended.status()).toBe(204);
+
+  await send(page, "still signed in?");
+  await expect(lastBubble(page)).toContainText("AI Service error (401)");
+  const signInLink = lastBubble(page).getByRole("link", { name: "Sign In" });
+  await expect(signInLink).toBeInViewport();
+  await expect(page.getByRole("button", { name: "Delete all history" })).toHaveCount(0);
+
+  await signInLink.click();
+  await page.waitForURL("**/auth");
+  const { email, password, login } = signInFields(page);
+  await expect(email).toHaveValue(user.email);
+  await password.fill(user.password);
+  await password.blur();
+  await login.click();
+  await page.waitForURL("**/chat");
+  await send(page, "and now?");
+  await expect(lastBubble(page)).toContainText("local stand-in");
 });

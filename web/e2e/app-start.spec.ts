@@ -94,7 +94,7 @@ test.describe("routes, signed out", () => {
 });
 
 test.describe("routes, signed in", () => {
-  test("sidebar on every route, shown class on home; the header menu signs out", async ({ page, request }) => {
+  test("sidebar beside every route, never laid over one on a wide window; the header menu signs out", async ({ page, request }) => {
     // A user of its own: signing out ends every session of the user, also other tests' sessions.
     await signIn(page, await createTestUser(request, { membership: "MEMBER" }));
     await frameReady(page);
@@ -107,7 +107,8 @@ test.describe("routes, signed in", () => {
     }
     await page.goto("/");
     await frameReady(page);
-    await expect(page.locator("[class*='sidebar-show']")).toHaveCount(1);
+    await expect(page.getByText("History", { exact: true })).toBeVisible();
+    await expect(page.locator("[class*='sidebar-show']")).toHaveCount(0);
     await expect(page.getByRole("heading", { name: "Tallowmere" })).toBeVisible();
     await page.getByPlaceholder("Ask anything...").fill("  two words ");
     await page.getByPlaceholder("Ask anything...").press("Enter");

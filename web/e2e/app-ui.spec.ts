@@ -1,8 +1,16 @@
-import type { Locator } from "@playwright/test";
+import type { Locator, Page } from "@playwright/test";
 import { frameReady, presetConfig, sidebar, storedConfig } from "./app-helpers";
 import { storedSessions } from "./chat/chat-helpers";
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
+import { contrastOf } from "./screens/measure";
+
+/** Where the session list lies over the page, its button beside the page opens it. */
+async function openSessionList(page: Page): Promise<void> {
+  await page.getByRole("button", { name: "Go To Chat List" }).click();
+  await expect(sidebar(page)).toHaveCSS("visibility", "visible");
+  await expect.poll(() => sidebar(page).evaluate((el) => el.getAnimations().length), "the slide has ended").toBe(0);
+}
 
 const bodyVar = (name: string) => (n: string) => getComputedStyle(document.body).getPropertyValue(n).trim() || name;
 
@@ -26,16 +34,32 @@ test.describe("theme", () => {
   }
 });
 
-test("in the dark theme a dialog's plain button keeps dark text on white", async ({ page }) => {
-  await presetConfig(page, { theme: "dark" });
-  await signIn(page);
-  await frameReady(page);
-  await page.getByRole("button", { name: "Delete all history" }).click();
-  const cancel = page.getByRole("dialog").getByRole("button", { name: "Cancel" });
-  await expect(cancel).toHaveCSS("background-color", "rgb(255, 255, 255)");
-  await expect(cancel).toHaveCSS("color", "rgb(26, 32, 44)");
-  await page.keyboard.press("Escape");
-  await expect(page.getByRole("dialog")).toHaveCount(0);
+test.describe("a dialog's plain button reads as its theme", () => {
+  for (const [theme, dark] of [
+    ["light", false],
+    ["dark", true],
+  ] as const) {
+    test(theme, async ({ page }) => {
+      await presetConfig(page, { theme });
+      await signIn(page);
+      await frameReady(page);
+      await page.getByRole("button", { name: "Delete all history" }).click();
+      const cancel = page.getByRole("dialog").getByRole("button", { name: "Cancel" });
+      const face = await contrastOf(cancel.locator("[class*='icon-button-text']"), "Cancel");
+      // a dark face with light text in the dark theme, the white face with dark text in the light one
+      const luminance = (rgb: string) => rgb.match(/\d+/g)!.slice(0, 3).reduce((sum, v) => sum + Number(v), 0) / 3;
+      expect(luminance(face.background) < 80, `face ${face.background}`).toBe(dark);
+      expect(face.ratio, `text ${face.color} on ${face.background}`).toBeGreaterThanOrEqual(4.5);
+      await page.keyboard.press("Escape");
+      await expect(page.getByRole("dialog")).toHaveCount(0);
+
+      // the chat input's bar, and the text typed into it
+      await page.locator("#user-input").fill("some words");
+      const bar = await contrastOf(page.locator("#user-input"), "chat input");
+      expect(luminance(bar.background) < 80, `bar ${bar.background}`).toBe(dark);
+      expect(bar.ratio, `text ${bar.color} on ${bar.background}`).toBeGreaterThanOrEqual(4.5);
+    });
+  }
 });
 
 test.describe("dialogs and toasts", () => {
@@ -45,6 +69,7 @@ test.describe("dialogs and toasts", () => {
     await signIn(page);
     await page.goto("/");
     await frameReady(page);
+    await openSessionList(page);
     const del = page.locator("[class*='sidebar-tail'] button");
     await expect(del).toBeVisible();
     const count = async () => (await storedSessions(page)).length;
@@ -76,6 +101,7 @@ test.describe("dialogs and toasts", () => {
   test("the header's delete-all asks first and keeps everything on Cancel", async ({ page }) => {
     await signIn(page);
     await page.goto("/");
+    await openSessionList(page);
     await page.getByRole("button", { name: "Delete all history" }).click();
     await expect(page.getByRole("dialog")).toContainText("Delete All Chats");
     await page.screenshot({ path: "/tmp/app-confirm-mobile.png" });
@@ -152,20 +178,25 @@ test.describe("sidebar", () => {
     await expect(sidebar(page)).toHaveCSS("width", "500px");
   });
 
-  test("on a narrow screen it covers the page on home only, never narrowed", async ({ page }) => {
+  test("on a narrow screen it lies over the page only when asked, beside its button, never narrowed", async ({ page }) => {
     await page.setViewportSize({ width: 480, height: 860 });
     await presetConfig(page, { sidebarWidth: 150 });
     await signIn(page);
-    await page.goto("/");
-    await frameReady(page);
-    const bar = sidebar(page);
-    await expect(bar).not.toHaveClass(/narrow-sidebar/);
-    await expect(bar).toHaveCSS("left", "0px");
-    expect((await bar.boundingBox())!.width).toBe(480);
-    await page.screenshot({ path: "/tmp/app-home-mobile-signed-in.png" });
-    await page.goto("/chat");
-    await frameReady(page);
-    expect((await sidebar(page).boundingBox())!.x).toBeLessThan(0);
+    for (const route of ["/", "/chat"]) {
+      await page.goto(route);
+      await frameReady(page);
+      const bar = sidebar(page);
+      expect((await bar.boundingBox())!.x, `${route}: off the page until asked`).toBeLessThan(0);
+      await openSessionList(page);
+      await expect(bar).not.toHaveClass(/narrow-sidebar/);
+      const toggle = (await page.getByRole("button", { name: "Go To Chat List" }).boundingBox())!;
+      const box = (await bar.boundingBox())!;
+      // the rest of the window, right beside the button's strip
+      expect(Math.round(box.x)).toBe(48);
+      expect(Math.round(box.width)).toBe(480 - 48);
+      expect(toggle.x + toggle.width).toBeLessThanOrEqual(box.x);
+      await page.screenshot({ path: "/tmp/app-home-mobile-signed-in.png" });
+    }
   });
 });
 

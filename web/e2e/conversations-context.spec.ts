@@ -55,7 +55,7 @@ test.describe("a reply the page left behind", () => {
       expect(talk.messages.at(-1)?.isError).toBeUndefined();
       // Copy and Delete, as after a Stop by hand, rather than a Stop that has nothing left to stop.
       await lastBubble(view).getByText(c.got).hover();
-      await expect(view.getByRole("button", { name: "Copy" })).toBeVisible();
+      await expect(view.getByRole("button", { name: "Copy", exact: true })).toBeVisible();
 
       await send(view, "::test:: echo");
       await expect.poll(async () => (await storedSessions(view))[0].messages.at(-1)?.content ?? "").toContain('"role"');

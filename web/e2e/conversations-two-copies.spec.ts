@@ -20,7 +20,7 @@ const actions: ReadonlyArray<[string, (page: Page) => Promise<void>, (sessions: 
   [
     "scrolls its messages",
     async (page) => {
-      // Away from the end of the list, which is what the page stores as the user's own scroll.
+      // Up, away from the end the conversation opens on: what the page stores as the user's own scroll.
       await page.locator("#chat-scroll").hover();
       await page.mouse.wheel(0, -150);
       await expect.poll(async () => (await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store")!).state.sessions[0].hasUserScrolled))).toBe(true);

@@ -55,7 +55,7 @@ test.describe("export and sharing", () => {
     const file = await download(page);
     expect(file.name).toBe("Trip plan.md");
     expect(file.bytes.toString("utf8")).toBe(MARKDOWN_FILE);
-    await dialog(page).getByRole("button", { name: "Copy" }).click();
+    await dialog(page).getByRole("button", { name: "Copy", exact: true }).click();
     await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(MARKDOWN_FILE);
   });
 

@@ -7,3 +7,4 @@ export const E2E_PAGE_ORIGIN: string;
 export const WEBKIT_BACKEND_PORT: number;
 export function localBackendEnv(): Record<string, string>;
 export function webBuildEnv(backendUrl: string, backendEnv: Record<string, string>): Record<string, string>;
+export function testSessionsFile(port: number): string;

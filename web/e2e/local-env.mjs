@@ -1,6 +1,7 @@
 // The checkout's local backend settings (signing secret + anonymous key, made once in .local/),
 // and the page's build settings that point it at a local backend.
 import { execFileSync } from "node:child_process";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -15,6 +16,11 @@ export const E2E_BACKEND_URL = `http://127.0.0.1:${E2E_BACKEND_PORT}`;
 export const E2E_PAGE_ORIGIN = `http://127.0.0.1:${E2E_PREVIEW_PORT}`;
 // The WebKit pass's backend: the page embedded in its shell build is built for this port.
 export const WEBKIT_BACKEND_PORT = Number(process.env.TALLOWMERE_WEBKIT_BACKEND_PORT || 18797);
+
+/** Where a test run's backend on that port keeps its sign-ins, apart from the checkout's own. */
+export function testSessionsFile(port) {
+  return path.join(os.tmpdir(), `tallowmere-test-sessions-${port}.json`);
+}
 
 export function localBackendEnv() {
   const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: backendDir, encoding: "utf8" });

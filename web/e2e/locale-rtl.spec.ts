@@ -20,11 +20,15 @@ test.describe("page direction", () => {
     await expect(container).toHaveCSS("direction", "rtl");
     await expect(page.locator("#app-body")).toHaveCSS("direction", "rtl");
     await expect(page.locator("html")).toHaveAttribute("lang", "ar");
+    // the whole document, so that what is drawn outside the container turns too
+    await expect(page.locator("html")).toHaveAttribute("dir", "rtl");
+    await expect(page.locator("body")).toHaveCSS("direction", "rtl");
   });
 
   test("other languages stay left to right, with their document language", async ({ page }) => {
     const container = await openWithLanguage(page, "cn");
     await expect(page.locator("html")).toHaveAttribute("lang", "zh-Hans");
+    await expect(page.locator("html")).toHaveAttribute("dir", "ltr");
     await expect(container).not.toHaveClass(/rtl-screen/);
     await expect(container).toHaveCSS("direction", "ltr");
   });

@@ -117,7 +117,7 @@ for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}
   }
   // (not Escape: on the chat page it also deletes the session)
   const closeDialogs = async () => {
-    for (const close of await page.locator('[role="dialog"] [aria-label="close"]').all()) await close.click({ timeout: 2000 }).catch(() => {});
+    for (const close of await page.locator('[role="dialog"] [aria-label="Close"]').all()) await close.click({ timeout: 2000 }).catch(() => {});
   };
   await closeDialogs();
   for (const box of await boxes.all()) {

@@ -1,7 +1,9 @@
-// Every overlay lies inside the window: at the smallest window the desktop shell allows, at its
-// default size and at a large screen, each overlay's title, body and actions can be seen and
-// reached (scrolled into view only where the user can scroll). The palette is checked in light,
-// dark and right to left. Screenshots of every case are kept under test-results/.
+// Every overlay lies inside the window: at the smallest window the desktop shell allows, just
+// below and at the width where the sidebar turns into an overlay, at the default size and at a
+// large screen, each overlay's title, body and actions can be seen and reached (scrolled into view
+// only where the user can scroll), and a click at a control's centre lands on that control, not on
+// something drawn over it. The palette is checked in light, dark and right to left, the other
+// overlays right to left too. Screenshots of every case are kept under test-results/.
 import type { Locator, Page } from "@playwright/test";
 import { presetConfig } from "./app-helpers";
 import { chatReady, lastBubble } from "./chat/chat-helpers";
@@ -13,7 +15,9 @@ import { openPalette, paletteSearch, runCommand } from "./palette/palette-helper
 import { reach } from "./screens/measure";
 
 const SIZES = [
+  [599, 400],
   [600, 400],
+  [600, 800],
   [960, 600],
   [1920, 1080],
 ] as const;
@@ -34,9 +38,20 @@ async function shot(page: Page, overlay: Locator, name: string): Promise<void> {
   await page.screenshot({ path: test.info().outputPath(`${name}.png`) });
 }
 
+/** What a click at the element's centre lands on, when that is not the element or inside it. */
+function coveredBy(control: Locator): Promise<string | null> {
+  return control.evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    if (hit && (hit === el || el.contains(hit))) return null;
+    return hit ? `${hit.tagName.toLowerCase()}.${String(hit.className)}` : "nothing";
+  });
+}
+
 /**
  * Each control, brought into view as the user could (scrolling only what scrolls), lies inside the
- * window. A control marked tall may be taller than the window: it must come into view, in part.
+ * window, and nothing covers its centre. A control marked tall may be taller than the window: it
+ * must come into view, in part.
  */
 async function expectInside(controls: [string, Locator, "tall"?][]): Promise<void> {
   for (const [name, control, tall] of controls) {
@@ -45,6 +60,7 @@ async function expectInside(controls: [string, Locator, "tall"?][]): Promise<voi
     expect(r.hiddenScroll, `${name}: scrolled only by script`).toBeNull();
     if (!tall) expect(r, `${name} inside the window`).toMatchObject({ inside: true });
     await expect(control.first(), name).toBeInViewport();
+    if (!tall) await expect.poll(() => coveredBy(control.first()), `${name}: what a click at its centre lands on`).toBeNull();
   }
 }
 
@@ -117,6 +133,14 @@ const LONG_CONVERSATION: SeedMessage[] = [
   { role: "assistant", content: `A tall diagram:\n\n\`\`\`mermaid\ngraph TD\n${CHAIN}\n\`\`\`` },
 ];
 
+/** On a window of 600 px or less the session list lies behind its button beside the page. */
+async function openSessionList(page: Page, label = "Go To Chat List"): Promise<void> {
+  if (page.viewportSize()!.width > 600) return;
+  await page.getByRole("button", { name: label }).click();
+  await expect(page.getByTestId("chat-item").first()).toBeInViewport();
+  await settled(page.locator("#history-sidebar"));
+}
+
 const modalMode = (page: Page, title: string) => page.locator(".modal-mode").filter({ hasText: title }).last();
 const dialogBox = (page: Page, title: string) => modalMode(page, title).locator("[role='dialog']").last();
 const dialogBody = (page: Page, title: string) => dialogBox(page, title).locator("[data-dialog-body]");
@@ -171,14 +195,20 @@ const OVERLAYS: Overlay[] = [
     name: "export dialog, image preview",
     open: (page) => openExportPreview(page, "image"),
     box: (page) => dialogBox(page, "Export Messages"),
-    controls: (page) => [...exportControls(page), ["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy" })]],
+    // a mobile screen offers no image copy
+    controls: (page) => [
+      ...exportControls(page),
+      ...(page.viewportSize()!.width < 600
+        ? []
+        : ([["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]] as [string, Locator][])),
+    ],
     scrolls: (page) => dialogBody(page, "Export Messages"),
   },
   {
     name: "export dialog, Markdown preview",
     open: (page) => openExportPreview(page, "text"),
     box: (page) => dialogBox(page, "Export Messages"),
-    controls: (page) => [...exportControls(page), ["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy" })]],
+    controls: (page) => [...exportControls(page), ["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]],
     scrolls: (page) => dialogBody(page, "Export Messages"),
   },
   {
@@ -299,6 +329,7 @@ const OVERLAYS: Overlay[] = [
     name: "row menu of the last session",
     open: async (page) => {
       await page.goto("/");
+      await openSessionList(page);
       const last = page.getByTestId("chat-item").last();
       await last.getByRole("button", { name: "Session menu" }).click();
       await expect(page.getByRole("menuitem", { name: "Delete" })).toBeVisible();
@@ -349,10 +380,100 @@ test.describe("every overlay lies inside the window", () => {
           await page.mouse.wheel(0, 200);
           await expect.poll(top, "the wheel scrolls the body").toBeGreaterThan(0);
           await body.evaluate((el) => el.scrollTo({ top: 0 }));
-          await expect(body).toBeFocused();
+          // the body, or the control inside it that the user last clicked (an export step)
+          await expect.poll(() => body.evaluate((el) => el.contains(document.activeElement)), "the focus lies in the body").toBe(true);
           await page.keyboard.press("PageDown");
           await expect.poll(top, "PageDown scrolls the body").toBeGreaterThan(0);
         }
+      });
+    }
+  }
+});
+
+// Right to left, the overlays drawn outside the app's container turn with the page: each reads
+// right to left, lies inside the window, and puts its start on the right.
+const inlineStart = (outer: Locator, inner: Locator) =>
+  Promise.all([outer.boundingBox(), inner.boundingBox()]).then(([o, i]) => ({
+    // how far the inner element starts from the outer one's right edge, and from its left edge
+    fromRight: Math.round(o!.x + o!.width - (i!.x + i!.width)),
+    fromLeft: Math.round(i!.x - o!.x),
+  }));
+
+interface RtlOverlay {
+  name: string;
+  open: (page: Page) => Promise<void>;
+  box: (page: Page) => Locator;
+  // The element that starts a line of the overlay, which lies at its right end.
+  first: (page: Page) => Locator;
+  controls: (page: Page) => [string, Locator][];
+}
+
+const RTL_OVERLAYS: RtlOverlay[] = [
+  {
+    name: "confirmation",
+    open: async (page) => {
+      await runCommand(page, "Delete All Chats");
+      await expect(page.getByRole("dialog")).toBeVisible();
+    },
+    box: (page) => page.getByRole("dialog"),
+    first: (page) => page.getByRole("dialog").locator("[id]").first(),
+    controls: (page) => [
+      ["close", page.getByRole("dialog").getByRole("button", { name: "إغلاق" })],
+      ["answers", page.getByRole("dialog").locator("[class*='modal-actions'] button")],
+    ],
+  },
+  {
+    name: "toast with its action",
+    open: async (page) => {
+      await runCommand(page, "Delete Chat");
+      await expect(page.getByRole("status").filter({ hasText: "تم حذف المحادثة" })).toBeVisible();
+    },
+    box: (page) => page.getByRole("status").filter({ hasText: "تم حذف المحادثة" }),
+    first: (page) => page.getByRole("status").getByText("تم حذف المحادثة"),
+    controls: (page) => [["undo", page.getByRole("status").getByRole("button", { name: "تراجع" })]],
+  },
+  {
+    name: "row menu",
+    open: async (page) => {
+      await page.goto("/");
+      await openSessionList(page, "الانتقال إلى قائمة المحادثات");
+      await page.getByTestId("chat-item").last().getByRole("button", { name: "قائمة المحادثة" }).click();
+      await expect(page.getByRole("menu")).toBeVisible();
+    },
+    box: (page) => page.getByRole("menu"),
+    first: (page) => page.getByRole("menuitem").first().locator("svg"),
+    controls: (page) => [["items", page.getByRole("menuitem")]],
+  },
+];
+
+test.describe("overlays right to left", () => {
+  for (const [width, height] of [
+    [600, 400],
+    [960, 600],
+  ] as const) {
+    for (const overlay of RTL_OVERLAYS) {
+      test(`${width} × ${height}: ${overlay.name}`, async ({ page }) => {
+        await page.setViewportSize({ width, height });
+        await page.addInitScript(() => localStorage.setItem("lang", "ar"));
+        await seedSessions(page, [seedSession("Talk 1", conversation(2)), seedSession("Talk 2", conversation(2))]);
+        await signIn(page);
+        await chatReady(page);
+        await expect(page.locator("html")).toHaveAttribute("dir", "rtl");
+
+        await overlay.open(page);
+        const box = overlay.box(page);
+        await shot(page, box, `rtl-${overlay.name.replace(/[^a-z]+/gi, "-")}-${width}x${height}`);
+        await expect(box).toHaveCSS("direction", "rtl");
+        await expect(box, "the whole overlay").toBeInViewport({ ratio: 1 });
+        const start = await inlineStart(box, overlay.first(page));
+        expect(start.fromRight, "its start lies at its right end").toBeLessThan(start.fromLeft);
+        const controls: [string, Locator][] = [];
+        for (const [name, control] of overlay.controls(page)) {
+          const n = await control.count();
+          expect(n, name).toBeGreaterThan(0);
+          for (let i = 0; i < n; i++) controls.push([`${name} ${i + 1}`, control.nth(i)]);
+        }
+        await expectInside(controls);
       });
     }
   }

@@ -107,8 +107,11 @@ test.describe("the palette's keys and focus", () => {
     await expect(palette(page)).toHaveCount(0);
     const confirm = confirmation.getByRole("button", { name: "Confirm" });
     const cancel = confirmation.getByRole("button", { name: "Cancel" });
+    const close = confirmation.getByRole("button", { name: "Close" });
     await expect(confirm).toBeFocused();
-    // Tab walks the dialog's buttons and stays in it.
+    // Tab walks the dialog's buttons, its close button among them, and stays in it.
+    await page.keyboard.press("Tab");
+    await expect(close).toBeFocused();
     await page.keyboard.press("Tab");
     await expect(cancel).toBeFocused();
     await page.keyboard.press("Tab");

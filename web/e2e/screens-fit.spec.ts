@@ -25,6 +25,8 @@ const THEMES = [
   ["auto", "dark"],
 ] as const;
 const LANGUAGES = ["en", "ar"] as const;
+// The account button's name in each language.
+const ACCOUNT = { en: "Account", ar: "الحساب" } as const;
 const AA = 4.5;
 
 const cls = (name: string) => `[class*='${name}_']`;
@@ -101,7 +103,7 @@ for (const [width, height] of SIZES) {
         const header = page.locator(".window-header");
         await expectFits(page, [
           ["header title", header.locator(".window-header-main-title")],
-          ["account menu", header.getByRole("button", { name: "Account" })],
+          ["account menu", header.getByRole("button", { name: ACCOUNT[lang] })],
           ["chat input", page.locator("#user-input")],
           ["Send", page.getByRole("button", { name: "Send" })],
           ["input bar buttons", page.locator("#app-body [class*='ActionIcon']:visible")],
@@ -109,7 +111,7 @@ for (const [width, height] of SIZES) {
         ]);
         // the header's account control does not sit on its title
         const title = await header.locator(".window-header-main-title").boundingBox();
-        const account = await header.getByRole("button", { name: "Account" }).boundingBox();
+        const account = await header.getByRole("button", { name: ACCOUNT[lang] }).boundingBox();
         expect(title && account && (account.x >= title.x + title.width || account.x + account.width <= title.x)).toBe(true);
         await expectReadable([
           ["message footer", page.locator(cls("message-footer")).filter({ hasText: /\S/ }).first()],
@@ -124,22 +126,26 @@ for (const [width, height] of SIZES) {
 
         await page.goto("/");
         await frameReady(page);
-        await expect(page.getByTestId("chat-item").first()).toBeVisible();
+        const toggle = page.locator("[aria-controls='history-sidebar']");
+        // On a small window the session list lies behind its button; the home page shows whole.
+        if (mobile) await expect(page.getByTestId("chat-item").first()).toBeHidden();
+        else await expect(page.getByTestId("chat-item").first()).toBeVisible();
         await shot(page, `${label}-home-signed-in`);
         await expectFits(page, [
-          ...sidebarControls(page),
-          ...(mobile
-            ? []
-            : ([
-                ["account menu", page.getByRole("button", { name: "Account" })],
-                ["home input", page.getByPlaceholder("Ask anything...")],
-                ["suggestions", page.locator(cls("card"))],
-              ] as [string, Locator][])),
+          ...(mobile ? ([["session list button", toggle]] as [string, Locator][]) : sidebarControls(page)),
+          ["account menu", page.getByRole("button", { name: ACCOUNT[lang] })],
+          ["home input", page.getByPlaceholder("Ask anything...")],
+          ["suggestions", page.locator(cls("card"))],
         ]);
-        await expectReadable([
-          ["session row", page.getByTestId("chat-item").locator("button div").first()],
-          ...(mobile ? [] : ([["home title", page.locator(cls("signed-in-title"))]] as [string, Locator][])),
-        ]);
+        await expectReadable([["home title", page.locator(cls("signed-in-title"))]]);
+        if (mobile) {
+          await toggle.click();
+          await expect(page.getByTestId("chat-item").first()).toBeInViewport({ ratio: 1 });
+          await expect.poll(() => page.locator("#history-sidebar").evaluate((el) => el.getAnimations().length)).toBe(0);
+          await shot(page, `${label}-home-session-list`);
+          await expectFits(page, sidebarControls(page));
+        }
+        await expectReadable([["session row", page.getByTestId("chat-item").locator("button div").first()]]);
       });
     }
   }

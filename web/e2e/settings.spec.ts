@@ -169,7 +169,7 @@ test.describe("settings page controls", () => {
     expect((await storedConfig(page)).avatar).toBe(code);
     await expect(page.locator("button[data-unified]")).toHaveCount(0);
     await expect(row.locator(".user-avatar:not(.no-dark) img")).toHaveCount(1);
-    await row.getByRole("button").click();
+    await row.locator("button[class*='icon-button']").click();
     expect((await storedConfig(page)).avatar).toBeNull();
     await expect(row.locator(".user-avatar.no-dark")).toHaveCount(1);
   });

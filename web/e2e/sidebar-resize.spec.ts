@@ -80,7 +80,7 @@ test.describe("sidebar resize handle", () => {
       }
       // the header mirrors as a whole: the account control at the end, away from the title
       const title = (await page.locator(".window-header-main-title").boundingBox())!;
-      const account = (await page.getByRole("button", { name: "Account" }).boundingBox())!;
+      const account = (await page.getByRole("button", { name: lang === "ar" ? "الحساب" : "Account" }).boundingBox())!;
       if (direction === "ltr") expect(account.x).toBeGreaterThan(title.x + title.width);
       else expect(account.x + account.width).toBeLessThan(title.x);
       await page.screenshot({ path: test.info().outputPath(`sidebar-${lang}.png`) });

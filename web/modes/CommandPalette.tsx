@@ -4,6 +4,7 @@
 import { lazy, Suspense, useEffect, useMemo } from "react";
 import { useNavigate } from "react-router";
 import { useHotkey } from "../shared/utils/hotkeys";
+import { loadOrUpdate } from "../shared/utils/new-build";
 import { palette } from "../shared/utils/palette-state";
 import { isExportingAtom, useSetAtom } from "../engine/atoms";
 import { activateMode, setContextStart } from "../engine/session/session-store";
@@ -13,7 +14,9 @@ import { holdKeysBeneathPalette } from "./palette/palette-keys";
 
 export const PALETTE_HOTKEY = "Ctrl+KeyK";
 
-const PaletteSpotlight = lazy(async () => ({ default: (await import("./palette/PaletteSpotlight")).PaletteSpotlight }));
+const PaletteSpotlight = lazy(async () => ({
+  default: (await loadOrUpdate(() => import("./palette/PaletteSpotlight"))).PaletteSpotlight,
+}));
 
 export function CommandPalette() {
   const navigate = useNavigate();

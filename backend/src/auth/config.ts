@@ -49,6 +49,8 @@ export interface AuthConfig {
   defaultTokenTtl: number;
   testHooks: boolean;
   usersFile: string;
+  // Sign-in sessions, beside the users file unless set apart.
+  sessionsFile: string;
 }
 
 let cached: AuthConfig | null = null;
@@ -63,12 +65,14 @@ export function authConfig(): AuthConfig {
     secret = randomBytes(32).toString("base64url");
   }
   const ttl = Number(process.env.BACKEND_TOKEN_TTL ?? "3600");
+  const usersFile = process.env.BACKEND_USERS_FILE || path.join(backendRoot, "data", "users.json");
   cached = {
     secret,
     anonKey: process.env.BACKEND_ANON_KEY || local.BACKEND_ANON_KEY || null,
     defaultTokenTtl: Number.isFinite(ttl) && ttl > 0 ? Math.floor(ttl) : 3600,
     testHooks: process.env.BACKEND_TEST_HOOKS === "1",
-    usersFile: process.env.BACKEND_USERS_FILE || path.join(backendRoot, "data", "users.json"),
+    usersFile,
+    sessionsFile: process.env.BACKEND_SESSIONS_FILE || path.join(path.dirname(usersFile), "sessions.json"),
   };
   return cached;
 }

@@ -10,7 +10,7 @@ import { sendAuthError, sendAuthJson } from "./errors.ts";
 import { burnPasswordCheck, verifyPassword } from "./passwords.ts";
 import { activeSession, revokeSessions, rotateRefreshToken, startSession } from "./sessions.ts";
 import { startAttempt } from "./throttle.ts";
-import { addMemoryUser, findUserByEmail, findUserById, publicUser, type StoredUser } from "./users.ts";
+import { addMemoryUser, findUserByEmail, findUserById, livesInMemory, publicUser, type StoredUser } from "./users.ts";
 
 // What the routes read; other members (the client's own extras) are allowed and ignored.
 const tokenBody = {
@@ -85,14 +85,14 @@ async function passwordGrant(body: TokenBody, reply: FastifyReply) {
     return sendAuthError(reply, 400, "invalid_credentials", "Invalid login credentials");
   }
   attempt.succeeded();
-  const { session, refreshToken } = startSession(user.id);
+  const { session, refreshToken } = await startSession(user.id, !livesInMemory(user));
   return sendAuthJson(reply, 200, sessionAnswer(user, session.id, refreshToken));
 }
 
-function refreshGrant(body: TokenBody, reply: FastifyReply) {
+async function refreshGrant(body: TokenBody, reply: FastifyReply) {
   const token = body.refresh_token ?? "";
   if (!token) return sendAuthError(reply, 400, "validation_failed", "refresh_token required");
-  const result = rotateRefreshToken(token);
+  const result = await rotateRefreshToken(token);
   if (!result.ok) {
     const message =
       result.reason === "already_used"
@@ -159,7 +159,7 @@ export function authRoutes(origins: Set<string>) {
       if (scope !== "global" && scope !== "local" && scope !== "others") {
         return sendAuthError(reply, 400, "validation_failed", "Unsupported logout scope");
       }
-      revokeSessions(who.user.id, who.sessionId, scope);
+      await revokeSessions(who.user.id, who.sessionId, scope, !livesInMemory(who.user));
       return reply.code(204).send();
     });
 

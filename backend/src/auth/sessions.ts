@@ -1,148 +1,162 @@
-// Sign-in sessions and their rotating refresh tokens, in memory. A refresh token works once;
-// using it again (or after sign-out) is refused, and a reused token ends its whole session.
-// One grace: the token just replaced may be presented again for a few seconds (a page that
-// reloaded while its refresh was answered) and then yields the token that replaced it.
+// The sign-in sessions of the service, kept on disk beside the users file (data/sessions.json), so
+// a restart of the backend signs nobody out: the file is what holds, the book in memory follows it.
 //
-// Records are freed as they stop mattering: a session keeps only its last few used tokens (enough
-// to notice a stolen one coming back), an ended session only its newest token and only for a
-// while (so its page is told the session ended), and a session unused for long is forgotten.
-import { createHash, randomBytes, randomUUID } from "node:crypto";
+// A change (a sign-in, a refresh, a sign-out) is answered only once it is on disk. Changes that
+// arrive while a write runs go to disk together in the next one. Each write takes the file's lock
+// and first reads what another backend on the same file may have written, so two processes never
+// lose each other's sessions. A use of a session (a chat request) is noted in memory and reaches
+// the disk with the next write: all it moves is when an idle session expires. Users that live only
+// in memory (added by tests) have sessions that live there too.
+import { readFileSync, renameSync } from "node:fs";
+import { authConfig } from "./config.ts";
+import { fileVersion, removeLeftovers, replaceFile, withFileLock } from "./data-file.ts";
+import { SessionBook, type AuthSession, type RevokeScope, type RotateResult } from "./session-book.ts";
 
-export interface AuthSession {
-  id: string;
-  userId: string;
-  createdAt: string;
-  revoked: boolean;
-  // Digest of the session's newest refresh token.
-  latest: string;
-  // Digests of the tokens it still keeps records of, oldest first; the last is `latest`.
-  tokens: string[];
-  lastUsed: number;
-  endedAt: number | null;
+export type { AuthSession, RevokeScope, RotateResult } from "./session-book.ts";
+
+interface Pending {
+  change: (book: SessionBook, now: number) => unknown;
+  resolve: (value: unknown) => void;
+  reject: (error: unknown) => void;
 }
 
-interface RefreshRecord {
-  sessionId: string;
-  usedAt: number | null;
-  // The token that replaced this one, kept only for the grace period.
-  replacement: string | null;
-}
+class SessionStore {
+  private book = new SessionBook();
+  // The version of the file the book was read from or last wrote; null: read it again.
+  private bookVersion: string | null = null;
+  private leftoversRemoved = false;
+  private readonly uses = new Map<string, number>();
+  private readonly queue: Pending[] = [];
+  private draining = false;
+  private writes = 0;
 
-const REUSE_GRACE_MS = 10_000;
-// Used tokens a session keeps records of; an older one presented again is simply not found.
-const USED_TOKENS_KEPT = 10;
-// How long an ended session still answers that it ended.
-const ENDED_MEMORY_MS = 60 * 60_000;
-// A session neither refreshed nor used for this long has expired.
-const IDLE_LIFE_MS = 7 * 24 * 60 * 60_000;
-const SWEEP_EVERY_MS = 60_000;
+  constructor(private readonly file: string) {}
 
-const sessions = new Map<string, AuthSession>();
-// Keyed by the SHA-256 of the token, so the map never holds a usable token.
-const refreshTokens = new Map<string, RefreshRecord>();
-let lastSweep = 0;
-
-const digest = (token: string) => createHash("sha256").update(token).digest("base64url");
-
-const expired = (session: AuthSession, now: number) => now - session.lastUsed > IDLE_LIFE_MS;
-
-function forget(session: AuthSession): void {
-  for (const t of session.tokens) refreshTokens.delete(t);
-  sessions.delete(session.id);
-}
-
-// Frees ended and expired sessions; runs at most once a minute, on the calls that add records.
-function sweep(now: number): void {
-  if (now >= lastSweep && now - lastSweep < SWEEP_EVERY_MS) return;
-  lastSweep = now;
-  for (const session of sessions.values()) {
-    if ((session.endedAt !== null && now - session.endedAt > ENDED_MEMORY_MS) || expired(session, now)) forget(session);
-  }
-}
-
-function newRefreshToken(session: AuthSession): string {
-  const token = randomBytes(24).toString("base64url");
-  session.latest = digest(token);
-  session.tokens.push(session.latest);
-  refreshTokens.set(session.latest, { sessionId: session.id, usedAt: null, replacement: null });
-  while (session.tokens.length > USED_TOKENS_KEPT + 1) refreshTokens.delete(session.tokens.shift() as string);
-  return token;
-}
-
-function end(session: AuthSession, now: number): void {
-  if (session.revoked) return;
-  session.revoked = true;
-  session.endedAt = now;
-  // Only the newest token can still be presented by its own page; the used ones prove nothing more.
-  for (const t of session.tokens.slice(0, -1)) refreshTokens.delete(t);
-  session.tokens = session.tokens.slice(-1);
-}
-
-export function startSession(userId: string, now = Date.now()): { session: AuthSession; refreshToken: string } {
-  sweep(now);
-  const session: AuthSession = {
-    id: randomUUID(),
-    userId,
-    createdAt: new Date(now).toISOString(),
-    revoked: false,
-    latest: "",
-    tokens: [],
-    lastUsed: now,
-    endedAt: null,
-  };
-  sessions.set(session.id, session);
-  return { session, refreshToken: newRefreshToken(session) };
-}
-
-export type RotateResult =
-  | { ok: true; session: AuthSession; refreshToken: string }
-  | { ok: false; reason: "not_found" | "already_used" | "revoked" };
-
-export function rotateRefreshToken(token: string, now = Date.now()): RotateResult {
-  sweep(now);
-  const record = refreshTokens.get(digest(token));
-  if (!record) return { ok: false, reason: "not_found" };
-  const session = sessions.get(record.sessionId);
-  if (!session || session.revoked) return { ok: false, reason: "revoked" };
-  if (expired(session, now)) {
-    forget(session);
-    return { ok: false, reason: "not_found" };
-  }
-  if (record.usedAt !== null) {
-    const replacement = record.replacement;
-    if (replacement && now - record.usedAt <= REUSE_GRACE_MS && digest(replacement) === session.latest) {
-      session.lastUsed = now;
-      return { ok: true, session, refreshToken: replacement };
+  // The book as the file has it now.
+  private current(): SessionBook {
+    const version = fileVersion(this.file);
+    if (version === this.bookVersion) return this.book;
+    if (!this.leftoversRemoved) {
+      this.leftoversRemoved = true;
+      removeLeftovers(this.file);
     }
-    end(session, now);
-    return { ok: false, reason: "already_used" };
+    this.book = this.read();
+    this.book.takeLaterUses(this.uses);
+    this.bookVersion = fileVersion(this.file);
+    return this.book;
   }
-  const next = newRefreshToken(session);
-  record.usedAt = now;
-  record.replacement = next;
-  session.lastUsed = now;
-  setTimeout(() => {
-    record.replacement = null;
-  }, REUSE_GRACE_MS).unref();
-  return { ok: true, session, refreshToken: next };
-}
 
-export function activeSession(id: string, now = Date.now()): AuthSession | undefined {
-  const session = sessions.get(id);
-  if (!session || session.revoked || expired(session, now)) return undefined;
-  session.lastUsed = now;
-  return session;
-}
+  private read(): SessionBook {
+    let text: string;
+    try {
+      text = readFileSync(this.file, "utf8");
+    } catch (error) {
+      if ((error as NodeJS.ErrnoException).code === "ENOENT") return new SessionBook();
+      throw error;
+    }
+    try {
+      return SessionBook.fromDocument(JSON.parse(text));
+    } catch (error) {
+      // Only something outside the backend can damage it: kept aside for a look, and everyone
+      // signs in again rather than nobody ever again.
+      const aside = `${this.file}.damaged-${Date.now()}`;
+      renameSync(this.file, aside);
+      console.error(`[auth] the sessions file was damaged (${(error as Error).message}); moved to ${aside}, everyone signs in again`);
+      return new SessionBook();
+    }
+  }
 
-export function revokeSessions(userId: string, sessionId: string, scope: "global" | "local" | "others", now = Date.now()): void {
-  for (const s of sessions.values()) {
-    if (s.userId !== userId) continue;
-    const isThis = s.id === sessionId;
-    if (scope === "global" || (scope === "local" && isThis) || (scope === "others" && !isThis)) end(s, now);
+  look<T>(look: (book: SessionBook, now: number) => T): T {
+    return look(this.current(), Date.now());
+  }
+
+  change<T>(change: (book: SessionBook, now: number) => T): Promise<T> {
+    return new Promise<T>((resolve, reject) => {
+      this.queue.push({ change, resolve: resolve as (value: unknown) => void, reject });
+      if (!this.draining) void this.drain();
+    });
+  }
+
+  noteUse(id: string, now: number): void {
+    this.uses.set(id, now);
+  }
+
+  private async drain(): Promise<void> {
+    this.draining = true;
+    try {
+      while (this.queue.length > 0) {
+        const batch = this.queue.splice(0);
+        try {
+          const outcomes = await withFileLock(this.file, () => this.apply(batch));
+          outcomes.forEach((outcome, i) => (outcome.ok ? batch[i].resolve(outcome.value) : batch[i].reject(outcome.error)));
+        } catch (error) {
+          // Not on disk, so not done: the book goes back to what the file holds.
+          this.bookVersion = null;
+          for (const pending of batch) pending.reject(error);
+        }
+      }
+    } finally {
+      this.draining = false;
+    }
+  }
+
+  private async apply(batch: Pending[]) {
+    const book = this.current();
+    const now = Date.now();
+    const outcomes = batch.map((pending) => {
+      try {
+        return { ok: true as const, value: pending.change(book, now) };
+      } catch (error) {
+        return { ok: false as const, error };
+      }
+    });
+    const written = new Map(this.uses);
+    await replaceFile(this.file, JSON.stringify(book.toDocument(now)) + "\n", this.stallForTests());
+    this.bookVersion = fileVersion(this.file);
+    for (const [id, at] of written) if (this.uses.get(id) === at) this.uses.delete(id);
+    return outcomes;
+  }
+
+  // Test runs may ask one write to stop before its rename, so that a test can kill the process there.
+  private stallForTests(): (() => Promise<void>) | undefined {
+    const config = authConfig();
+    this.writes++;
+    if (!config.testHooks || Number(process.env.BACKEND_TEST_STALL_SESSION_WRITE) !== this.writes) return undefined;
+    return () => {
+      console.log("[test] a sessions write stopped before its rename");
+      return new Promise<void>(() => {});
+    };
   }
 }
 
-/** How many sessions and refresh-token records are held, for the tests of their freeing. */
-export function sessionStats(): { sessions: number; refreshRecords: number } {
-  return { sessions: sessions.size, refreshRecords: refreshTokens.size };
+let store: SessionStore | null = null;
+const kept = () => (store ??= new SessionStore(authConfig().sessionsFile));
+// Sessions of users that live only in this process (test users) end with it, and never reach the file.
+const passing = new SessionBook();
+
+/** `lasting`: false for a user that lives only in this process. */
+export function startSession(userId: string, lasting = true): Promise<{ session: AuthSession; refreshToken: string }> {
+  if (!lasting) return Promise.resolve(passing.start(userId));
+  return kept().change((book, now) => book.start(userId, now));
+}
+
+export async function rotateRefreshToken(token: string): Promise<RotateResult> {
+  if (passing.knows(token)) return passing.rotate(token);
+  // A token the book never held changes nothing, and costs no write.
+  if (!kept().look((book) => book.knows(token))) return { ok: false, reason: "not_found" };
+  return kept().change((book, now) => book.rotate(token, now));
+}
+
+/** The open session of that id, or undefined when it ended, expired or never was. */
+export function activeSession(id: string): AuthSession | undefined {
+  const brief = passing.active(id);
+  if (brief) return brief;
+  const found = kept().look((book, now) => book.active(id, now));
+  if (found) kept().noteUse(id, found.lastUsed);
+  return found;
+}
+
+export async function revokeSessions(userId: string, sessionId: string, scope: RevokeScope, lasting = true): Promise<void> {
+  passing.revoke(userId, sessionId, scope);
+  if (lasting) await kept().change((book, now) => book.revoke(userId, sessionId, scope, now));
 }

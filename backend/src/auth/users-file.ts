@@ -1,7 +1,9 @@
 // The users file (data/users.json): parsed strictly, written atomically (a temporary file renamed
 // over it) and only under a lock file, so concurrent writers never lose each other's users.
-import { closeSync, openSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { randomBytes } from "node:crypto";
+import { readFileSync } from "node:fs";
+import { replaceFileNow, withFileLock } from "./data-file.ts";
+
+export { fileVersion } from "./data-file.ts";
 
 export interface StoredUser {
   id: string;
@@ -52,48 +54,11 @@ export function readUsersFile(file: string): StoredUser[] {
   return parseUsersFile(text, file);
 }
 
-/** Identifies a version of the file, to notice changes made by another process. */
-export function fileVersion(file: string): string {
-  try {
-    const s = statSync(file);
-    return `${s.mtimeMs}:${s.size}:${s.ino}`;
-  } catch {
-    return "absent";
-  }
-}
-
 export function writeUsersFile(file: string, users: StoredUser[]): void {
-  const temporary = `${file}.${process.pid}.${randomBytes(4).toString("hex")}.tmp`;
-  writeFileSync(temporary, JSON.stringify({ users }, null, 2) + "\n", { mode: 0o600 });
-  renameSync(temporary, file);
+  replaceFileNow(file, JSON.stringify({ users }, null, 2) + "\n");
 }
-
-const LOCK_WAIT_MS = 10_000;
-// A lock older than this was left by a writer that died.
-const STALE_LOCK_MS = 30_000;
 
 /** Runs the change with the file's lock held; waits for another writer, gives up after a while. */
-export async function withUsersFileLock<T>(file: string, change: () => T | Promise<T>): Promise<T> {
-  const lock = `${file}.lock`;
-  const deadline = Date.now() + LOCK_WAIT_MS;
-  for (;;) {
-    try {
-      closeSync(openSync(lock, "wx"));
-      break;
-    } catch (error) {
-      if ((error as NodeJS.ErrnoException).code !== "EEXIST") throw error;
-      try {
-        if (Date.now() - statSync(lock).mtimeMs > STALE_LOCK_MS) rmSync(lock, { force: true });
-      } catch {
-        // Gone in the meantime.
-      }
-      if (Date.now() > deadline) throw new Error(`the users file is locked by another writer (${lock})`);
-      await new Promise((resolve) => setTimeout(resolve, 20 + Math.random() * 30));
-    }
-  }
-  try {
-    return await change();
-  } finally {
-    rmSync(lock, { force: true });
-  }
+export function withUsersFileLock<T>(file: string, change: () => T | Promise<T>): Promise<T> {
+  return withFileLock(file, change);
 }

@@ -49,6 +49,11 @@ export function findUserById(id: string): StoredUser | undefined {
   return undefined;
 }
 
+/** Whether the user lives only in this process (a test user), and goes with it. */
+export function livesInMemory(user: StoredUser): boolean {
+  return memoryUsers.get(emailKey(user.email)) === user;
+}
+
 export async function addMemoryUser(
   email: string,
   password: string,

@@ -19,6 +19,14 @@ struct AssetResponse {
     int fallbacks;
 };
 
+// The file a request of the local origin is answered with, found as `respond_to_asset_request`
+// finds it, without decoding it; `asset` is nullptr when not even "/index.html" exists.
+struct AssetLookup {
+    const EmbeddedAsset* asset;
+    int fallbacks;  // lookups that missed before the hit
+};
+AssetLookup find_asset_for_request(const EmbeddedAssetSet& assets, std::string_view request_path);
+
 // Answers one request of the local origin from the asset set. `request_path` is the URI path,
 // possibly followed by a query and/or fragment, which are cut off here. Never throws for any input.
 AssetResponse respond_to_asset_request(const EmbeddedAssetSet& assets, std::string_view request_path);

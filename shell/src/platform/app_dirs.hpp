@@ -7,11 +7,12 @@
 
 namespace tallowmere::platform {
 
+Result<std::filesystem::path> user_home();
 // The user's local data area (web data) and configuration area (window state).
 Result<std::filesystem::path> user_data_home();
 Result<std::filesystem::path> user_config_home();
 // Where downloads go: the user's configured download folder, else ~/Downloads when it exists,
-// else the home folder.
+// else the home folder. The backend reads the user's folder settings.
 Result<std::filesystem::path> user_download_dir();
 
 }  // namespace tallowmere::platform

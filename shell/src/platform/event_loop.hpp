@@ -1,6 +1,7 @@
 #pragma once
 // Hands the main thread to the window system until the window closes.
 #include <functional>
+#include <memory>
 
 #include "platform/shell_app.hpp"
 
@@ -9,9 +10,22 @@ namespace tallowmere::platform {
 enum class RunEvent { Ready, Exit };
 using RunEventHandler = std::function<void(RunEvent)>;
 
+// The backend's web context and webview; only the backend knows what it holds.
+struct NativeWebView;
+
+// Something a build adds to the first window's webview, given it before the view loads a page.
+class WebViewExtension {
+public:
+    virtual ~WebViewExtension() = default;
+    // True when something outside the shell drives the view: it is created as such, and its
+    // driver opens the first page.
+    [[nodiscard]] virtual bool drives_view() const = 0;
+    virtual void attach(NativeWebView& view) = 0;
+};
+
 struct RunOptions {
-    // Lets a WebDriver session take the window's webview; only test builds turn it on.
-    bool allow_automation = false;
+    // None in the shipped program; the test build hands its webview to WebDriver.
+    std::shared_ptr<WebViewExtension> extension;
 };
 
 // Creates the configured windows when the loop is ready and runs it; never returns. A window

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/main_loop_timer.hpp"
 #include "platform/page_scripts.hpp"
 
 namespace tallowmere::platform {
@@ -20,7 +19,8 @@ struct ShellApp::State final : ShellHost {
     [[nodiscard]] std::filesystem::path config_dir() const override { return config_dir_path; }
     void defer(std::string_view id, std::chrono::milliseconds delay,
                std::function<void()> task) override {
-        schedule_on_main_loop(id, delay, std::move(task));
+        if (scheduler) scheduler(id, delay, std::move(task));
+        else task();
     }
 
     ApplicationContext context;
@@ -29,6 +29,7 @@ struct ShellApp::State final : ShellHost {
     CommandRouter router;
     std::filesystem::path data_dir;
     std::filesystem::path config_dir_path;
+    Scheduler scheduler;
 };
 
 ShellApp::ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
@@ -53,6 +54,8 @@ std::vector<std::string> ShellApp::page_scripts() const {
         if (auto script = p->page_script(); !script.empty()) scripts.push_back(std::move(script));
     return scripts;
 }
+
+void ShellApp::schedule_with(Scheduler scheduler) { state_->scheduler = std::move(scheduler); }
 
 Status ShellApp::initialise_plugins() {
     for (const auto& p : state_->plugins) {

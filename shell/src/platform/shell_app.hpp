@@ -1,6 +1,8 @@
 #pragma once
 // The built shell: owns the application context and the initialised command sets.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,10 @@ namespace tallowmere::platform {
 
 class ShellApp {
 public:
+    // Runs a task once on the main thread after a delay; a later call with the same id replaces it.
+    using Scheduler = std::function<void(std::string_view id, std::chrono::milliseconds delay,
+                                         std::function<void()> task)>;
+
     ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
              std::filesystem::path data_dir, std::filesystem::path config_dir);
     ShellApp(ShellApp&&) noexcept;
@@ -29,6 +35,10 @@ public:
     [[nodiscard]] std::vector<std::string> page_scripts() const;
     [[nodiscard]] const std::filesystem::path& data_dir() const;    // web data (local storage)
     [[nodiscard]] const std::filesystem::path& config_dir() const;  // window state
+
+    // The event loop's timers, for the command sets' deferred work. Until the loop gives them,
+    // deferred work runs at once.
+    void schedule_with(Scheduler scheduler);
 
     // Runs every command set's initialisation in order; stops at the first failure.
     Status initialise_plugins();

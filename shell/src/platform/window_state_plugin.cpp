@@ -42,7 +42,7 @@ public:
         if (listed(settings_.denylist, label)) return;
         const auto found = states_.find(label);
         if (found == states_.end() || listed(settings_.skip_initial_state, label)) {
-            record(window, WindowEvent::StateChanged);
+            record(window);
             return;
         }
         restore(window, found->second);
@@ -50,7 +50,7 @@ public:
 
     void window_event(Window& window, WindowEvent event) override {
         if (listed(settings_.denylist, window.label())) return;
-        record(window, event);
+        record(window);
         if (event == WindowEvent::CloseRequested) {
             save();
         } else if (host_ != nullptr) {
@@ -80,7 +80,7 @@ private:
         settled_[label] = s;
     }
 
-    void record(Window& window, WindowEvent event) {
+    void record(Window& window) {
         const auto g = window.geometry();
         const auto label = std::string(window.label());
         auto [it, fresh] = states_.try_emplace(label);
@@ -121,8 +121,8 @@ private:
         if (has(kStateMaximized)) s.maximized = g.maximized;
         if (has(kStateFullscreen)) s.fullscreen = g.fullscreen;
         if (has(kStateDecorations)) s.decorated = g.decorated;
-        // A closing window is still visible; hiding as part of closing is not what to restore.
-        if (has(kStateVisible) && event != WindowEvent::CloseRequested) s.visible = g.visible;
+        // A closing window is told before it goes from the screen, so this is what was on it.
+        if (has(kStateVisible)) s.visible = g.visible;
     }
 
     void save() {

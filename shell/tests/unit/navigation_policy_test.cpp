@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/navigation_policy.hpp"
+#include "tallowmere_page_fixture_assets.hpp"
 
 namespace tallowmere::platform {
 namespace {
+
+// Pages "/index.html", "/settings.html" and "/docs/index.html", beside scripts, the worker,
+// manifests, icons, fonts and a text file.
+const EmbeddedAssetSet& build() {
+    static const EmbeddedAssetSet set(embedded::page_fixture_assets);
+    return set;
+}
 
 TEST(NavigationPolicy, KeepsEveryFrameAndTheTopLevelPageInsideTheApplication) {
     const struct {
@@ -40,7 +48,60 @@ TEST(NavigationPolicy, KeepsEveryFrameAndTheTopLevelPageInsideTheApplication) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(may_navigate_to(c.url), c.load) << c.url;
-        EXPECT_EQ(may_show_as_page(c.url), c.show) << c.url;
+        EXPECT_EQ(may_show_as_page(c.url, build()), c.show) << c.url;
+    }
+}
+
+// The page's own files load into it (scripts, its worker, icons) but are never the top document.
+TEST(NavigationPolicy, ShowsOnlyTheBuildsPagesAsTheTopDocument) {
+    const struct {
+        const char* url;
+        bool show;
+    } cases[] = {
+        {"tallowmere://localhost/index.html", true},
+        {"tallowmere://localhost/settings", true},          // "/settings.html"
+        {"tallowmere://localhost/docs/", true},             // "/docs/index.html"
+        {"tallowmere://localhost/modes/m1?tab=2", true},    // a route: answered with "/index.html"
+        {"tallowmere://localhost/assets/", true},           // a folder: answered with "/index.html"
+        {"tallowmere://localhost/sw.js", false},
+        {"tallowmere://localhost/sw.js?v=2#top", false},
+        {"tallowmere://localhost/s%77.js", false},          // percent-encoded, the same file
+        {"tallowmere://localhost/manifest.json", false},
+        {"tallowmere://localhost/manifest.webmanifest", false},  // sent as text/html, still no page
+        {"tallowmere://localhost/registerSW.js", false},
+        {"tallowmere://localhost/robots.txt", false},
+        {"tallowmere://localhost/favicon.ico", false},
+        {"tallowmere://localhost/tallowmere-logo.svg", false},
+        {"tallowmere://localhost/assets/index-Ab12Cd34.js", false},
+        {"tallowmere://localhost/assets/font-1a2b3c4d.woff2", false},
+        {"tallowmere://localhost//assets//ab.js", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(may_navigate_to(c.url)) << c.url;
+        EXPECT_EQ(may_show_as_page(c.url, build()), c.show) << c.url;
+    }
+}
+
+TEST(NavigationPolicy, OffersInTheContextMenuOnlyWhatTheWindowWouldDoWithALink) {
+    const struct {
+        const char* url;
+        bool open;
+        bool download;
+    } cases[] = {
+        {"tallowmere://localhost/chat", true, false},
+        {"tallowmere://localhost/sw.js", false, false},
+        {"tallowmere://localhost/manifest.json", false, false},
+        {"https://example.com/", false, false},
+        {"file:///etc/hostname", false, false},
+        {"data:text/plain,notes", false, true},
+        {"blob:tallowmere://localhost/7d3c0c9e", false, true},
+        {"blob:https://example.com/7d3c0c9e", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(may_offer_link_action(LinkAction::Open, c.url, build()), c.open) << c.url;
+        EXPECT_EQ(may_offer_link_action(LinkAction::Download, c.url, build()), c.download) << c.url;
+        EXPECT_FALSE(may_offer_link_action(LinkAction::OpenInNewWindow, c.url, build())) << c.url;
     }
 }
 

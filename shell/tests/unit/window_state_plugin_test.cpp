@@ -127,6 +127,41 @@ TEST_F(WindowStatePluginTest, WritesTheStateWhenTheWindowCloses) {
     EXPECT_TRUE(saved().visible);
 }
 
+// The window is created hidden and shown after the command sets have seen it; a window manager
+// need not report anything after the show.
+TEST_F(WindowStatePluginTest, RecordsAWindowShownAfterItsCreationAsVisibleWithNoEventInBetween) {
+    const struct {
+        const char* start;
+        const char* file;  // nullptr: no file
+    } cases[] = {
+        {"no file", nullptr},
+        {"a damaged file", "{\"main\": {\"width\": 8"},
+        {"an incomplete entry", R"({"main": {"width": 800, "height": 500}})"},
+        {"a saved hidden window", R"({"main": {"width": 800, "height": 500, "x": 10, "y": 20, "prev_x": 0,
+            "prev_y": 0, "maximized": false, "visible": false, "decorated": true, "fullscreen": false}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::filesystem::remove(file);
+        if (c.file != nullptr) write(c.file);
+        window = FakeWindow{};
+        window.now.visible = false;
+        ::testing::internal::CaptureStderr();
+        auto plugin = start();
+        ::testing::internal::GetCapturedStderr();
+        window.now.visible = true;
+        plugin->window_event(window, WindowEvent::CloseRequested);
+        EXPECT_TRUE(saved().visible);
+    }
+}
+
+TEST_F(WindowStatePluginTest, RecordsAWindowHiddenWhenItClosesAsHidden) {
+    auto plugin = start();
+    window.now.visible = false;
+    plugin->window_event(window, WindowEvent::CloseRequested);
+    EXPECT_FALSE(saved().visible);
+}
+
 TEST_F(WindowStatePluginTest, KeepsTheNormalGeometryOfAMaximizedWindow) {
     auto plugin = start();
     window.now.x = 300;

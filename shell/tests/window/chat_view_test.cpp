@@ -17,10 +17,13 @@ constexpr const char* kSeed = R"(
       stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 }, hasUserScrolled: false, lastUpdate: Date.now(),
       summarizedUntil: 0, status: [], references: "", store: {},
       mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } } };
-    localStorage.setItem("chat-store", JSON.stringify({ state: { sessions: [session], activeSessionIndex: 0, inputRef: null,
+    const store = (key, value) => Storage.prototype.setItem.call(localStorage, key, value);
+    store("chat-store", JSON.stringify({ state: { sessions: [session], activeSessionIndex: 0, inputRef: null,
       scrollRef: null, showOptionControl: false, optionConfig: null, showNumberControl: false, numberConfig: null,
       lastUpdateTime: 0 }, version: 3.1 }));
-    localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: "window-test-key", aiServiceUrl: "" }, version: 1 }));
+    store("access-control", JSON.stringify({ state: { APIToken: "window-test-key", aiServiceUrl: "" }, version: 1 }));
+    // The page that runs now would write its own documents over these when it goes.
+    Storage.prototype.setItem = Storage.prototype.removeItem = Storage.prototype.clear = () => {};
 )";
 
 constexpr const char* kSeen = R"(
@@ -35,8 +38,7 @@ constexpr const char* kSeen = R"(
 TEST(ChatView, DrawsStoredMarkdownThroughTheParsersWorkerAndRepliesItCannotFinishAsText) {
     Desktop desktop(true);
     WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
-    // Stored from a page of the origin that is not the application, which would write its own.
-    page.open("tallowmere://localhost/robots.txt");
+    page.open("tallowmere://localhost/");
     page.script(kSeed);
     page.open("tallowmere://localhost/chat");
     nlohmann::json seen;

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <regex>
 #include <stdexcept>
@@ -106,6 +109,36 @@ void Process::terminate() {
         kill(pid_, SIGKILL);
         wait(5s);
     }
+}
+
+std::vector<pid_t> descendants_named(pid_t root, const std::string& name) {
+    std::map<pid_t, std::pair<pid_t, std::string>> all;  // pid -> parent, name
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const auto file = entry.path().filename().string();
+        if (file.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // "<pid> (<name>) <state> <parent> ...": the name may hold spaces and parentheses.
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close + 4 >= stat.size()) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        std::string state;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        all[std::stoi(file)] = {parent, stat.substr(open + 1, close - open - 1)};
+    }
+    std::vector<pid_t> found;
+    std::vector<pid_t> below{root};
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        for (const auto& [pid, info] : all) {
+            if (info.first != below[i]) continue;
+            below.push_back(pid);
+            if (info.second.rfind(name, 0) == 0) found.push_back(pid);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 CommandResult run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
@@ -213,6 +246,14 @@ int Desktop::colours_in(const std::string& window) const {
     if (x({"import", "-window", window, shot.string()}).status != 0) return 0;
     const auto r = x({"convert", shot.string(), "-format", "%k", "info:"});
     return r.status == 0 ? std::atoi(r.output.c_str()) : 0;
+}
+
+std::string Desktop::picture(const std::string& window) const {
+    const auto shot = home_ / ("picture-" + window + ".png");
+    // import waits for ever on a window that has gone.
+    if (x({"timeout", "30", "import", "-window", window, shot.string()}).status != 0) return {};
+    const auto r = x({"convert", shot.string(), "-format", "%#", "info:"});
+    return r.status == 0 ? r.output : std::string{};
 }
 
 std::unique_ptr<Process> Desktop::start(const std::filesystem::path& program, const std::string& log_name) {

@@ -40,6 +40,10 @@ private:
     std::optional<int> status_;
 };
 
+// The processes below `root` (children, their children...) whose name, as the kernel keeps it
+// (at most 15 characters), starts with `name`, in the order of their ids.
+std::vector<pid_t> descendants_named(pid_t root, const std::string& name);
+
 // Runs a command to its end and returns what it printed on standard output.
 struct CommandResult {
     int status = -1;
@@ -73,6 +77,9 @@ public:
     [[nodiscard]] std::optional<Geometry> geometry(const std::string& window) const;
     // Number of different colours in a screenshot of the window.
     [[nodiscard]] int colours_in(const std::string& window) const;
+    // A digest of the window's pixels now (empty if no screenshot could be taken): equal digests,
+    // equal pictures.
+    [[nodiscard]] std::string picture(const std::string& window) const;
 
     std::unique_ptr<Process> start(const std::filesystem::path& program, const std::string& log_name);
 

@@ -1,6 +1,11 @@
 // The page inside the real window, driven through WebDriver (test build of the program).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <map>
+#include <optional>
+#include <regex>
 #include <thread>
 
 #include "webdriver.hpp"
@@ -192,6 +197,17 @@ TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
              a.textContent = "file"; document.body.append(a); return a;)", nullptr},
         {"a download link", R"(const a = document.createElement("a"); a.href = "data:text/plain,notes"; a.download = "notes.txt";
              a.textContent = "download"; document.body.append(a); return a;)", nullptr},
+        // The application's own files: the page loads them, they never replace it.
+        {"a link to the service worker", R"(const a = document.createElement("a"); a.href = "/sw.js";
+             a.textContent = "worker"; document.body.append(a); return a;)", nullptr},
+        {"a diagram link to the service worker", R"(const ns = "http://www.w3.org/2000/svg";
+             const svg = document.createElementNS(ns, "svg"); svg.setAttribute("width", "200"); svg.setAttribute("height", "80");
+             const a = document.createElementNS(ns, "a"); a.setAttribute("href", "/sw.js"); a.setAttribute("target", "_self");
+             const box = document.createElementNS(ns, "rect"); box.setAttribute("width", "200"); box.setAttribute("height", "80");
+             box.setAttribute("fill", "#3c3"); a.append(box); svg.append(a); document.body.append(svg); return box;)", nullptr},
+        {"location.href to the manifest", nullptr, "location.href = '/manifest.json'"},
+        {"location.assign to the page's own script", nullptr,
+         "location.assign(document.querySelector('script[type=module][src]').src)"},
         {"location.href", nullptr, "location.href = 'https://example.com/'"},
         {"location.assign to a file", nullptr, "location.assign('file:///etc/hostname')"},
         {"location.replace to a data page", nullptr, "location.replace('data:text/html,<h1>elsewhere</h1>')"},
@@ -217,6 +233,67 @@ TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
     }
 }
 
+// A route of the page is the page: the shell answers it with the application.
+TEST_F(Page, ShowsTheApplicationAtARouteItIsSentTo) {
+    page->script("location.href = '/settings'");
+    EXPECT_TRUE(wait_until([&] { return page->command("GET", "/url") == std::string(kOrigin) + "settings"; }, 20s));
+    EXPECT_TRUE(wait_until(
+        [&] {
+            try {
+                return page->script("return document.readyState === 'complete' && document.contentType") == "text/html";
+            } catch (const std::exception&) {
+                return false;
+            }
+        },
+        20s));
+}
+
+// The height of the context menu the window shows now, or nothing while none shows.
+std::optional<int> context_menu_height(const Desktop& desktop) {
+    const auto windows = desktop.x({"xwininfo", "-root", "-children"}).output;
+    const std::regex id(R"(^\s+(0x[0-9a-f]+) )", std::regex::multiline);
+    for (std::sregex_iterator it(windows.begin(), windows.end(), id), end; it != end; ++it) {
+        const auto window = (*it)[1].str();
+        if (desktop.x({"xprop", "-id", window, "_NET_WM_WINDOW_TYPE"}).output.find("POPUP_MENU") == std::string::npos)
+            continue;
+        const auto info = desktop.x({"xwininfo", "-id", window}).output;
+        std::smatch height;
+        if (info.find("IsViewable") != std::string::npos &&
+            std::regex_search(info, height, std::regex(R"(Height: (\d+))")))
+            return std::stoi(height[1].str());
+    }
+    return std::nullopt;
+}
+
+// Right-clicking a link shows WebKit's menu; it offers to open only what the window would open,
+// and neither a new window nor a download of the link.
+TEST_F(Page, OffersInTheLinkMenuOnlyWhatTheWindowWouldDo) {
+    const auto window = desktop.find_window("Tallowmere");
+    ASSERT_TRUE(window);
+    std::map<std::string, int> heights;
+    for (const char* address : {"/chat", "/sw.js", "https://example.com/"}) {
+        SCOPED_TRACE(address);
+        page->script(std::string(R"(
+            document.getElementById("menu-link")?.remove();
+            const a = document.createElement("a"); a.id = "menu-link"; a.href = ")") + address + R"(";
+            a.textContent = "a link"; Object.assign(a.style, { position: "fixed", top: "200px", left: "200px",
+              fontSize: "40px", zIndex: 2147483647, background: "#fff" });
+            document.body.append(a);)");
+        desktop.x({"xdotool", "mousemove", "--window", *window, "230", "225", "click", "3"});
+        std::optional<int> height;
+        ASSERT_TRUE(wait_until([&] { return (height = context_menu_height(desktop)).has_value(); }, 20s))
+            << "no menu showed";
+        heights[address] = *height;
+        desktop.x({"xdotool", "key", "Escape"});
+        ASSERT_TRUE(wait_until([&] { return !context_menu_height(desktop); }, 20s)) << "the menu stayed";
+    }
+    // Each menu holds "Copy Link Address"; only the application's own page adds "Open Link".
+    EXPECT_LT(heights["/sw.js"], heights["/chat"]);
+    EXPECT_EQ(heights["https://example.com/"], heights["/sw.js"]);
+    EXPECT_LT(heights["/chat"], 2 * heights["/sw.js"]) << "more than one more item for the page's own link";
+    EXPECT_EQ(page->command("GET", "/url"), kOrigin);
+}
+
 TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow) {
     Desktop desktop(true);
     {
@@ -234,6 +311,36 @@ TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow
     WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
     page.open(kOrigin);
     EXPECT_EQ(page.script("return localStorage.getItem('window-test-note')"), "written in the first run");
+}
+
+// What the page stores as it is hidden and left reaches the next run, however the window closes
+// at once: the shell lets the page run its hide handlers and waits for their writes.
+TEST(PageStorage, KeepsWhatThePageStoresInItsHideHandlersWhenTheWindowClosesAtOnce) {
+    const char* ways[] = {"the window manager", "SIGTERM"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        Desktop desktop(true);
+        {
+            WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
+            page.open(kOrigin);
+            page.script(R"(
+                const note = (key) => localStorage.setItem(key, `${key} ${"x".repeat(100000)}`);
+                document.addEventListener("visibilitychange", () => document.hidden && note("hidden"));
+                addEventListener("pagehide", () => note("left"));
+            )");
+            const auto window = desktop.find_window("Tallowmere");
+            ASSERT_TRUE(window);
+            const auto program = page.program();
+            ASSERT_TRUE(program);
+            if (std::string(way) == "SIGTERM") ::kill(*program, SIGTERM);
+            else desktop.x({"wmctrl", "-i", "-c", *window});
+            EXPECT_TRUE(wait_until([&] { return ::kill(*program, 0) != 0; }, 30s)) << "the program did not end";
+        }
+        WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);
+        page.open(kOrigin);
+        EXPECT_EQ(page.script("return [localStorage.getItem('hidden')?.length, localStorage.getItem('left')?.length]"),
+                  nlohmann::json({100007, 100005}));
+    }
 }
 
 }  // namespace

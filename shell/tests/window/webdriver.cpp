@@ -141,6 +141,13 @@ std::string WebDriverSession::find(const std::string& css) {
     return found.begin().value().get<std::string>();
 }
 
+std::optional<pid_t> WebDriverSession::program() const {
+    if (!driver_) return std::nullopt;
+    const auto found = descendants_named(driver_->pid(), "tallowmere");
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
 void WebDriverSession::end() {
     if (session_.empty()) return;
     const auto id = std::move(session_);

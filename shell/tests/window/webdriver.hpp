@@ -2,6 +2,7 @@
 // Just enough of the WebDriver protocol to drive the program's own webview.
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "harness.hpp"
@@ -26,6 +27,8 @@ public:
     // `source` calls `done(value)` (the last argument) when it has its answer.
     nlohmann::json async_script(const std::string& source);
     std::string find(const std::string& css);  // element id
+    // The program the driver started, while it runs.
+    [[nodiscard]] std::optional<pid_t> program() const;
     // Ends the session; the driver closes the program's window.
     void end();
 

@@ -144,5 +144,34 @@ TEST(WindowState, StartsWithDefaultsAndSaysSoWhenTheStateFileIsCorrupt) {
     EXPECT_NE(read_file(desktop.home() / "shell.log").find("starting with defaults"), std::string::npos);
 }
 
+// Started from a state file it cannot use whole, the window shows at its defaults; what is saved
+// at the close must say it was on screen, whether or not the window manager reported anything
+// after the show.
+TEST(WindowState, SavesAShownWindowAsVisibleAfterStartingFromAnUnusableStateFile) {
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"a damaged file", R"({"main": {"width": 700, "height": "tall")"},
+        {"an incomplete entry", R"({"main": {"width": 700, "height": 500}})"},
+    };
+    Desktop desktop(true);
+    for (const auto& c : cases) {
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(std::string(c.file) + ", run " + std::to_string(run));
+            std::filesystem::create_directories(desktop.window_state_file().parent_path());
+            std::ofstream(desktop.window_state_file()) << c.text;
+            auto shell = desktop.start(TALLOWMERE_EXE, "shell.log");
+            const auto window = desktop.find_window("Tallowmere");
+            ASSERT_TRUE(window);
+            EXPECT_EQ(close_window(desktop, *shell, *window), 0);
+            const auto saved = nlohmann::json::parse(read_file(desktop.window_state_file()), nullptr, false);
+            ASSERT_FALSE(saved.is_discarded()) << read_file(desktop.window_state_file());
+            EXPECT_EQ(saved["main"]["visible"], true) << saved.dump();
+            EXPECT_EQ(saved["main"]["width"], 960) << saved.dump();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tallowmere::window_test

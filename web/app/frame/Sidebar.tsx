@@ -12,6 +12,7 @@ import { DragIcon } from "../../shared/frame/frame-icons";
 import { lazyComponent } from "../../shared/frame/lazy-component";
 import styles from "../../shared/frame/layout.module.css";
 import { useSidebarResize } from "./use-sidebar-resize";
+import { SIDEBAR_ID } from "./sidebar-overlay";
 
 const SessionList = lazyComponent<{ narrow?: boolean }>(() => import("../../chat/SessionList"), {
   loading: () => null,
@@ -42,10 +43,16 @@ function ClearHistoryButton() {
   );
 }
 
-export function Sidebar({ className }: { className?: string }) {
+/** `overlay` marks the sidebar laid open over the page: an Escape closes it first. */
+export function Sidebar({ className, overlay = false }: { className?: string; overlay?: boolean }) {
   const { onDragStart, shouldNarrow } = useSidebarResize();
   return (
-    <div className={classes(styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"])} style={{ background: "var(--sidebar-background)", minHeight: "100vh" }}>
+    <div
+      id={SIDEBAR_ID}
+      data-escape-layer={overlay ? "" : undefined}
+      className={classes(styles.sidebar, className, shouldNarrow && styles["narrow-sidebar"])}
+      style={{ background: "var(--sidebar-background)", minHeight: "100vh" }}
+    >
       <div
         className={styles["sidebar-header-bar"]}
         style={{ display: "flex", alignItems: "center", justifyContent: "space-between", padding: "8px 12px" }}

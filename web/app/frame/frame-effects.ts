@@ -1,8 +1,8 @@
-// The three effects of the frame: model merge, document language and theme class.
-import { useEffect } from "react";
+// The three effects of the frame: model merge, document language and direction, theme class.
+import { useEffect, useLayoutEffect } from "react";
 import { serviceClient } from "../../engine/service/client";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { documentLanguageTag } from "../../shared/locales/language";
+import { documentDirection, documentLanguageTag } from "../../shared/locales/language";
 import { readCssVariable } from "../../shared/utils/css";
 
 export function useModelMerge(): void {
@@ -14,11 +14,18 @@ export function useModelMerge(): void {
   }, []);
 }
 
+/** The html element's lang and dir: dialogs, toasts and the palette lie outside the app's container. */
+export function applyDocumentLanguage(): void {
+  const html = document.documentElement;
+  const tag = documentLanguageTag();
+  if (html.lang !== tag) html.lang = tag;
+  const dir = documentDirection();
+  if (html.dir !== dir) html.dir = dir;
+}
+
+// Before the first paint of the frame, so nothing is drawn in the wrong direction first.
 export function useDocumentLanguage(): void {
-  useEffect(() => {
-    const tag = documentLanguageTag();
-    if (document.documentElement.lang !== tag) document.documentElement.lang = tag;
-  }, []);
+  useLayoutEffect(applyDocumentLanguage, []);
 }
 
 function setThemeColor(color: string) {

@@ -1,7 +1,7 @@
 import { useEffect, useRef, type PointerEvent as ReactPointerEvent } from "react";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { SidebarSize } from "../../shared/constants";
-import { isMobileScreen } from "../../shared/utils/screen";
+import { useScreenFlags } from "../../shared/utils/screen";
 import { draggedWidth, RESIZE_PACE_MS, shouldNarrowSidebar, sidebarCssWidth, toggledWidth, TOGGLE_PRESS_MS } from "./sidebar-width";
 
 function storeWidth(width: number) {
@@ -13,15 +13,16 @@ function storeWidth(width: number) {
 export function useSidebarResize() {
   const sidebarWidth = useConfigStore((s) => s.sidebarWidth);
   const lastMove = useRef(0);
-  const shouldNarrow = shouldNarrowSidebar(isMobileScreen, sidebarWidth);
+  const { mobile } = useScreenFlags();
+  const shouldNarrow = shouldNarrowSidebar(mobile, sidebarWidth);
 
   useEffect(() => {
     lastMove.current = Date.now();
   }, []);
 
   useEffect(() => {
-    document.documentElement.style.setProperty("--sidebar-width", sidebarCssWidth(isMobileScreen, sidebarWidth));
-  }, [sidebarWidth]);
+    document.documentElement.style.setProperty("--sidebar-width", sidebarCssWidth(mobile, sidebarWidth));
+  }, [mobile, sidebarWidth]);
 
   const onDragStart = (event: ReactPointerEvent | PointerEvent) => {
     const startX = event.clientX;

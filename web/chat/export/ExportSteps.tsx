@@ -18,10 +18,16 @@ export function ExportSteps({ steps, index, onStepChange }: ExportStepsProps) {
         {steps.map((step, i) => {
           const classes = [styles.step, i <= index && styles["step-finished"], i === index && styles["step-current"], "clickable"];
           return (
-            <div key={step.value} className={classes.filter(Boolean).join(" ")} role="button" onClick={() => onStepChange(i)}>
+            <button
+              key={step.value}
+              type="button"
+              className={classes.filter(Boolean).join(" ")}
+              aria-current={i === index ? "step" : undefined}
+              onClick={() => onStepChange(i)}
+            >
               <span className={styles["step-index"]}>{i + 1}</span>
               <span className={styles["step-name"]}>{step.name}</span>
-            </div>
+            </button>
           );
         })}
       </div>

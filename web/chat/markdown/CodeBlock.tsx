@@ -1,6 +1,8 @@
 // A code block with its copy button, and a diagram box above it when its language is mermaid.
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useDebouncedCallback } from "use-debounce";
+import { Locale } from "../../shared/locales/locale";
+import { toast } from "../../shared/ui/toast";
 import { copyText } from "../../shared/utils/clipboard";
 import { MermaidDiagram } from "./MermaidDiagram";
 
@@ -26,15 +28,18 @@ export function CodeBlock({ children }: { children?: ReactNode }) {
     return () => clearTimeout(timer);
   }, [children, detect]);
 
+  // The toast says it (a status, so screen readers hear it too); a failure has its own.
   const copy = () => {
-    if (ref.current) void copyText(renderedText(ref.current));
+    if (!ref.current) return;
+    void copyText(renderedText(ref.current)).then((copied) => copied && toast(Locale.Copy.Success));
   };
 
   return (
     <>
       {diagram && <MermaidDiagram key={diagram} code={diagram} />}
       <pre ref={ref}>
-        <span className="copy-code-button" onClick={copy} />
+        {/* A button, so the keyboard reaches it; its label is drawn by the stylesheet. */}
+        <button type="button" className="copy-code-button" onClick={copy} aria-label={Locale.Labels.CopyCode} />
         {children}
       </pre>
     </>

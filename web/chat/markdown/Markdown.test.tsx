@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-const copyText = vi.fn((_text: string) => Promise.resolve());
+const copyText = vi.fn((_text: string) => Promise.resolve(true));
 vi.mock("../../shared/utils/clipboard", () => ({ copyText: (t: string) => copyText(t) }));
 const openImagePreview = vi.fn((_url: string) => {});
 vi.mock("../../shared/ui/image-preview", () => ({ openImagePreview: (u: string) => openImagePreview(u) }));
@@ -145,6 +145,26 @@ describe("code blocks", () => {
     expect(button.textContent).toBe("");
     fireEvent.click(button);
     expect(copyText).toHaveBeenCalledWith("echo $PATH\n");
+  });
+
+  it.each([
+    [true, ["Copied to clipboard"]],
+    [false, []],
+  ])("has a copy button the keyboard reaches, which says so once copied (%s)", async (copied, said) => {
+    copyText.mockImplementationOnce(() => Promise.resolve(copied));
+    const { container } = await draw("```sh\nls\n```");
+    const button = container.querySelector<HTMLButtonElement>("pre > .copy-code-button")!;
+    expect(button.tagName).toBe("BUTTON");
+    expect(button.type).toBe("button");
+    expect(button.tabIndex).toBe(0);
+    expect(button.getAttribute("aria-label")).toBe("Copy code");
+    const toasts = () => [...document.querySelectorAll("[role=status]")].map((s) => s.textContent);
+    const before = toasts().length;
+    fireEvent.click(button);
+    await act(async () => {
+      for (let i = 0; i < 5; i++) await Promise.resolve();
+    });
+    expect(toasts().slice(before)).toEqual(said);
   });
 
   it("puts a diagram box above a mermaid block 600 ms after it is drawn", async () => {

@@ -14,6 +14,8 @@ interface View {
   window: MessageWindow;
   position: ScrollPosition;
   count: number;
+  /** The messages last appended were followed to the end. */
+  followed: boolean;
 }
 
 const END_SLACK = isMobileScreen ? 4 : 10;
@@ -39,7 +41,7 @@ export function ChatBody() {
   // Cleared by a submit: what the user sends is drawn and scrolled to, wherever the view was.
   const followsSend = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.hasUserScrolled === false);
   // A conversation opens on its newest messages, scrolled to the end.
-  const [view, setView] = useState<View>(() => ({ window: latestWindow(count), position: "bottom", count }));
+  const [view, setView] = useState<View>(() => ({ window: latestWindow(count), position: "bottom", count, followed: false }));
   const drawnWindow = useRef(view.window);
   useLayoutEffect(() => {
     drawnWindow.current = view.window;
@@ -48,17 +50,24 @@ export function ChatBody() {
   // Follow rule, applied while rendering so a new message is drawn in the same pass.
   if (view.count !== count) {
     const follow = count > view.count && (view.position === "bottom" || followsSend);
-    setView({ ...view, count, window: follow ? followEnd(view.window, count) : view.window });
+    setView({ ...view, count, followed: follow, window: follow ? followEnd(view.window, count) : view.window });
   }
 
   const scroller = useRef<HTMLDivElement>(null);
   const anchor = useRef<Anchor | null>(null);
-  useFollowGrowth(scroller, view.position === "bottom");
+  const seenHeight = useFollowGrowth(scroller, view.position === "bottom");
 
   useLayoutEffect(() => {
     const el = scroller.current;
     if (el) el.scrollTop = el.scrollHeight;
   }, []);
+
+  // A message appended while the view follows the end is scrolled to as soon as it is drawn, so a
+  // scroll event still on its way from before it cannot read the view as left behind.
+  useLayoutEffect(() => {
+    const el = scroller.current;
+    if (el && view.followed) el.scrollTop = el.scrollHeight;
+  }, [view.count, view.followed]);
 
   // Rows too few to fill the view can never be scrolled: draw older ones until they do.
   useLayoutEffect(() => {
@@ -88,9 +97,13 @@ export function ChatBody() {
     const viewEnd = t + h;
     const nearEnd = viewEnd >= H - h;
     const total = getCurrentMessages()?.length ?? 0;
+    // The event of the page's own scroll to the end can come after a message appended since
+    // (a local answer whose code was still loading): measured against the height the view last
+    // saw, it stays at the end instead of reading as the user scrolling away from it.
+    const atEnd = viewEnd >= Math.min(H, seenHeight()) - END_SLACK;
     // The end of the drawn rows is the conversation's end only when no message follows them;
     // otherwise it is where the next page is drawn, or a jump to the end could go no further.
-    if (viewEnd >= H - END_SLACK && drawnWindow.current.end >= total) {
+    if (atEnd && drawnWindow.current.end >= total) {
       setView((v) => (v.position === "bottom" ? v : { ...v, position: "bottom" }));
       return;
     }
@@ -114,7 +127,7 @@ export function ChatBody() {
       if (w !== v.window) anchor.current = inView;
       return w === v.window && position === v.position ? v : { ...v, window: w, position };
     });
-  }, []);
+  }, [seenHeight]);
 
   const onTouchStart = useCallback(() => {
     if (!isDesktopScreen) setHasUserScrolled(true);

@@ -1,4 +1,4 @@
-import { useEffect, useRef, type RefObject } from "react";
+import { useCallback, useEffect, useRef, type RefObject } from "react";
 
 const END_SLACK_PX = 10;
 
@@ -7,9 +7,12 @@ const atEnd = (el: HTMLElement) => el.scrollTop + el.clientHeight >= el.scrollHe
 /**
  * When the view was at the end of the list and the user is following it, keeps it there as rows
  * grow after they were drawn (a diagram drawn well after the reply's last scroll to the bottom).
+ * Answers the list's height as its resize callback last saw it, for scroll handlers that must not
+ * take a growth they have not been told of for the user scrolling away from the end.
  */
-export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, following: boolean): void {
+export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, following: boolean): () => number {
   const follow = useRef(following);
+  const seen = useRef(Number.POSITIVE_INFINITY);
   useEffect(() => {
     follow.current = following;
   }, [following]);
@@ -21,14 +24,14 @@ export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, followi
     // A scroll event can come between a growth and its resize callback (the event of the last
     // scroll to the end, say), so the position is measured against the height the callback last
     // saw, not the grown one: otherwise that event would read the view as left behind.
-    let seenHeight = el.scrollHeight;
+    seen.current = el.scrollHeight;
     let wasAtEnd = atEnd(el);
     const onScroll = () => {
-      wasAtEnd = el.scrollTop + el.clientHeight >= Math.min(seenHeight, el.scrollHeight) - END_SLACK_PX;
+      wasAtEnd = el.scrollTop + el.clientHeight >= Math.min(seen.current, el.scrollHeight) - END_SLACK_PX;
     };
     const grown = new ResizeObserver(() => {
       if (wasAtEnd && follow.current && !atEnd(el)) el.scrollTop = el.scrollHeight;
-      seenHeight = el.scrollHeight;
+      seen.current = el.scrollHeight;
       wasAtEnd = atEnd(el);
     });
     const watchRows = () => {
@@ -45,4 +48,6 @@ export function useFollowGrowth(scroller: RefObject<HTMLElement | null>, followi
       grown.disconnect();
     };
   }, [scroller]);
+
+  return useCallback(() => seen.current, []);
 }

@@ -118,7 +118,7 @@ function ChatItemRow(props: ChatItemProps) {
                   variant="subtle"
                   size="sm"
                   style={{ flexShrink: 0, marginLeft: 8 }}
-                  aria-label="Session menu"
+                  aria-label={Locale.Labels.SessionMenu}
                   onClick={(e) => {
                     e.stopPropagation();
                     setMenuOpen((o) => !o);

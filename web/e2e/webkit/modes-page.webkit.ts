@@ -41,7 +41,7 @@ describe("the modes page in the window", () => {
     await inWindow(browser, editor, "the mode editor");
     await typeInto(browser, await inWindow(browser, `${editor}//input[@aria-label="Bot Name"]`, "Bot Name"), "Poet");
     await win().shot("modes-editor");
-    await (await inWindow(browser, `${editor}//*[@aria-label="close"]`, "the editor's close")).click();
+    await (await inWindow(browser, `${editor}//*[@aria-label="Close"]`, "the editor's close")).click();
     await scrolledInWindow(browser, card("Poet"), "the new mode's card");
 
     await (await button(browser, "Export")).click();

@@ -68,7 +68,7 @@ describe("the settings page in the window", () => {
     await (await inWindow(browser, `${editor}//button[normalize-space(.)="Confirm"]`, "the editor's Confirm")).click();
     await inWindow(browser, `${dialog("Prompt List")}//*[normalize-space(text())="Weekly status report"]`, "the new prompt in the list");
     await win().shot("settings-prompt-list");
-    await (await inWindow(browser, `${dialog("Prompt List")}//*[@aria-label="close"]`, "the prompt list's close")).click();
+    await (await inWindow(browser, `${dialog("Prompt List")}//*[@aria-label="Close"]`, "the prompt list's close")).click();
     await until(() => browser.$(dialog("Prompt List")).isExisting(), (open) => !open, () => "the prompt list stayed open");
 
     // The page reloads in the chosen language; its own texts draw in real glyphs.

@@ -1,7 +1,7 @@
 // The release shell's own window under a virtual display of its own, driven through WebKit's
 // WebDriver (WebKitWebDriver starts the shell's automation build), as a user drives it.
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -98,17 +98,70 @@ export interface ShellWindow {
   close(): Promise<void>;
 }
 
-/** Opens the shell's window on its first page with a home of its own (fresh web data, its own download folder). */
-export async function openWindow(): Promise<ShellWindow> {
+/** How a user (or the system) ends the program. */
+export type CloseWay = "window manager" | "SIGTERM";
+
+export interface DesktopWindow extends ShellWindow {
+  /**
+   * Ends the program as `way` says, at once, and waits until it has ended by itself (it is given
+   * time to write what it keeps): the window manager's close, or a termination request.
+   */
+  closeBy(way: CloseWay): Promise<void>;
+}
+
+/** A virtual display with a window manager and a home of its own, on which the window can be opened again and again. */
+export interface Desktop {
+  home: string;
+  env: NodeJS.ProcessEnv;
+  /** Opens the shell's window on its first page; its web data is the home's, kept from the last window. */
+  open(): Promise<DesktopWindow>;
+  /** Runs an X tool (xdotool, wmctrl) on the display; answers what it printed. */
+  x(command: string, ...args: string[]): Promise<string>;
+  close(): Promise<void>;
+}
+
+function runOn(env: NodeJS.ProcessEnv, command: string, args: string[]): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const child = spawn(command, args, { env, stdio: ["ignore", "pipe", "ignore"] });
+    let out = "";
+    child.stdout!.on("data", (chunk: Buffer) => (out += chunk.toString()));
+    child.once("error", reject);
+    child.once("exit", () => resolve(out));
+  });
+}
+
+/** The processes whose parent is `pid`, read from /proc. */
+async function childrenOf(pid: number): Promise<number[]> {
+  const found: number[] = [];
+  for (const entry of await readdir("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    const stat = await readFile(`/proc/${entry}/stat`, "utf8").catch(() => "");
+    // "<pid> (<name>) <state> <ppid> ...": the name may hold spaces and parentheses.
+    const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+    if (parent === pid) found.push(Number(entry));
+  }
+  return found;
+}
+
+const ended = (pid: number) => {
+  try {
+    process.kill(pid, 0);
+    return false;
+  } catch {
+    return true;
+  }
+};
+
+export async function openDesktop(): Promise<Desktop> {
   const home = await mkdtemp(path.join(os.tmpdir(), "tallowmere-webkit-"));
-  const downloads = path.join(home, "Downloads");
   await mkdir(path.join(home, "config"), { recursive: true });
   await mkdir(path.join(home, "runtime"), { recursive: true, mode: 0o700 });
   await writeFile(path.join(home, "config", "user-dirs.dirs"), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
   const children: ChildProcess[] = [];
   const closeAll = async () => {
     for (const child of children.reverse()) await stop(child);
-    if (!process.env.KEEP_WINDOW_TEST_FILES) await rm(home, { recursive: true, force: true });
+    // The program's helper processes may still be finishing their last writes into the home.
+    if (!process.env.KEEP_WINDOW_TEST_FILES) await rm(home, { recursive: true, force: true, maxRetries: 10 });
   };
   try {
     const { process: xvfb, display } = await startDisplay();
@@ -127,10 +180,26 @@ export async function openWindow(): Promise<ShellWindow> {
     delete env.WAYLAND_DISPLAY;
     // A window manager gives the window the keyboard focus, as on a desktop.
     children.push(spawn("openbox", [], { env, stdio: "ignore" }));
-    const port = await freePort();
-    children.push(spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" }));
+    const x = (command: string, ...args: string[]) => runOn(env, command, args);
+    return { home, env, x, open: () => openWindowOn(home, env, x), close: closeAll };
+  } catch (error) {
+    await closeAll();
+    throw error;
+  }
+}
+
+async function openWindowOn(home: string, env: NodeJS.ProcessEnv, x: Desktop["x"]): Promise<DesktopWindow> {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" });
+  let browser: Browser | undefined;
+  const end = async () => {
+    // Ending the session closes the window; the driver may already be gone.
+    await browser?.deleteSession().catch(() => {});
+    await stop(driver);
+  };
+  try {
     await until(() => answers(`http://127.0.0.1:${port}/status`), Boolean, () => "WebKitWebDriver did not start");
-    const browser = await remote({
+    browser = await remote({
       hostname: "127.0.0.1",
       port,
       logLevel: "error",
@@ -143,18 +212,49 @@ export async function openWindow(): Promise<ShellWindow> {
     await browser.setTimeout({ script: WAIT_MS });
     await browser.url(`${PAGE_ORIGIN}/`);
     await mkdir(SHOTS_DIR, { recursive: true });
+  } catch (error) {
+    await end();
+    throw error;
+  }
+  const driven = browser;
+  const shell = async () => {
+    const pids = await childrenOf(driver.pid!);
+    if (pids.length !== 1) throw new Error(`the driver runs ${pids.length} programs, not the shell alone`);
+    return pids[0];
+  };
+  return {
+    browser: driven,
+    downloads: path.join(home, "Downloads"),
+    shot: async (name) => void (await driven.saveScreenshot(path.join(SHOTS_DIR, `${name}.png`))),
+    close: end,
+    closeBy: async (way) => {
+      const pid = await shell();
+      if (way === "SIGTERM") process.kill(pid, "SIGTERM");
+      else {
+        const window = (await x("xdotool", "search", "--onlyvisible", "--name", "^Tallowmere$")).trim().split("\n")[0];
+        if (!window) throw new Error("the window is not on the screen");
+        await x("wmctrl", "-i", "-c", window);
+      }
+      await until(async () => ended(pid), Boolean, () => `the shell did not end after the ${way} close`);
+      await stop(driver);
+    },
+  };
+}
+
+/** Opens the shell's window on its first page with a home of its own (fresh web data, its own download folder). */
+export async function openWindow(): Promise<ShellWindow> {
+  const desktop = await openDesktop();
+  try {
+    const win = await desktop.open();
     return {
-      browser,
-      downloads,
-      shot: async (name) => void (await browser.saveScreenshot(path.join(SHOTS_DIR, `${name}.png`))),
+      ...win,
       close: async () => {
-        // Ending the session closes the window; the driver may already be gone.
-        await browser.deleteSession().catch(() => {});
-        await closeAll();
+        await win.close();
+        await desktop.close();
       },
     };
   } catch (error) {
-    await closeAll();
+    await desktop.close();
     throw error;
   }
 }

@@ -14,7 +14,8 @@ import { useSubmitKey } from "./use-submit-key";
 
 const CONTAINER_STYLE = {
   width: "100%",
-  background: "#faecc2",
+  // The theme's tokens: the light values are the bar's own, the dark set darkens both.
+  background: "var(--input-bar-background)",
   borderTopLeftRadius: 24,
   borderTopRightRadius: 24,
   display: "flex",
@@ -108,7 +109,7 @@ export function ChatInput() {
             resize: "none",
             minHeight: 0,
             fontSize,
-            color: "#2d3748",
+            color: "var(--input-bar-text)",
             padding: "12px 16px",
           },
         }}

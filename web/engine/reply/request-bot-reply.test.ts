@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Message } from "../records";
-import { createAIServiceClient, type ChatRequestOptions } from "../service/ai-client";
+import { Locale } from "../../shared/locales/locale";
+import { createAIServiceClient, SignInEndedError, type ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { getSessionById, selectSession, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
@@ -101,6 +102,16 @@ describe("requestBotReply", () => {
       isError: true,
       streaming: false,
     });
+  });
+
+  it("a refused sign-in that has ended adds the way to sign in again below the error block", async () => {
+    const { done, reply } = startReply();
+    lastCall().onError?.(new SignInEndedError("AI Service error (401): Unauthorized"));
+    await done;
+    const content = reply()?.content ?? "";
+    expect(content.startsWith('loading...\n\n```json\n{\n  "error": true,\n  "message": "AI Service error (401): Unauthorized"\n}\n```')).toBe(true);
+    expect(content.endsWith(`\n\n${Locale.Error.Unauthorized}`)).toBe(true);
+    expect(reply()?.isError).toBe(true);
   });
 
   it("keeps writing into its own session after a switch", async () => {

@@ -2,6 +2,8 @@
 // assistant placeholder with the streamed reply, at most every 500 ms, by session and message id.
 import { logger } from "../../shared/utils/logger";
 import { newMessage, REFERENCE_TAG, type Message } from "../records";
+import { Locale } from "../../shared/locales/locale";
+import { SignInEndedError } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { coalesceWrites } from "../stored/write-pace";
 import {
@@ -84,9 +86,11 @@ export function requestBotReply(): Promise<void> {
         const stopped = error.message.includes("aborted");
         const current = findMessage(sessionId, messageId);
         if (current) {
+          // A sign-in the service no longer knows: the way on is signing in again.
+          const wayOn = error instanceof SignInEndedError ? `\n\n${Locale.Error.Unauthorized}` : "";
           write({
             ...(stopped ? {} : { isError: true }),
-            content: withErrorBlock(current.content, error.message),
+            content: withErrorBlock(current.content, error.message) + wayOn,
             streaming: false,
           });
         }

@@ -1,7 +1,8 @@
 // The AI client against the local backend over real HTTP.
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { signJwt } from "../../../backend/src/jwt.ts";
-import { createAIServiceClient, type AIServiceClientOptions, type ChatMessage } from "./ai-client";
+import { createAIServiceClient, SignInEndedError, type AIServiceClientOptions, type ChatMessage } from "./ai-client";
+import { setRefusedTokenHandler } from "./token-source";
 
 function backendUrl(): string {
   const url = process.env.TALLOWMERE_BACKEND_URL;
@@ -178,6 +179,31 @@ describe("failures", () => {
     expect(o.error?.message).toBe("AI Service error (401): Unauthorized");
     expect(o.events).toEqual(["controller", "error"]);
     for (const call of error.mock.calls) expect(JSON.stringify(call)).not.toContain(bad);
+  });
+
+  it.each([
+    ["ended by the refusal", true, "SignInEndedError"],
+    ["that still holds", false, "Error"],
+  ])("401 tells the token's source, and says whether a sign-in %s is over", async (_label, ended, name) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const refused: string[] = [];
+    setRefusedTokenHandler((t) => {
+      refused.push(t);
+      return ended;
+    });
+    try {
+      const bad = mintAccessToken();
+      const o = await run([{ role: "user", content: "hi" }], {}, () => bad);
+      expect(refused).toEqual([bad]);
+      expect(o.error?.name).toBe(name);
+      expect(o.error instanceof SignInEndedError).toBe(ended);
+      expect(o.error?.message).toBe("AI Service error (401): Unauthorized");
+      // Another failure says nothing to the source.
+      await run(scenario("status", { code: 503, body: "busy right now" }));
+      expect(refused).toHaveLength(1);
+    } finally {
+      setRefusedTokenHandler(() => false);
+    }
   });
 
   it("reports an error status with its body", async () => {

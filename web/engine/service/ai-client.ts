@@ -6,6 +6,7 @@ import type { Message, ModelInfo } from "../records";
 import { getRequestHeaders, type RequestHeaders } from "./request-headers";
 import { replyTextOf } from "./reply-text";
 import { LineDecoder, parseStreamLine } from "./stream-lines";
+import { reportRefusedToken } from "./token-source";
 
 export const NO_TOKEN_MESSAGE = "No authentication token available. Please login first.";
 export const RESPONSE_HEADERS_LIMIT_MS = 60_000;
@@ -35,6 +36,16 @@ export interface AIServiceClientOptions {
   /** How long to wait for the response's status and headers; reading the body has no limit. */
   headersLimitMs?: number;
 }
+
+/** The service refused the sign-in's token and the page has signed out: the user must sign in again. */
+export class SignInEndedError extends Error {
+  constructor(message: string) {
+    super(message);
+    this.name = "SignInEndedError";
+  }
+}
+
+const bearerOf = (headers: RequestHeaders) => /^Bearer\s+(\S+)$/.exec(headers.Authorization ?? "")?.[1] ?? null;
 
 function toError(error: unknown): Error {
   return error instanceof Error ? error : new Error(String(error));
@@ -117,8 +128,9 @@ export function createAIServiceClient(options: AIServiceClientOptions = {}): AIS
     try {
       const endpoint = getEndpoint();
       let res: Response;
+      let headers: RequestHeaders;
       try {
-        const headers = await untilAborted(getHeaders(), controller.signal);
+        headers = await untilAborted(getHeaders(), controller.signal);
         logger.debug("[Request] Using headers:", Object.keys(headers));
         logger.debug("[Request] Endpoint:", endpoint);
         if (!headers.Authorization) throw new Error(NO_TOKEN_MESSAGE);
@@ -129,7 +141,10 @@ export function createAIServiceClient(options: AIServiceClientOptions = {}): AIS
       if (res.status < 200 || res.status > 299) {
         const text = await res.text();
         console.error("[AI Service] Request failed:", res.status, text);
-        throw new Error(`AI Service error (${res.status}): ${text}`);
+        const message = `AI Service error (${res.status}): ${text}`;
+        const bearer = res.status === 401 ? bearerOf(headers) : null;
+        if (bearer && (await reportRefusedToken(bearer))) throw new SignInEndedError(message);
+        throw new Error(message);
       }
       if ((res.headers.get("Content-Type") ?? "").includes("text/plain")) {
         let running = "";

@@ -1,5 +1,6 @@
 // Modes as files: "modes.json" of the listed user modes, one mode from the editor, and import.
 import { DataFile, PersistKey } from "../../shared/constants";
+import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
 import { FileTooLargeError, pickJsonFile, saveTextFile } from "../../shared/utils/files";
 import type { Mode } from "../../engine/records";
@@ -21,23 +22,20 @@ export function downloadMode(mode: Mode): Promise<void> {
   return saveTextFile(JSON.stringify(mode), `${displayName(mode)}.json`);
 }
 
-const count = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
-
 /** What the user is told about one import. */
 export function importNotice(reading: ImportReading): string {
+  const texts = Locale.Notices.ModeImport;
   if (!reading.ok) {
-    if (reading.reason === "too-large") return "The file is too large to be a modes file.";
-    if (reading.reason === "not-json") return "The file is not a JSON file.";
-    return "The file holds no modes.";
+    if (reading.reason === "too-large") return texts.TooLarge;
+    if (reading.reason === "not-json") return texts.NotJson;
+    return texts.NoModes;
   }
-  const added = `Imported ${count(reading.modes.length, "mode", "modes")}`;
-  return reading.skipped ? `${added}; skipped ${count(reading.skipped, "entry", "entries")}.` : `${added}.`;
+  return texts.Imported(reading.modes.length, reading.skipped);
 }
 
 /** What the user is told when the imported modes are in the page but storage refused them. */
 export function notKeptNotice(added: number): string {
-  const them = added === 1 ? "It is" : "They are";
-  return `${count(added, "mode was", "modes were")} imported but could not be kept: the storage is full. ${them} lost when this window closes.`;
+  return Locale.Notices.ModeImport.NotKept(added);
 }
 
 /** Adds the file's well-formed modes in one store update and reports the counts. */
@@ -63,7 +61,7 @@ export async function importModes(): Promise<void> {
   try {
     text = await pickJsonFile(MAX_IMPORT_BYTES);
   } catch (error) {
-    toast(error instanceof FileTooLargeError ? importNotice({ ok: false, reason: "too-large" }) : "The file could not be read.");
+    toast(error instanceof FileTooLargeError ? importNotice({ ok: false, reason: "too-large" }) : Locale.Notices.ModeImport.Unreadable);
     return;
   }
   importModesText(text);

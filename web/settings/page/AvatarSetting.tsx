@@ -4,6 +4,7 @@ import { IconButton } from "../../shared/ui/IconButton";
 import { DeleteIcon } from "../../shared/ui/icons";
 import { Popover } from "../../shared/ui/Popover";
 import { useConfigStore } from "../../engine/stores/config-store";
+import { Locale } from "../../shared/locales/locale";
 import { Avatar } from "../emoji/Avatar";
 import { AvatarPicker } from "../emoji/AvatarPicker";
 import styles from "../settings.module.css";
@@ -29,9 +30,9 @@ export function AvatarSetting() {
           />
         }
       >
-        <div className={styles.avatar} onClick={() => setPickerOpen(true)}>
+        <button type="button" className={styles.avatar} aria-label={Locale.Settings.Avatar} onClick={() => setPickerOpen(true)}>
           <Avatar avatar={avatar} />
-        </div>
+        </button>
       </Popover>
       <IconButton
         icon={<DeleteIcon />}

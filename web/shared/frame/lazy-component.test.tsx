@@ -56,6 +56,30 @@ describe("lazyComponent", () => {
     expect(await screen.findByText("caught: Dynamic import failed: No valid component found")).toBeTruthy();
   });
 
+  it("for a module gone with a replaced build, keeps its loading block and starts the new build", async () => {
+    document.head.innerHTML = '<script type="module" src="/assets/index-Old.js"></script>';
+    vi.stubGlobal("fetch", async () => new Response('<script type="module" crossorigin src="/assets/index-New.js"></script>'));
+    const reload = vi.fn();
+    vi.stubGlobal("location", { ...window.location, href: window.location.href, reload });
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    try {
+      const View = lazyComponent(() => Promise.reject(new TypeError("Failed to fetch dynamically imported module")), {
+        loading: () => <i>wait</i>,
+      });
+      render(
+        <Catch>
+          <View />
+        </Catch>,
+      );
+      await vi.waitFor(() => expect(reload).toHaveBeenCalledTimes(1));
+      expect(screen.getByText("wait")).toBeTruthy();
+      expect(screen.queryByText(/caught/)).toBeNull();
+    } finally {
+      vi.unstubAllGlobals();
+      document.head.innerHTML = "";
+    }
+  });
+
   it("shows the given loading component", async () => {
     const View = lazyComponent(() => new Promise(() => {}), { loading: () => <i>wait</i> });
     render(<View />);

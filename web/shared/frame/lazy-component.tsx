@@ -1,5 +1,6 @@
 // A component whose module loads on its first render; every instance shares that one load.
 import { lazy, Suspense, useState, type ComponentType, type FunctionComponent } from "react";
+import { loadOrUpdate } from "../utils/new-build";
 
 export interface LazyOptions {
   loading?: ComponentType;
@@ -34,7 +35,8 @@ export function lazyComponent<P extends object = Record<string, never>>(
   // placeholder for a frame or more even though nothing is left to wait for.
   let ready: ComponentType<object> | undefined;
   const start = () => {
-    load ??= loader().then((module) => {
+    // A module gone with a replaced build starts the new build rather than failing the render.
+    load ??= loadOrUpdate(loader).then((module) => {
       ready = pickComponent(module);
       return ready;
     });

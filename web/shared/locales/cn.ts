@@ -373,4 +373,20 @@ export const cn: PartialLocaleTable = {
       StartSaving: "另存原文并开始保存",
     },
   },
+  Labels: {
+    SessionMenu: "会话菜单",
+    Account: "账户",
+    CopyCode: "复制代码",
+  },
+  Notices: {
+    SignOutUntold: "已在此设备上退出登录，但未能通知服务器：该登录在服务器上仍然有效，直到过期。",
+    ModeImport: {
+      TooLarge: "文件太大，不可能是模式文件。",
+      NotJson: "该文件不是 JSON 文件。",
+      NoModes: "该文件中没有模式。",
+      Imported: (added: number, skipped: number) => (skipped ? `已导入 ${added} 个模式；跳过 ${skipped} 项。` : `已导入 ${added} 个模式。`),
+      NotKept: (n: number) => `已导入 ${n} 个模式，但存储空间已满，无法保存：关闭此窗口后它们将丢失。`,
+      Unreadable: "无法读取该文件。",
+    },
+  },
 };

@@ -1,4 +1,6 @@
-// Every table covers exactly the keys its language is meant to cover, with English's leaf kinds.
+// Every table covers exactly the keys its language is meant to cover, with English's leaf kinds:
+// the texts of the original tables as far as each language had them, and every text the app adds
+// beyond them in every language.
 import { describe, expect, it } from "vitest";
 import { en } from "./en";
 import { LanguageCodes, type LanguageCode } from "./language";
@@ -62,14 +64,16 @@ const NOT_COMMON = [
   "Context.Revert",
   "Mode.Config.HideContext",
   "Mode.Config.Share",
-  "Mode.Config.NameLimit",
   "UI.Export",
   "UI.Import",
   "UI.Config",
   "URLCommand.Settings",
-  "Storage",
 ];
-const common = allKeys.filter((k) => !under(NOT_COMMON)(k));
+
+// Texts the app adds beyond the original tables: every language has each of them.
+const ADDED = ["Export.CardScaled", "Mode.Config.NameLimit", "Storage", "Labels", "Notices"];
+const added = keysOf(ADDED);
+const common = allKeys.filter((k) => !under(NOT_COMMON)(k) && !under(ADDED)(k));
 
 const jpAdds = keysOf([
   "Chat.Actions.Pin",
@@ -129,9 +133,9 @@ const noDrops = [
   "UI.Edit",
 ];
 
-const coverage: Record<LanguageCode, string[]> = {
-  cn: allKeys,
-  en: allKeys,
+const original: Record<LanguageCode, string[]> = {
+  cn: allKeys.filter((k) => !under(ADDED)(k)),
+  en: allKeys.filter((k) => !under(ADDED)(k)),
   tw: common,
   jp: [...common, ...jpAdds],
   ko: common,
@@ -148,38 +152,52 @@ const coverage: Record<LanguageCode, string[]> = {
   ar: [...common, ...arAdds],
   bn: [...common, ...bnAdds],
 };
+const coverage = Object.fromEntries(LanguageCodes.map((code) => [code, [...original[code], ...added]])) as Record<LanguageCode, string[]>;
 
-// The figures and absent sections as stated alongside the rules: a check on the rules' encoding.
-const usual = ["Auth", "Command", "Select", "Download", "URLCommand", "Storage"];
+// The original tables' figures and absent sections, as stated alongside the rules: a check on the
+// rules' encoding.
+const usual = ["Auth", "Command", "Select", "Download", "URLCommand"];
 const expected: Record<LanguageCode, [number, string[]]> = {
-  cn: [223, []],
-  en: [223, []],
-  tw: [130, usual],
-  jp: [146, usual],
-  ko: [130, usual],
-  id: [193, ["Command", "Storage"]],
-  fr: [167, usual],
-  es: [130, usual],
-  it: [130, usual],
-  tr: [130, usual],
-  de: [130, usual],
-  vi: [130, usual],
-  ru: [130, usual],
-  cs: [130, usual],
-  no: [88, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "URLCommand", "Storage"]],
-  ar: [164, ["Command", "Download", "URLCommand", "Storage"]],
-  bn: [188, ["Command", "Download", "URLCommand", "Storage"]],
+  cn: [209, []],
+  en: [209, []],
+  tw: [129, usual],
+  jp: [145, usual],
+  ko: [129, usual],
+  id: [192, ["Command"]],
+  fr: [166, usual],
+  es: [129, usual],
+  it: [129, usual],
+  tr: [129, usual],
+  de: [129, usual],
+  vi: [129, usual],
+  ru: [129, usual],
+  cs: [129, usual],
+  no: [87, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "NewChat", "UI", "URLCommand"]],
+  ar: [163, ["Command", "Download", "URLCommand"]],
+  bn: [187, ["Command", "Download", "URLCommand"]],
 };
 
 describe("the English table", () => {
-  it("has 23 sections in order, 223 leaves and 15 functions", () => {
+  it("has the 22 original sections in order, then the app's own, 209 original leaves and 12 functions", () => {
     expect(Object.keys(en)).toEqual([
       "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
       "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
-      "Storage",
+      "Storage", "Labels", "Notices",
     ]);
-    expect(english.size).toBe(223);
-    expect([...english.values()].filter((v) => typeof v === "function")).toHaveLength(15);
+    const originalLeaves = [...english].filter(([k]) => !under(ADDED)(k));
+    expect(originalLeaves).toHaveLength(209);
+    expect(originalLeaves.filter(([, v]) => typeof v === "function")).toHaveLength(12);
+  });
+});
+
+// Any key the English table has beyond what the original tables leave out on purpose is in every
+// table: a text the app adds must not show in English to a user of another language.
+describe.each(LanguageCodes.map((code) => [code] as const))("table %s, against English", (code) => {
+  it("lacks no key but those its original table left out", () => {
+    const table = leaves(LocaleTables[code]);
+    const leftOut = new Set(allKeys.filter((k) => !original[code].includes(k) && !under(ADDED)(k)));
+    const missing = allKeys.filter((k) => !table.has(k) && !leftOut.has(k));
+    expect(missing).toEqual([]);
   });
 });
 
@@ -188,7 +206,7 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
   const sections = Object.keys(en).filter((s) => !(s in LocaleTables[code]));
 
   it("has rules that give the stated figure", () => {
-    expect(new Set(coverage[code]).size).toBe(expected[code][0]);
+    expect(new Set(original[code]).size).toBe(expected[code][0]);
   });
 
   it("covers exactly the keys of its rules", () => {
@@ -220,6 +238,7 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
       "Context.Toast",
       "Mode.Page.SubTitle",
       "Mode.Item.Info",
+      "Mode.Config.NameLimit",
     ];
     for (const path of numeric) {
       const text = call(path, 37);
@@ -237,6 +256,18 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
       if (text !== undefined) expect(text.indexOf(String(a)), path).toBeLessThan(text.indexOf(String(b)));
       if (text !== undefined) expect(text.indexOf(String(a)), path).toBeGreaterThanOrEqual(0);
     }
+    for (const path of ["Notices.ModeImport.NotKept", "Export.CardScaled"]) {
+      const text = call(path, 37);
+      if (text !== undefined) expect(text, path).toContain("37");
+    }
+    const imported = [call("Notices.ModeImport.Imported", 41, 0), call("Notices.ModeImport.Imported", 41, 17)];
+    if (imported[0] !== undefined) {
+      expect(imported[0]).toContain("41");
+      expect(imported[0]).not.toContain("17");
+      expect(imported[1]).toContain("17");
+    }
+    const topic = call("Storage.Unsaved.DeleteOldestConfirm", "TOPIC-TEXT");
+    if (topic !== undefined) expect(topic).toContain("TOPIC-TEXT");
     const history = call("Store.Prompt.History", "MEMORY-TEXT");
     if (history !== undefined) expect(history).toContain("MEMORY-TEXT");
     const edit = [call("Mode.EditModal.Title", true), call("Mode.EditModal.Title", false)];

@@ -201,6 +201,7 @@ export const cs: PartialLocaleTable = {
       Clone: "Duplikovat",
     },
     Config: {
+      NameLimit: (max) => `Nejvýše ${max} znaků`,
       Avatar: "Avatar bota",
       Name: "Jméno bota",
     },
@@ -226,5 +227,41 @@ export const cs: PartialLocaleTable = {
     Messages: "Zprávy",
     Topic: "Téma",
     Time: "Čas",
+  },
+  Storage: {
+    Unsaved: {
+      Title: "Poslední změny se neukládají",
+      Body: "Úložiště této aplikace je plné: změny zůstávají jen v tomto okně a po jeho zavření se ztratí. Exportujte konverzace nebo smažte staré, abyste uvolnili místo.",
+      Export: "Exportovat konverzace, režimy a pokyny",
+      DeleteOldest: "Smazat nejstarší konverzaci",
+      DeleteOldestConfirm: (topic: string) => `Smazat nejstarší konverzaci „${topic}“?`,
+      Retry: "Zkusit znovu",
+    },
+    Refused: {
+      Title: "Nic se neukládá",
+      Body: "Tento prohlížeč aplikaci odepírá úložiště (data webu jsou možná blokována): konverzace, nastavení a přihlášení zůstávají jen v tomto okně a po jeho zavření zmizí. Exportujte, co si chcete ponechat.",
+    },
+    Unreadable: {
+      Title: "Uložené konverzace nelze přečíst",
+      Body: "Mohou být poškozené nebo zapsané jinou verzí aplikace. Zůstávají uložené tak, jak jsou, a nic nového se přes ně neuloží, dokud se nerozhodnete: exportujte uložený text a pak začněte znovu ukládat (text se také odloží stranou).",
+      Export: "Exportovat uložený text",
+      StartSaving: "Odložit stranou a začít ukládat",
+    },
+  },
+  Labels: {
+    SessionMenu: "Nabídka konverzace",
+    Account: "Účet",
+    CopyCode: "Kopírovat kód",
+  },
+  Notices: {
+    SignOutUntold: "Na tomto zařízení jste odhlášeni, ale server se to nedozvěděl: přihlášení tam zůstává platné, dokud nevyprší.",
+    ModeImport: {
+      TooLarge: "Soubor je příliš velký na to, aby byl souborem režimů.",
+      NotJson: "Soubor není soubor JSON.",
+      NoModes: "Soubor neobsahuje žádné režimy.",
+      Imported: (added: number, skipped: number) => `Importováno režimů: ${added}${skipped ? `; přeskočeno položek: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Importováno režimů: ${n}, ale nepodařilo se je uchovat: úložiště je plné. Po zavření tohoto okna se ztratí.`,
+      Unreadable: "Soubor se nepodařilo přečíst.",
+    },
   },
 };

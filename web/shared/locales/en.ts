@@ -4,6 +4,8 @@ import { loadClientConfig } from "../config/client-config";
 // Links use "/#/<route>" so the Markdown view opens them in the same window.
 const isApp = loadClientConfig().isApp;
 
+const count = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
+
 export const en = {
   WIP: "Coming Soon...",
   Error: {
@@ -376,6 +378,24 @@ export const en = {
       Body: "They may be damaged, or written by another version of the app. They stay stored as they are, and nothing new is saved over them until you choose: export the stored text, then start saving again (the text is kept aside as well).",
       Export: "Export stored text",
       StartSaving: "Set it aside and start saving",
+    },
+  },
+  Labels: {
+    SessionMenu: "Session menu",
+    Account: "Account",
+    CopyCode: "Copy code",
+  },
+  Notices: {
+    SignOutUntold: "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.",
+    ModeImport: {
+      TooLarge: "The file is too large to be a modes file.",
+      NotJson: "The file is not a JSON file.",
+      NoModes: "The file holds no modes.",
+      Imported: (added: number, skipped: number) =>
+        `Imported ${count(added, "mode", "modes")}${skipped ? `; skipped ${count(skipped, "entry", "entries")}.` : "."}`,
+      NotKept: (n: number) =>
+        `${count(n, "mode was", "modes were")} imported but could not be kept: the storage is full. ${n === 1 ? "It is" : "They are"} lost when this window closes.`,
+      Unreadable: "The file could not be read.",
     },
   },
 };

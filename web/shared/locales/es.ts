@@ -194,6 +194,7 @@ export const es: PartialLocaleTable = {
       Clone: "Duplicar",
     },
     Config: {
+      NameLimit: (max) => `Como máximo ${max} caracteres`,
       Avatar: "Avatar del bot",
       Name: "Nombre del bot",
     },
@@ -219,5 +220,41 @@ export const es: PartialLocaleTable = {
     Messages: "Mensajes",
     Topic: "Tema",
     Time: "Hora",
+  },
+  Storage: {
+    Unsaved: {
+      Title: "Los cambios recientes no se están guardando",
+      Body: "El almacenamiento de esta aplicación está lleno: los cambios solo se conservan en esta ventana y se perderán al cerrarla. Exporta tus conversaciones o elimina las antiguas para liberar espacio.",
+      Export: "Exportar conversaciones, modos e instrucciones",
+      DeleteOldest: "Eliminar la conversación más antigua",
+      DeleteOldestConfirm: (topic: string) => `¿Eliminar la conversación más antigua, «${topic}»?`,
+      Retry: "Reintentar",
+    },
+    Refused: {
+      Title: "No se está guardando nada",
+      Body: "Este navegador niega a la aplicación su almacenamiento (puede que los datos del sitio estén bloqueados): las conversaciones, los ajustes y la sesión solo quedan en esta ventana y se pierden al cerrarla. Exporta lo que quieras conservar.",
+    },
+    Unreadable: {
+      Title: "No se han podido leer tus conversaciones guardadas",
+      Body: "Puede que estén dañadas o que las haya escrito otra versión de la aplicación. Siguen guardadas tal como están y no se guarda nada nuevo encima hasta que elijas: exporta el texto guardado y luego vuelve a guardar (el texto también se aparta).",
+      Export: "Exportar el texto guardado",
+      StartSaving: "Apartarlo y empezar a guardar",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menú de la conversación",
+    Account: "Cuenta",
+    CopyCode: "Copiar código",
+  },
+  Notices: {
+    SignOutUntold: "Se cerró la sesión en este dispositivo, pero no se pudo avisar al servidor: allí la sesión sigue siendo válida hasta que caduque.",
+    ModeImport: {
+      TooLarge: "El archivo es demasiado grande para ser un archivo de modos.",
+      NotJson: "El archivo no es un archivo JSON.",
+      NoModes: "El archivo no contiene modos.",
+      Imported: (added: number, skipped: number) => `Modos importados: ${added}${skipped ? `; entradas omitidas: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Modos importados: ${n}, pero no se pudieron conservar: el almacenamiento está lleno. Se perderán al cerrar esta ventana.`,
+      Unreadable: "No se pudo leer el archivo.",
+    },
   },
 };

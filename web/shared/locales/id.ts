@@ -285,6 +285,7 @@ export const id: PartialLocaleTable = {
       Clone: "Gandakan",
     },
     Config: {
+      NameLimit: (max) => `Paling banyak ${max} karakter`,
       Avatar: "Avatar Bot",
       Name: "Nama Bot",
       HideContext: {
@@ -322,5 +323,41 @@ export const id: PartialLocaleTable = {
   },
   URLCommand: {
     Settings: "Terdeteksi pengaturan dari URL, terapkan sekarang?",
+  },
+  Storage: {
+    Unsaved: {
+      Title: "Perubahan terbaru tidak tersimpan",
+      Body: "Penyimpanan aplikasi ini penuh: perubahan hanya ada di jendela ini dan akan hilang saat jendela ditutup. Ekspor percakapan Anda, atau hapus percakapan lama untuk memberi ruang.",
+      Export: "Ekspor percakapan, mode, dan prompt",
+      DeleteOldest: "Hapus percakapan terlama",
+      DeleteOldestConfirm: (topic: string) => `Hapus percakapan terlama, "${topic}"?`,
+      Retry: "Coba lagi",
+    },
+    Refused: {
+      Title: "Tidak ada yang disimpan",
+      Body: "Browser ini menolak memberi aplikasi tempat penyimpanan (data situs mungkin diblokir): percakapan, pengaturan, dan status masuk hanya ada di jendela ini dan hilang saat jendela ditutup. Ekspor apa yang ingin Anda simpan.",
+    },
+    Unreadable: {
+      Title: "Percakapan yang tersimpan tidak dapat dibaca",
+      Body: "Mungkin rusak, atau ditulis oleh versi lain aplikasi ini. Percakapan tetap tersimpan apa adanya, dan tidak ada yang baru disimpan di atasnya sampai Anda memilih: ekspor teks yang tersimpan, lalu mulai menyimpan lagi (teks itu juga disimpan terpisah).",
+      Export: "Ekspor teks tersimpan",
+      StartSaving: "Sisihkan dan mulai menyimpan",
+    },
+  },
+  Labels: {
+    SessionMenu: "Menu percakapan",
+    Account: "Akun",
+    CopyCode: "Salin kode",
+  },
+  Notices: {
+    SignOutUntold: "Anda telah keluar di perangkat ini, tetapi server tidak dapat diberi tahu: sesi masuk tetap berlaku di sana hingga kedaluwarsa.",
+    ModeImport: {
+      TooLarge: "Berkas terlalu besar untuk menjadi berkas mode.",
+      NotJson: "Berkas ini bukan berkas JSON.",
+      NoModes: "Berkas ini tidak berisi mode.",
+      Imported: (added: number, skipped: number) => `Mode diimpor: ${added}${skipped ? `; entri dilewati: ${skipped}.` : "."}`,
+      NotKept: (n: number) => `Mode diimpor: ${n}, tetapi tidak dapat disimpan karena penyimpanan penuh. Mode tersebut akan hilang saat jendela ini ditutup.`,
+      Unreadable: "Berkas tidak dapat dibaca.",
+    },
   },
 };

@@ -213,6 +213,7 @@ export const jp: PartialLocaleTable = {
       Clone: "複製",
     },
     Config: {
+      NameLimit: (max) => `${max} 文字まで`,
       Avatar: "ボットのアバター",
       Name: "ボットの名前",
       HideContext: {
@@ -242,5 +243,41 @@ export const jp: PartialLocaleTable = {
     Messages: "メッセージ",
     Topic: "トピック",
     Time: "時間",
+  },
+  Storage: {
+    Unsaved: {
+      Title: "最近の変更が保存されていません",
+      Body: "このアプリの保存領域がいっぱいです。変更はこのウィンドウにだけ残り、閉じると失われます。会話をエクスポートするか、古い会話を削除して空きを作ってください。",
+      Export: "会話・モード・プロンプトをエクスポート",
+      DeleteOldest: "最も古い会話を削除",
+      DeleteOldestConfirm: (topic: string) => `最も古い会話「${topic}」を削除しますか？`,
+      Retry: "再試行",
+    },
+    Refused: {
+      Title: "何も保存されていません",
+      Body: "このブラウザーはアプリにストレージを使わせていません（サイトデータがブロックされている可能性があります）。会話、設定、サインインはこのウィンドウの中にだけ残り、閉じると失われます。残したいものをエクスポートしてください。",
+    },
+    Unreadable: {
+      Title: "保存された会話を読み込めませんでした",
+      Body: "破損しているか、別のバージョンのアプリで書かれた可能性があります。会話は保存されたままの状態で残り、あなたが選ぶまで新しい内容で上書きされることはありません。保存されたテキストをエクスポートしてから、保存を再開してください（テキストは別の場所にも残されます）。",
+      Export: "保存されたテキストをエクスポート",
+      StartSaving: "別に残して保存を再開",
+    },
+  },
+  Labels: {
+    SessionMenu: "会話メニュー",
+    Account: "アカウント",
+    CopyCode: "コードをコピー",
+  },
+  Notices: {
+    SignOutUntold: "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
+    ModeImport: {
+      TooLarge: "ファイルが大きすぎるため、モードファイルではありません。",
+      NotJson: "このファイルは JSON ファイルではありません。",
+      NoModes: "このファイルにはモードがありません。",
+      Imported: (added: number, skipped: number) => (skipped ? `${added} 件のモードを読み込みました。${skipped} 件の項目はスキップしました。` : `${added} 件のモードを読み込みました。`),
+      NotKept: (n: number) => `${n} 件のモードを読み込みましたが、保存領域がいっぱいのため保存できません。このウィンドウを閉じると失われます。`,
+      Unreadable: "ファイルを読み込めませんでした。",
+    },
   },
 };

@@ -192,6 +192,7 @@ export const ko: PartialLocaleTable = {
       Clone: "복제",
     },
     Config: {
+      NameLimit: (max) => `최대 ${max}자`,
       Avatar: "봇 아바타",
       Name: "봇 이름",
     },
@@ -217,5 +218,41 @@ export const ko: PartialLocaleTable = {
     Messages: "메시지",
     Topic: "주제",
     Time: "시간",
+  },
+  Storage: {
+    Unsaved: {
+      Title: "최근 변경 사항이 저장되지 않고 있습니다",
+      Body: "이 앱의 저장 공간이 가득 찼습니다. 변경 사항은 이 창에만 남아 있으며 창을 닫으면 사라집니다. 대화를 내보내거나 오래된 대화를 삭제해 공간을 확보하세요.",
+      Export: "대화, 모드, 프롬프트 내보내기",
+      DeleteOldest: "가장 오래된 대화 삭제",
+      DeleteOldestConfirm: (topic: string) => `가장 오래된 대화 "${topic}"을(를) 삭제할까요?`,
+      Retry: "다시 시도",
+    },
+    Refused: {
+      Title: "아무것도 저장되지 않습니다",
+      Body: "이 브라우저가 앱의 저장소 사용을 거부합니다(사이트 데이터가 차단되었을 수 있습니다). 대화, 설정, 로그인은 이 창에만 남고 창을 닫으면 사라집니다. 보관할 내용을 내보내세요.",
+    },
+    Unreadable: {
+      Title: "저장된 대화를 읽을 수 없습니다",
+      Body: "손상되었거나 다른 버전의 앱이 기록했을 수 있습니다. 대화는 저장된 그대로 남아 있으며, 선택할 때까지 새 내용으로 덮어쓰지 않습니다. 저장된 텍스트를 내보낸 다음 저장을 다시 시작하세요(텍스트는 따로 보관됩니다).",
+      Export: "저장된 텍스트 내보내기",
+      StartSaving: "따로 보관하고 저장 시작",
+    },
+  },
+  Labels: {
+    SessionMenu: "대화 메뉴",
+    Account: "계정",
+    CopyCode: "코드 복사",
+  },
+  Notices: {
+    SignOutUntold: "이 기기에서는 로그아웃했지만 서버에 알리지 못했습니다. 로그인은 만료될 때까지 서버에서 유효합니다.",
+    ModeImport: {
+      TooLarge: "파일이 너무 커서 모드 파일일 수 없습니다.",
+      NotJson: "이 파일은 JSON 파일이 아닙니다.",
+      NoModes: "이 파일에는 모드가 없습니다.",
+      Imported: (added: number, skipped: number) => (skipped ? `모드 ${added}개를 가져왔습니다. 항목 ${skipped}개는 건너뛰었습니다.` : `모드 ${added}개를 가져왔습니다.`),
+      NotKept: (n: number) => `모드 ${n}개를 가져왔지만 저장 공간이 가득 차서 보관할 수 없습니다. 이 창을 닫으면 사라집니다.`,
+      Unreadable: "파일을 읽을 수 없습니다.",
+    },
   },
 };

@@ -96,3 +96,8 @@ export function documentLanguageTag(): string {
   if (code === "tw") return "zh-Hant";
   return code;
 }
+
+/** The writing direction of the page's language, for the html element's dir attribute. */
+export function documentDirection(): "rtl" | "ltr" {
+  return currentLanguage() === "ar" ? "rtl" : "ltr";
+}

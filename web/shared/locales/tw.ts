@@ -191,6 +191,7 @@ export const tw: PartialLocaleTable = {
       Clone: "複製一份",
     },
     Config: {
+      NameLimit: (max) => `最多 ${max} 個字元`,
       Avatar: "角色大頭貼",
       Name: "角色名稱",
     },
@@ -216,5 +217,41 @@ export const tw: PartialLocaleTable = {
     Messages: "訊息",
     Topic: "主題",
     Time: "時間",
+  },
+  Storage: {
+    Unsaved: {
+      Title: "最近的變更尚未儲存",
+      Body: "本應用程式的儲存空間已滿：變更只保留在目前的視窗中，關閉後就會遺失。請匯出對話，或刪除舊對話以騰出空間。",
+      Export: "匯出對話、模式和提示",
+      DeleteOldest: "刪除最舊的對話",
+      DeleteOldestConfirm: (topic: string) => `要刪除最舊的對話「${topic}」嗎？`,
+      Retry: "再試一次",
+    },
+    Refused: {
+      Title: "沒有任何內容會被保存",
+      Body: "瀏覽器拒絕本應用程式使用儲存空間（可能封鎖了網站資料）：對話、設定和登入只保留在目前的視窗中，關閉後就會消失。請匯出想保留的內容。",
+    },
+    Unreadable: {
+      Title: "無法讀取已儲存的對話",
+      Body: "它們可能已損壞，或是由其他版本的應用程式寫入。它們會按原樣保留，在你做出選擇前，不會有新的內容儲存覆蓋它們：請先匯出儲存的文字，再重新開始儲存（該文字也會另外保留）。",
+      Export: "匯出儲存的文字",
+      StartSaving: "另存原文並開始儲存",
+    },
+  },
+  Labels: {
+    SessionMenu: "對話選單",
+    Account: "帳戶",
+    CopyCode: "複製程式碼",
+  },
+  Notices: {
+    SignOutUntold: "已在此裝置上登出，但無法通知伺服器：該登入在伺服器上仍然有效，直到過期。",
+    ModeImport: {
+      TooLarge: "檔案太大，不可能是模式檔案。",
+      NotJson: "此檔案不是 JSON 檔案。",
+      NoModes: "此檔案中沒有模式。",
+      Imported: (added: number, skipped: number) => (skipped ? `已匯入 ${added} 個模式；略過 ${skipped} 項。` : `已匯入 ${added} 個模式。`),
+      NotKept: (n: number) => `已匯入 ${n} 個模式，但儲存空間已滿，無法保留：關閉此視窗後就會遺失。`,
+      Unreadable: "無法讀取此檔案。",
+    },
   },
 };

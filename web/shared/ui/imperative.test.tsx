@@ -75,6 +75,31 @@ describe("confirmDialog", () => {
   });
 });
 
+describe("a dialog's name and close button", () => {
+  it("is named by its title, and its close icon is a button of its own that answers like Escape", async () => {
+    const answer = confirmDialog("Sure?");
+    await flush();
+    const dialog = document.querySelector("[role='dialog']")!;
+    const title = document.getElementById(dialog.getAttribute("aria-labelledby")!);
+    expect(title?.textContent).toBe("Confirm");
+    const close = dialog.querySelector<HTMLButtonElement>("button[aria-label='Close']")!;
+    expect(close.tabIndex).toBe(0);
+    expect(close.type).toBe("button");
+    fireEvent.click(close);
+    await expect(answer).resolves.toBe(false);
+  });
+
+  it("gives every open dialog a name of its own", async () => {
+    openModal({ title: "First" });
+    openModal({ title: <span>Second</span> });
+    await flush();
+    const names = [...document.querySelectorAll("[role='dialog']")].map(
+      (d) => document.getElementById(d.getAttribute("aria-labelledby")!)?.textContent,
+    );
+    expect(names).toEqual(["First", "Second"]);
+  });
+});
+
 describe("openModal", () => {
   it("one Escape closes every open dialog, calling onClose first", async () => {
     const a = vi.fn();
@@ -151,7 +176,11 @@ describe("a dialog holds the focus", () => {
     await flush();
     expect(label()).toBe("Confirm");
     tab();
+    expect(label()).toBe("Close");
+    tab();
     expect(label()).toBe("Cancel");
+    tab(true);
+    expect(label()).toBe("Close");
     tab(true);
     expect(label()).toBe("Confirm");
     tab(true);

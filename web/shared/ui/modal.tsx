@@ -1,5 +1,6 @@
 // The dialog box and its imperative form, which brings a backdrop and its own root.
-import { useEffect, useRef, type ReactNode } from "react";
+import { useEffect, useId, useRef, type ReactNode } from "react";
+import { Locale } from "../locales/locale";
 import { isOverlayEscape } from "../utils/hotkeys";
 import { createDetachedRoot } from "./detached-root";
 import { useDialogFocus } from "./dialog-focus";
@@ -15,6 +16,7 @@ export interface ModalProps {
 
 export function Modal(props: ModalProps) {
   const container = useRef<HTMLDivElement>(null);
+  const titleId = useId();
   useDialogFocus(container);
   const onCloseRef = useRef(props.onClose);
   useEffect(() => {
@@ -32,13 +34,15 @@ export function Modal(props: ModalProps) {
   }, []);
 
   return (
-    <div className={styles["modal-container"]} role="dialog" aria-modal="true" ref={container}>
+    <div className={styles["modal-container"]} role="dialog" aria-modal="true" aria-labelledby={titleId} ref={container}>
       <div className={styles["modal-header"]}>
-        <div className={styles["modal-title"]}>{props.title}</div>
+        <div className={styles["modal-title"]} id={titleId}>
+          {props.title}
+        </div>
         <div className={styles["modal-header-actions"]}>
-          <div className={styles["modal-header-action"]} onClick={props.onClose} aria-label="close" role="button">
+          <button type="button" className={styles["modal-header-action"]} onClick={props.onClose} aria-label={Locale.UI.Close} title={Locale.UI.Close}>
             <CloseIcon />
-          </div>
+          </button>
         </div>
       </div>
       {/* focusable, so that the keyboard scrolls a body without controls of its own */}

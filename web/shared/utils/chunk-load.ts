@@ -1,5 +1,7 @@
 // Loading a part of the page that comes in a chunk of its own. A chunk can fail to arrive (the
-// connection drops, the server is restarting): the load is tried again before anyone is told.
+// connection drops, the server is restarting): the load is tried again before anyone is told. A
+// chunk gone with a build that a newer one replaced starts the newer build instead.
+import { loadOrUpdate } from "./new-build";
 
 /** What the user is told when a part of the page could not be loaded even after the retries. */
 export const CHUNK_FAILED_NOTICE = "This part of the app could not be loaded. Check the connection and try again.";
@@ -10,7 +12,11 @@ const RETRY_PAUSES_MS = [400, 1600];
 const pause = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 /** Runs `load` until it succeeds, three tries at most; rejects with the last failure. */
-export async function loadWithRetries<T>(load: () => Promise<T>): Promise<T> {
+export function loadWithRetries<T>(load: () => Promise<T>): Promise<T> {
+  return loadOrUpdate(() => tryAgainOnFailure(load));
+}
+
+async function tryAgainOnFailure<T>(load: () => Promise<T>): Promise<T> {
   for (let attempt = 0; ; attempt++) {
     try {
       return await load();

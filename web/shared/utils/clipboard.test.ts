@@ -25,16 +25,16 @@ describe("copyText", () => {
     setClipboard(write);
     const exec = vi.fn(() => true);
     setExecCommand(exec);
-    await copyText("hi");
+    await expect(copyText("hi")).resolves.toBe(true);
     expect(write).toHaveBeenCalledWith("hi");
     expect(exec).not.toHaveBeenCalled();
   });
 
   it.each([
-    ["throws", 1, () => { throw new Error("denied"); }],
-    ["reports nothing copied", 1, () => false],
-    ["copies", 0, () => true],
-  ])("falls back to the copy command; when it %s, %i toast", async (_n, toasts, exec) => {
+    ["throws", 1, false, () => { throw new Error("denied"); }],
+    ["reports nothing copied", 1, false, () => false],
+    ["copies", 0, true, () => true],
+  ])("falls back to the copy command; when it %s, %i toast", async (_n, toasts, answer, exec) => {
     setClipboard(async () => { throw new Error("refused"); });
     let copied = "";
     setExecCommand((cmd) => {
@@ -42,7 +42,9 @@ describe("copyText", () => {
       expect(cmd).toBe("copy");
       return exec();
     });
-    await act(async () => copyText("fallback text"));
+    let result: boolean | undefined;
+    await act(async () => void (result = await copyText("fallback text")));
+    expect(result).toBe(answer);
     expect(copied).toBe("fallback text");
     expect(toastCount()).toBe(toasts);
     expect(document.querySelector("textarea")).toBeNull();

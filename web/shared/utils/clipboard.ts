@@ -24,16 +24,21 @@ function copyWithCommand(text: string): boolean {
   return copied;
 }
 
-/** Copies through the clipboard API, falling back to the copy command; never rejects. */
-export async function copyText(text: string): Promise<void> {
+/**
+ * Copies through the clipboard API, falling back to the copy command; never rejects. True when
+ * the text was copied; a failure has been told to the user already.
+ */
+export async function copyText(text: string): Promise<boolean> {
   try {
     if (!navigator.clipboard) throw new Error("no clipboard");
     await navigator.clipboard.writeText(text);
-    return;
+    return true;
   } catch {
     // Refused or unavailable: try the copy command below.
   }
-  if (!copyWithCommand(text)) toast(Locale.Copy.Failed);
+  if (copyWithCommand(text)) return true;
+  toast(Locale.Copy.Failed);
+  return false;
 }
 
 /** Copies unless the user has text selected anywhere; true when a copy was started. */

@@ -1,6 +1,6 @@
 import { render } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { matchHotkey, useHotkey } from "./hotkeys";
+import { isLayerEscape, matchHotkey, useHotkey } from "./hotkeys";
 
 type Mods = Partial<{ ctrlKey: boolean; shiftKey: boolean; altKey: boolean; metaKey: boolean }>;
 const ev = (code: string, mods: Mods = {}) => ({ code, ctrlKey: false, shiftKey: false, altKey: false, metaKey: false, ...mods });
@@ -115,6 +115,26 @@ describe("an Escape that something else takes", () => {
     for (const el of document.body.querySelectorAll(".modal-mode, [role]")) el.remove();
     press(document.getElementById("field")!);
     expect(onEscape).toHaveBeenCalledTimes(1);
+    unmount();
+  });
+
+  it("is left to an escape layer, unless something above it takes the key", () => {
+    const onEscape = vi.fn();
+    const seen: boolean[] = [];
+    const onLayer = (e: KeyboardEvent) => seen.push(isLayerEscape(e));
+    window.addEventListener("keydown", onLayer);
+    const { unmount } = render(<EscapeFallback onEscape={onEscape} />);
+    const layer = document.body.appendChild(document.createElement("div"));
+    layer.setAttribute("data-escape-layer", "");
+    press(document.getElementById("field")!);
+    const menu = document.body.appendChild(Object.assign(document.createElement("div"), { role: "menu" }));
+    press(document.body);
+    menu.remove();
+    layer.remove();
+    press(document.getElementById("field")!);
+    expect(seen).toEqual([true, false, false]);
+    expect(onEscape).toHaveBeenCalledTimes(1);
+    window.removeEventListener("keydown", onLayer);
     unmount();
   });
 

@@ -22,9 +22,14 @@ export function matchHotkey(event: HotkeyEvent, keys: string | readonly string[]
 // An Escape belongs first to whatever is open: a dialog or its backdrop, a menu, the popover or
 // list that holds the focus, an input-method composition. Which of these is open is decided when
 // the key goes down, before any of them closes itself, by a listener that runs ahead of all others.
-const MODAL_LAYERS = ".modal-mode, .mantine-Modal-root, [role='menu'], [data-escape-layer]";
+const MODAL_LAYERS = ".modal-mode, .mantine-Modal-root, [role='menu']";
+// A layer beneath those that an Escape closes when none of them takes it: the session list laid
+// over a small window. It keeps the key from the page's own fallback.
+const ESCAPE_LAYERS = "[data-escape-layer]";
 const FOCUS_LAYERS = "[role='dialog'], [role='listbox'], [role='menu']";
 const takenEscapes = new WeakSet<Event>();
+// Taken by an escape layer, and by nothing above it.
+const layerEscapes = new WeakSet<Event>();
 // The command palette and an open popover (the avatar picker) lie above every page and dialog:
 // while one is open, an Escape closes it alone.
 const overlayEscapes = new WeakSet<Event>();
@@ -54,6 +59,10 @@ if (typeof window !== "undefined") {
       if (isPaletteOpen()) paletteEscapes.add(event);
       if (paletteEscapes.has(event) || document.querySelector(OVERLAYS) !== null) overlayEscapes.add(event);
       if (overlayEscapes.has(event) || escapeTaken(event)) takenEscapes.add(event);
+      else if ([...document.querySelectorAll(ESCAPE_LAYERS)].some(shown)) {
+        takenEscapes.add(event);
+        layerEscapes.add(event);
+      }
     },
     true,
   );
@@ -70,6 +79,11 @@ export function isOverlayEscape(event: KeyboardEvent): boolean {
 /** True for an Escape that closes the command palette, which even a popover beneath leaves alone. */
 export function isPaletteEscape(event: KeyboardEvent): boolean {
   return paletteEscapes.has(event);
+}
+
+/** True for an Escape that closes an escape layer: nothing above the layer takes it. */
+export function isLayerEscape(event: KeyboardEvent): boolean {
+  return layerEscapes.has(event);
 }
 
 /** True when something else on the page takes this key press (see above), or already handled it. */

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/main_loop_timer.hpp"
+#include "platform/linux/glib_timer.hpp"
 
 namespace tallowmere::platform {
 namespace {

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/event_loop.hpp"
 #include "platform/fatal.hpp"
+#include "platform/linux/glib_timer.hpp"
 #include "platform/linux/gtk_window.hpp"
 #include "platform/linux/webkit_parts.hpp"
 #include "platform/local_origin.hpp"
@@ -24,14 +26,53 @@ struct OpenWindow {
     bool open = true;
 };
 
+// How long a closing window waits for its page to write what it keeps waiting; a page that takes
+// longer (hung, or busy past reason) loses it, as if it had crashed.
+constexpr guint kLeavingLimitMs = 5000;
+
 struct Loop {
+    Loop(ShellApp a, RunEventHandler h, RunOptions o)
+        : app(std::move(a)), handler(std::move(h)), options(std::move(o)) {}
+
     ShellApp app;
     RunEventHandler handler;
     RunOptions options;
     WebKitWebContext* web_context = nullptr;
     std::vector<OpenWindow> windows;
-    bool automation_taken = false;
+    bool leaving = false;
+    std::size_t pages_left = 0;
+    guint leaving_limit = 0;
+    bool quitting = false;
 };
+
+void quit(Loop& loop) {
+    if (loop.quitting) return;
+    loop.quitting = true;
+    if (loop.leaving_limit != 0) g_source_remove(loop.leaving_limit);
+    loop.leaving_limit = 0;
+    gtk_main_quit();
+}
+
+gboolean on_leaving_limit(gpointer data) {
+    auto& loop = *static_cast<Loop*>(data);
+    loop.leaving_limit = 0;
+    std::fprintf(stderr, "shell: the page did not finish leaving in time; closing anyway\n");
+    for (auto& w : loop.windows) linux_backend::finish_leaving(w.binding->view);
+    quit(loop);
+    return G_SOURCE_REMOVE;
+}
+
+// Every window is closed: each page gets its chance to write what waits, then the loop ends.
+void let_pages_leave(Loop& loop) {
+    if (loop.leaving) return;
+    loop.leaving = true;
+    loop.leaving_limit = g_timeout_add(kLeavingLimitMs, on_leaving_limit, &loop);
+    for (auto& w : loop.windows) {
+        linux_backend::let_page_leave(w.binding->view, [&loop] {
+            if (++loop.pages_left == loop.windows.size()) quit(loop);
+        });
+    }
+}
 
 void on_window_event(Loop& loop, GtkShellWindow& window, WindowEvent event) {
     loop.app.notify_window_event(window, event);
@@ -41,7 +82,7 @@ void on_window_event(Loop& loop, GtkShellWindow& window, WindowEvent event) {
         if (w.window.get() == &window) w.open = false;
         any_open = any_open || w.open;
     }
-    if (!any_open) gtk_main_quit();
+    if (!any_open) let_pages_leave(loop);
 }
 
 Status create_windows(Loop& loop) {
@@ -59,13 +100,16 @@ Status create_windows(Loop& loop) {
         open.binding->webview_label = settings.label;
         WebKitUserContentManager* content =
             linux_backend::create_content_manager(loop.app, open.binding.get());
-        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings,
-                                                             loop.options.allow_automation);
+        const auto& extension = loop.options.extension;
+        const bool driven = extension && extension->drives_view();
+        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings, driven,
+                                                             *loop.app.context().assets);
         g_object_unref(content);
         open.binding->view = view;
-        if (loop.options.allow_automation && !loop.automation_taken) {
-            linux_backend::allow_automation(loop.web_context, view);
-            loop.automation_taken = true;
+        // Only the first window's view is given to the extension.
+        if (extension && loop.windows.empty()) {
+            NativeWebView native{loop.web_context, view};
+            extension->attach(native);
         }
 
         open.window = std::make_unique<GtkShellWindow>(
@@ -74,8 +118,8 @@ Status create_windows(Loop& loop) {
         loop.app.notify_window_created(*open.window);
         open.window->show();
         gtk_widget_grab_focus(GTK_WIDGET(view));
-        // Automation sessions open their own first page.
-        if (!loop.options.allow_automation)
+        // A driven view's driver opens its first page.
+        if (!driven)
             webkit_web_view_load_uri(view, local_page_address(settings.url).c_str());
         loop.windows.push_back(std::move(open));
     }
@@ -96,7 +140,7 @@ gboolean on_terminate(gpointer data) {
     auto& loop = *static_cast<Loop*>(data);
     for (auto& w : loop.windows)
         if (w.open) w.window->close();
-    if (loop.windows.empty()) gtk_main_quit();
+    if (loop.windows.empty()) quit(loop);
     return G_SOURCE_CONTINUE;
 }
 
@@ -107,7 +151,8 @@ void run_event_loop(ShellApp app, RunEventHandler handler, RunOptions options) {
         fatal_exit("Failed to setup app: cannot open the display (is DISPLAY or WAYLAND_DISPLAY set?)");
     linux_backend::set_default_icon(app.context().default_window_icon);
 
-    auto loop = std::make_unique<Loop>(Loop{std::move(app), std::move(handler), options, nullptr, {}, false});
+    app.schedule_with(&schedule_on_main_loop);
+    auto loop = std::make_unique<Loop>(std::move(app), std::move(handler), std::move(options));
     g_idle_add(on_ready, loop.get());
     g_unix_signal_add(SIGTERM, on_terminate, loop.get());
     g_unix_signal_add(SIGINT, on_terminate, loop.get());

@@ -49,6 +49,8 @@ void GtkShellWindow::show() {
     gtk_widget_show_all(GTK_WIDGET(window_));
     last_ = geometry();
     shown_ = true;
+    // The window manager may report nothing after the show: the command sets hear it here.
+    sink_(*this, WindowEvent::StateChanged);
 }
 
 void GtkShellWindow::close() {

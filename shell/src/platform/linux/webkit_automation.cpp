@@ -1,7 +1,8 @@
-// Lets WebKitWebDriver drive the shell's own webview; compiled in, switched on only by test builds.
+// Lets WebKitWebDriver drive the shell's own webview; linked into the test build alone.
+#include "platform/automation.hpp"
 #include "platform/linux/webkit_parts.hpp"
 
-namespace tallowmere::platform::linux_backend {
+namespace tallowmere::platform {
 namespace {
 
 WebKitWebView* hand_over_view(WebKitAutomationSession*, gpointer view) {
@@ -16,11 +17,18 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
     g_signal_connect(session, "create-web-view", G_CALLBACK(hand_over_view), view);
 }
 
+class WebDriverExtension final : public WebViewExtension {
+public:
+    [[nodiscard]] bool drives_view() const override { return true; }
+    void attach(NativeWebView& native) override {
+        webkit_web_context_set_automation_allowed(native.context, TRUE);
+        g_signal_connect(native.context, "automation-started", G_CALLBACK(on_automation_started),
+                         native.view);
+    }
+};
+
 }  // namespace
 
-void allow_automation(WebKitWebContext* context, WebKitWebView* view) {
-    webkit_web_context_set_automation_allowed(context, TRUE);
-    g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), view);
-}
+std::shared_ptr<WebViewExtension> webdriver_extension() { return std::make_shared<WebDriverExtension>(); }
 
-}  // namespace tallowmere::platform::linux_backend
+}  // namespace tallowmere::platform

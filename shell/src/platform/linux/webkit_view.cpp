@@ -1,5 +1,5 @@
 // The window's webview: no new windows, no permissions, the local origin's root as its page.
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/linux/webkit_parts.hpp"
@@ -10,15 +10,27 @@ namespace {
 
 GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// The view asks to be closed (a WebDriver session ends): its window closes as the user closes it.
+void close_window(WebKitWebView* view, gpointer) {
+    if (GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view)); GTK_IS_WINDOW(window))
+        gtk_window_close(GTK_WINDOW(window));
+}
+
 gboolean deny_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
     webkit_permission_request_deny(request);
     return TRUE;
 }
 
+constexpr const char* kStateKey = "tallowmere-view-state";
+
 // Every way a page can be left (links, diagram links, script, form posts, drops, redirects) asks
 // here first; the window stays on the application whatever the page or a drop asks for.
-gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                        gpointer) {
+    const auto& state = view_state(view);
+    const auto& assets = *state.assets;
+    // A closing window sends its page to the empty document, so that the page's hide handlers run.
+    const auto leaving_to = [&](const char* u) { return state.leaving && is_left_page(u); };
     const char* uri = nullptr;
     bool allowed = false;
     switch (type) {
@@ -26,7 +38,7 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
             WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
                 WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-            allowed = uri != nullptr && may_navigate_to(uri);
+            allowed = uri != nullptr && (may_navigate_to(uri) || leaving_to(uri));
             break;
         }
         case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
@@ -36,7 +48,7 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
             uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
             allowed = webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE
                           ? uri != nullptr && may_navigate_to(uri)
-                          : uri != nullptr && may_show_as_page(uri);
+                          : uri != nullptr && (may_show_as_page(uri, assets) || leaving_to(uri));
             break;
         }
         default:
@@ -48,15 +60,57 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     return TRUE;
 }
 
-void report_crash(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
-    std::fprintf(stderr, "webview: the web process ended (%s)\n",
-                 reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "ran out of memory");
+std::optional<LinkAction> link_action(WebKitContextMenuAction action) {
+    switch (action) {
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK:
+            return LinkAction::Open;
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW:
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW:
+            return LinkAction::OpenInNewWindow;
+        case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK:
+            return LinkAction::Download;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The menu offers for a link only what the window itself would do with it; "Open Link" to an
+// address the window refuses would do nothing, and a download would fetch from anywhere.
+gboolean trim_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
+                           gpointer) {
+    const auto& assets = *view_state(view).assets;
+    const char* link =
+        webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+    GList* items = g_list_copy(webkit_context_menu_get_items(menu));
+    for (GList* i = items; i != nullptr; i = i->next) {
+        auto* item = WEBKIT_CONTEXT_MENU_ITEM(i->data);
+        const auto action = link_action(webkit_context_menu_item_get_stock_action(item));
+        if (action && !may_offer_link_action(*action, link != nullptr ? link : "", assets))
+            webkit_context_menu_remove(menu, item);
+    }
+    g_list_free(items);
+    return FALSE;  // the menu shows, if anything is left in it
 }
 
 }  // namespace
 
+ViewState::~ViewState() {
+    if (pending != nullptr) {
+        g_cancellable_cancel(pending);
+        g_object_unref(pending);
+    }
+}
+
+ViewState& view_state(WebKitWebView* view) {
+    return *static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), kStateKey));
+}
+
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
-                               const WindowSettings& window, bool controlled_by_automation) {
+                               const WindowSettings& window, bool controlled_by_automation,
+                               const EmbeddedAssetSet& assets) {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                               "user-content-manager", content,
                                               "is-controlled-by-automation",
@@ -70,10 +124,17 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     if (window.drag_drop_enabled) take_drops_as_text(view);
     else gtk_drag_dest_unset(GTK_WIDGET(view));
 
+    auto* state = new ViewState;
+    state->assets = &assets;
+    g_object_set_data_full(G_OBJECT(view), kStateKey, state,
+                           [](gpointer p) { delete static_cast<ViewState*>(p); });
+
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
+    g_signal_connect(view, "close", G_CALLBACK(close_window), nullptr);
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+    g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
-    g_signal_connect(view, "web-process-terminated", G_CALLBACK(report_crash), nullptr);
+    recover_from_crashes(view);
     return view;
 }
 

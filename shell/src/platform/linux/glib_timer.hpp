@@ -1,5 +1,5 @@
 #pragma once
-// A one-shot timer on the shell's main loop.
+// One-shot timers on the GTK main loop.
 #include <chrono>
 #include <functional>
 #include <string_view>
