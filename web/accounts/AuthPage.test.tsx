@@ -51,16 +51,31 @@ describe("AuthPage submission", () => {
   });
 
   it("an exception while recording the member shows the general failure and logs it", async () => {
-    vi.spyOn(authService, "signIn").mockResolvedValue({ success: true, user: user as never });
-    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
-      throw new Error("quota exceeded");
-    });
+    const broken = { ...user, get user_metadata(): never {
+      throw new Error("no metadata");
+    } };
+    vi.spyOn(authService, "signIn").mockResolvedValue({ success: true, user: broken as never });
     const errors = vi.spyOn(console, "error").mockImplementation(() => {});
     renderPage();
     submit();
     expect(await screen.findByText("An unexpected error occurred")).toBeTruthy();
     expect(errors).toHaveBeenCalledWith("❌ Login error:", expect.any(Error));
     expect(screen.queryByText("chat page")).toBeNull();
+  });
+
+  it("full storage does not fail the sign-in: the member is kept in memory and shown as unsaved", async () => {
+    const { useStorageHealth } = await import("../engine/stored/storage-health");
+    vi.spyOn(authService, "signIn").mockResolvedValue({ success: true, user: user as never });
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("quota exceeded", "QuotaExceededError");
+    });
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    renderPage();
+    submit();
+    expect(await screen.findByText("chat page")).toBeTruthy();
+    expect(useStorageHealth.getState().unsaved).toContain(MEMBERSHIP_INFO_KEY);
+    const { loadMembershipInfo } = await import("./membership");
+    expect(loadMembershipInfo()?.email).toBe("ann@corp.test");
   });
 
   it("a success records the member, sends the password untrimmed and moves on to the chat page", async () => {

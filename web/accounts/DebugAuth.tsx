@@ -5,6 +5,7 @@ import { useEffect, useRef, useState } from "react";
 import { getChatEndpoint } from "../shared/config/build-settings";
 import { getCurrentToken, TOKEN_EXPIRY_KEY, TOKEN_KEY, USER_INFO_KEY } from "./token-cache";
 import { useAuth, type AuthState } from "./use-auth";
+import { textEntries } from "../engine/stored/text-entries";
 
 const REFRESH_MS = 2000;
 const TEST_MESSAGE = "Hello, this is a test message from the debug page.";
@@ -25,9 +26,9 @@ async function buildRecord(auth: AuthState): Promise<DebugRecord> {
     hasToken,
     aiServiceUrl: getChatEndpoint(),
     localStorage: {
-      authToken: localStorage.getItem(TOKEN_KEY) ? "Present" : "Missing",
-      authExpiry: localStorage.getItem(TOKEN_EXPIRY_KEY) || "Not set",
-      authUserInfo: localStorage.getItem(USER_INFO_KEY) || "Not set",
+      authToken: textEntries.getItem(TOKEN_KEY) ? "Present" : "Missing",
+      authExpiry: textEntries.getItem(TOKEN_EXPIRY_KEY) || "Not set",
+      authUserInfo: textEntries.getItem(USER_INFO_KEY) || "Not set",
     },
   };
 }

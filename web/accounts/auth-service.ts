@@ -1,6 +1,7 @@
 // Thin wrapper over the hosted backend's authentication: result records and plain values, never throws.
 import { isAuthRetryableFetchError, type Session, type Subscription, type User } from "@supabase/supabase-js";
 import { backendSessionKey, getBackendClient, type BackendClient } from "./backend-client";
+import { textEntries } from "../engine/stored/text-entries";
 
 export interface AuthResult {
   success: boolean;
@@ -56,7 +57,7 @@ export class AuthService {
    */
   async forgetSession(): Promise<void> {
     try {
-      localStorage.removeItem(this.sessionKey);
+      textEntries.removeItem(this.sessionKey);
       const { error } = await this.client.signOut({ scope: "local" });
       if (error) console.error("Error forgetting the session:", error.message);
     } catch (error) {

@@ -12,6 +12,7 @@
 // is one the backend answers alike within its reuse allowance.
 import { AuthClient, processLock } from "@supabase/supabase-js";
 import { getBackendConfig } from "../shared/config/build-settings";
+import { textEntries } from "../engine/stored/text-entries";
 
 export type BackendClient = InstanceType<typeof AuthClient>;
 
@@ -51,6 +52,8 @@ export function createBackendClient(url: string, anonKey: string): BackendClient
     url: new URL("auth/v1", base).href,
     headers: { Authorization: `Bearer ${anonKey}`, apikey: anonKey },
     storageKey: sessionStorageKey(url),
+    // Never the library's own: a full or blocked storage must not fail the sign-in.
+    storage: textEntries,
     autoRefreshToken: true,
     persistSession: true,
     detectSessionInUrl: true,
@@ -80,5 +83,5 @@ export function backendSessionKey(): string {
 
 /** Whether local storage holds the library's session entry. */
 export function hasStoredBackendSession(): boolean {
-  return localStorage.getItem(backendSessionKey()) !== null;
+  return textEntries.getItem(backendSessionKey()) !== null;
 }

@@ -3,6 +3,7 @@ import type { User } from "@supabase/supabase-js";
 import { getRootEmails } from "../shared/config/build-settings";
 import { keepRejected } from "../engine/stored/set-aside";
 import { Damage, DROP, oneOf, orDefault, recordOf, text } from "../engine/stored/repair";
+import { textEntries } from "../engine/stored/text-entries";
 
 export const Membership = {
   USER: "USER",
@@ -41,7 +42,7 @@ export function saveMembershipInfo(info: MembershipInfo): void {
     ...(info.username !== undefined ? { username: info.username } : {}),
     membership: info.membership,
   };
-  localStorage.setItem(MEMBERSHIP_INFO_KEY, JSON.stringify(record));
+  textEntries.setItem(MEMBERSHIP_INFO_KEY, JSON.stringify(record));
 }
 
 const storedInfo = recordOf<MembershipInfo>({
@@ -54,7 +55,7 @@ const storedInfo = recordOf<MembershipInfo>({
 // A member of the wrong type costs that member; an entry that is no record at all counts as none.
 // Either way the stored text is put aside first.
 export function loadMembershipInfo(): MembershipInfo | null {
-  const stored = localStorage.getItem(MEMBERSHIP_INFO_KEY);
+  const stored = textEntries.getItem(MEMBERSHIP_INFO_KEY);
   if (stored === null) return null;
   let value: unknown;
   try {

@@ -4,6 +4,7 @@
 import { authService } from "./auth-service";
 import { hasStoredBackendSession } from "./backend-client";
 import { cacheSessionToken, clearAuthToken, TOKEN_KEY } from "./token-cache";
+import { textEntries } from "../engine/stored/text-entries";
 
 /**
  * Ends the page's sign-in whose token was refused, unless a refresh renews it. True when it ended,
@@ -13,7 +14,7 @@ import { cacheSessionToken, clearAuthToken, TOKEN_KEY } from "./token-cache";
 export async function endRefusedSignIn(token: string): Promise<boolean> {
   try {
     const session = await authService.getSession();
-    if (token !== session?.access_token && token !== localStorage.getItem(TOKEN_KEY)) return false;
+    if (token !== session?.access_token && token !== textEntries.getItem(TOKEN_KEY)) return false;
     if (session) {
       if (await authService.refreshSession()) {
         await cacheSessionToken();

@@ -4,6 +4,7 @@
 import { authService } from "./auth-service";
 import { hasStoredBackendSession } from "./backend-client";
 import type { Membership } from "./membership";
+import { textEntries } from "../engine/stored/text-entries";
 
 export const TOKEN_KEY = "supabase_auth_token";
 export const TOKEN_EXPIRY_KEY = "supabase_auth_token_expiry";
@@ -16,8 +17,8 @@ export interface AuthUserInfo {
 }
 
 function writeToken(token: string, expiresAt: number): void {
-  localStorage.setItem(TOKEN_KEY, token);
-  localStorage.setItem(TOKEN_EXPIRY_KEY, String(expiresAt));
+  textEntries.setItem(TOKEN_KEY, token);
+  textEntries.setItem(TOKEN_EXPIRY_KEY, String(expiresAt));
 }
 
 /**
@@ -25,7 +26,7 @@ function writeToken(token: string, expiresAt: number): void {
  * cached token. Without either, every check ends signed out.
  */
 export function hasStoredSignIn(): boolean {
-  return localStorage.getItem(TOKEN_KEY) !== null || hasStoredBackendSession();
+  return textEntries.getItem(TOKEN_KEY) !== null || hasStoredBackendSession();
 }
 
 /**
@@ -70,8 +71,8 @@ export async function cacheSessionToken(): Promise<void> {
 
 // The cached token when it is unexpired (the expiry second itself counts as expired).
 function readUnexpired(): { token: string | null; expired: boolean } {
-  const token = localStorage.getItem(TOKEN_KEY);
-  const expiry = localStorage.getItem(TOKEN_EXPIRY_KEY);
+  const token = textEntries.getItem(TOKEN_KEY);
+  const expiry = textEntries.getItem(TOKEN_EXPIRY_KEY);
   if (!token || !expiry) return { token: null, expired: false };
   // An expiry that is not a whole number of seconds cannot vouch for the token: it counts as passed.
   const expired = !/^\d+$/.test(expiry.trim()) || Date.now() >= parseInt(expiry, 10) * 1000;
@@ -98,8 +99,8 @@ export async function refreshStoredToken(): Promise<void> {
       await clearStoredToken();
       return;
     }
-    localStorage.setItem(TOKEN_KEY, session.access_token);
-    if (session.expires_at) localStorage.setItem(TOKEN_EXPIRY_KEY, String(session.expires_at));
+    textEntries.setItem(TOKEN_KEY, session.access_token);
+    if (session.expires_at) textEntries.setItem(TOKEN_EXPIRY_KEY, String(session.expires_at));
   } catch (error) {
     console.error("Error refreshing stored token:", error);
     await clearStoredToken();
@@ -107,8 +108,8 @@ export async function refreshStoredToken(): Promise<void> {
 }
 
 export async function clearStoredToken(): Promise<void> {
-  localStorage.removeItem(TOKEN_KEY);
-  localStorage.removeItem(TOKEN_EXPIRY_KEY);
+  textEntries.removeItem(TOKEN_KEY);
+  textEntries.removeItem(TOKEN_EXPIRY_KEY);
 }
 
 export async function isTokenValid(): Promise<boolean> {
@@ -131,7 +132,7 @@ export async function storeAuthToken(userId: string, email: string, membership: 
     if (!current) return;
     writeToken(current.token, current.expiresAt);
     const info: AuthUserInfo = { userId, email, membership };
-    localStorage.setItem(USER_INFO_KEY, JSON.stringify(info));
+    textEntries.setItem(USER_INFO_KEY, JSON.stringify(info));
     console.log("🔐 Auth token stored for AI service:", { email, membership });
   } catch (error) {
     console.error("Error storing auth token:", error);
@@ -140,6 +141,6 @@ export async function storeAuthToken(userId: string, email: string, membership: 
 
 export async function clearAuthToken(): Promise<void> {
   await clearStoredToken();
-  localStorage.removeItem(USER_INFO_KEY);
+  textEntries.removeItem(USER_INFO_KEY);
   console.log("🚪 Auth token cleared");
 }

@@ -74,13 +74,13 @@ async function signIn(page) {
   await page.waitForURL("**/chat");
 }
 
-async function replyOnce(page, storeText, firstId) {
+async function replyOnce(page, storeText, newestId) {
   await page.evaluate((text) => {
     localStorage.removeItem("chat-store");
     localStorage.setItem("chat-store", text);
   }, storeText);
   await page.reload();
-  await page.locator(`[data-message-id='${firstId}']`).waitFor();
+  await page.locator(`[data-message-id='${newestId}']`).waitFor();
   const input = page.locator("#user-input");
   await input.fill(REPLY);
   await page.evaluate(() => {
@@ -145,7 +145,7 @@ async function main() {
     const variants = { small: chatStore([small]), near: chatStore([...near, small]) };
     const results = { small: [], near: [] };
     for (let i = 0; i < RUNS; i++) {
-      for (const name of ["small", "near"]) results[name].push(await replyOnce(page, variants[name], small.messages[0].id));
+      for (const name of ["small", "near"]) results[name].push(await replyOnce(page, variants[name], small.messages.at(-1).id));
     }
     const worst = (name, key) => Math.max(...results[name].map((r) => r[key]));
     const mid = (name, key) => percentile(results[name].map((r) => r[key]), 0.5);

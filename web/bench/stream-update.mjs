@@ -80,10 +80,10 @@ async function signIn(page) {
 }
 
 // One streamed reply into the active session of the given store; the cost of each applied update.
-async function streamOnce(page, storeText, firstId) {
+async function streamOnce(page, storeText, newestId) {
   await page.evaluate((text) => localStorage.setItem("chat-store", text), storeText);
   await page.reload();
-  await page.locator(`[data-message-id='${firstId}']`).waitFor();
+  await page.locator(`[data-message-id='${newestId}']`).waitFor();
   await page.locator("#user-input").fill(`::test:: slow {"pieces": ${PIECES}, "intervalMs": ${INTERVAL_MS}, "text": "streamed "}`);
   await page.evaluate(() => {
     window.__benchWrites.length = 0;
@@ -144,7 +144,7 @@ async function main() {
     };
     for (let i = 0; i < RUNS; i++) {
       for (const name of ["one", "fifty"]) {
-        const r = await streamOnce(page, variants[name], answered.messages[0].id);
+        const r = await streamOnce(page, variants[name], answered.messages.at(-1).id);
         results[name].busy.push(...r.busy);
         results[name].write.push(...r.write);
         results[name].writes.push(r.writes);

@@ -65,3 +65,28 @@ test("a page left while a reply streams keeps the reply as far as it was shown",
   const stored = await replyOf(page);
   expect(stored?.content).toContain(shown);
 });
+
+test("a page killed while the user keeps typing during a reply loses only its last seconds", async ({ page, context }) => {
+  await signIn(page);
+  await chatReady(page);
+  await send(page, `::test:: slow {"pieces": 200, "intervalMs": 50, "text": "typed piece "}`);
+  await expect(lastBubble(page)).toContainText("typed piece 1 ");
+  // The user types the next question, a key every 100 ms, until the stored reply has moved on
+  // from its first piece while it still streams.
+  let typing = true;
+  const keys = (async () => {
+    while (typing) await input(page).press("a", { delay: 20 }).then(() => page.waitForTimeout(80));
+  })();
+  await expect
+    .poll(async () => {
+      const reply = await replyOf(page);
+      return reply?.streaming === true && (reply.content.match(/typed piece /g)?.length ?? 0) >= 20;
+    }, { timeout: 20_000 })
+    .toBe(true);
+  typing = false;
+  await keys;
+  const kept = (await replyOf(page))?.content ?? "";
+
+  const next = await crashAndReopen(page, context);
+  expect((await replyOf(next))?.content).toContain(kept.slice(0, kept.lastIndexOf("typed piece ")));
+});

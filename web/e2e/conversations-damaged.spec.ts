@@ -19,7 +19,9 @@ const chatStore = (sessions: unknown[], activeSessionIndex: number) =>
 test("a chat-store with a malformed message keeps every sound session and message, and puts the bad one aside", async ({ page }) => {
   const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
   const beta = seedSession("Beta talk", conversation(2, "beta"));
-  const damaged = { ...alpha, messages: [alpha.messages[0], null, ...alpha.messages.slice(1)] };
+  // A null, and a sound message stored without its id.
+  const { id: _lost, ...withoutId } = { ...alpha.messages[1], content: "stored without an id" };
+  const damaged = { ...alpha, messages: [alpha.messages[0], null, withoutId, ...alpha.messages.slice(1)] };
   // An active index past the end as well.
   await seedEntries(page, { "chat-store": chatStore([damaged, beta], 7) });
   await signIn(page);
@@ -28,12 +30,48 @@ test("a chat-store with a malformed message keeps every sound session and messag
   await expect(rows(page)).toHaveCount(2);
   await expect(bubbles(page).last()).toContainText("beta 2");
   await rows(page).nth(0).getByRole("button").first().click();
-  await expect(bubbles(page)).toHaveCount(3);
+  await expect(bubbles(page)).toHaveCount(4);
+  await expect(page.locator("#chat-scroll")).toContainText("stored without an id");
   const sessions = await storedSessions(page);
   expect(sessions.map((s) => s.topic)).toEqual(["Alpha talk", "Beta talk"]);
-  expect(sessions[0].messages.map((m) => m.content)).toEqual(alpha.messages.map((m) => m.content));
+  const contents = alpha.messages.map((m) => m.content);
+  expect(sessions[0].messages.map((m) => m.content)).toEqual([contents[0], "stored without an id", ...contents.slice(1)]);
   const backup = (await storedDoc(page, "chat-store-backup")) as { rejected?: unknown[] }[];
   expect(backup.flatMap((entry) => entry.rejected ?? [])).toContain(null);
+});
+
+test("a conversations document that cannot be read is told at once and kept as stored until the user chooses", async ({ page }) => {
+  const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
+  const whole = chatStore([alpha], 0);
+  const cut = whole.slice(0, -40);
+  await seedEntries(page, { "chat-store": cut });
+  await signIn(page);
+  await chatReady(page);
+  const unreadable = page.getByTestId("unreadable-notice");
+  await expect(unreadable).toBeVisible();
+  await expect(unreadable).toBeInViewport();
+  await expect(unreadable).toContainText("Your saved conversations could not be read");
+
+  // The page works meanwhile, and writes nothing over the stored text.
+  await send(page, "said before choosing");
+  await expect(page.getByText("Typing…")).toHaveCount(0);
+  expect(await page.evaluate(() => localStorage.getItem("chat-store"))).toBe(cut);
+
+  // Its text leaves as it was stored.
+  const { readFileSync } = await import("node:fs");
+  const download = page.waitForEvent("download");
+  await unreadable.getByRole("button", { name: "Export stored text" }).click();
+  expect(readFileSync(await (await download).path(), "utf8")).toBe(cut);
+
+  // Chosen: the text is kept aside and what the page holds is saved.
+  await unreadable.getByRole("button", { name: "Set it aside and start saving" }).click();
+  await expect(unreadable).toHaveCount(0);
+  expect(await page.evaluate(() => localStorage.getItem("chat-store-backup"))).toBe(cut);
+  await expect.poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content))).toContain("said before choosing");
+  await page.reload();
+  await chatReady(page);
+  await expect(page.getByTestId("unreadable-notice")).toHaveCount(0);
+  await expect(page.locator("#chat-scroll")).toContainText("said before choosing");
 });
 
 test.describe("one wrong-typed member costs that member, never the page", () => {
@@ -71,6 +109,7 @@ test.describe("a large rejected document", () => {
     await seedEntries(page, { "chat-store": original });
     await signIn(page);
     await chatReady(page);
+    await page.getByTestId("unreadable-notice").getByRole("button", { name: "Set it aside and start saving" }).click();
     await send(page, "said after the set-aside");
     await expect(page.getByText("Typing…")).toHaveCount(0);
     await expect(page.getByTestId("storage-notice")).toHaveCount(0);

@@ -3,6 +3,7 @@ import { signIn } from "./helpers/sign-in";
 import { chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
+import { openSettings, presetDocument, settingsRow } from "./settings/settings-helpers";
 
 const notice = (page: import("@playwright/test").Page) => page.getByTestId("storage-notice");
 
@@ -62,4 +63,38 @@ test("the notice's export downloads every conversation held in memory", async ({
   const { readFileSync } = await import("node:fs");
   const doc = JSON.parse(readFileSync(file, "utf8")) as { state: { sessions: { messages: { content: string }[] }[] } };
   expect(doc.state.sessions.flatMap((s) => s.messages.map((m) => m.content))).toContain("kept only in memory");
+});
+
+test("the notice lies above an open dialog, its buttons within reach, and its export holds prompts and modes too", async ({ page }) => {
+  const mode = { id: "u-mode-1", name: "My stored mode", avatar: "gpt-bot", context: [], useGlobalConfig: true, lang: "en" };
+  await presetDocument(page, "mode-store", JSON.stringify({ state: { modes: { [mode.id]: mode }, lastUpdateTime: 0 }, version: 3.1 }));
+  await openSettings(page);
+  await settingsRow(page, "Prompt List").getByRole("button", { name: "Edit" }).click();
+  const list = page.getByRole("dialog").filter({ hasText: "Prompt List" });
+  await list.getByRole("button", { name: "Add One" }).click();
+  const edit = page.getByRole("dialog").filter({ hasText: "Edit Prompt" });
+  await edit.locator("input").fill("Kept only in this window");
+  // From now on storage takes nothing.
+  await page.evaluate(() => {
+    Storage.prototype.setItem = function () {
+      throw new DOMException("full", "QuotaExceededError");
+    };
+  });
+  await edit.getByRole("button", { name: "Confirm" }).click();
+  await expect(list).toBeVisible();
+  await expect(notice(page)).toBeVisible();
+  await expect(notice(page)).toBeInViewport();
+
+  // A click reaches the notice through the dialog's backdrop, and the dialog leaves it the focus.
+  const exportButton = notice(page).getByRole("button", { name: "Export conversations, modes and prompts" });
+  const download = page.waitForEvent("download");
+  await exportButton.click();
+  await expect(exportButton).toBeFocused();
+  await expect(list).toBeVisible();
+  const { readFileSync } = await import("node:fs");
+  const file = JSON.parse(readFileSync(await (await download).path(), "utf8")) as {
+    documents: Record<string, { state: { modes?: Record<string, { name: string }>; prompts?: Record<string, { title: string }> } }>;
+  };
+  expect(Object.values(file.documents["prompt-store"].state.prompts ?? {}).map((p) => p.title)).toContain("Kept only in this window");
+  expect(Object.values(file.documents["mode-store"].state.modes ?? {}).map((m) => m.name)).toEqual(["My stored mode"]);
 });

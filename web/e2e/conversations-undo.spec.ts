@@ -87,3 +87,32 @@ test("a confirmed delete takes the session it asked about, also after a Revert a
   await expect(rows(page)).toHaveCount(3);
   expect((await storedSessions(page)).map((s) => s.topic)).toEqual(["Zero talk", "Alpha talk", "Beta talk"]);
 });
+
+test("two deletions in a row each keep their own Revert within reach while it lasts", async ({ page }) => {
+  await seedSessions(page, [
+    seedSession("Alpha talk", conversation(2, "alpha")),
+    seedSession("Beta talk", conversation(2, "beta")),
+    seedSession("Gamma talk", conversation(2, "gamma")),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  for (const topic of ["Beta talk", "Gamma talk"]) {
+    await rows(page).filter({ hasText: topic }).getByRole("button", { name: "Session menu" }).click();
+    await page.getByRole("menuitem", { name: "Delete" }).click();
+    await page.getByRole("button", { name: "Confirm" }).click();
+  }
+  await expect(rows(page)).toHaveCount(1);
+  const reverts = page.getByRole("button", { name: "Revert" });
+  await expect(reverts).toHaveCount(2);
+  for (const i of [0, 1]) await expect(reverts.nth(i)).toBeInViewport();
+  const [first, second] = [await reverts.nth(0).boundingBox(), await reverts.nth(1).boundingBox()];
+  // One above the other, not on top of each other.
+  expect(Math.abs(first!.y - second!.y)).toBeGreaterThanOrEqual(first!.height);
+  // The first deletion's Revert, though a later toast came after it.
+  await reverts.nth(0).click();
+  await expect(rows(page)).toHaveCount(2);
+  expect((await storedSessions(page)).map((s) => s.topic)).toEqual(["Alpha talk", "Beta talk"]);
+  await reverts.first().click();
+  await expect(rows(page)).toHaveCount(3);
+  expect((await storedSessions(page)).map((s) => s.topic).sort()).toEqual(["Alpha talk", "Beta talk", "Gamma talk"]);
+});

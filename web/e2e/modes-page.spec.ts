@@ -94,6 +94,20 @@ test.describe("the modes page", () => {
     await expect(bubbles(page).last()).toContainText("hello poet");
   });
 
+  test("a name longer than a mode can keep is held at its bound in the editor, which says so, and loads back whole", async ({ page }) => {
+    await openModesPage(page);
+    await page.getByRole("button", { name: "New mode" }).click();
+    const name = editor(page).getByLabel("Bot Name");
+    await name.fill("n".repeat(302));
+    await expect(name).toHaveValue("n".repeat(200));
+    await expect(editor(page)).toContainText("At most 200 characters");
+    await editor(page).getByRole("button", { name: "close" }).click();
+    await page.reload();
+    await expect(cards(page).first()).toContainText("n".repeat(200));
+    const [stored] = Object.values(await storedModes(page));
+    expect(stored.name).toBe("n".repeat(200));
+  });
+
   test("delete asks first; Cancel keeps the mode, Confirm removes it", async ({ page }) => {
     await openModesPage(page);
     await createMode(page, "Doomed");

@@ -1,25 +1,18 @@
-// Shown for as long as a stored document is older than the page: what is not being saved, and the
-// ways out. The conversations are exported from memory, where they are complete. It takes its
-// own place above the page instead of lying over it, so it never hides the page's own buttons.
+// Shown for as long as storage does not hold what the page holds: storage refused altogether, full,
+// or a stored conversations document that could not be read and waits for the user's choice. It
+// takes its own place above the page instead of lying over it, so it never hides the page's own
+// buttons, and it is drawn above any open dialog, whose focus trap leaves it reachable.
 import { Button, Group, Paper, Text } from "@mantine/core";
-import { documentText } from "../../engine/stored/document-text";
-import { setAsideEntries } from "../../engine/stored/set-aside";
-import { deleteSessionById, SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
-import { retryStorageWrites, useStorageHealth } from "../../engine/stored/storage-health";
+import type { ReactNode } from "react";
+import { deleteSessionById, useSessionStore } from "../../engine/session/session-store";
+import { releaseUnreadable, retryStorageWrites, unreadableText, useStorageHealth } from "../../engine/stored/storage-health";
 import { PersistKey } from "../../shared/constants";
 import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
+import { ABOVE_DIALOGS } from "../../shared/ui/dialog-focus";
 import { downloadTextFile } from "./download-file";
+import { exportHeldData } from "./export-held";
 import { oldestSessionIndex } from "./oldest-session";
-
-// What was set aside from a damaged or unreadable document leaves with the conversations.
-function exportConversations(): void {
-  const { sessions, activeSessionIndex } = useSessionStore.getState();
-  const text = documentText({ sessions, activeSessionIndex }, SESSION_STORE_VERSION);
-  const setAside = setAsideEntries(PersistKey.Chat);
-  const file = Object.keys(setAside).length === 0 ? text : `${text.slice(0, -1)},"setAside":${JSON.stringify(setAside)}}`;
-  downloadTextFile(file, `conversations-${new Date().toISOString().slice(0, 10)}.json`);
-}
 
 async function deleteOldest(): Promise<void> {
   const { sessions, activeSessionIndex } = useSessionStore.getState();
@@ -30,35 +23,74 @@ async function deleteOldest(): Promise<void> {
   if (await confirmDialog(Locale.Storage.Unsaved.DeleteOldestConfirm(topic))) deleteSessionById(id);
 }
 
-export function StorageNotice() {
-  const unsaved = useStorageHealth((s) => s.unsaved.length > 0);
-  if (!unsaved) return null;
-  const text = Locale.Storage.Unsaved;
+function exportUnreadable(): void {
+  const text = unreadableText(PersistKey.Chat);
+  if (text !== undefined) downloadTextFile(text, `conversations-as-stored-${new Date().toISOString().slice(0, 10)}.json`, "text/plain");
+}
+
+function Notice({ testId, title, body, children }: { testId: string; title: string; body: string; children: ReactNode }) {
   return (
     <Paper
       role="alert"
-      data-testid="storage-notice"
+      data-testid={testId}
+      {...{ [ABOVE_DIALOGS]: "" }}
       shadow="md"
       p="sm"
       m="xs"
       withBorder
-      style={{ flex: "none" }}
+      // Above the dialogs' backdrop, while it keeps its place in the page.
+      style={{ flex: "none", position: "relative", zIndex: 10001 }}
     >
       <Text fw={700} c="red">
-        {text.Title}
+        {title}
       </Text>
-      <Text size="sm">{text.Body}</Text>
+      <Text size="sm">{body}</Text>
       <Group mt="xs" gap="xs" justify="flex-end">
-        <Button size="xs" onClick={exportConversations}>
-          {text.Export}
-        </Button>
-        <Button size="xs" variant="outline" color="red" onClick={() => void deleteOldest()}>
-          {text.DeleteOldest}
-        </Button>
-        <Button size="xs" variant="subtle" onClick={retryStorageWrites}>
-          {text.Retry}
-        </Button>
+        {children}
       </Group>
     </Paper>
+  );
+}
+
+export function StorageNotice() {
+  const refused = useStorageHealth((s) => s.refused);
+  const unsaved = useStorageHealth((s) => s.unsaved.length > 0);
+  const unreadable = useStorageHealth((s) => s.unreadable.includes(PersistKey.Chat));
+  const text = Locale.Storage;
+  if (refused) {
+    return (
+      <Notice testId="storage-notice" title={text.Refused.Title} body={text.Refused.Body}>
+        <Button size="xs" onClick={exportHeldData}>
+          {text.Unsaved.Export}
+        </Button>
+      </Notice>
+    );
+  }
+  return (
+    <>
+      {unreadable && (
+        <Notice testId="unreadable-notice" title={text.Unreadable.Title} body={text.Unreadable.Body}>
+          <Button size="xs" onClick={exportUnreadable}>
+            {text.Unreadable.Export}
+          </Button>
+          <Button size="xs" variant="outline" onClick={() => releaseUnreadable(PersistKey.Chat)}>
+            {text.Unreadable.StartSaving}
+          </Button>
+        </Notice>
+      )}
+      {unsaved && (
+        <Notice testId="storage-notice" title={text.Unsaved.Title} body={text.Unsaved.Body}>
+          <Button size="xs" onClick={exportHeldData}>
+            {text.Unsaved.Export}
+          </Button>
+          <Button size="xs" variant="outline" color="red" onClick={() => void deleteOldest()}>
+            {text.Unsaved.DeleteOldest}
+          </Button>
+          <Button size="xs" variant="subtle" onClick={retryStorageWrites}>
+            {text.Unsaved.Retry}
+          </Button>
+        </Notice>
+      )}
+    </>
   );
 }

@@ -1,6 +1,8 @@
 // "Backup data": every stored document of the page, saved to a file; nothing is changed.
 // Sign-in tokens and the API key are left out, so the file holds no secret.
+import { pageStorage } from "../../engine/stored/local-storage";
 import { downloadTextFile } from "./download-file";
+import { heldDataText } from "./export-held";
 
 const SECRET_KEY = /token/i;
 
@@ -13,8 +15,9 @@ function readable(text: string): unknown {
 }
 
 /** The stored entries by key, as JSON values where they parse, without secrets. */
-export function storedDocuments(storage: Storage = localStorage): Record<string, unknown> {
+export function storedDocuments(storage: Storage | null = pageStorage()): Record<string, unknown> {
   const out: Record<string, unknown> = {};
+  if (!storage) return out;
   for (let i = 0; i < storage.length; i++) {
     const key = storage.key(i);
     if (key === null || SECRET_KEY.test(key)) continue;
@@ -37,7 +40,8 @@ export function backupFileName(now = new Date()): string {
   return `tallowmere-backup-${now.toISOString().slice(0, 10)}.json`;
 }
 
-/** Downloads the stored documents as one JSON file. */
+/** Downloads the stored documents as one JSON file; what the page holds when storage is refused. */
 export function downloadBackup(): void {
-  downloadTextFile(JSON.stringify(storedDocuments(), null, 2), backupFileName());
+  const text = pageStorage() ? JSON.stringify(storedDocuments(), null, 2) : heldDataText();
+  downloadTextFile(text, backupFileName());
 }

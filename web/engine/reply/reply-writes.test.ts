@@ -9,7 +9,7 @@ import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
-import { COALESCE_MIN_MS, INPUT_QUIET_MS } from "../stored/write-pace";
+import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
 
@@ -86,15 +86,21 @@ describe("a streamed reply's writes", () => {
     expect(stored()).toEqual(shownReply());
   });
 
-  it("wait while the user keeps typing, and are written once the keys stop", async () => {
+  it("wait while the user keeps typing, but never past the bound, and are written once the keys stop", async () => {
     const { piece } = await startReply();
+    // When each text was first shown: what is stored must never be older than the bound.
+    const shownAt = new Map<string, number>();
     for (let i = 0; i < 50; i++) {
       window.dispatchEvent(new KeyboardEvent("keydown", { key: "a" }));
       await piece();
+      const shown = shownReply()?.content ?? "";
+      if (!shownAt.has(shown)) shownAt.set(shown, Date.now());
+      const kept = stored()?.content ?? "";
+      const firstUnkept = [...shownAt].find(([text]) => text.length > kept.length);
+      if (firstUnkept) expect(Date.now() - firstUnkept[1]).toBeLessThanOrEqual(MAX_WAIT_MS + 100);
     }
-    expect(writes).toBe(0);
+    expect(writes).toBeGreaterThanOrEqual(Math.floor(5000 / (MAX_WAIT_MS + 100)));
     await vi.advanceTimersByTimeAsync(INPUT_QUIET_MS + COALESCE_MIN_MS);
-    expect(writes).toBe(1);
     expect(stored()).toEqual(shownReply());
   });
 

@@ -21,20 +21,30 @@ describe("loading the chat-store document", () => {
     expect(store.getState().streamingControllers).toEqual({});
   });
 
-  it.each<[string, string, "moved" | "listed"]>([
-    ["text that does not parse", '{"state": {"sessions": [', "moved"],
-    ["another version", JSON.stringify({ state: { sessions: [goodSession] }, version: 3 }), "moved"],
-    ["sessions that are not a list", JSON.stringify({ state: { sessions: { a: 1 } }, version: 3.1 }), "listed"],
-  ])("starts empty for %s and keeps the document until the next write, which puts it aside", async (_label, text, kept) => {
+  it.each<[string, string]>([
+    ["text that does not parse", '{"state": {"sessions": ['],
+    ["another version", JSON.stringify({ state: { sessions: [goodSession] }, version: 3 })],
+  ])("starts empty for %s, writes nothing over it until the user chooses, then sets it aside", async (_label, text) => {
+    const store = await loadWith(text);
+    const health = (await import("../stored/storage-health"));
+    expect(store.getState().sessions).toEqual([]);
+    expect(health.useStorageHealth.getState().unreadable).toEqual(["chat-store"]);
+    expect(health.unreadableText("chat-store")).toBe(text);
+    store.setState({ activeSessionIndex: 0, sessions: [{ ...goodSession, id: "s9" } as never] });
+    expect(localStorage.getItem("chat-store")).toBe(text);
+    health.releaseUnreadable("chat-store");
+    expect(health.useStorageHealth.getState().unreadable).toEqual([]);
+    expect(localStorage.getItem("chat-store-backup")).toBe(text);
+    expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [{ id: "s9" }] }, version: 3.1 });
+  });
+
+  it("starts empty for sessions that are not a list, and lists them aside at once", async () => {
+    const text = JSON.stringify({ state: { sessions: { a: 1 } }, version: 3.1 });
     const store = await loadWith(text);
     expect(store.getState().sessions).toEqual([]);
-    expect(localStorage.getItem("chat-store")).toBe(text);
     store.setState({ activeSessionIndex: 0 });
     expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [] }, version: 3.1 });
-    // A document that cannot be read at all is kept as it was; a repaired one lists what it lost.
-    const backup = localStorage.getItem("chat-store-backup");
-    if (kept === "moved") expect(backup).toBe(text);
-    else expect(JSON.parse(backup!)).toEqual([{ reason: "repaired", rejected: [{ a: 1 }], time: expect.any(String) }]);
+    expect(JSON.parse(localStorage.getItem("chat-store-backup")!)).toEqual([{ reason: "repaired", rejected: [{ a: 1 }], time: expect.any(String) }]);
   });
 
   const second = { ...goodSession, id: "s2", topic: "second" };
@@ -43,7 +53,7 @@ describe("loading the chat-store document", () => {
     ["a session without messages", { sessions: [{ ...goodSession, messages: "hi" }, second] }, { topics: ["second"], messages: [1], active: 0 }],
     [
       "a null among the messages",
-      { sessions: [{ ...goodSession, messages: [null, ...goodSession.messages, { id: 5, role: "user", content: "x" }] }] },
+      { sessions: [{ ...goodSession, messages: [null, ...goodSession.messages, { id: "m2", role: "robot", content: "x" }] }] },
       { topics: ["t"], messages: [1], active: 0 },
     ],
     ["a numeric topic", { sessions: [{ ...goodSession, topic: 42 }] }, { topics: [""], messages: [1], active: 0 }],
@@ -79,6 +89,20 @@ describe("loading the chat-store document", () => {
     expect(new Set(kept.map((s) => s.id)).size).toBe(4);
     for (const s of kept) expect(s.id).toMatch(/^[\w-]+$/);
     expect(store.getState().activeSessionIndex).toBe(3);
+  });
+
+  it("keeps a message whose id is missing or not text under a fresh id, with its text", async () => {
+    const messages = [
+      { role: "user", content: "asked without an id", time: "" },
+      goodSession.messages[0],
+      { id: 5, role: "assistant", content: "answered with a numeric id", time: "" },
+    ];
+    const store = await loadWith(JSON.stringify({ state: { sessions: [{ ...goodSession, messages }] }, version: 3.1 }));
+    const kept = store.getState().sessions[0].messages;
+    expect(kept.map((m) => m.content)).toEqual(["asked without an id", "hi", "answered with a numeric id"]);
+    expect(kept[1].id).toBe("m1");
+    expect(new Set(kept.map((m) => m.id)).size).toBe(3);
+    for (const m of kept) expect(m.id).toMatch(/^[\w-]{21}$|^m1$/);
   });
 
   it("does not put the same damage aside twice when the page loads again before a write", async () => {

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Message, Session } from "../records";
-import { stoppedReply } from "../reply/reply-states";
+import { PLACEHOLDER_TEXT, stoppedReply } from "../reply/reply-states";
+import { fingerprint, NO_DELETIONS, type Deletions } from "./session-deletions";
 import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 
 // Sessions written as "id:message,message" and messages as "id=content".
@@ -12,44 +13,108 @@ function ses(spec: string): Session {
   const [id, list = ""] = spec.split(":");
   return { id, topic: id, messages: list ? list.split(",").map(msg) : [] } as unknown as Session;
 }
-const state = (sessions: Session[], activeSessionIndex = 0) => ({ sessions, activeSessionIndex, lastUpdateTime: 0 });
+const NOW = 1_750_000_000_000;
+// Deletions written as "-b" (session b, as it was written in `held`) and "-a/2" (message 2 of a).
+function deleted(specs: string[], held: Session[] = []): Deletions {
+  const out: Deletions = { sessions: {}, messages: {} };
+  for (const spec of specs) {
+    const [sessionId, messageId] = spec.slice(1).split("/");
+    if (messageId) out.messages[sessionId] = { ...out.messages[sessionId], [messageId]: { at: NOW - 1000 } };
+    else out.sessions[sessionId] = { at: NOW - 1000, seen: held.filter((s) => s.id === sessionId).map(fingerprint) };
+  }
+  return out;
+}
+// A document: its sessions, then the deletions it records.
+function state(specs: string[], activeSessionIndex = 0, held: string[] = []) {
+  const sessions = specs.filter((x) => !x.startsWith("-")).map(ses);
+  const deletions = specs.some((x) => x.startsWith("-")) ? deleted(specs.filter((x) => x.startsWith("-")), held.map(ses)) : NO_DELETIONS;
+  return { sessions, activeSessionIndex, lastUpdateTime: 0, deletions };
+}
 const show = (sessions: unknown) =>
   (sessions as Session[]).map((s) => `${s.id}:${s.messages.map((m) => (m.content === m.id ? m.id : `${m.id}=${m.content}`)).join(",")}`);
+const merge = (base: ReturnType<typeof state>, ours: ReturnType<typeof state>, theirs: ReturnType<typeof state>, holds?: ReplyHolds) =>
+  reconcileSessionState(base, ours, theirs, holds, NOW);
 
 describe("merging another copy's chat-store", () => {
-  // base, ours, theirs -> merged, and whether the merge holds more than theirs (so it is written back)
+  // base, ours, theirs -> merged, and whether the merge holds more than theirs (so it is written
+  // back). A deletion "-b" was made of b as it stands in the base.
   it.each<[string, string[], string[], string[], string[], boolean]>([
     ["their new session is taken", ["a:1"], ["a:1"], ["a:1", "b:2"], ["a:1", "b:2"], false],
     ["both new sessions stay", ["a:1"], ["a:1", "c:3"], ["a:1", "b:2"], ["a:1", "b:2", "c:3"], true],
-    ["a session they deleted goes", ["a:1", "b:2"], ["a:1", "b:2"], ["a:1"], ["a:1"], false],
-    ["a session they deleted stays while we added to it", ["a:1", "b:2"], ["a:1", "b:2,3"], ["a:1"], ["a:1", "b:2,3"], true],
-    ["a session we deleted stays deleted", ["a:1", "b:2"], ["a:1"], ["a:1", "b:2"], ["a:1"], true],
-    ["a session we deleted comes back when they added to it", ["a:1", "b:2"], ["a:1"], ["a:1", "b:2,4"], ["a:1", "b:2,4"], false],
+    ["a session they deleted goes", ["a:1", "b:2"], ["a:1", "b:2"], ["a:1", "-b"], ["a:1"], false],
+    // Written by a copy that had not yet seen b: b is not theirs to remove.
+    ["a session missing from theirs without a recorded deletion stays", ["a:1", "b:2"], ["a:1", "b:2"], ["a:1"], ["a:1", "b:2"], true],
+    ["a session they deleted stays while we added to it", ["a:1", "b:2"], ["a:1", "b:2,3"], ["a:1", "-b"], ["a:1", "b:2,3"], true],
+    ["a session we deleted stays deleted", ["a:1", "b:2"], ["a:1", "-b"], ["a:1", "b:2"], ["a:1"], true],
+    ["a session we deleted comes back when they added to it", ["a:1", "b:2"], ["a:1", "-b"], ["a:1", "b:2,4"], ["a:1", "b:2,4"], true],
     ["messages both added to one session all stay, each after its neighbour", ["a:1"], ["a:1,2"], ["a:1,3"], ["a:1,3,2"], true],
     ["a message they changed is theirs", ["a:1=old"], ["a:1=old"], ["a:1=new"], ["a:1=new"], false],
     ["a message we changed is ours", ["a:1=old"], ["a:1=ours"], ["a:1=old"], ["a:1=ours"], true],
-    ["a message they deleted goes", ["a:1,2"], ["a:1,2"], ["a:1"], ["a:1"], false],
+    ["a message they deleted goes", ["a:1,2"], ["a:1,2"], ["a:1", "-a/2"], ["a:1"], false],
+    // We sent 2 and wrote it; they wrote before they saw it.
+    ["a message missing from theirs without a recorded deletion stays", ["a:1,2"], ["a:1,2"], ["a:1"], ["a:1,2"], true],
+    ["a message we deleted stays deleted", ["a:1,2"], ["a:1", "-a/2"], ["a:1,2"], ["a:1"], true],
+    ["their conversation replaced by seeds, with our message sent meanwhile", ["a:1,2"], ["a:1,2,9"], ["a:s", "-a/1", "-a/2"], ["a:s,9"], true],
     ["the list's order is theirs", ["a:1", "b:2"], ["a:1", "b:2"], ["b:2", "a:1"], ["b:2", "a:1"], false],
   ])("%s", (_label, base, ours, theirs, merged, differs) => {
-    const result = reconcileSessionState(state(base.map(ses)), state(ours.map(ses)), state(theirs.map(ses)));
+    const result = merge(state(base), state(ours, 0, base), state(theirs, 0, base));
     expect(show(result.state.sessions)).toEqual(merged);
     expect(result.differs).toBe(differs);
+  });
+
+  it("carries every deletion of both documents, and writes back one theirs lacks", () => {
+    const ours = state(["a:1", "-b", "-a/2"], 0, ["b:7"]);
+    const theirs = state(["a:1", "-c"], 0, ["c:8"]);
+    const result = merge(state(["a:1"]), ours, theirs);
+    const deletions = result.state.deletions as Deletions;
+    expect(Object.keys(deletions.sessions).sort()).toEqual(["b", "c"]);
+    expect(Object.keys(deletions.messages.a)).toEqual(["2"]);
+    expect(result.differs).toBe(true);
+    expect(merge(state(["a:1"]), theirs, theirs).differs).toBe(false);
+  });
+
+  it("records a deleted session that comes back, so the deleting copy takes it back too", () => {
+    const result = merge(state(["a:1", "b:2"]), state(["a:1", "b:2,3"]), state(["a:1", "-b"], 0, ["b:2"]));
+    const entry = (result.state.deletions as Deletions).sessions.b;
+    expect(entry.back).toBeGreaterThan(entry.at);
+    // The deleting copy, merging that document, keeps the session.
+    const back = merge(state(["a:1"]), state(["a:1", "-b"], 0, ["b:2"]), { ...result.state, sessions: result.state.sessions } as ReturnType<typeof state>);
+    expect(show(back.state.sessions)).toEqual(["a:1", "b:2,3"]);
   });
 
   it("merges one message member by member when both changed it: our streamed text, their Delete", () => {
     const base = { ...msg("r=half"), role: "assistant", streaming: true } as Message;
     const ours = { ...base, content: "half and more" };
     const theirs = { ...base, deleted: true };
-    const at = (m: Message) => state([{ ...ses("a"), messages: [m] }]);
-    const result = reconcileSessionState(at(base), at(ours), at(theirs));
+    const at = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a"), messages: [m] }] });
+    const result = merge(at(base), at(ours), at(theirs));
     expect((result.state.sessions as Session[])[0].messages[0]).toEqual({ ...base, content: "half and more", deleted: true });
     expect(result.differs).toBe(true);
+  });
+
+  it("never takes a reply back to a version the other copy wrote before it had seen the rest", () => {
+    const reply = (content: string, streaming: boolean) => ({ id: "r", time: "", role: "assistant", content, streaming }) as Message;
+    const at = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a"), messages: [m] }] });
+    const finished = reply("the whole answer", false);
+    // We wrote the end; their document still holds a streamed piece of it.
+    const result = merge(at(finished), at(finished), at(reply("the whole", true)));
+    expect((result.state.sessions as Session[])[0].messages[0]).toEqual(finished);
+    expect(result.differs).toBe(true);
+    // Their later piece is taken over our earlier one.
+    const later = merge(at(reply("the", true)), at(reply("the", true)), at(reply("the whole", true)));
+    expect((later.state.sessions as Session[])[0].messages[0].content).toBe("the whole");
+    // Nor back to its placeholder, before its first piece.
+    const placeholder = { id: "r", time: "", role: "assistant", content: PLACEHOLDER_TEXT } as Message;
+    const begun = merge(at(reply("the", true)), at(reply("the", true)), at(placeholder));
+    expect((begun.state.sessions as Session[])[0].messages[0]).toEqual(reply("the", true));
+    expect(begun.differs).toBe(true);
   });
 
   it("keeps this copy's active session by id, and its own objects where nothing changed", () => {
     const a = ses("a:1");
     const b = ses("b:2");
-    const result = reconcileSessionState(state([a, b], 1), state([a, b], 1), state([ses("n:9"), ses("a:1"), ses("b:2")], 0));
+    const doc = (sessions: Session[], active: number) => ({ ...state([]), sessions, activeSessionIndex: active });
+    const result = merge(doc([a, b], 1), doc([a, b], 1), doc([ses("n:9"), ses("a:1"), ses("b:2")], 0));
     const sessions = result.state.sessions as Session[];
     expect(sessions.map((s) => s.id)).toEqual(["n", "a", "b"]);
     expect(result.state.activeSessionIndex).toBe(2);
@@ -58,7 +123,7 @@ describe("merging another copy's chat-store", () => {
   });
 
   it("moves the active index onto a neighbour when they deleted the active session", () => {
-    const result = reconcileSessionState(state([ses("a"), ses("b"), ses("c")], 2), state([ses("a"), ses("b"), ses("c")], 2), state([ses("a"), ses("b")]));
+    const result = merge(state(["a", "b", "c"], 2), state(["a", "b", "c"], 2), state(["a", "b", "-c"], 0, ["c"]));
     expect(result.state.activeSessionIndex).toBe(1);
   });
 });
@@ -71,7 +136,7 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
   const later = reply("Half and more", true);
   const finished = reply("Half and more, all of it", false);
   const deleted = (m: Message) => ({ ...m, deleted: true });
-  const doc = (m: Message) => state([{ ...ses("a:q"), messages: [msg("q"), m] }]);
+  const doc = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a:q"), messages: [msg("q"), m] }] });
   const running: ReplyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
   const stoppedHere: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map([["r", stop]]) };
 
@@ -91,14 +156,17 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
     ["a stop at load that then took their version is merged as usual", stoppedHere, later, later, finished, finished, false],
     ["without holds, a reply both changed keeps this copy's text", { running: new Set(), stoppedAtLoad: new Map() }, loaded, stop, later, stop, true],
   ])("%s", (_label, holds, base, ours, theirs, merged, differs) => {
-    const result = reconcileSessionState(doc(base), doc(ours), doc(theirs), holds);
+    const result = merge(doc(base), doc(ours), doc(theirs), holds);
     expect((result.state.sessions as Session[])[0].messages).toEqual([msg("q"), merged]);
     expect(result.differs).toBe(differs);
   });
 
   it("drops a stopped reply the other copy deleted with its session, and keeps the running copy's own sessions", () => {
     const other = ses("b:x");
-    const result = reconcileSessionState(state([doc(stop).sessions[0], other]), state([doc(stop).sessions[0], other]), state([other]), stoppedHere);
+    const stopped = doc(stop).sessions[0];
+    const both = { ...state([]), sessions: [stopped, other] };
+    const theirs = { ...state([]), sessions: [other], deletions: { sessions: { a: { at: NOW - 1, seen: [fingerprint(stopped)] } }, messages: {} } };
+    const result = merge(both, both, theirs, stoppedHere);
     expect(show(result.state.sessions)).toEqual(["b:x"]);
     expect(result.differs).toBe(false);
   });

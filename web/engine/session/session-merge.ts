@@ -1,9 +1,12 @@
 // Two open copies of the page (tabs, windows, the installed app) share one "chat-store". When the
 // other copy writes, this copy merges that document into its own state by session and message id,
-// against the document as it last knew it: what only one side changed is taken from that side,
-// what both changed keeps this copy's version member by member, and nothing that one side added is
-// lost. A session or message the other copy deleted goes unless this copy changed it meanwhile.
-// Which session is active, and the prompts on screen, stay this copy's own.
+// against the latest document this copy knows that the writer had seen as well (copy-ledger.ts),
+// else the document as this copy last knew it: what only one side changed is taken from that
+// side, what both changed keeps this copy's version member by member. Whether a session or a
+// message is gone is read from the deletions both documents record (session-deletions.ts), never
+// from its absence: a copy that writes before it has seen the other's latest write lacks what that
+// write added, and must not take it away. Which session is active, and the prompts on screen,
+// stay this copy's own.
 //
 // A reply's text comes from the one copy that runs its request, and only that copy knows it is
 // still running: a copy that loads while another runs it cannot tell a live copy that has not
@@ -11,9 +14,13 @@
 // loses text:
 // - the copy that runs a reply keeps its own text and state of it, whatever the other wrote;
 // - a copy's stop of a reply at load is not its own change: while it still shows that stop, any
-//   other version the other copy writes replaces it.
+//   other version the other copy writes replaces it;
+// - a reply's text never goes back: a version that holds less of it than this copy's, and is no
+//   further on, is one the other copy wrote before it had seen the rest.
 import { sameJson, sameListed, type Reconcile, type StoredState } from "../stored/persist";
 import type { Message, Session } from "../records";
+import { PLACEHOLDER_TEXT } from "../reply/reply-states";
+import { fingerprint, isDeleted, mergeDeletions, NO_DELETIONS, pruneDeletions, type Deleted, type Deletions } from "./session-deletions";
 
 /** What this copy knows of the replies it holds, beyond the documents. */
 export interface ReplyHolds {
@@ -90,17 +97,56 @@ function mergeMembers<T extends object>(base: T | undefined, ours: T, theirs: T,
   return { value: out as T, differs };
 }
 
+// A record that holds a list (a session's messages) is always merged member by member: the side
+// that did not change it since `base` may still lack items the other added.
 function mergeRecord<T extends object>(base: T | undefined, ours: T, theirs: T, lists?: Partial<Record<keyof T, MergeList>>): Merged<T> {
   if (sameListed(ours, theirs)) return { value: ours, differs: false };
-  if (base !== undefined && (ours === base || sameListed(ours, base))) return { value: theirs, differs: false };
-  if (base !== undefined && sameListed(theirs, base)) return { value: ours, differs: true };
+  if (!lists) {
+    if (base !== undefined && (ours === base || sameListed(ours, base))) return { value: theirs, differs: false };
+    if (base !== undefined && sameListed(theirs, base)) return { value: ours, differs: true };
+  }
   return mergeMembers(base, ours, theirs, lists);
 }
 
+// A reply not begun: its placeholder, as the request leaves it before the first piece.
+function notBegun(message: Message): boolean {
+  return message.streaming === undefined && message.content === PLACEHOLDER_TEXT;
+}
+
+// Where both hold a reply, the one further on: any reply over one not begun, an ended reply over
+// a streaming one whose text it starts with, a streaming one over another that holds only the
+// start of its text. Null when neither is plainly the other's later state.
+function laterReply(ours: Message, theirs: Message): "ours" | "theirs" | null {
+  if (ours.role !== "assistant" || theirs.role !== "assistant") return null;
+  if (typeof ours.content !== "string" || typeof theirs.content !== "string" || ours.content === theirs.content) return null;
+  if (notBegun(theirs) !== notBegun(ours)) return notBegun(theirs) ? "ours" : "theirs";
+  const oursStreams = ours.streaming === true;
+  const theirsStreams = theirs.streaming === true;
+  if (!theirsStreams && !oursStreams) return null;
+  if (theirsStreams && ours.content.startsWith(theirs.content)) return "ours";
+  if (oursStreams && theirs.content.startsWith(ours.content)) return "theirs";
+  return null;
+}
+
+// `stoppedHere` holds the replies this copy stopped at load: another copy's version replaces those.
+const mergeMessage = (stoppedHere: ReadonlyMap<string, Message>) => (base: Message | undefined, ours: Message, theirs: Message): Merged<Message> => {
+  if (sameListed(ours, theirs)) return { value: ours, differs: false };
+  const later = stoppedHere.has(ours.id) ? null : laterReply(ours, theirs);
+  if (later === null) return mergeRecord(base, ours, theirs);
+  // The reply members come from the later one; the rest (a Delete, say) merges as usual.
+  const merged = mergeRecord(base, ours, theirs);
+  const value = withReplyOf(merged.value, later === "ours" ? ours : theirs);
+  return { value, differs: !sameReply(value, theirs) || merged.differs };
+};
+
 type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) => Merged<Identified[]>;
 
-/** Merges two versions of a list of records with ids: theirs' order, with ours' additions in place. */
-function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>) {
+/**
+ * Merges two versions of a list of records with ids: theirs' order, with ours' additions in place.
+ * A record either side lacks is kept from the side that holds it; `gone` decides, from recorded
+ * deletions, which of the records held are dropped.
+ */
+function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>, gone: (id: string, held: T[]) => boolean) {
   return (base: T[], ours: T[], theirs: T[]): Merged<T[]> => {
     const baseById = byId(base) ?? new Map<string, T>();
     const oursById = byId(ours);
@@ -109,21 +155,23 @@ function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: 
     if (!oursById || !theirsById) return { value: ours, differs: !sameJson(ours, theirs) };
     let differs = false;
     const out: T[] = [];
+    const dropped = new Set<string>();
     for (const t of theirs) {
       const o = oursById.get(t.id);
-      const b = baseById.get(t.id);
+      if (gone(t.id, o ? [o, t] : [t])) {
+        dropped.add(t.id);
+        differs = true;
+        continue;
+      }
       if (o) {
-        const merged = mergeItem(b, o, t);
+        const merged = mergeItem(baseById.get(t.id), o, t);
         out.push(merged.value);
         differs ||= merged.differs;
-      } else if (b === undefined || !sameListed(t, b)) {
-        // Theirs added it, or changed it after we deleted it: kept.
-        out.push(t);
       } else {
-        differs = true; // we deleted it
+        out.push(t);
       }
     }
-    // What only ours holds: our additions, and what we changed after they deleted it.
+    // What only ours holds: added here, or not yet seen by the copy that wrote theirs.
     const placed = new Set(out.map((item) => item.id));
     const after = new Map<string | null, T[]>();
     let anchor: string | null = null;
@@ -132,8 +180,7 @@ function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: 
         anchor = o.id;
         continue;
       }
-      const b = baseById.get(o.id);
-      if (b !== undefined && (o === b || sameListed(o, b))) continue; // they deleted it
+      if (dropped.has(o.id) || gone(o.id, [o])) continue;
       differs = true;
       after.set(anchor, [...(after.get(anchor) ?? []), o]);
     }
@@ -154,10 +201,41 @@ function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: 
   };
 }
 
-const mergeMessages = mergeList<Message>((b, o, t) => mergeRecord(b, o, t));
-const mergeSessions = mergeList<Session>((b, o, t) =>
-  mergeRecord(b, o, t, { messages: mergeMessages as unknown as MergeList }),
-);
+// A deleted session gives way to a version of it that the deleting copy never held: that version
+// holds work done elsewhere at the same moment. It is then brought back, and recorded so.
+function sessionMerge(deletions: Deletions, holds: ReplyHolds, now: number, broughtBack: Map<string, Deleted>) {
+  const mergeMessages = mergeMessage(holds.stoppedAtLoad);
+  const gone = (id: string, held: Session[]) => {
+    const entry = deletions.sessions[id];
+    if (!isDeleted(entry)) return false;
+    const seen = new Set(entry!.seen ?? []);
+    if (held.every((session) => seen.has(fingerprint(session)))) return true;
+    broughtBack.set(id, { ...entry!, back: Math.max(now, entry!.at + 1) });
+    return false;
+  };
+  return mergeList<Session>((b, o, t) => {
+    const removed = deletions.messages[t.id];
+    const messageGone = (id: string) => isDeleted(removed?.[id]);
+    return mergeRecord(b, o, t, { messages: mergeList<Message>(mergeMessages, messageGone) as unknown as MergeList });
+  }, gone);
+}
+
+// A session the other copy added is taken as it stands, less the messages a deletion removed.
+function withoutDeletedMessages(sessions: Session[], deletions: Deletions): Session[] {
+  let changed = false;
+  const out = sessions.map((session) => {
+    const removed = deletions.messages[session.id];
+    if (!removed || !Array.isArray(session.messages) || !session.messages.some((m) => isDeleted(removed[m.id]))) return session;
+    changed = true;
+    return { ...session, messages: session.messages.filter((m) => !isDeleted(removed[m.id])) };
+  });
+  return changed ? out : sessions;
+}
+
+function deletionsOf(state: StoredState): Deletions {
+  const value = state.deletions as Deletions | undefined;
+  return value && typeof value === "object" && value.sessions && value.messages ? value : NO_DELETIONS;
+}
 
 function sessionsOf(state: StoredState): Session[] {
   return Array.isArray(state.sessions) ? (state.sessions as Session[]) : [];
@@ -223,18 +301,31 @@ function seenBy(holds: ReplyHolds, base: Session[], ours: Session[], theirs: Ses
 }
 
 /** The chat-store merge of another copy's document; see the top of this file. */
-export function reconcileSessionState(base: StoredState, ours: StoredState, theirs: StoredState, holds: ReplyHolds = NO_HOLDS): ReturnType<Reconcile> {
+export function reconcileSessionState(
+  base: StoredState,
+  ours: StoredState,
+  theirs: StoredState,
+  holds: ReplyHolds = NO_HOLDS,
+  now: number = Date.now(),
+): ReturnType<Reconcile> {
   const ourSessions = sessionsOf(ours);
   const theirSessions = sessionsOf(theirs);
+  const together = mergeDeletions(deletionsOf(ours), deletionsOf(theirs));
   const seen = seenBy(holds, sessionsOf(base), ourSessions, theirSessions);
-  const merged = mergeSessions(seen.base, ourSessions, seen.theirs);
-  // Their document lacks what this copy keeps of a reply it runs, or of its stop.
-  const differs = merged.differs || seen.theirs !== theirSessions;
+  const broughtBack = new Map<string, Deleted>();
+  const merged = sessionMerge(together.value, holds, now, broughtBack)(seen.base, ourSessions, seen.theirs);
+  let deletions = together.value;
+  if (broughtBack.size > 0) deletions = { ...deletions, sessions: { ...deletions.sessions, ...Object.fromEntries(broughtBack) } };
+  deletions = pruneDeletions(deletions, now);
+  const sessions = withoutDeletedMessages(merged.value, deletions);
+  // Their document lacks what this copy keeps of a reply it runs, or of its stop, or a deletion.
+  const differs = merged.differs || seen.theirs !== theirSessions || sessions !== merged.value || together.theirsLacks || broughtBack.size > 0;
   const activeId = ourSessions[typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0]?.id;
-  const kept = merged.value.findIndex((s) => s.id === activeId);
+  const kept = sessions.findIndex((s) => s.id === activeId);
   const active = typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0;
-  const activeSessionIndex = kept >= 0 ? kept : Math.max(0, Math.min(active, merged.value.length - 1));
-  const state: StoredState = { ...ours, sessions: merged.value, activeSessionIndex };
+  const activeSessionIndex = kept >= 0 ? kept : Math.max(0, Math.min(active, sessions.length - 1));
+  const state: StoredState = { ...ours, sessions, activeSessionIndex };
+  if (deletions !== NO_DELETIONS || "deletions" in ours) state.deletions = deletions;
   if (typeof theirs.lastUpdateTime === "number" && typeof ours.lastUpdateTime === "number") {
     state.lastUpdateTime = Math.max(theirs.lastUpdateTime, ours.lastUpdateTime);
   }

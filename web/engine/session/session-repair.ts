@@ -15,11 +15,13 @@ import {
   recordOf,
   text,
   type Repaired,
+  type Repairer,
 } from "../stored/repair";
 import { newId } from "../records";
 import { modelSettings } from "../stores/stored-shapes";
+import { storedDeletions } from "./session-deletions";
 
-const message = recordOf(
+const messageMembers = recordOf<Record<string, unknown>>(
   {
     id: text,
     time: orDefault(text, () => ""),
@@ -30,8 +32,15 @@ const message = recordOf(
     mode: text,
     deleted: bool,
   },
-  ["id", "role", "content"],
+  ["role", "content"],
 );
+
+// A message is found by its id: one stored without a usable id keeps its text under a fresh one.
+const message: Repairer<Record<string, unknown>> = (value, damage) => {
+  const fixed = messageMembers(value, damage);
+  if (fixed === DROP || typeof fixed.id === "string") return fixed;
+  return { ...fixed, id: newId() };
+};
 
 const seed = recordOf({ id: text, role: oneOf(["user", "assistant", "system"]), content: text }, ["role", "content"]);
 
@@ -83,6 +92,7 @@ const members = recordOf<Record<string, unknown>>({
   showNumberControl: bool,
   numberConfig: nullOr(numberConfig),
   lastUpdateTime: num,
+  deletions: storedDeletions,
 });
 
 /** Keeps what fits; the active session stays the one it was when it is kept, else its neighbour. */

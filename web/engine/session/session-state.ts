@@ -6,6 +6,7 @@ import { clearPageStorage } from "../stored/local-storage";
 import { makePersistedStore } from "../stored/persist";
 import type { Message, Mode, NumberConfig, OptionConfig, Session } from "../records";
 import { isUnendedReply, stoppedReply } from "../reply/reply-states";
+import { NO_DELETIONS, recordChange, type Deletions } from "./session-deletions";
 import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 import { repairSessionState } from "./session-repair";
 
@@ -27,6 +28,8 @@ export interface SessionState {
   optionConfig: OptionConfig | null;
   showNumberControl: boolean;
   numberConfig: NumberConfig | null;
+  /** What this copy and others deleted or brought back, so copies merge without losing work. */
+  deletions: Deletions;
 }
 
 export interface SessionActions {
@@ -47,6 +50,17 @@ export function movedIndex(active: number, from: number, to: number): number {
   if (from < active && active <= to) return active - 1;
   if (to <= active && active < from) return active + 1;
   return active;
+}
+
+// Every change records the sessions and messages it removed, or brought back.
+function deletionsOfChange(next: Record<string, unknown>, prev: Record<string, unknown>, stored: Record<string, unknown>) {
+  if (next.sessions === prev.sessions || !Array.isArray(next.sessions) || !Array.isArray(prev.sessions)) return null;
+  const current = (next.deletions as Deletions | undefined) ?? NO_DELETIONS;
+  const storedSessions = Array.isArray(stored.sessions) ? (stored.sessions as Session[]) : [];
+  const deletions = recordChange(prev.sessions as Session[], next.sessions as Session[], current, Date.now(), (id) =>
+    storedSessions.find((s) => s.id === id),
+  );
+  return deletions === current ? null : { deletions };
 }
 
 // The stops this page made, when it loaded, of replies it found left running, by id. Another open
@@ -70,6 +84,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     optionConfig: null,
     showNumberControl: false,
     numberConfig: null,
+    deletions: NO_DELETIONS,
   },
   (set, get) => ({
     moveSession: (from, to) => {
@@ -91,6 +106,9 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     runtimeOnly: ["streamingControllers"],
     repair: repairSessionState,
     reconcile: (base, ours, theirs) => reconcileSessionState(base, ours, theirs, replyHolds()),
+    derive: deletionsOfChange,
+    holdUnreadable: true,
+    ledger: true,
   },
 );
 

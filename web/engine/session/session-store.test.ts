@@ -406,7 +406,9 @@ describe("the chat-store document", () => {
       "optionConfig",
       "showNumberControl",
       "numberConfig",
+      "deletions",
       "lastUpdateTime",
+      "copies",
     ]);
   });
 

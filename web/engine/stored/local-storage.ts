@@ -1,9 +1,27 @@
 // The page's local storage behind one adapter that never lets a failure escape and never logs a
-// stored value.
+// stored value. Even reaching the storage can fail: a browser that blocks the site's data throws
+// from `window.localStorage` itself. The page then works in memory and says nothing is kept.
 import { logger } from "../../shared/utils/logger";
+import { useStorageHealth } from "./storage-health";
+
+let refused = false;
+
+/** The page's local storage; null without a page, or when the browser refuses it. */
+export function pageStorage(): Storage | null {
+  if (typeof window === "undefined" || refused) return null;
+  try {
+    const storage = window.localStorage;
+    return storage ?? null;
+  } catch (error) {
+    refused = true;
+    console.error("[Storage] Get error:", error);
+    useStorageHealth.setState({ refused: true });
+    return null;
+  }
+}
 
 function hasPage(): boolean {
-  return typeof window !== "undefined" && typeof window.localStorage !== "undefined";
+  return pageStorage() !== null;
 }
 
 // Set once the page's storage has been cleared for a reload: a streamed update or any other change
@@ -15,7 +33,7 @@ export function clearPageStorage(): void {
   writesSuspended = true;
   if (!hasPage()) return;
   try {
-    window.localStorage.clear();
+    pageStorage()?.clear();
   } catch (error) {
     console.error("[Storage] Remove error:", error);
   }
@@ -27,7 +45,7 @@ export const loggingStorage = {
   getItem(key: string): string | null {
     if (!hasPage()) return null;
     try {
-      const text = window.localStorage.getItem(key);
+      const text = pageStorage()!.getItem(key);
       logger.debug("[Storage] Retrieved", key);
       return text;
     } catch (error) {
@@ -40,7 +58,7 @@ export const loggingStorage = {
     if (!hasPage() || writesSuspended) return false;
     try {
       logger.debug("[Storage] Saving", key);
-      window.localStorage.setItem(key, text);
+      pageStorage()!.setItem(key, text);
       return true;
     } catch (error) {
       console.error("[Storage] Save error:", error);
@@ -51,7 +69,7 @@ export const loggingStorage = {
     if (!hasPage() || writesSuspended) return;
     try {
       logger.debug("[Storage] Removing", key);
-      window.localStorage.removeItem(key);
+      pageStorage()!.removeItem(key);
     } catch (error) {
       console.error("[Storage] Remove error:", error);
     }
@@ -61,8 +79,9 @@ export const loggingStorage = {
     if (!hasPage()) return [];
     try {
       const out: string[] = [];
-      for (let i = 0; i < window.localStorage.length; i++) {
-        const key = window.localStorage.key(i);
+      const storage = pageStorage()!;
+      for (let i = 0; i < storage.length; i++) {
+        const key = storage.key(i);
         if (key !== null) out.push(key);
       }
       return out;
@@ -81,7 +100,7 @@ export const loggingStorage = {
 // rather than write its memory back over the cleared storage.
 if (hasPage()) {
   window.addEventListener("storage", (event) => {
-    if (event.key !== null || event.storageArea !== window.localStorage) return;
+    if (event.key !== null || event.storageArea !== pageStorage()) return;
     writesSuspended = true;
     window.location.reload();
   });

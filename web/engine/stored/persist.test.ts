@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { makePersistedStore } from "./persist";
+import { makePersistedStore, type PersistedStoreOptions } from "./persist";
 
 interface Counter {
   count: number;
@@ -8,7 +8,7 @@ interface Counter {
 }
 
 let seq = 0;
-function makeCounter(opts: { migrate?: (s: unknown, v: number) => Counter; validate?: (s: Record<string, unknown>) => boolean } = {}) {
+function makeCounter(opts: Partial<PersistedStoreOptions<Counter>> = {}) {
   const name = `test-store-${++seq}`;
   const create = () =>
     makePersistedStore<Counter, { increment: () => void }>(
@@ -223,6 +223,34 @@ describe("another copy of the page writing the same document", () => {
     otherCopyWrites(name, { count: 1, nested: { a: 4, b: 2 }, lastUpdateTime: 0 }, false);
     store.getState().increment();
     expect(doc(name)).toMatchObject({ state: { count: 2, nested: { a: 4, b: 2 } } });
+  });
+
+  // Their document holds this copy's write before the latest: they wrote before they saw that one.
+  it("is merged against what its writer had seen, so this copy's latest write is not undone", () => {
+    const { name, create } = makeCounter({ ledger: true });
+    const store = create();
+    store.setState({ nested: { a: 2, b: 2 } });
+    const first = doc(name) as { state: { copies: Record<string, { seq: number; at: number }> } };
+    expect(Object.values(first.state.copies)).toEqual([{ seq: 1, at: expect.any(Number) }]);
+    expect(store.getState()).not.toHaveProperty("copies");
+    store.setState({ nested: { a: 3, b: 2 } });
+    const copies = { ...first.state.copies, other: { seq: 1, at: Date.now() } };
+    otherCopyWrites(name, { count: 1, nested: { a: 2, b: 2 }, lastUpdateTime: 0, copies });
+    expect(store.getState()).toMatchObject({ count: 1, nested: { a: 3, b: 2 } });
+    expect(doc(name)).toMatchObject({ state: { count: 1, nested: { a: 3, b: 2 } } });
+    // It holds their write too, and the next of this copy's.
+    expect(Object.values((doc(name) as typeof first).state.copies).map((entry) => entry.seq).sort()).toEqual([1, 3]);
+  });
+
+  it("written by a copy that keeps no record of its writes, is merged against this copy's latest", () => {
+    const { name, create } = makeCounter({ ledger: true });
+    const store = create();
+    store.setState({ nested: { a: 2, b: 2 } });
+    const first = doc(name) as { state: { copies: unknown } };
+    store.setState({ nested: { a: 3, b: 2 } });
+    // The record it read, passed on as it stood.
+    otherCopyWrites(name, { count: 0, nested: { a: 4, b: 2 }, lastUpdateTime: 0, copies: first.state.copies });
+    expect(store.getState()).toMatchObject({ nested: { a: 4, b: 2 } });
   });
 
   it("is put aside when it cannot be read, and this copy goes on saving", () => {

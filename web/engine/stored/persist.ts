@@ -1,14 +1,15 @@
 // The one factory of persisted stores: a zustand store whose whole state is one JSON document
 // {"state", "version"} in local storage, read back synchronously when the store is created.
-import { create, type StoreApi, type UseBoundStore } from "zustand";
+import { create, type StateCreator, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../../shared/utils/logger";
+import { COPIES_MEMBER, copyLedger, withoutWrites, writesOf, type Writes } from "./copy-ledger";
 import { documentText, listedText } from "./document-text";
-import { loggingStorage } from "./local-storage";
+import { loggingStorage, pageStorage } from "./local-storage";
 import { deepClone } from "../records";
 import { isRecord, type Repaired } from "./repair";
 import { keepRejected, type Rejection } from "./set-aside";
-import { isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
+import { holdUnreadable, isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
 import { coalesceWrites, writePacer, writesMayWait } from "./write-pace";
 
 type Setter<T> = (partial: Partial<T> | ((state: T) => Partial<T>)) => void;
@@ -35,6 +36,21 @@ export interface PersistedStoreOptions<S> {
   repair?: (state: Record<string, unknown>) => Repaired;
   /** Merges a document another copy of the page wrote; member by member when not given. */
   reconcile?: Reconcile;
+  /**
+   * A stored document that cannot be read as a whole stays in place, and nothing is written over
+   * it, until the user chooses (`releaseUnreadable`); the store works in memory meanwhile.
+   */
+  holdUnreadable?: boolean;
+  /**
+   * Members that a change implies, set together with it (so written with it): given the stored
+   * members after and before the change, and those of the document as this copy last knew it.
+   */
+  derive?: (next: StoredState, prev: StoredState, stored: StoredState) => StoredState | null;
+  /**
+   * Each document records which writes of which open copy it holds, so that a document another
+   * copy wrote is merged against the one its writer had seen (copy-ledger.ts).
+   */
+  ledger?: boolean;
 }
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
@@ -81,7 +97,21 @@ export const reconcileMembers: Reconcile = (base, ours, theirs) => {
   return { state, differs };
 };
 
-type Read = { state: StoredState; repaired?: Rejection } | { rejection: Rejection };
+type Taken = { state: StoredState; repaired?: Rejection; writes: Writes };
+type Read = Taken | { rejection: Rejection };
+
+// The stores made so far, by key: what each holds now, as its document would.
+const madeStores = new Map<string, () => { state: StoredState; version: number }>();
+
+/**
+ * The document of every store made so far as it stands in memory, by key: complete even while
+ * storage refuses to keep it. Stores whose pages have not loaded yet are not among them.
+ */
+export function heldDocuments(): Record<string, { state: StoredState; version: number }> {
+  const out: Record<string, { state: StoredState; version: number }> = {};
+  for (const [key, held] of madeStores) out[key] = held();
+  return out;
+}
 
 // The first write after a load would serialise every stored record at once (a large document
 // blocks the page for a long moment); working out their texts in idle moments after the load
@@ -116,6 +146,7 @@ export function makePersistedStore<S extends object, A extends object>(
   const key = options.name;
   const runtimeOnly = new Set<string>((options.runtimeOnly ?? []).map(String));
   const reconcile = options.reconcile ?? reconcileMembers;
+  const ledger = options.ledger ? copyLedger() : null;
 
   const withoutRuntime = (state: object): StoredState => {
     const out: StoredState = {};
@@ -132,15 +163,18 @@ export function makePersistedStore<S extends object, A extends object>(
   let baseText: string | null = null;
   // What was read but could not be taken; put aside before the document is overwritten.
   let rejections: Rejection[] = [];
+  // Set while an unreadable document waits for the user's choice: nothing is written.
+  let holding = false;
   let store: PersistedStore<S, A> | null = null;
 
   // Validates and repairs a stored state; null when its shape is wrong as a whole.
-  const takeState = (stored: unknown): { state: StoredState; repaired?: Rejection } | null => {
+  const takeState = (stored: unknown): Taken | null => {
     if (!isRecord(stored) || (options.validate && !options.validate(stored))) return null;
-    let state: StoredState = stored;
+    const writes = ledger ? writesOf(stored) : {};
+    let state: StoredState = ledger ? withoutWrites(stored) : stored;
     let repaired: Rejection | undefined;
     if (options.repair) {
-      const result = options.repair(stored);
+      const result = options.repair(state);
       if (result.rejected.length > 0) {
         logger.debug("[Storage] Damaged members dropped", key);
         repaired = { reason: "repaired", rejected: result.rejected };
@@ -149,7 +183,7 @@ export function makePersistedStore<S extends object, A extends object>(
     }
     const out: StoredState = {};
     for (const [k, value] of Object.entries(state)) if (!runtimeOnly.has(k)) out[k] = value;
-    return { state: out, repaired };
+    return { state: out, repaired, writes };
   };
 
   // A document of another copy, read as hydration reads one.
@@ -172,7 +206,7 @@ export function makePersistedStore<S extends object, A extends object>(
   // Writes the latest state. After a failure nothing is serialised again until a retry.
   const flush = () => {
     pace.wrote();
-    if (!loggingStorage.canWrite()) return;
+    if (holding || !loggingStorage.canWrite()) return;
     // Another copy may have written since this copy last looked: take its document in first,
     // so this write carries its changes instead of undoing them.
     const stored = loggingStorage.getItem(key);
@@ -183,9 +217,10 @@ export function makePersistedStore<S extends object, A extends object>(
       return;
     }
     const started = performance.now();
+    const writes = ledger?.nextWrites(Date.now());
     let text: string;
     try {
-      text = documentText(latest, latestVersion);
+      text = documentText(writes ? { ...latest, [COPIES_MEMBER]: writes } : latest, latestVersion);
     } catch (error) {
       console.error("[Storage] Save error:", error);
       return;
@@ -195,6 +230,7 @@ export function makePersistedStore<S extends object, A extends object>(
       written = latest;
       base = latest;
       baseText = text;
+      if (writes) ledger!.know(latest, writes);
       pace.wrote(performance.now() - started);
     } else {
       written = null;
@@ -232,11 +268,14 @@ export function makePersistedStore<S extends object, A extends object>(
     if (read.repaired) rejections = [...rejections, read.repaired];
     const current = store!.getState();
     const ours = withoutRuntime(current);
-    const merged = reconcile(base, ours, read.state);
+    // What their writer had seen, when their document says; else the document as this copy knows it.
+    const seen = ledger?.baseFor(read.writes, Date.now()) ?? base;
+    const merged = reconcile(seen, ours, read.state);
     logger.debug("[Storage] Took in another copy's document", key);
     base = read.state;
     // Unless the merge holds more than their document, the stored text is what this copy holds.
     if (!merged.differs) written = withoutRuntime({ ...current, ...merged.state });
+    ledger?.know(merged.differs ? read.state : written!, read.writes);
     const waiting = pace.waiting;
     const apply = () => store!.setState(merged.state as Partial<T>);
     if (waiting) coalesceWrites(apply);
@@ -308,6 +347,7 @@ export function makePersistedStore<S extends object, A extends object>(
         return current;
       }
       if (taken.repaired) rejections = [...rejections, taken.repaired];
+      ledger?.know(taken.state, taken.writes);
       const merged = { ...current } as Record<string, unknown>;
       for (const [k, value] of Object.entries(taken.state)) {
         if (typeof merged[k] === "function") continue;
@@ -322,8 +362,28 @@ export function makePersistedStore<S extends object, A extends object>(
     },
   };
 
+  type Creator = StateCreator<T, [], [["zustand/persist", Partial<T>]]>;
+  // Every change, through an operation or `setState`, takes the members it implies with it.
+  const deriving = (config: Creator): Creator => (set, get, api) => {
+    const derive = options.derive;
+    if (!derive) return config(set, get, api);
+    const withDerived = (partial: Parameters<typeof set>[0]): Partial<T> => {
+      const prev = get();
+      const patch = (typeof partial === "function" ? partial(prev) : partial) as Partial<T>;
+      if (prev === undefined) return patch;
+      const extra = derive(withoutRuntime({ ...prev, ...patch }), withoutRuntime(prev), base);
+      return extra ? ({ ...patch, ...extra } as Partial<T>) : patch;
+    };
+    const apiSet = api.setState;
+    api.setState = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
+      (apiSet as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof api.setState;
+    const derivedSet = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
+      (set as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof set;
+    return config(derivedSet, get, api);
+  };
+
   store = create<T>()(
-    persist(
+    deriving(persist(
       (set, get) => {
         const setter: Setter<T> = (partial) => set(partial as Parameters<typeof set>[0]);
         const own = actions(setter, get);
@@ -339,8 +399,9 @@ export function makePersistedStore<S extends object, A extends object>(
         return { ...initialState, ...own, ...members } as T;
       },
       persistOptions,
-    ),
+    )),
   );
+  madeStores.set(key, () => ({ state: JSON.parse(documentText(withoutRuntime(store!.getState()), options.version)).state as StoredState, version: options.version }));
   // What this copy knows the stored document to hold: what it read (or the initial state when
   // nothing was stored), unless hydration has already written its own.
   if (written === null) base = withoutRuntime(store.getState());
@@ -348,11 +409,19 @@ export function makePersistedStore<S extends object, A extends object>(
   // Dropped parts are listed aside at once; a whole document is moved aside only when it is about
   // to be overwritten, so a page that writes nothing leaves it where it was.
   putAside((r) => r.reason === "repaired");
+  const whole = rejections.find((r): r is Extract<Rejection, { text: string }> => r.reason !== "repaired");
+  if (options.holdUnreadable && whole) {
+    holding = true;
+    holdUnreadable(key, whole.text, () => {
+      holding = false;
+      flush();
+    });
+  }
 
   if (typeof window !== "undefined") {
     window.addEventListener("storage", (event) => {
-      if (event.storageArea !== window.localStorage || event.key !== key) return;
-      if (event.newValue === null || event.newValue === baseText || !loggingStorage.canWrite()) return;
+      if (event.storageArea !== pageStorage() || event.key !== key) return;
+      if (event.newValue === null || event.newValue === baseText || holding || !loggingStorage.canWrite()) return;
       adopt(event.newValue);
     });
   }

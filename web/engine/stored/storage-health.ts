@@ -1,13 +1,18 @@
 // Which stored documents hold older data than the page: their last write failed (storage full),
-// or their damaged original could not be put aside yet. The page shows this until it is resolved.
+// their damaged original could not be put aside yet, or it could not be read and waits for the
+// user's choice. The page shows this until it is resolved.
 import { create } from "zustand";
 
 export interface StorageHealth {
   /** Keys whose latest change is kept in memory only. */
   unsaved: string[];
+  /** The browser refuses the page its storage: nothing is read or kept. */
+  refused: boolean;
+  /** Keys whose stored document could not be read: it stays as it is until the user chooses. */
+  unreadable: string[];
 }
 
-export const useStorageHealth = create<StorageHealth>(() => ({ unsaved: [] }));
+export const useStorageHealth = create<StorageHealth>(() => ({ unsaved: [], refused: false, unreadable: [] }));
 
 const retries = new Map<string, () => void>();
 
@@ -34,4 +39,27 @@ export function isUnsaved(key: string): boolean {
  */
 export function retryStorageWrites(): void {
   for (const retry of [...retries.values()]) retry();
+}
+
+const unreadable = new Map<string, { text: string; release: () => void }>();
+
+/** The document under the key cannot be read: its text stays there until `releaseUnreadable`. */
+export function holdUnreadable(key: string, text: string, release: () => void): void {
+  unreadable.set(key, { text, release });
+  const keys = useStorageHealth.getState().unreadable;
+  if (!keys.includes(key)) useStorageHealth.setState({ unreadable: [...keys, key] });
+}
+
+/** The stored text that could not be read, as it was stored; undefined when none waits. */
+export function unreadableText(key: string): string | undefined {
+  return unreadable.get(key)?.text;
+}
+
+/** The user's choice: the unreadable text is set aside under its backup name and saving goes on. */
+export function releaseUnreadable(key: string): void {
+  const held = unreadable.get(key);
+  if (!held) return;
+  unreadable.delete(key);
+  useStorageHealth.setState({ unreadable: useStorageHealth.getState().unreadable.filter((k) => k !== key) });
+  held.release();
 }

@@ -9,16 +9,19 @@
 // - its turn: at least COALESCE_MIN_MS after the document's last write, and at least
 //   COST_FACTOR times as long as that write took (so writing costs at most a twentieth of the
 //   page's time however large the document), once the user has not pressed a key, clicked,
-//   touched or scrolled for INPUT_QUIET_MS, in an idle moment of the page.
-// A crash (the page killed, power lost) can thus lose what a running reply received since the
-// document's last write: a few seconds of it, or while the user keeps typing, all of it so far.
-// A finished, stopped or failed reply is written at once.
+//   touched or scrolled for INPUT_QUIET_MS, in an idle moment of the page;
+// - at the latest MAX_WAIT_MS after it began to wait, typing or not, whatever the write costs:
+//   what the screen shows is in storage within about three seconds.
+// A crash (the page killed, power lost) can thus lose what a running reply received in the last
+// few seconds before it. A finished, stopped or failed reply is written at once.
 
 import { whenPageRestarts } from "../../shared/utils/restart-page";
 
 export const COALESCE_MIN_MS = 2000;
 export const COST_FACTOR = 20;
 export const INPUT_QUIET_MS = 1000;
+// Below three seconds by what a late timer and the write itself may take.
+export const MAX_WAIT_MS = 2500;
 const IDLE_TIMEOUT_MS = 500;
 
 let coalescing = 0;
@@ -72,6 +75,7 @@ export function whenPageLeaves(task: () => void): void {
 export function writePacer(flush: () => void): WritePacer {
   let lastWriteAt = Number.NEGATIVE_INFINITY;
   let lastCost = 0;
+  let waitingSince = 0;
   let timer: ReturnType<typeof setTimeout> | null = null;
   let idle: number | null = null;
   const entry = { waiting: false, flush: () => flush() };
@@ -87,9 +91,10 @@ export function writePacer(flush: () => void): WritePacer {
   const due = () => {
     timer = null;
     const now = performance.now();
+    const deadline = waitingSince + MAX_WAIT_MS;
     const quietAt = lastInput + INPUT_QUIET_MS;
     const turnAt = lastWriteAt + Math.max(COALESCE_MIN_MS, COST_FACTOR * lastCost);
-    const wait = Math.max(quietAt, turnAt) - now;
+    const wait = Math.min(Math.max(quietAt, turnAt), deadline) - now;
     if (wait > 0) {
       timer = setTimeout(due, wait);
       return;
@@ -98,16 +103,18 @@ export function writePacer(flush: () => void): WritePacer {
     const run = () => {
       idle = null;
       timer = null;
-      // Input may have come in meanwhile: look again.
-      if (performance.now() - lastInput < INPUT_QUIET_MS) due();
+      // Input may have come in meanwhile: look again, unless the wait is over.
+      if (performance.now() - lastInput < INPUT_QUIET_MS && performance.now() < deadline) due();
       else flush();
     };
-    if (typeof requestIdleCallback === "function") idle = requestIdleCallback(run, { timeout: IDLE_TIMEOUT_MS });
+    const left = deadline - now;
+    if (typeof requestIdleCallback === "function" && left > 0) idle = requestIdleCallback(run, { timeout: Math.min(IDLE_TIMEOUT_MS, left) });
     else timer = setTimeout(run, 0);
   };
 
   return {
     later() {
+      if (!entry.waiting) waitingSince = performance.now();
       entry.waiting = true;
       if (timer === null && idle === null) due();
     },

@@ -60,6 +60,20 @@ describe("the mode editor", () => {
     expect(store.getState().get(mode.id)!.AIModelSettings?.max_tokens).toBe(500);
   });
 
+  it("holds a name to the bound the stored document keeps, by characters, and says so", async () => {
+    const { useModeStore } = await import("./mode-store");
+    const { MAX_NAME_LENGTH } = await import("./mode-checks");
+    const mode = useModeStore.getState().create({ name: "Poet" });
+    const store = await renderEditor(mode.id, mode, false);
+    expect(screen.getByText(`At most ${MAX_NAME_LENGTH} characters`)).toBeTruthy();
+    fireEvent.change(screen.getByLabelText("Bot Name"), { target: { value: "😀".repeat(MAX_NAME_LENGTH + 102) } });
+    const name = store.getState().get(mode.id)!.name!;
+    expect(Array.from(name)).toHaveLength(MAX_NAME_LENGTH);
+    // What the editor keeps is what a load keeps.
+    const { checkName } = await import("./mode-checks");
+    expect(checkName(name)).toBe(name);
+  });
+
   it("changes nothing of a read-only built-in", async () => {
     const { modeRegistry, registerBuiltinModes } = await import("../registry/mode-registry");
     registerBuiltinModes();

@@ -10,6 +10,7 @@ import type { Mode } from "../../engine/records";
 import { ModelSettingsForm, type ModelSettingsChange } from "../../settings/edit/ModelSettingsForm";
 import { Avatar } from "../../settings/emoji/Avatar";
 import { AvatarPicker } from "../../settings/emoji/AvatarPicker";
+import { checkName, MAX_NAME_LENGTH } from "./mode-checks";
 import { modeShareLink } from "./share-link";
 
 export interface ModeConfigProps {
@@ -52,13 +53,15 @@ export function ModeConfig({ mode, updateMode, readonly }: ModeConfigProps) {
             </div>
           </Popover>
         </ListItem>
-        <ListItem title={Locale.Mode.Config.Name}>
+        {/* The bound the stored document's check applies, by code points: a longer name would be cut at the next load. */}
+        <ListItem title={Locale.Mode.Config.Name} subTitle={Locale.Mode.Config.NameLimit(MAX_NAME_LENGTH)}>
           <input
             type="text"
             aria-label={Locale.Mode.Config.Name}
+            aria-description={Locale.Mode.Config.NameLimit(MAX_NAME_LENGTH)}
             value={mode.name ?? ""}
             onChange={(e) => {
-              const name = e.currentTarget.value;
+              const name = checkName(e.currentTarget.value) ?? "";
               updateMode((m) => {
                 m.name = name;
               });

@@ -313,6 +313,7 @@ export const cn: PartialLocaleTable = {
     Config: {
       Avatar: "角色头像",
       Name: "角色名称",
+      NameLimit: (max: number) => `最多 ${max} 个字符`,
       HideContext: {
         Title: "隐藏预设提示词",
         SubTitle: "不在聊天界面中显示预设提示词",
@@ -356,10 +357,20 @@ export const cn: PartialLocaleTable = {
     Unsaved: {
       Title: "最近的更改没有保存",
       Body: "本应用的存储空间已满：更改只保留在当前窗口中，关闭后将丢失。请导出对话，或删除旧对话以腾出空间。",
-      Export: "导出对话",
+      Export: "导出对话、模式和提示词",
       DeleteOldest: "删除最早的对话",
       DeleteOldestConfirm: (topic: string) => `删除最早的对话“${topic}”吗？`,
       Retry: "重试",
+    },
+    Refused: {
+      Title: "没有任何内容会被保存",
+      Body: "浏览器拒绝本应用使用存储空间（可能屏蔽了网站数据）：对话、设置和登录只保留在当前窗口中，关闭后即丢失。请导出需要保留的内容。",
+    },
+    Unreadable: {
+      Title: "无法读取已保存的对话",
+      Body: "它们可能已损坏，或由其他版本的应用写入。它们按原样保留，在你作出选择之前不会有新内容保存覆盖它们：请先导出保存的文本，再重新开始保存（该文本也会另行保留）。",
+      Export: "导出保存的文本",
+      StartSaving: "另存原文并开始保存",
     },
   },
   Labels: {

@@ -71,7 +71,7 @@ const NOT_COMMON = [
 ];
 
 // Texts the app adds beyond the original tables: every language has each of them.
-const ADDED = ["Export.CardScaled", "Storage", "Labels", "Notices"];
+const ADDED = ["Export.CardScaled", "Mode.Config.NameLimit", "Storage", "Labels", "Notices"];
 const added = keysOf(ADDED);
 const common = allKeys.filter((k) => !under(NOT_COMMON)(k) && !under(ADDED)(k));
 
@@ -172,7 +172,7 @@ const expected: Record<LanguageCode, [number, string[]]> = {
   vi: [129, usual],
   ru: [129, usual],
   cs: [129, usual],
-  no: [87, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "URLCommand"]],
+  no: [87, ["Auth", "Command", "Select", "Download", "Plugin", "FineTuned", "NewChat", "UI", "URLCommand"]],
   ar: [163, ["Command", "Download", "URLCommand"]],
   bn: [187, ["Command", "Download", "URLCommand"]],
 };
@@ -238,6 +238,7 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
       "Context.Toast",
       "Mode.Page.SubTitle",
       "Mode.Item.Info",
+      "Mode.Config.NameLimit",
     ];
     for (const path of numeric) {
       const text = call(path, 37);

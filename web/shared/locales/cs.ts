@@ -201,6 +201,7 @@ export const cs: PartialLocaleTable = {
       Clone: "Duplikovat",
     },
     Config: {
+      NameLimit: (max) => `Nejvýše ${max} znaků`,
       Avatar: "Avatar bota",
       Name: "Jméno bota",
     },
@@ -231,10 +232,20 @@ export const cs: PartialLocaleTable = {
     Unsaved: {
       Title: "Poslední změny se neukládají",
       Body: "Úložiště této aplikace je plné: změny zůstávají jen v tomto okně a po jeho zavření se ztratí. Exportujte konverzace nebo smažte staré, abyste uvolnili místo.",
-      Export: "Exportovat konverzace",
+      Export: "Exportovat konverzace, režimy a pokyny",
       DeleteOldest: "Smazat nejstarší konverzaci",
       DeleteOldestConfirm: (topic: string) => `Smazat nejstarší konverzaci „${topic}“?`,
       Retry: "Zkusit znovu",
+    },
+    Refused: {
+      Title: "Nic se neukládá",
+      Body: "Tento prohlížeč aplikaci odepírá úložiště (data webu jsou možná blokována): konverzace, nastavení a přihlášení zůstávají jen v tomto okně a po jeho zavření zmizí. Exportujte, co si chcete ponechat.",
+    },
+    Unreadable: {
+      Title: "Uložené konverzace nelze přečíst",
+      Body: "Mohou být poškozené nebo zapsané jinou verzí aplikace. Zůstávají uložené tak, jak jsou, a nic nového se přes ně neuloží, dokud se nerozhodnete: exportujte uložený text a pak začněte znovu ukládat (text se také odloží stranou).",
+      Export: "Exportovat uložený text",
+      StartSaving: "Odložit stranou a začít ukládat",
     },
   },
   Labels: {

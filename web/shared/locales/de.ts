@@ -194,6 +194,7 @@ export const de: PartialLocaleTable = {
       Clone: "Duplizieren",
     },
     Config: {
+      NameLimit: (max) => `Höchstens ${max} Zeichen`,
       Avatar: "Bot-Avatar",
       Name: "Bot-Name",
     },
@@ -224,10 +225,20 @@ export const de: PartialLocaleTable = {
     Unsaved: {
       Title: "Letzte Änderungen werden nicht gespeichert",
       Body: "Der Speicher dieser App ist voll: Änderungen bleiben nur in diesem Fenster erhalten und gehen beim Schließen verloren. Exportieren Sie Ihre Unterhaltungen oder löschen Sie alte, um Platz zu schaffen.",
-      Export: "Unterhaltungen exportieren",
+      Export: "Unterhaltungen, Modi und Prompts exportieren",
       DeleteOldest: "Älteste Unterhaltung löschen",
       DeleteOldestConfirm: (topic: string) => `Die älteste Unterhaltung „${topic}“ löschen?`,
       Retry: "Erneut versuchen",
+    },
+    Refused: {
+      Title: "Nichts wird gespeichert",
+      Body: "Dieser Browser verweigert der App ihren Speicher (vielleicht sind Websitedaten blockiert): Unterhaltungen, Einstellungen und die Anmeldung bleiben nur in diesem Fenster und gehen beim Schließen verloren. Exportieren Sie, was Sie behalten möchten.",
+    },
+    Unreadable: {
+      Title: "Ihre gespeicherten Unterhaltungen konnten nicht gelesen werden",
+      Body: "Sie sind vielleicht beschädigt oder von einer anderen Version der App geschrieben. Sie bleiben gespeichert, wie sie sind, und nichts Neues wird darüber gespeichert, bis Sie wählen: Exportieren Sie den gespeicherten Text und speichern Sie dann wieder (der Text wird auch beiseitegelegt).",
+      Export: "Gespeicherten Text exportieren",
+      StartSaving: "Beiseitelegen und wieder speichern",
     },
   },
   Labels: {

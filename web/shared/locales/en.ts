@@ -320,6 +320,7 @@ export const en = {
     Config: {
       Avatar: "Bot Avatar",
       Name: "Bot Name",
+      NameLimit: (max: number) => `At most ${max} characters`,
       HideContext: {
         Title: "Hide Context Prompts",
         SubTitle: "Do not show in-context prompts in chat",
@@ -363,10 +364,20 @@ export const en = {
     Unsaved: {
       Title: "Recent changes are not being saved",
       Body: "The storage of this app is full: changes stay only in this window and are lost when it closes. Export your conversations, or delete old ones to make room.",
-      Export: "Export conversations",
+      Export: "Export conversations, modes and prompts",
       DeleteOldest: "Delete oldest conversation",
       DeleteOldestConfirm: (topic: string) => `Delete the oldest conversation, "${topic}"?`,
       Retry: "Try again",
+    },
+    Refused: {
+      Title: "Nothing is being kept",
+      Body: "This browser refuses the app its storage (site data may be blocked): conversations, settings and the sign-in stay only in this window and are gone when it closes. Export what you want to keep.",
+    },
+    Unreadable: {
+      Title: "Your saved conversations could not be read",
+      Body: "They may be damaged, or written by another version of the app. They stay stored as they are, and nothing new is saved over them until you choose: export the stored text, then start saving again (the text is kept aside as well).",
+      Export: "Export stored text",
+      StartSaving: "Set it aside and start saving",
     },
   },
   Labels: {

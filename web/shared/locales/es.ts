@@ -194,6 +194,7 @@ export const es: PartialLocaleTable = {
       Clone: "Duplicar",
     },
     Config: {
+      NameLimit: (max) => `Como máximo ${max} caracteres`,
       Avatar: "Avatar del bot",
       Name: "Nombre del bot",
     },
@@ -224,10 +225,20 @@ export const es: PartialLocaleTable = {
     Unsaved: {
       Title: "Los cambios recientes no se están guardando",
       Body: "El almacenamiento de esta aplicación está lleno: los cambios solo se conservan en esta ventana y se perderán al cerrarla. Exporta tus conversaciones o elimina las antiguas para liberar espacio.",
-      Export: "Exportar conversaciones",
+      Export: "Exportar conversaciones, modos e instrucciones",
       DeleteOldest: "Eliminar la conversación más antigua",
       DeleteOldestConfirm: (topic: string) => `¿Eliminar la conversación más antigua, «${topic}»?`,
       Retry: "Reintentar",
+    },
+    Refused: {
+      Title: "No se está guardando nada",
+      Body: "Este navegador niega a la aplicación su almacenamiento (puede que los datos del sitio estén bloqueados): las conversaciones, los ajustes y la sesión solo quedan en esta ventana y se pierden al cerrarla. Exporta lo que quieras conservar.",
+    },
+    Unreadable: {
+      Title: "No se han podido leer tus conversaciones guardadas",
+      Body: "Puede que estén dañadas o que las haya escrito otra versión de la aplicación. Siguen guardadas tal como están y no se guarda nada nuevo encima hasta que elijas: exporta el texto guardado y luego vuelve a guardar (el texto también se aparta).",
+      Export: "Exportar el texto guardado",
+      StartSaving: "Apartarlo y empezar a guardar",
     },
   },
   Labels: {

@@ -244,6 +244,7 @@ export const fr: PartialLocaleTable = {
       Clone: "Dupliquer",
     },
     Config: {
+      NameLimit: (max) => `${max} caractères au plus`,
       Avatar: "Avatar du bot",
       Name: "Nom du bot",
       HideContext: {
@@ -283,10 +284,20 @@ export const fr: PartialLocaleTable = {
     Unsaved: {
       Title: "Les dernières modifications ne sont pas enregistrées",
       Body: "L'espace de stockage de l'application est plein : les modifications ne restent que dans cette fenêtre et seront perdues à sa fermeture. Exportez vos conversations ou supprimez-en d'anciennes pour libérer de la place.",
-      Export: "Exporter les conversations",
+      Export: "Exporter les conversations, les modes et les invites",
       DeleteOldest: "Supprimer la plus ancienne conversation",
       DeleteOldestConfirm: (topic: string) => `Supprimer la plus ancienne conversation, « ${topic} » ?`,
       Retry: "Réessayer",
+    },
+    Refused: {
+      Title: "Rien n'est conservé",
+      Body: "Ce navigateur refuse à l'application son espace de stockage (les données du site sont peut-être bloquées) : les conversations, les réglages et la connexion ne restent que dans cette fenêtre et disparaissent à sa fermeture. Exportez ce que vous voulez garder.",
+    },
+    Unreadable: {
+      Title: "Vos conversations enregistrées n'ont pas pu être lues",
+      Body: "Elles sont peut-être endommagées, ou écrites par une autre version de l'application. Elles restent enregistrées telles quelles, et rien de nouveau n'est enregistré par-dessus tant que vous n'avez pas choisi : exportez le texte enregistré, puis reprenez l'enregistrement (le texte est aussi mis de côté).",
+      Export: "Exporter le texte enregistré",
+      StartSaving: "Le mettre de côté et reprendre l'enregistrement",
     },
   },
   Labels: {

@@ -285,6 +285,7 @@ export const id: PartialLocaleTable = {
       Clone: "Gandakan",
     },
     Config: {
+      NameLimit: (max) => `Paling banyak ${max} karakter`,
       Avatar: "Avatar Bot",
       Name: "Nama Bot",
       HideContext: {
@@ -327,10 +328,20 @@ export const id: PartialLocaleTable = {
     Unsaved: {
       Title: "Perubahan terbaru tidak tersimpan",
       Body: "Penyimpanan aplikasi ini penuh: perubahan hanya ada di jendela ini dan akan hilang saat jendela ditutup. Ekspor percakapan Anda, atau hapus percakapan lama untuk memberi ruang.",
-      Export: "Ekspor percakapan",
+      Export: "Ekspor percakapan, mode, dan prompt",
       DeleteOldest: "Hapus percakapan terlama",
       DeleteOldestConfirm: (topic: string) => `Hapus percakapan terlama, "${topic}"?`,
       Retry: "Coba lagi",
+    },
+    Refused: {
+      Title: "Tidak ada yang disimpan",
+      Body: "Browser ini menolak memberi aplikasi tempat penyimpanan (data situs mungkin diblokir): percakapan, pengaturan, dan status masuk hanya ada di jendela ini dan hilang saat jendela ditutup. Ekspor apa yang ingin Anda simpan.",
+    },
+    Unreadable: {
+      Title: "Percakapan yang tersimpan tidak dapat dibaca",
+      Body: "Mungkin rusak, atau ditulis oleh versi lain aplikasi ini. Percakapan tetap tersimpan apa adanya, dan tidak ada yang baru disimpan di atasnya sampai Anda memilih: ekspor teks yang tersimpan, lalu mulai menyimpan lagi (teks itu juga disimpan terpisah).",
+      Export: "Ekspor teks tersimpan",
+      StartSaving: "Sisihkan dan mulai menyimpan",
     },
   },
   Labels: {

@@ -194,6 +194,7 @@ export const it: PartialLocaleTable = {
       Clone: "Duplica",
     },
     Config: {
+      NameLimit: (max) => `Al massimo ${max} caratteri`,
       Avatar: "Avatar del bot",
       Name: "Nome del bot",
     },
@@ -224,10 +225,20 @@ export const it: PartialLocaleTable = {
     Unsaved: {
       Title: "Le modifiche recenti non vengono salvate",
       Body: "Lo spazio di archiviazione dell'app è pieno: le modifiche restano solo in questa finestra e andranno perse alla sua chiusura. Esporta le conversazioni o elimina quelle vecchie per fare spazio.",
-      Export: "Esporta conversazioni",
+      Export: "Esporta conversazioni, modalità e prompt",
       DeleteOldest: "Elimina la conversazione più vecchia",
       DeleteOldestConfirm: (topic: string) => `Eliminare la conversazione più vecchia, "${topic}"?`,
       Retry: "Riprova",
+    },
+    Refused: {
+      Title: "Non viene conservato nulla",
+      Body: "Questo browser nega all'app il suo spazio di archiviazione (i dati del sito potrebbero essere bloccati): conversazioni, impostazioni e accesso restano solo in questa finestra e vanno persi alla chiusura. Esporta ciò che vuoi conservare.",
+    },
+    Unreadable: {
+      Title: "Non è stato possibile leggere le conversazioni salvate",
+      Body: "Potrebbero essere danneggiate o scritte da un'altra versione dell'app. Restano salvate così come sono e nulla di nuovo viene salvato sopra finché non scegli: esporta il testo salvato, poi riprendi a salvare (il testo viene anche messo da parte).",
+      Export: "Esporta il testo salvato",
+      StartSaving: "Mettilo da parte e riprendi a salvare",
     },
   },
   Labels: {

@@ -192,6 +192,7 @@ export const ko: PartialLocaleTable = {
       Clone: "복제",
     },
     Config: {
+      NameLimit: (max) => `최대 ${max}자`,
       Avatar: "봇 아바타",
       Name: "봇 이름",
     },
@@ -222,10 +223,20 @@ export const ko: PartialLocaleTable = {
     Unsaved: {
       Title: "최근 변경 사항이 저장되지 않고 있습니다",
       Body: "이 앱의 저장 공간이 가득 찼습니다. 변경 사항은 이 창에만 남아 있으며 창을 닫으면 사라집니다. 대화를 내보내거나 오래된 대화를 삭제해 공간을 확보하세요.",
-      Export: "대화 내보내기",
+      Export: "대화, 모드, 프롬프트 내보내기",
       DeleteOldest: "가장 오래된 대화 삭제",
       DeleteOldestConfirm: (topic: string) => `가장 오래된 대화 "${topic}"을(를) 삭제할까요?`,
       Retry: "다시 시도",
+    },
+    Refused: {
+      Title: "아무것도 저장되지 않습니다",
+      Body: "이 브라우저가 앱의 저장소 사용을 거부합니다(사이트 데이터가 차단되었을 수 있습니다). 대화, 설정, 로그인은 이 창에만 남고 창을 닫으면 사라집니다. 보관할 내용을 내보내세요.",
+    },
+    Unreadable: {
+      Title: "저장된 대화를 읽을 수 없습니다",
+      Body: "손상되었거나 다른 버전의 앱이 기록했을 수 있습니다. 대화는 저장된 그대로 남아 있으며, 선택할 때까지 새 내용으로 덮어쓰지 않습니다. 저장된 텍스트를 내보낸 다음 저장을 다시 시작하세요(텍스트는 따로 보관됩니다).",
+      Export: "저장된 텍스트 내보내기",
+      StartSaving: "따로 보관하고 저장 시작",
     },
   },
   Labels: {

@@ -147,14 +147,29 @@ export const no: PartialLocaleTable = {
     Topic: "Emne",
     Time: "Tid",
   },
+  Mode: {
+    Config: {
+      NameLimit: (max) => `Høgst ${max} teikn`,
+    },
+  },
   Storage: {
     Unsaved: {
       Title: "Dei siste endringane blir ikkje lagra",
       Body: "Lagringsplassen til appen er full: endringane finst berre i dette vindauget og går tapt når det blir lukka. Eksporter samtalane dine, eller slett gamle samtalar for å få plass.",
-      Export: "Eksporter samtalar",
+      Export: "Eksporter samtalar, modusar og oppmodingar",
       DeleteOldest: "Slett den eldste samtalen",
       DeleteOldestConfirm: (topic: string) => `Vil du slette den eldste samtalen, «${topic}»?`,
       Retry: "Prøv igjen",
+    },
+    Refused: {
+      Title: "Ingenting blir teke vare på",
+      Body: "Denne nettlesaren nektar appen lagringsplass (kanskje er nettstaddata blokkerte): samtalar, innstillingar og innlogginga finst berre i dette vindauget og blir borte når det blir lukka. Eksporter det du vil ta vare på.",
+    },
+    Unreadable: {
+      Title: "Dei lagra samtalane dine kunne ikkje lesast",
+      Body: "Dei kan vere skadde, eller skrivne av ein annan versjon av appen. Dei blir liggjande lagra slik dei er, og ingenting nytt blir lagra over dei før du vel: eksporter den lagra teksten, og byrj så å lagre igjen (teksten blir òg lagd til sides).",
+      Export: "Eksporter den lagra teksten",
+      StartSaving: "Legg han til sides og byrj å lagre",
     },
   },
   Labels: {

@@ -194,6 +194,7 @@ export const tr: PartialLocaleTable = {
       Clone: "Kopyasını oluştur",
     },
     Config: {
+      NameLimit: (max) => `En fazla ${max} karakter`,
       Avatar: "Bot avatarı",
       Name: "Bot adı",
     },
@@ -224,10 +225,20 @@ export const tr: PartialLocaleTable = {
     Unsaved: {
       Title: "Son değişiklikler kaydedilmiyor",
       Body: "Bu uygulamanın depolama alanı dolu: değişiklikler yalnızca bu pencerede kalır ve pencere kapanınca kaybolur. Sohbetlerinizi dışa aktarın ya da yer açmak için eski sohbetleri silin.",
-      Export: "Sohbetleri dışa aktar",
+      Export: "Sohbetleri, modları ve istemleri dışa aktar",
       DeleteOldest: "En eski sohbeti sil",
       DeleteOldestConfirm: (topic: string) => `En eski sohbet "${topic}" silinsin mi?`,
       Retry: "Tekrar dene",
+    },
+    Refused: {
+      Title: "Hiçbir şey saklanmıyor",
+      Body: "Bu tarayıcı uygulamaya depolama alanı vermiyor (site verileri engellenmiş olabilir): sohbetler, ayarlar ve oturum yalnızca bu pencerede kalır ve pencere kapanınca kaybolur. Saklamak istediklerinizi dışa aktarın.",
+    },
+    Unreadable: {
+      Title: "Kayıtlı sohbetleriniz okunamadı",
+      Body: "Bozulmuş ya da uygulamanın başka bir sürümü tarafından yazılmış olabilirler. Oldukları gibi kayıtlı kalırlar ve siz seçene kadar üzerlerine yeni bir şey kaydedilmez: kayıtlı metni dışa aktarın, sonra kaydetmeyi yeniden başlatın (metin ayrıca bir kenarda da saklanır).",
+      Export: "Kayıtlı metni dışa aktar",
+      StartSaving: "Bir kenara ayır ve kaydetmeye başla",
     },
   },
   Labels: {

@@ -191,6 +191,7 @@ export const tw: PartialLocaleTable = {
       Clone: "複製一份",
     },
     Config: {
+      NameLimit: (max) => `最多 ${max} 個字元`,
       Avatar: "角色大頭貼",
       Name: "角色名稱",
     },
@@ -221,10 +222,20 @@ export const tw: PartialLocaleTable = {
     Unsaved: {
       Title: "最近的變更尚未儲存",
       Body: "本應用程式的儲存空間已滿：變更只保留在目前的視窗中，關閉後就會遺失。請匯出對話，或刪除舊對話以騰出空間。",
-      Export: "匯出對話",
+      Export: "匯出對話、模式和提示",
       DeleteOldest: "刪除最舊的對話",
       DeleteOldestConfirm: (topic: string) => `要刪除最舊的對話「${topic}」嗎？`,
       Retry: "再試一次",
+    },
+    Refused: {
+      Title: "沒有任何內容會被保存",
+      Body: "瀏覽器拒絕本應用程式使用儲存空間（可能封鎖了網站資料）：對話、設定和登入只保留在目前的視窗中，關閉後就會消失。請匯出想保留的內容。",
+    },
+    Unreadable: {
+      Title: "無法讀取已儲存的對話",
+      Body: "它們可能已損壞，或是由其他版本的應用程式寫入。它們會按原樣保留，在你做出選擇前，不會有新的內容儲存覆蓋它們：請先匯出儲存的文字，再重新開始儲存（該文字也會另外保留）。",
+      Export: "匯出儲存的文字",
+      StartSaving: "另存原文並開始儲存",
     },
   },
   Labels: {

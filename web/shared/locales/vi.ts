@@ -194,6 +194,7 @@ export const vi: PartialLocaleTable = {
       Clone: "Nhân bản",
     },
     Config: {
+      NameLimit: (max) => `Tối đa ${max} ký tự`,
       Avatar: "Ảnh đại diện của bot",
       Name: "Tên bot",
     },
@@ -224,10 +225,20 @@ export const vi: PartialLocaleTable = {
     Unsaved: {
       Title: "Các thay đổi gần đây không được lưu",
       Body: "Bộ nhớ của ứng dụng đã đầy: các thay đổi chỉ còn trong cửa sổ này và sẽ mất khi đóng cửa sổ. Hãy xuất các cuộc trò chuyện, hoặc xóa bớt cuộc trò chuyện cũ để có chỗ trống.",
-      Export: "Xuất các cuộc trò chuyện",
+      Export: "Xuất các cuộc trò chuyện, chế độ và lời nhắc",
       DeleteOldest: "Xóa cuộc trò chuyện cũ nhất",
       DeleteOldestConfirm: (topic: string) => `Xóa cuộc trò chuyện cũ nhất, "${topic}"?`,
       Retry: "Thử lại",
+    },
+    Refused: {
+      Title: "Không có gì được lưu giữ",
+      Body: "Trình duyệt này không cho ứng dụng dùng bộ nhớ (có thể dữ liệu trang web đang bị chặn): các cuộc trò chuyện, cài đặt và phiên đăng nhập chỉ có trong cửa sổ này và sẽ mất khi đóng. Hãy xuất những gì bạn muốn giữ.",
+    },
+    Unreadable: {
+      Title: "Không thể đọc các cuộc trò chuyện đã lưu",
+      Body: "Có thể chúng đã bị hỏng, hoặc được một phiên bản khác của ứng dụng ghi ra. Chúng vẫn được lưu nguyên như cũ, và không có gì mới được lưu đè lên cho đến khi bạn chọn: hãy xuất văn bản đã lưu, rồi bắt đầu lưu lại (văn bản đó cũng được cất riêng).",
+      Export: "Xuất văn bản đã lưu",
+      StartSaving: "Cất riêng và bắt đầu lưu",
     },
   },
   Labels: {

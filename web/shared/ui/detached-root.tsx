@@ -8,10 +8,10 @@ export interface DetachedRoot {
   remove: () => void;
 }
 
-export function createDetachedRoot(className: string): DetachedRoot {
+export function createDetachedRoot(className: string, parent: HTMLElement = document.body): DetachedRoot {
   const element = document.createElement("div");
   element.className = className;
-  document.body.appendChild(element);
+  parent.appendChild(element);
   const root: Root = createRoot(element);
   let removed = false;
   return {

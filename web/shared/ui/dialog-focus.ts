@@ -1,7 +1,8 @@
 // An open dialog holds the keyboard focus: it takes the focus when it opens, Tab and Shift+Tab go
 // round its own controls, focus that lands on the page beneath (or on a dialog below it) comes back,
 // and when it closes the focus returns to where the user was. Only the newest open dialog does this.
-// Layers drawn above the dialogs (the command palette, toasts) keep whatever focus they take.
+// Layers drawn above the dialogs (the command palette, toasts, and what the page marks with
+// `ABOVE_DIALOGS`) keep whatever focus they take.
 import { useLayoutEffect, type RefObject } from "react";
 
 interface OpenDialog {
@@ -13,6 +14,9 @@ interface OpenDialog {
 }
 
 const APP_ROOT = "#root";
+
+/** The attribute of an element inside the page that is drawn above every dialog. */
+export const ABOVE_DIALOGS = "data-above-dialogs";
 const TABBABLE =
   "a[href], button:not([disabled]), input:not([disabled]):not([type='hidden']), select:not([disabled]), " +
   "textarea:not([disabled]), [tabindex]:not([tabindex='-1']), [contenteditable='true']";
@@ -52,7 +56,7 @@ function firstFocus(dialog: HTMLElement): HTMLElement {
 
 // The page and every dialog lie beneath the newest dialog; anything else on the body lies above it.
 function beneath(target: Element, dialog: OpenDialog): boolean {
-  if (dialog.element.contains(target)) return false;
+  if (dialog.element.contains(target) || target.closest(`[${ABOVE_DIALOGS}]`)) return false;
   return target.closest(APP_ROOT) !== null || dialogs.some((d) => d !== dialog && d.element.contains(target));
 }
 

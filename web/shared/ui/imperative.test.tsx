@@ -32,14 +32,16 @@ describe("toast", () => {
     expect(onClick).toHaveBeenCalledTimes(1);
   });
 
-  it("fades for 300 ms after its duration, and several live side by side", async () => {
+  it("fades for 300 ms after its duration, and several live in one stack, each with its own element", async () => {
     vi.useFakeTimers();
     toast("one");
     toast("two", undefined, 1000);
     await flush();
-    expect(document.body.children).toHaveLength(2);
+    expect(document.body.children).toHaveLength(1);
+    const shown = document.body.children[0].children;
+    expect(shown).toHaveLength(2);
     act(() => vi.advanceTimersByTime(1000));
-    expect(document.body.children[1].className.split(" ")).toHaveLength(2);
+    expect(shown[1].className.split(" ")).toHaveLength(2);
     act(() => vi.advanceTimersByTime(300));
     expect(document.body.textContent).toBe("one");
     act(() => vi.advanceTimersByTime(2000));

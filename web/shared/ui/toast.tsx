@@ -9,15 +9,35 @@ export interface ToastAction {
 
 const FADE_MS = 300;
 
+// Toasts that show at once stand one above the other, the newest lowest, so each one's action
+// stays within reach for as long as it lasts. The stack goes with its last toast.
+let stack: HTMLDivElement | null = null;
+
+function toastStack(): HTMLDivElement {
+  if (!stack?.isConnected) {
+    stack = document.createElement("div");
+    stack.className = styles["toast-stack"];
+    document.body.appendChild(stack);
+  }
+  return stack;
+}
+
 /** Shows a toast on its own root; it closes after durationMs or at once when its action is clicked. */
 export function toast(content: ReactNode, action?: ToastAction, durationMs = 3000): void {
-  const host = createDetachedRoot(styles.show);
+  const host = createDetachedRoot(styles.show, toastStack());
   let closing = false;
   const close = () => {
     if (closing) return;
     closing = true;
     host.element.classList.add(styles.hide);
-    setTimeout(() => host.remove(), FADE_MS);
+    setTimeout(() => {
+      const from = host.element.parentElement;
+      host.remove();
+      if (from && from === stack && from.childElementCount === 0) {
+        from.remove();
+        stack = null;
+      }
+    }, FADE_MS);
   };
   host.render(
     <div className={styles["toast-container"]}>

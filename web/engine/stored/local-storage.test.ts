@@ -1,0 +1,54 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
+
+// What a browser that blocks the site's data does: reaching local storage at all throws.
+function refuseStorage(): () => void {
+  const own = Object.getOwnPropertyDescriptor(window, "localStorage");
+  Object.defineProperty(window, "localStorage", {
+    configurable: true,
+    get() {
+      throw new DOMException("The operation is insecure.", "SecurityError");
+    },
+  });
+  return () => {
+    if (own) Object.defineProperty(window, "localStorage", own);
+    else delete (window as { localStorage?: Storage }).localStorage;
+  };
+}
+
+let restore: (() => void) | null = null;
+afterEach(() => {
+  restore?.();
+  restore = null;
+  vi.restoreAllMocks();
+});
+
+describe("a storage the browser refuses", () => {
+  it("lets every store load at its initial state and work in memory, and says nothing is kept", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    restore = refuseStorage();
+    vi.resetModules();
+    const { useConfigStore } = await import("../stores/config-store");
+    const { useSessionStore, newSession, appendMessage } = await import("../session/session-store");
+    const { useStorageHealth } = await import("./storage-health");
+    const { newMessage } = await import("../records");
+    expect(useConfigStore.getState().submitKey).toBe("Enter");
+    newSession();
+    appendMessage(newMessage({ content: "kept in memory" }));
+    expect(useSessionStore.getState().sessions[0].messages.map((m) => m.content)).toContain("kept in memory");
+    expect(useStorageHealth.getState().refused).toBe(true);
+    expect(console.error).toHaveBeenCalledWith("[Storage] Get error:", expect.any(DOMException));
+  });
+
+  it("keeps the sign-in's text entries in memory and reads them back", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    restore = refuseStorage();
+    vi.resetModules();
+    const { textEntries } = await import("./text-entries");
+    textEntries.setItem("sb-x-auth-token", "session");
+    expect(textEntries.getItem("sb-x-auth-token")).toBe("session");
+    textEntries.removeItem("sb-x-auth-token");
+    expect(textEntries.getItem("sb-x-auth-token")).toBeNull();
+  });
+});
