@@ -1,6 +1,7 @@
 import { defineConfig } from "@playwright/test";
 import { E2E_BACKEND_PORT, E2E_PREVIEW_PORT } from "./e2e/ports";
 import { E2E_PAGE_ORIGIN, localBackendEnv, testSessionsFile } from "./e2e/local-env.mjs";
+import { chromiumArgs, chromiumPath } from "./bench/shared/chromium.mjs";
 
 // Browser tests run against the production build in dist-e2e (made by e2e/build.ts) and the
 // local backend, both on loopback, in Debian's chromium.
@@ -16,19 +17,7 @@ export default defineConfig({
   use: {
     baseURL: `http://127.0.0.1:${E2E_PREVIEW_PORT}`,
     browserName: "chromium",
-    launchOptions: {
-      executablePath: "/usr/lib/chromium/chromium",
-      args: [
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-dev-shm-usage",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-        "--disable-quic",
-      ],
-    },
+    launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
     viewport: { width: 1280, height: 800 },
     trace: "off",
   },
