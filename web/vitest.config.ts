@@ -5,7 +5,7 @@ export default defineConfig({
   plugins: [react()],
   test: {
     environment: "jsdom",
-    include: ["{shared,app,engine,chat,accounts,modes,settings}/**/*.test.{ts,tsx}"],
+    include: ["{shared,app,engine,chat,accounts,modes,settings,test}/**/*.test.{ts,tsx}"],
     setupFiles: ["./test/setup.ts"],
     globalSetup: ["./test/global-setup.ts"],
     restoreMocks: true,
