@@ -18,8 +18,8 @@ test.describe("theme", () => {
   for (const [theme, scheme, cls, white] of [
     ["light", "dark", "light", "#ffffff"],
     ["dark", "light", "dark", "#1a1a2e"],
-    ["auto", "dark", "", "#1a1a2e"],
-    ["auto", "light", "", "#ffffff"],
+    ["auto", "dark", "dark", "#1a1a2e"],
+    ["auto", "light", "light", "#ffffff"],
   ] as const) {
     test(`"${theme}" on a system preferring ${scheme}: body class "${cls}", surfaces ${white}`, async ({ page }) => {
       await page.emulateMedia({ colorScheme: scheme });
@@ -27,11 +27,24 @@ test.describe("theme", () => {
       await page.goto("/");
       await frameReady(page);
       const classes = await page.evaluate(() => Array.from(document.body.classList).filter((c) => c === "light" || c === "dark"));
-      expect(classes).toEqual(cls ? [cls] : []);
+      expect(classes).toEqual([cls]);
       expect(await page.evaluate(bodyVar(""), "--white")).toBe(white);
       await expect(page.locator("body")).toHaveCSS("background-color", "rgb(245, 245, 245)");
     });
   }
+
+  test('"auto" follows the system when it changes its preference', async ({ page }) => {
+    await page.emulateMedia({ colorScheme: "light" });
+    await presetConfig(page, { theme: "auto" });
+    await page.goto("/");
+    await frameReady(page);
+    await page.emulateMedia({ colorScheme: "dark" });
+    await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
+    expect(await page.evaluate(bodyVar(""), "--white")).toBe("#1a1a2e");
+    await page.emulateMedia({ colorScheme: "light" });
+    await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
+    expect(await page.evaluate(bodyVar(""), "--white")).toBe("#ffffff");
+  });
 });
 
 test.describe("a dialog's plain button reads as its theme", () => {
