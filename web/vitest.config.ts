@@ -1,5 +1,6 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { TEST_BOUND_MS } from "./test/bounds";
 
 export default defineConfig({
   plugins: [react()],
@@ -9,6 +10,7 @@ export default defineConfig({
     setupFiles: ["./test/setup.ts"],
     globalSetup: ["./test/global-setup.ts"],
     restoreMocks: true,
-    testTimeout: 15000,
+    testTimeout: TEST_BOUND_MS,
+    hookTimeout: TEST_BOUND_MS,
   },
 });

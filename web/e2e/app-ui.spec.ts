@@ -108,6 +108,7 @@ test.describe("dialogs and toasts", () => {
     await expect(toast).toBeVisible();
     await page.screenshot({ path: "/tmp/app-toast-mobile.png" });
     await toast.getByRole("button").click();
+    // Well before the toast would close by itself: the click closed it.
     await expect(toast).toHaveCount(0, { timeout: 1000 });
   });
 
@@ -125,12 +126,9 @@ test.describe("dialogs and toasts", () => {
 
 // The handle can be re-rendered between two steps on a busy machine; wait until it has a box.
 async function boxOf(handle: Locator) {
-  for (let tries = 0; tries < 100; tries++) {
-    const box = await handle.boundingBox();
-    if (box) return box;
-    await handle.page().waitForTimeout(50);
-  }
-  throw new Error("the resize handle never got a box");
+  let box: Awaited<ReturnType<Locator["boundingBox"]>> = null;
+  await expect.poll(async () => (box = await handle.boundingBox()), "the resize handle has a box").not.toBeNull();
+  return box!;
 }
 
 test.describe("sidebar", () => {

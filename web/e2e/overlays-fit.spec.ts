@@ -313,7 +313,7 @@ const OVERLAYS: Overlay[] = [
     name: "diagram preview",
     open: async (page) => {
       const diagram = lastBubble(page).locator(".mermaid.no-dark");
-      await expect(diagram.locator("svg")).toBeVisible({ timeout: 30_000 });
+      await expect(diagram.locator("svg")).toBeVisible();
       await diagram.click();
       await expect(page.locator(".modal-mode img[alt='preview']")).toBeVisible();
     },
@@ -356,7 +356,6 @@ test.describe("every overlay lies inside the window", () => {
   for (const [width, height] of SIZES) {
     for (const overlay of OVERLAYS) {
       test(`${width} × ${height}: ${overlay.name}`, async ({ page }) => {
-        test.setTimeout(90_000);
         await page.setViewportSize({ width, height });
         await answerEmojiImages(page);
         const sessions = Array.from({ length: 5 }, (_, i) => seedSession(`Talk ${i + 1}`, i === 0 ? LONG_CONVERSATION : conversation(2)));
