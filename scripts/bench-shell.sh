@@ -19,7 +19,7 @@ backend_url="http://127.0.0.1:$backend_port"
 # A web build of its own whose settings point at the benchmark's backend.
 web_dist="$root/web/dist-bench-shell"
 echo "shell: building the web app for the benchmark (backend $backend_url)"
-(cd "$root/web" && node e2e/build.mjs dist-bench-shell "--backend=$backend_url" >/dev/null)
+(cd "$root/web" && node build/build-page.mjs dist-bench-shell "--backend=$backend_url" >/dev/null)
 
 build="$root/shell/build-bench"
 cmake -S "$root/shell" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \

@@ -7,7 +7,7 @@ port="${BACKEND_PORT:-8787}"
 cd "$root/web"
 node --input-type=module -e "
 import { execFileSync } from 'node:child_process';
-import { localBackendEnv, webBuildEnv } from './e2e/local-env.mjs';
+import { localBackendEnv, webBuildEnv } from './build/local-backend.mjs';
 const env = { ...process.env, ...webBuildEnv('http://127.0.0.1:$port', localBackendEnv()) };
 execFileSync('npm', ['run', 'build'], { env, stdio: 'inherit' });
 "

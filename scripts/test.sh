@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: web lint, types and unit tests, backend types, browser tests, shell unit and window
-# tests, and the WebKit pass (the user journeys in the shell's own window).
+# Runs every test: web lint, types and unit tests, backend lint, types and tests, browser tests,
+# shell unit and window tests, and the WebKit pass (the user journeys in the shell's own window).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" || exit 1
@@ -22,6 +22,7 @@ step() {
   fi
 }
 
+step "backend lint" npm --prefix "$root/backend" run --silent lint
 step "backend typecheck" npm --prefix "$root/backend" run --silent typecheck
 step "backend tests" npm --prefix "$root/backend" run --silent test
 step "web lint" npm --prefix "$root/web" run --silent lint

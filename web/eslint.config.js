@@ -1,33 +1,48 @@
 import js from "@eslint/js";
 import globals from "globals";
 import reactHooks from "eslint-plugin-react-hooks";
-import importX from "eslint-plugin-import-x";
+import importX, { createNodeResolver } from "eslint-plugin-import-x";
+import { createTypeScriptImportResolver } from "eslint-import-resolver-typescript";
 import tseslint from "typescript-eslint";
 import { existsSync } from "node:fs";
 import path from "node:path";
 
 // Layers, bottom to top: shared/, engine/, the features, app/. Each imports only the layers below.
 const FEATURES = ["chat", "accounts", "modes", "settings"];
+const LAYERS = ["shared", "engine", ...FEATURES, "app"];
 // The modules a feature offers the others, relative to its folder.
 const NAMED_MODULES = {
   chat: ["./markdown/markdown-view.tsx"],
   accounts: ["./account-menu.tsx", "./use-auth.ts"],
   modes: [],
-  settings: ["./emoji", "./edit"],
+  settings: ["./emoji/Avatar.tsx", "./edit/ModelSettingsForm.tsx"],
 };
+// The only files that import the state libraries: each store is made through them, so tests can
+// reset every store. Immer's drafts stay inside the session store's writes.
+const STATE_LIBRARY_WRAPPERS = {
+  jotai: ["engine/atoms.ts"],
+  zustand: ["engine/stored/persist.ts", "engine/stored/storage-health.ts"],
+  immer: ["engine/session/session-state.ts", "engine/session/session-writes.ts", "engine/session/session-lifecycle.ts"],
+};
+// Code that exists for tests only; nothing the page, its build or the benchmarks run may import it.
+const TEST_CODE = ["engine/testing", "e2e", "test", "../backend"];
+const TEST_FILES = ["**/*.test.{ts,tsx}", "engine/testing/**", "test/**", "e2e/**"];
+
+const here = (file) => path.resolve(import.meta.dirname, file);
 for (const [feature, modules] of Object.entries(NAMED_MODULES)) {
   for (const module of modules) {
     // An exception that names nothing would hide a renamed module's crossings behind a stale name.
-    if (!existsSync(path.resolve(import.meta.dirname, feature, module))) {
-      throw new Error(`eslint.config.js: ${feature}/${module} does not exist`);
-    }
+    if (!existsSync(here(path.join(feature, module)))) throw new Error(`eslint.config.js: ${feature}/${module} does not exist`);
   }
+}
+for (const file of Object.values(STATE_LIBRARY_WRAPPERS).flat()) {
+  if (!existsSync(here(file))) throw new Error(`eslint.config.js: ${file} does not exist`);
 }
 
 // One zone per forbidden direction.
 const forbid = (target, from, message) => ({ target: `./${target}`, from: `./${from}`, message });
 const layerZones = [
-  ...["engine", ...FEATURES, "app"].map((from) => forbid("shared", from, `shared/ is the base: it imports no ${from}/`)),
+  ...LAYERS.slice(1).map((from) => forbid("shared", from, `shared/ is the base: it imports no ${from}/`)),
   ...[...FEATURES, "app"].map((from) => forbid("engine", from, `engine/ imports shared/ only, never ${from}/`)),
   ...FEATURES.map((feature) => forbid(feature, "app", `${feature}/ must not import app/, the layer above it`)),
 ];
@@ -37,29 +52,71 @@ const featureZones = FEATURES.flatMap((target) =>
     except: NAMED_MODULES[from],
   })),
 );
+// The page, its build and the benchmarks: what they import must not change with a test.
+const NOT_TEST_CODE = [...LAYERS, "build", "vite.config.ts", "bench"];
+const testCodeZones = NOT_TEST_CODE.flatMap((target) =>
+  TEST_CODE.map((from) => forbid(target, from, `${target}/ is not test code: it must not import ${from}/`)),
+);
+
+const stateLibraryRule = (libraries) => [
+  "error",
+  {
+    paths: libraries.map((name) => ({ name, message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+    patterns: libraries.map((name) => ({ group: [`${name}/*`], message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+  },
+];
+const STATE_LIBRARIES = Object.keys(STATE_LIBRARY_WRAPPERS);
 
 export default tseslint.config(
-  { ignores: ["dist", "dist-*", "node_modules", "test-results", "playwright-report"] },
+  { ignores: ["dist", "dist-*", "node_modules", "test-results", "playwright-report", "test/lint-fixtures"] },
   {
-    extends: [js.configs.recommended, ...tseslint.configs.recommended],
-    files: ["**/*.{ts,tsx}"],
+    extends: [js.configs.recommended, ...tseslint.configs.recommended, importX.flatConfigs.typescript],
+    files: ["**/*.{ts,tsx,mts,js,jsx,mjs}"],
     languageOptions: {
       ecmaVersion: 2023,
       globals: { ...globals.browser, ...globals.node },
     },
-    plugins: { "react-hooks": reactHooks, "import-x": importX },
-    settings: { "import-x/resolver": { node: { extensions: [".ts", ".tsx", ".js"] } } },
+    plugins: { "react-hooks": reactHooks },
+    settings: {
+      "import-x/resolver-next": [
+        createTypeScriptImportResolver({ project: here("tsconfig.json") }),
+        createNodeResolver(),
+      ],
+    },
     rules: {
       ...reactHooks.configs.recommended.rules,
       "@typescript-eslint/no-explicit-any": "error",
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
-      "import-x/no-cycle": "error",
-      "import-x/no-restricted-paths": ["error", { zones: [...layerZones, ...featureZones] }],
+      // Packages hold no imports back into this tree, so the search stays inside it.
+      "import-x/no-cycle": ["error", { ignoreExternal: true }],
+      "import-x/no-unresolved": "error",
+      // A package found only because another one brought it along breaks when that one drops it.
+      "import-x/no-extraneous-dependencies": "error",
+      "import-x/no-restricted-paths": ["error", { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones, ...testCodeZones] }],
     },
   },
+  {
+    // Tests keep to the layers but may use the test helpers.
+    files: TEST_FILES,
+    rules: { "import-x/no-restricted-paths": ["error", { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones] }] },
+  },
+  {
+    files: LAYERS.map((layer) => `${layer}/**`),
+    rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES) },
+  },
+  ...[...new Set(Object.values(STATE_LIBRARY_WRAPPERS).flat())].map((file) => ({
+    files: [file],
+    rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES.filter((name) => !STATE_LIBRARY_WRAPPERS[name].includes(file))) },
+  })),
   {
     // Playwright fixtures take a `use` callback that is not a React hook.
     files: ["e2e/**/*.ts"],
     rules: { "react-hooks/rules-of-hooks": "off" },
+  },
+  {
+    // The service worker's prelude: a plain script in the worker's scope, called by the code the
+    // build puts after it.
+    files: ["build/previous-build-worker.js"],
+    languageOptions: { sourceType: "script", globals: { ...globals.serviceworker } },
   },
 );

@@ -1,8 +1,15 @@
 import { defineConfig } from "@playwright/test";
 import { E2E_BACKEND_PORT, E2E_PREVIEW_PORT } from "./e2e/ports";
 import { E2E_PAGE_ORIGIN, localBackendEnv, testSessionsFile } from "./e2e/local-env.mjs";
+import { chromiumArgs, chromiumPath } from "./bench/shared/chromium.mjs";
 
-// Browser tests run against the production build in dist-e2e (made by e2e/build.ts) and the
+// Tests wait for states, never for times. These bounds only end a wait or a test that would
+// otherwise hang; they are generous so that a machine under heavy load fails nothing that is merely
+// slow. The suite's one setting: tests do not set bounds of their own below it.
+const WAIT_BOUND_MS = 60_000;
+const TEST_BOUND_MS = 180_000;
+
+// Browser tests run against the production build in dist-e2e (made by e2e/build.mjs) and the
 // local backend, both on loopback, in Debian's chromium.
 export default defineConfig({
   testDir: "./e2e",
@@ -10,25 +17,15 @@ export default defineConfig({
   fullyParallel: false,
   workers: 2,
   retries: 0,
-  timeout: 60_000,
-  expect: { timeout: 10_000 },
+  timeout: TEST_BOUND_MS,
+  expect: { timeout: WAIT_BOUND_MS, toPass: { timeout: WAIT_BOUND_MS } },
   reporter: [["list"]],
   use: {
     baseURL: `http://127.0.0.1:${E2E_PREVIEW_PORT}`,
     browserName: "chromium",
-    launchOptions: {
-      executablePath: "/usr/lib/chromium/chromium",
-      args: [
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-dev-shm-usage",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-        "--disable-quic",
-      ],
-    },
+    launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
+    actionTimeout: WAIT_BOUND_MS,
+    navigationTimeout: WAIT_BOUND_MS,
     viewport: { width: 1280, height: 800 },
     trace: "off",
   },

@@ -8,6 +8,21 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { signJwt } from "../src/jwt.ts";
 
+/**
+ * How long a test waits for a state (a backend up, a line in its log) before it fails. Tests wait
+ * for states, never for times; the bound is generous so a busy machine fails nothing that is slow.
+ */
+export const WAIT_BOUND_MS = 120_000;
+
+/** Resolves once `condition` holds; fails after WAIT_BOUND_MS, naming `what` it waited for. */
+export async function until(condition: () => boolean, what: string): Promise<void> {
+  const deadline = Date.now() + WAIT_BOUND_MS;
+  while (!condition()) {
+    if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
 export const backendDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 export const APP_ORIGIN = "http://127.0.0.1:14173";
 
@@ -66,7 +81,7 @@ export function startBackend(env: Record<string, string> = {}, usersJson?: strin
   let err = "";
   child.stderr?.on("data", (c: Buffer) => (err += c.toString()));
   return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`backend did not start: ${out}${err}`)), 20_000);
+    const timer = setTimeout(() => reject(new Error(`backend did not start: ${out}${err}`)), WAIT_BOUND_MS);
     child.once("exit", (code) => {
       clearTimeout(timer);
       reject(new Error(`backend exited with ${code}: ${err}`));
@@ -104,7 +119,7 @@ export function runBackendToExit(env: Record<string, string>, usersJson: string)
   const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], { cwd: backendDir, env: settings.env, stdio: ["ignore", "ignore", "pipe"] });
   let err = "";
   child.stderr?.on("data", (c: Buffer) => (err += c.toString()));
-  const timer = setTimeout(() => child.kill("SIGKILL"), 20_000);
+  const timer = setTimeout(() => child.kill("SIGKILL"), WAIT_BOUND_MS);
   return new Promise((resolve) =>
     child.once("exit", (code) => {
       clearTimeout(timer);

@@ -5,7 +5,7 @@ import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { hashPassword } from "../src/auth/passwords.ts";
-import { accessToken, addTestUser, APP_ORIGIN, chat, signIn, startBackend, tempDir, uniqueEmail, type RunningBackend } from "./backend.ts";
+import { accessToken, addTestUser, APP_ORIGIN, chat, signIn, startBackend, tempDir, uniqueEmail, until, type RunningBackend } from "./backend.ts";
 
 const EMAIL = "kept@test.local";
 const PASSWORD = "kept-password";
@@ -71,13 +71,6 @@ async function chatStatus(backend: RunningBackend, token: string): Promise<numbe
 }
 
 const sessionsFileOf = (backend: RunningBackend) => path.join(path.dirname(backend.usersFile), "sessions.json");
-
-async function until(condition: () => boolean, what: string): Promise<void> {
-  for (let i = 0; !condition(); i++) {
-    if (i > 2000) throw new Error(`gave up waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 10));
-  }
-}
 
 describe("a sign-in across a restart of the backend", () => {
   it("keeps its access token valid for chat and the current user, and its refresh token refreshes", async () => {

@@ -40,7 +40,8 @@ describe("refresh-token records", () => {
   it("of a signed-out session are freed but for its newest token, which says the session ended, and then that too", () => {
     const now = Date.now();
     const user = newUserId();
-    let { session, refreshToken: token } = book.start(user, now);
+    const { session, refreshToken } = book.start(user, now);
+    let token = refreshToken;
     for (let i = 1; i <= 5; i++) token = refreshed(token, now + i * 20_000);
     assert.deepEqual(book.stats(), { sessions: 1, refreshRecords: 6 });
     book.revoke(user, session.id, "global", now + 200_000);

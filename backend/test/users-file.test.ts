@@ -5,7 +5,7 @@ import { execFile } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe, it } from "node:test";
-import { backendDir, runBackendToExit, signIn, startBackend, tempDir } from "./backend.ts";
+import { backendDir, runBackendToExit, signIn, startBackend, tempDir, until } from "./backend.ts";
 
 function addUser(usersFile: string, email: string, password: string): Promise<{ code: number; stderr: string }> {
   return new Promise((resolve) => {
@@ -60,7 +60,7 @@ describe("the running backend and its users file", () => {
       writeFileSync(backend.usersFile, '{"users": [');
       assert.equal((await signIn(backend, "kept@test.local", "kept-password")).status, 200);
       // The warning travels through a pipe of its own, which may trail the answer.
-      for (let i = 0; i < 50 && !/damaged/.test(backend.stderr()); i++) await new Promise((r) => setTimeout(r, 100));
+      await until(() => /damaged/.test(backend.stderr()), "the warning about the damaged file");
       assert.match(backend.stderr(), /damaged/);
     } finally {
       await backend.stop();

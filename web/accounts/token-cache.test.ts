@@ -295,7 +295,8 @@ describe("cached token with a library session", () => {
     const first = await cache.getCurrentToken();
     const firstExpiry = Number(localStorage.getItem(TOKEN_EXPIRY_KEY));
     // Tokens carry their issue second: wait for the next one so a renewal is a new token.
-    await new Promise((r) => setTimeout(r, 1100));
+    const issued = nowSeconds();
+    await vi.waitFor(() => expect(nowSeconds()).toBeGreaterThan(issued));
     const second = await cache.getCurrentToken();
     expect(second).toBeTruthy();
     expect(second).not.toBe(first);

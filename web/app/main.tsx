@@ -29,6 +29,7 @@ import { buildCommandGroups } from "../modes/palette/command-groups";
 import { showDownloadReports } from "../shared/utils/download-report";
 import { holdRestart } from "../shared/utils/restart-page";
 import { repliesEnded } from "./startup/replies-ended";
+import { applyThemeClass } from "./frame/frame-effects";
 
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -63,6 +64,9 @@ if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/regis
 
 // In-app links in messages are written "/#/<path>"; the router routes by path.
 routeFromHash(window.location, window.history);
+
+// The stored theme's palette from the first paint on.
+applyThemeClass(useConfigStore.getState().theme);
 
 // 10. Mount.
 const root = document.getElementById("root");

@@ -7,15 +7,15 @@
 //      to the end of the task, React's commit included) and bubbles re-rendered per update.
 //   node bench/chat-open.mjs [distDir]    (without distDir: builds into dist-bench-chat first, with
 //   VITE_BROWSER_TEST_HOOKS=1, which a given distDir needs too: the bubble render probe is only there)
-import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { median, signIn } from "./shared/page.mjs";
+import { chatStoreWriteProbe, streamChunkProbe } from "./shared/probes.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
-
-
 
 // ---- seeded sessions ----
 
@@ -41,55 +41,15 @@ const chatStore = (sessions, active) => JSON.stringify({
 
 // ---- in-page probes (installed before the page's scripts) ----
 
-function probes() {
+function renderProbe() {
   // Bubble renders, with their times (the page pushes a bubble's id after each committed render).
   const renders = [];
   window.__benchRenders = renders;
   window.__chatBubbleRenders = { push: (id) => renders.push([id, performance.now()]) };
-  // Store writes of the session document: one per applied update.
-  const writes = [];
-  window.__benchWrites = writes;
-  const setItem = Storage.prototype.setItem;
-  Storage.prototype.setItem = function (key, value) {
-    if (key !== "chat-store") return setItem.call(this, key, value);
-    const t = performance.now();
-    setItem.call(this, key, value);
-    writes.push([t, performance.now() - t, value.length]);
-  };
-  // Network chunks of a streamed reply: busy time from the chunk's arrival to the end of its task.
-  const chunks = [];
-  window.__benchChunks = chunks;
-  const read = ReadableStreamDefaultReader.prototype.read;
-  const channel = new MessageChannel();
-  const pending = [];
-  channel.port1.onmessage = () => {
-    const c = pending.shift();
-    if (c) c.end = performance.now();
-  };
-  ReadableStreamDefaultReader.prototype.read = function () {
-    return read.call(this).then((result) => {
-      const c = { start: performance.now(), end: 0, writesBefore: writes.length };
-      chunks.push(c);
-      pending.push(c);
-      channel.port2.postMessage(0);
-      return result;
-    });
-  };
 }
+const probes = [chatStoreWriteProbe, streamChunkProbe, renderProbe];
 
-async function signIn(page) {
-  await page.goto(`${ORIGIN}/auth`);
-  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
-  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
-  await page.getByLabel("Password", { exact: true }).blur();
-  await page.getByRole("button", { name: "Login" }).click();
-  await page.waitForURL("**/chat");
-}
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? s[Math.floor(s.length / 2)] : NaN;
-};
 const progress = (text) => process.env.BENCH_DEBUG && console.error(`[bench] ${text}`);
 const ms = (x) => `${x.toFixed(1)} ms`;
 
@@ -155,7 +115,7 @@ async function streamInto(page, rowIndex, firstId) {
 }
 
 async function main() {
-  const dist = buildIfNeeded(process.argv[2], "dist-bench-chat", BACKEND, ["VITE_BROWSER_TEST_HOOKS=1"]);
+  const dist = buildIfNeeded(process.argv[2], "dist-bench-chat", BACKEND, { settings: ["VITE_BROWSER_TEST_HOOKS=1"] });
   const backend = await startBackend(BACKEND_PORT, ORIGIN);
   const server = await startPreview(dist, PREVIEW_PORT);
   const browser = await launchChromium();
@@ -163,8 +123,8 @@ async function main() {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
     let page = await context.newPage();
-    await page.addInitScript(probes);
-    await signIn(page);
+    for (const probe of probes) await page.addInitScript(probe);
+    await signIn(page, ORIGIN);
 
     const small = session("Twenty", 20);
     const big = session("Two thousand", 2000);
@@ -198,7 +158,7 @@ async function main() {
     const storeWith = async (s) => {
       await page.close();
       page = await context.newPage();
-      await page.addInitScript(probes);
+      for (const probe of probes) await page.addInitScript(probe);
       await page.addInitScript((text) => localStorage.setItem("chat-store", text), chatStore([other, s], 0));
       await page.goto(`${ORIGIN}/chat`);
       await page.locator(`[data-message-id='${other.messages[0].id}']`).waitFor();

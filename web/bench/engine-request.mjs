@@ -6,7 +6,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { build } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../build/local-backend.mjs";
 
 const SIZES = [10, 1000, 10000];
 

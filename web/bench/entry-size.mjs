@@ -5,13 +5,12 @@
 //    Markdown view's chunk and of its parser's worker.
 // 2. In headless chromium: time from navigation to the home page's first paint, next to the first
 //    paint of a bare page served by the same server in the same run (cold context per load).
-import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { chromium } from "playwright-core";
 import { preview } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../build/local-backend.mjs";
+import { buildIfNeeded, launchChromium } from "./shared/bench-backend.mjs";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
 // What the page may load before it runs, gzip.
@@ -20,13 +19,6 @@ const ENTRY_AIM_KB = 250;
 // parser and the seed texts.
 const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "markdown.worker", "parse-event", "context-seeds"];
 
-function buildIfNeeded(arg) {
-  if (arg) return path.resolve(arg);
-  if (existsSync(path.join(webDir, "dist", "index.html"))) return path.join(webDir, "dist");
-  const out = path.join(webDir, "dist-bench");
-  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench", "--backend=http://127.0.0.1:9"], { cwd: webDir, stdio: "ignore" });
-  return out;
-}
 
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const gz = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
@@ -115,9 +107,7 @@ async function paints(dist) {
   const server = await preview({ root: webDir, configFile: false, plugins: [bareRoute], build: { outDir: dist },
     preview: { host: "127.0.0.1", port: 14390, strictPort: false }, logLevel: "silent" });
   const base = server.resolvedUrls.local[0].replace(/\/$/, "");
-  const browser = await chromium.launch({ executablePath: "/usr/lib/chromium/chromium", headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-first-run"] });
+  const browser = await launchChromium();
   try {
     const home = [], loading = [], bare = [];
     await firstPaint(browser, `${base}/`, true); // warm the server once
@@ -137,7 +127,7 @@ async function paints(dist) {
   }
 }
 
-const dist = buildIfNeeded(process.argv[2]);
+const dist = buildIfNeeded(process.argv[2], "dist-bench", "http://127.0.0.1:9", { useDist: true });
 if (!existsSync(path.join(dist, "index.html"))) throw new Error(`${dist} holds no build`);
 sizes(dist);
 await paints(dist);

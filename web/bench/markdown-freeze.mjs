@@ -7,11 +7,11 @@
 // as written shows while the parse runs); and the longest task of a page start with that
 // session open, until the page is quiet. The large diagram is also timed when drawn on request.
 //   node bench/markdown-freeze.mjs [distDir]   (without distDir: reuses a fresh dist-bench-chat or builds it)
-import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
 import path from "node:path";
-import { webDir } from "../e2e/local-env.mjs";
-import { DEMO, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { buildPage, webDir } from "../build/local-backend.mjs";
+import { launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { median, signIn } from "./shared/page.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
@@ -33,10 +33,9 @@ function buildIfNeeded(arg) {
   } catch {
     fresh = false;
   }
-  if (!fresh) execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-chat", `--backend=${BACKEND}`], { cwd: webDir, stdio: "ignore" });
+  if (!fresh) buildPage("dist-bench-chat", BACKEND, [], "ignore");
   return dist;
 }
-
 
 // ---- payloads ----
 
@@ -109,15 +108,6 @@ function longTaskProbe() {
   }).observe({ type: "longtask", buffered: true });
 }
 
-async function signIn(page) {
-  await page.goto(`${ORIGIN}/auth`);
-  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
-  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
-  await page.getByLabel("Password", { exact: true }).blur();
-  await page.getByRole("button", { name: "Login" }).click();
-  await page.waitForURL("**/chat");
-}
-
 // Waits until no long task has started for QUIET_MS (at most 60 s).
 async function quiet(page) {
   return page.evaluate(async (quietMs) => {
@@ -186,10 +176,6 @@ async function startWith(context, content) {
   return Math.max(0, ...tasks.map(([, d]) => d));
 }
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? s[Math.floor(s.length / 2)] : NaN;
-};
 const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : "-");
 
 async function main() {
@@ -201,7 +187,7 @@ async function main() {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
     const page = await context.newPage();
-    await signIn(page);
+    await signIn(page, ORIGIN);
     await page.close();
 
     const results = [];

@@ -13,7 +13,8 @@
 //      and how many times "mode-store" is written meanwhile;
 //   6. a 200 MB file chosen for import: from the choice until the refusal shows.
 //   node bench/modes-page.mjs [distDir]    (without distDir: builds into dist-bench-modes first)
-import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { median, signIn } from "./shared/page.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18872);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14272);
@@ -22,8 +23,6 @@ const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
 const BUILTINS = 35;
 const IMPORTED = 1000;
-
-
 
 // ---- stored modes ----
 
@@ -92,16 +91,6 @@ function probes() {
       };
       check();
     });
-}
-
-async function signIn(page) {
-  await page.goto(`${ORIGIN}/auth`);
-  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
-  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
-  await page.getByLabel("Password", { exact: true }).blur();
-  await page.getByRole("button", { name: "Login" }).click();
-  await page.waitForURL("**/chat");
-  await page.waitForFunction(() => localStorage.getItem("auth_user_info") !== null);
 }
 
 async function openFromChat(page, storeText, cards) {
@@ -193,10 +182,6 @@ async function hugeFileRefusal(page, file) {
   return Date.now() - t0;
 }
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? s[Math.floor(s.length / 2)] : NaN;
-};
 const fmt = (x) => `${x.toFixed(1)} ms`;
 
 async function main() {
@@ -209,7 +194,7 @@ async function main() {
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
     const page = await context.newPage();
     await page.addInitScript(probes);
-    await signIn(page);
+    await signIn(page, ORIGIN);
 
     const SMALL = 20;
     const LARGE = Number(process.env.BENCH_MODES ?? 10_000);

@@ -6,23 +6,15 @@
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { chromium } from "playwright-core";
 import react from "@vitejs/plugin-react";
 import { build, preview } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../build/local-backend.mjs";
+import { launchChromium } from "./shared/bench-backend.mjs";
+import { median } from "./shared/page.mjs";
 
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14431);
 const RUNS = Number(process.env.BENCH_RUNS ?? 20);
 const SMALL = 20;
-const CHROMIUM_ARGS = [
-  "--no-sandbox",
-  "--disable-gpu",
-  "--disable-dev-shm-usage",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-  "--no-first-run",
-];
 
 async function bundle() {
   const outDir = mkdtempSync(path.join(webDir, "node_modules", ".tmp-palette-bench-"));
@@ -76,7 +68,6 @@ async function onePress({ page, search }) {
   return page.evaluate(() => window.__measured);
 }
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // The entry chunk and the chunks the page preloads with it, as the browser fetches them first.
 function entrySize() {
@@ -102,7 +93,7 @@ async function main() {
     build: { outDir },
     preview: { host: "127.0.0.1", port: PREVIEW_PORT, strictPort: true },
   });
-  const browser = await chromium.launch({ executablePath: "/usr/lib/chromium/chromium", args: CHROMIUM_ARGS });
+  const browser = await launchChromium();
   try {
     const origin = `http://127.0.0.1:${PREVIEW_PORT}`;
     const full = await openPage(browser, origin, 181);

@@ -13,25 +13,17 @@
 //      document), with no prompts and with 5 000, next to the home page's first draw (its hero
 //      title) in the same run; a cold context for every load.
 //   node bench/settings.mjs [distDir]   (default: web/dist when built, else a fresh dist-bench-settings)
-import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import path from "node:path";
-import { chromium } from "playwright-core";
 import { preview } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../build/local-backend.mjs";
+import { buildIfNeeded, launchChromium } from "./shared/bench-backend.mjs";
+import { median } from "./shared/page.mjs";
 
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14440);
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const QUERIES = ["report", "travle", "kitchen"];
 
-function buildIfNeeded(arg) {
-  if (arg) return path.resolve(arg);
-  if (existsSync(path.join(webDir, "dist", "index.html"))) return path.join(webDir, "dist");
-  const out = path.join(webDir, "dist-bench-settings");
-  // No backend is needed: the pages are measured signed out.
-  execFileSync(process.execPath, ["e2e/build.mjs", "dist-bench-settings", "--backend=http://127.0.0.1:9"], { cwd: webDir, stdio: "ignore" });
-  return out;
-}
 
 // ---- stored prompts ----
 
@@ -89,10 +81,6 @@ function clickProbe() {
   });
 }
 
-const median = (xs) => {
-  const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
-  return s.length ? s[Math.floor(s.length / 2)] : NaN;
-};
 const aimLine = (ratio, aim) => `  ratio of medians: ${ratio.toFixed(1)}x (aim <= ${aim}x: ${ratio <= aim ? "met" : "missed"})`;
 const fmt = (xs) => {
   const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
@@ -205,14 +193,13 @@ async function deletes(browser, base, storedPrompts, scrolledTo) {
   return times;
 }
 
-const dist = buildIfNeeded(process.argv[2]);
+// No backend is needed: the pages are measured signed out.
+const dist = buildIfNeeded(process.argv[2], "dist-bench-settings", "http://127.0.0.1:9", { useDist: true });
 if (!existsSync(path.join(dist, "index.html"))) throw new Error(`${dist} holds no build`);
 const server = await preview({ root: webDir, configFile: false, build: { outDir: dist },
   preview: { host: "127.0.0.1", port: PREVIEW_PORT, strictPort: false }, logLevel: "silent" });
 const base = server.resolvedUrls.local[0].replace(/\/$/, "");
-const browser = await chromium.launch({ executablePath: "/usr/lib/chromium/chromium", headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--no-first-run"] });
+const browser = await launchChromium();
 try {
   const small = promptStore(50);
   const large = promptStore(5000);

@@ -4,7 +4,9 @@
 // sends and each key typed into the chat input while the reply streams wait for their frame, and
 // the page's longest task meanwhile. Prints figures only.
 //   node bench/stream-quota.mjs [distDir]    (without distDir: builds into dist-bench-quota first)
-import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { percentile, signIn } from "./shared/page.mjs";
+import { chatStoreWriteProbe } from "./shared/probes.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18873);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14273);
@@ -40,18 +42,9 @@ const chatStore = (sessions) => JSON.stringify({
   version: 3.1,
 });
 
-// Installed before the page's scripts: every write of the session document, and for every key
-// pressed, the time from the key event to the next frame after it.
-function probes() {
-  const writes = [];
-  window.__benchWrites = writes;
-  const setItem = Storage.prototype.setItem;
-  Storage.prototype.setItem = function (key, value) {
-    if (key !== "chat-store") return setItem.call(this, key, value);
-    const t = performance.now();
-    setItem.call(this, key, value);
-    writes.push([t, performance.now() - t]);
-  };
+// Installed before the page's scripts (beside the session document's writes): for every key
+// pressed, the time from the key event to the next frame after it, and the long tasks.
+function keyProbe() {
   const keys = [];
   window.__benchKeys = keys;
   const tasks = [];
@@ -63,15 +56,6 @@ function probes() {
     const at = e.timeStamp;
     requestAnimationFrame(() => keys.push([at, performance.now() - at]));
   }, true);
-}
-
-async function signIn(page) {
-  await page.goto(`${ORIGIN}/auth`);
-  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
-  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
-  await page.getByLabel("Password", { exact: true }).blur();
-  await page.getByRole("button", { name: "Login" }).click();
-  await page.waitForURL("**/chat");
 }
 
 async function replyOnce(page, storeText, newestId) {
@@ -120,10 +104,6 @@ async function replyOnce(page, storeText, newestId) {
   };
 }
 
-function percentile(xs, p) {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? s[Math.min(s.length - 1, Math.floor(s.length * p))] : NaN;
-}
 const ms = (x) => `${x.toFixed(0)} ms`;
 
 async function main() {
@@ -135,8 +115,9 @@ async function main() {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
     const page = await context.newPage();
-    await page.addInitScript(probes);
-    await signIn(page);
+    await page.addInitScript(chatStoreWriteProbe);
+    await page.addInitScript(keyProbe);
+    await signIn(page, ORIGIN);
 
     const small = session("Answered", 20);
     const near = [];

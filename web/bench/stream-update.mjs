@@ -4,7 +4,9 @@
 // store change, any write of the document in that task and React's commit included), and the
 // writes of the document over the whole reply. Prints figures only.
 //   node bench/stream-update.mjs [distDir]    (without distDir: builds into dist-bench-stream first)
-import { DEMO, buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { buildIfNeeded, launchChromium, startBackend, startPreview } from "./shared/bench-backend.mjs";
+import { median, signIn } from "./shared/page.mjs";
+import { chatStoreWriteProbe, streamChunkProbe } from "./shared/probes.mjs";
 
 const BACKEND_PORT = Number(process.env.BENCH_BACKEND_PORT ?? 18871);
 const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14271);
@@ -13,8 +15,6 @@ const PIECES = 48;
 const INTERVAL_MS = 75;
 const BACKEND = `http://127.0.0.1:${BACKEND_PORT}`;
 const ORIGIN = `http://127.0.0.1:${PREVIEW_PORT}`;
-
-
 
 let seq = 0;
 const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
@@ -35,49 +35,15 @@ const chatStore = (sessions) => JSON.stringify({
   version: 3.1,
 });
 
-// Installed before the page's scripts: when each network chunk arrives and when its task ends,
-// when the page's content changes, and when the session document is written.
-function probes() {
-  const writes = [];
-  window.__benchWrites = writes;
-  const setItem = Storage.prototype.setItem;
-  Storage.prototype.setItem = function (key, value) {
-    if (key !== "chat-store") return setItem.call(this, key, value);
-    const t = performance.now();
-    setItem.call(this, key, value);
-    writes.push([t, performance.now() - t, value.length]);
-  };
+// Installed before the page's scripts: when the page's content changes (beside when each network
+// chunk arrives and when its task ends, and when the session document is written).
+function changeProbe() {
   const changes = [];
   window.__benchChanges = changes;
   new MutationObserver(() => changes.push(performance.now())).observe(document, { subtree: true, childList: true, characterData: true });
-  const chunks = [];
-  window.__benchChunks = chunks;
-  const read = ReadableStreamDefaultReader.prototype.read;
-  const channel = new MessageChannel();
-  const pending = [];
-  channel.port1.onmessage = () => {
-    const c = pending.shift();
-    if (c) c.end = performance.now();
-  };
-  ReadableStreamDefaultReader.prototype.read = function () {
-    return read.call(this).then((result) => {
-      const c = { start: performance.now(), end: 0 };
-      chunks.push(c);
-      pending.push(c);
-      channel.port2.postMessage(0);
-      return result;
-    });
-  };
 }
+const probes = [chatStoreWriteProbe, streamChunkProbe, changeProbe];
 
-async function signIn(page) {
-  await page.goto(`${ORIGIN}/auth`);
-  await page.getByLabel("Email", { exact: true }).fill(DEMO.email);
-  await page.getByLabel("Password", { exact: true }).fill(DEMO.password);
-  await page.getByLabel("Password", { exact: true }).blur();
-  await page.getByRole("button", { name: "Login" }).click();
-  await page.waitForURL("**/chat");
-}
 
 // One streamed reply into the active session of the given store; the cost of each applied update.
 async function streamOnce(page, storeText, newestId) {
@@ -114,10 +80,6 @@ async function streamOnce(page, storeText, newestId) {
   };
 }
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? s[Math.floor(s.length / 2)] : NaN;
-};
 const ms = (x) => `${x.toFixed(1)} ms`;
 
 async function main() {
@@ -129,8 +91,8 @@ async function main() {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     await context.route(/^(?!https?:\/\/127\.0\.0\.1[:/])[a-z-]+:\/\//, (r) => r.abort());
     const page = await context.newPage();
-    await page.addInitScript(probes);
-    await signIn(page);
+    for (const probe of probes) await page.addInitScript(probe);
+    await signIn(page, ORIGIN);
 
     const answered = session("Answered", 200);
     const others = Array.from({ length: 49 }, (_, i) => session(`Other ${i + 1}`, 200));

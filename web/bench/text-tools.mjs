@@ -14,7 +14,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { JSDOM } from "jsdom";
 import { build } from "vite";
-import { webDir } from "../e2e/local-env.mjs";
+import { webDir } from "../build/local-backend.mjs";
 
 const SIZES = [10_000, 100_000, 1_000_000];
 const RATIO_GOAL = 120;

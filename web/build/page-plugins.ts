@@ -35,9 +35,10 @@ export function headTailPlugin(): Plugin {
     name: "tallowmere-head-tail",
     transformIndexHtml: {
       order: "post",
-      handler: () => [
+      // The development server has no service worker to register: only a build writes one.
+      handler: (_html, { server }) => [
         { tag: "link", attrs: { rel: "manifest", href: "/manifest.webmanifest" }, injectTo: "head" },
-        { tag: "script", attrs: { id: "register-sw", src: "/registerSW.js" }, injectTo: "head" },
+        ...(server ? [] : [{ tag: "script", attrs: { id: "register-sw", src: "/registerSW.js" }, injectTo: "head" as const }]),
       ],
     },
   };

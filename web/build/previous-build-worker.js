@@ -8,6 +8,7 @@
 //
 // `currentAssets`: the paths of this build's own content-hashed files ("/assets/…"), which Workbox
 // answers; `build`: a name of this build.
+/* exported keepPreviousBuild */
 function keepPreviousBuild(currentAssets, build) {
   "use strict";
   const PREFIX = "tallowmere-previous-build-";

@@ -70,7 +70,9 @@ test("a token that expires while signed in is refreshed and the next message sti
   await expect(page.getByText("local stand-in")).toHaveCount(1);
 
   // Let the first token run out, then ask again.
-  await page.waitForTimeout(6000);
+  const firstToken = bearers[0].replace(/^Bearer /, "");
+  const { exp } = JSON.parse(Buffer.from(firstToken.split(".")[1], "base64url").toString()) as { exp: number };
+  await expect.poll(() => Date.now() / 1000 > exp, { intervals: [250] }).toBe(true);
   await input.fill("second question");
   await input.press("Enter");
   await expect(page.getByText("local stand-in")).toHaveCount(2);

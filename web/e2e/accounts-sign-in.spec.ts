@@ -108,10 +108,10 @@ test.describe("field checks", () => {
     await expect(f.login).toBeEnabled();
     await f.password.press("Enter");
     await f.email.press("Enter");
-    await page.waitForTimeout(300);
-    expect(tokenRequests).toEqual([]);
 
     // A click sends the e-mail as the field holds it (an e-mail input drops outer spaces itself).
+    // It is another e-mail than at the Enter presses, so a request they sent would show.
+    await f.email.fill(`  other-${DEMO_MEMBER.email}  `);
     await f.login.click();
     await expect(page.getByText("Invalid login credentials")).toBeVisible();
     expect(tokenRequests).toHaveLength(1);

@@ -76,7 +76,7 @@ for (const [label, expire] of [
     await stallSignInService(page, stalled);
     await page.reload();
     // The first check gives up after a few seconds; this bound only keeps a broken page from hanging the run.
-    await expect(input(page)).toBeVisible({ timeout: 20_000 });
+    await expect(input(page)).toBeVisible();
     await expect(page.getByText("Loading chat...")).toHaveCount(0);
     await expect(page.getByRole("button", { name: "Account" })).toBeVisible();
     await expect(page.getByRole("button", { name: "Delete all history" })).toBeVisible();
@@ -84,6 +84,6 @@ for (const [label, expire] of [
 
     await page.unroute(AUTH_CALLS);
     await send(page, "is the service back?");
-    await expect(lastBubble(page)).toContainText("local stand-in", { timeout: 60_000 });
+    await expect(lastBubble(page)).toContainText("local stand-in");
   });
 }

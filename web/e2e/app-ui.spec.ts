@@ -18,8 +18,8 @@ test.describe("theme", () => {
   for (const [theme, scheme, cls, white] of [
     ["light", "dark", "light", "#ffffff"],
     ["dark", "light", "dark", "#1a1a2e"],
-    ["auto", "dark", "", "#1a1a2e"],
-    ["auto", "light", "", "#ffffff"],
+    ["auto", "dark", "dark", "#1a1a2e"],
+    ["auto", "light", "light", "#ffffff"],
   ] as const) {
     test(`"${theme}" on a system preferring ${scheme}: body class "${cls}", surfaces ${white}`, async ({ page }) => {
       await page.emulateMedia({ colorScheme: scheme });
@@ -27,11 +27,24 @@ test.describe("theme", () => {
       await page.goto("/");
       await frameReady(page);
       const classes = await page.evaluate(() => Array.from(document.body.classList).filter((c) => c === "light" || c === "dark"));
-      expect(classes).toEqual(cls ? [cls] : []);
+      expect(classes).toEqual([cls]);
       expect(await page.evaluate(bodyVar(""), "--white")).toBe(white);
       await expect(page.locator("body")).toHaveCSS("background-color", "rgb(245, 245, 245)");
     });
   }
+
+  test('"auto" follows the system when it changes its preference', async ({ page }) => {
+    await page.emulateMedia({ colorScheme: "light" });
+    await presetConfig(page, { theme: "auto" });
+    await page.goto("/");
+    await frameReady(page);
+    await page.emulateMedia({ colorScheme: "dark" });
+    await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
+    expect(await page.evaluate(bodyVar(""), "--white")).toBe("#1a1a2e");
+    await page.emulateMedia({ colorScheme: "light" });
+    await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
+    expect(await page.evaluate(bodyVar(""), "--white")).toBe("#ffffff");
+  });
 });
 
 test.describe("a dialog's plain button reads as its theme", () => {
@@ -95,6 +108,7 @@ test.describe("dialogs and toasts", () => {
     await expect(toast).toBeVisible();
     await page.screenshot({ path: "/tmp/app-toast-mobile.png" });
     await toast.getByRole("button").click();
+    // Well before the toast would close by itself: the click closed it.
     await expect(toast).toHaveCount(0, { timeout: 1000 });
   });
 
@@ -112,12 +126,9 @@ test.describe("dialogs and toasts", () => {
 
 // The handle can be re-rendered between two steps on a busy machine; wait until it has a box.
 async function boxOf(handle: Locator) {
-  for (let tries = 0; tries < 100; tries++) {
-    const box = await handle.boundingBox();
-    if (box) return box;
-    await handle.page().waitForTimeout(50);
-  }
-  throw new Error("the resize handle never got a box");
+  let box: Awaited<ReturnType<Locator["boundingBox"]>> = null;
+  await expect.poll(async () => (box = await handle.boundingBox()), "the resize handle has a box").not.toBeNull();
+  return box!;
 }
 
 test.describe("sidebar", () => {

@@ -37,7 +37,7 @@ test("while the user follows a reply, its end stays in view after its diagram is
   const scroll = page.locator("#chat-scroll");
   await scroll.evaluate((el) => el.scrollTo(0, el.scrollHeight));
   await send(page, "Draw me the way an answer takes");
-  await expect(lastBubble(page).locator(".mermaid svg")).toBeVisible({ timeout: 30_000 });
+  await expect(lastBubble(page).locator(".mermaid svg")).toBeVisible();
   // the drawing has settled: two frames without a change of height
   await expect.poll(() => scroll.evaluate(async (el) => {
     const h = el.scrollHeight;
@@ -70,7 +70,7 @@ test("two fresh untitled sessions each get their own title, the active one too",
   await signIn(page);
   await chatReady(page);
   await expect
-    .poll(async () => (await storedSessions(page)).map((s) => s.topic), { timeout: 20_000 })
+    .poll(async () => (await storedSessions(page)).map((s) => s.topic))
     .toEqual(["Alpha plans for Monday", "Beta notes from Friday"]);
   await expect(page.getByTestId("chat-item").nth(1)).toContainText("Beta notes from Friday");
 });

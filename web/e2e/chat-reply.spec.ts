@@ -67,7 +67,7 @@ test.describe("chat replies", () => {
     ] as const) {
       test(name, async ({ page }) => {
         await send(page, `::test:: ${spec}`);
-        await expect(lastBubble(page)).toContainText(errorBlockOf(expected), { timeout: 15_000 });
+        await expect(lastBubble(page)).toContainText(errorBlockOf(expected));
         await expect(page.getByRole("button", { name: "Send" })).toBeVisible();
       });
     }

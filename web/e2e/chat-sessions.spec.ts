@@ -34,7 +34,7 @@ test.describe("session list", () => {
     await rows(page).nth(1).getByRole("button").first().click();
     await expect(lastBubble(page)).toContainText("beta 2");
     // wait out the reply in the other session, then check nothing leaked here
-    await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.streaming, { timeout: 15_000 }).toBe(false);
+    await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.streaming).toBe(false);
     await expect(bubbles(page)).toHaveCount(2);
     await expect(page.locator("#chat-scroll")).not.toContainText("alphabit");
     await rows(page).nth(0).getByRole("button").first().click();

@@ -22,7 +22,7 @@ const places: ReadonlyArray<[string, (page: Page) => Promise<void>, (page: Page)
     "the diagram preview",
     async (page) => {
       const diagram = bubbles(page).filter({ hasText: "Flow:" }).locator(".mermaid.no-dark");
-      await expect(diagram.locator("svg")).toBeVisible({ timeout: 20_000 });
+      await expect(diagram.locator("svg")).toBeVisible();
       await diagram.click();
       await expect(page.locator(".modal-mode img[alt='preview']")).toBeVisible();
     },

@@ -87,7 +87,6 @@ test.describe("two open copies of the app never undo each other's work", () => {
 });
 
 test("a copy opened while the other copy runs a reply follows it, and the finished reply stays whole in both", async ({ page, context }) => {
-  test.setTimeout(90_000);
   // A reply that pauses after its first part: the copy that runs it has written all it has.
   const chunks = ['0:"first part, "\n', '0:"second part"\n'];
   const lastStored = async (p: Page) => (await storedSessions(p))[0]?.messages.at(-1);
@@ -112,8 +111,8 @@ test("a copy opened while the other copy runs a reply follows it, and the finish
   await expect(lastBubble(page)).not.toContainText("aborted");
 
   // Each part comes after the pause, and so does the end.
-  await expect(lastBubble(page)).toContainText("second part", { timeout: 30_000 });
-  await expect(page.getByText("Typing…")).toHaveCount(0, { timeout: 30_000 });
+  await expect(lastBubble(page)).toContainText("second part");
+  await expect(page.getByText("Typing…")).toHaveCount(0);
   await expect(lastBubble(later)).toContainText("first part, second part");
   await expect(later.getByText("Typing…")).toHaveCount(0);
 

@@ -54,7 +54,6 @@ const SLICE = 12;
 const slices = Array.from({ length: Math.ceil(CORPUS.length / SLICE) }, (_, i) => CORPUS.slice(i * SLICE, (i + 1) * SLICE));
 
 for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}: no script runs and no dialog opens`, async ({ page, context }) => {
-  test.setTimeout(120_000);
   const dialogs: string[] = [];
   const watch = (p: typeof page) => p.on("dialog", (d) => {
     dialogs.push(d.message());
@@ -86,9 +85,7 @@ for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}
   // every diagram box has been through mermaid
   const boxes = page.locator("#chat-scroll .mermaid");
   await expect(boxes).toHaveCount(diagrams);
-  await expect.poll(() => boxes.evaluateAll((els) => els.filter((e) => e.getAttribute("data-processed")).length), {
-    timeout: 30_000,
-  }).toBe(diagrams);
+  await expect.poll(() => boxes.evaluateAll((els) => els.filter((e) => e.getAttribute("data-processed")).length)).toBe(diagrams);
 
   const scroll = page.locator("#chat-scroll");
   // no live HTML from the texts: no script/iframe/handler attributes anywhere in the rendered Markdown
@@ -125,7 +122,8 @@ for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}
     await closeDialogs();
   }
   await scroll.locator("text=hover me").hover({ timeout: 2000 }).catch(() => {});
-  await page.waitForTimeout(1000);
+  // What the clicks and the hover set off has run: a frame and a task after the last of them.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 
   expect(dialogs).toEqual([]);
   expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
@@ -162,11 +160,10 @@ async function inputAnswers(page: Page, text: string) {
   await input(page).fill("");
   await input(page).click();
   await page.keyboard.type(text);
-  await expect(input(page)).toHaveValue(text, { timeout: 5_000 });
+  await expect(input(page)).toHaveValue(text);
 }
 
 test("freeze corpus: every payload is drawn without a page error, and the page still answers input", async ({ page }) => {
-  test.setTimeout(120_000);
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));
   await seedSessions(page, [seedSession("Freeze", FREEZE_CORPUS.map(([, content]) => ({ role: "assistant" as const, content })))]);
@@ -200,14 +197,13 @@ test("freeze corpus: every payload is drawn without a page error, and the page s
   // the stored texts are whole
   const stored = (await storedSessions(page))[0].messages.map((m) => m.content);
   expect(stored).toEqual(FREEZE_CORPUS.map(([, content]) => content));
-  await page.waitForTimeout(1500);
+  // Nothing drew a diagram meanwhile: each still offers its button.
   expect(await page.locator(".mermaid svg").count()).toBe(0);
   await expect(errorScreen(page)).toHaveCount(0);
   expect(errors).toEqual([]);
 });
 
 test("replies the parser cannot finish stream in and come back after a reload as text, and the page answers throughout", async ({ page }) => {
-  test.setTimeout(180_000);
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));
   await seedSessions(page, [seedSession("Streamed", [{ role: "assistant", content: "Ask me." }])]);
@@ -222,7 +218,7 @@ test("replies the parser cannot finish stream in and come back after a reload as
     const reply = lastBubble(page);
     await expect(reply.getByText("Typing…"), name).toBeVisible();
     await inputAnswers(page, `typing while ${name} streams`);
-    await expect(reply.getByText("Typing…"), name).toHaveCount(0, { timeout: 30_000 });
+    await expect(reply.getByText("Typing…"), name).toHaveCount(0);
     await expect(shownAsWritten(reply), name).toContainText(content.slice(-40));
     await expect(errorScreen(page), name).toHaveCount(0);
   }
@@ -254,7 +250,7 @@ test("links drawn in a diagram open like other Markdown links and never take the
   await chatReady(page);
   const app = page.url();
   const box = page.locator("#chat-scroll .mermaid");
-  await expect(box.locator("svg")).toBeVisible({ timeout: 30_000 });
+  await expect(box.locator("svg")).toBeVisible();
   const links = box.locator("a");
   await expect(links).toHaveCount(2);
   for (const [i, address] of ["https://example.org/away", "https://example.org/label"].entries()) {

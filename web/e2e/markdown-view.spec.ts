@@ -124,7 +124,7 @@ test.describe("the Markdown view in the chat", () => {
   test("a streamed reply draws its diagram once the text has settled", async ({ page }) => {
     await send(page, "draw the flow please");
     const reply = lastBubble(page);
-    await expect(reply.locator(".mermaid svg")).toBeVisible({ timeout: 20_000 });
+    await expect(reply.locator(".mermaid svg")).toBeVisible();
     await expect(reply.locator("table")).toBeVisible();
     await expect(reply.locator(".mermaid")).toHaveCount(1);
     await expect(reply.locator("pre .copy-code-button")).toHaveCount(2);
@@ -144,7 +144,7 @@ test("a reply whose parse ran out of time is drawn as Markdown once the parser i
   await chatReady(page);
   const reply = bubbleWith(page, "Fruit");
   // after the first text's time-out a fresh worker loads for the next
-  await expect(reply.locator(".plain-text:not([aria-busy])")).toBeVisible({ timeout: 30_000 });
+  await expect(reply.locator(".plain-text:not([aria-busy])")).toBeVisible();
   await expect(reply.locator("table")).toHaveCount(0);
   await page.evaluate(() => ((window as { __markdownStallMs?: number }).__markdownStallMs = 0));
   await expect(reply.locator("table td")).toHaveText(["pear", "3"]);

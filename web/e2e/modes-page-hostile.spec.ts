@@ -33,7 +33,6 @@ const HOSTILE_FILES: { label: string; file: unknown; notice: string; kept: strin
 
 test.describe("hostile modes files", () => {
   // Each case signs in and loads the page anew; on a busy machine that alone takes a while.
-  test.describe.configure({ timeout: 120_000 });
   test.beforeEach(async ({ page }) => {
     await signIn(page);
     await chatReady(page);
@@ -120,7 +119,7 @@ test.describe("hostile modes files", () => {
     for (const name of ["Export", "Import"]) {
       const button = page.getByRole("button", { name, exact: true });
       await expect(button).toBeInViewport();
-      await button.click({ trial: true, timeout: 5_000 });
+      await button.click({ trial: true });
     }
     await page.reload();
     await expect(card(page, "Writer")).toBeVisible();

@@ -34,7 +34,6 @@ async function createMode(page: Page, name: string): Promise<void> {
 
 test.describe("the modes page", () => {
   // Each case signs in and loads the page anew; on a busy machine that alone takes a while.
-  test.describe.configure({ timeout: 120_000 });
   test.beforeEach(async ({ page }) => {
     await serveEmojiImages(page);
     await signIn(page);
@@ -228,7 +227,6 @@ test.describe("the modes page", () => {
 });
 
 test.describe("mode avatars outside the modes page", () => {
-  test.describe.configure({ timeout: 120_000 });
 
   test("the narrow session list and the PNG card draw the mode's avatar", async ({ page }) => {
     await presetConfig(page, { sidebarWidth: 100 });

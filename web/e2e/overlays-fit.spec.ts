@@ -315,7 +315,7 @@ const OVERLAYS: Overlay[] = [
       // Fifteen nodes in a chain: larger than is drawn unasked.
       await lastBubble(page).getByRole("button", { name: "Draw diagram" }).click();
       const diagram = lastBubble(page).locator(".mermaid.no-dark");
-      await expect(diagram.locator("svg")).toBeVisible({ timeout: 30_000 });
+      await expect(diagram.locator("svg")).toBeVisible();
       await diagram.click();
       await expect(page.locator(".modal-mode img[alt='preview']")).toBeVisible();
     },
@@ -358,7 +358,6 @@ test.describe("every overlay lies inside the window", () => {
   for (const [width, height] of SIZES) {
     for (const overlay of OVERLAYS) {
       test(`${width} × ${height}: ${overlay.name}`, async ({ page }) => {
-        test.setTimeout(90_000);
         await page.setViewportSize({ width, height });
         await answerEmojiImages(page);
         const sessions = Array.from({ length: 5 }, (_, i) => seedSession(`Talk ${i + 1}`, i === 0 ? LONG_CONVERSATION : conversation(2)));

@@ -135,7 +135,7 @@ test.describe("prompt library", () => {
       await page.mouse.wheel(0, 900);
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
       expect(await middle.count()).toBe(1);
-    }).toPass({ timeout: 30_000, intervals: [0] });
+    }).toPass({ intervals: [0] });
     await middle.scrollIntoViewIfNeeded();
     await expect(middle).toBeInViewport();
     expect(await rows(page).count()).toBeLessThan(60);
@@ -144,14 +144,14 @@ test.describe("prompt library", () => {
     await expect(rowTitles(page).filter({ hasText: /^Saved prompt 501$/ })).toBeInViewport();
     // Written once the user pauses.
     await expect
-      .poll(async () => Object.keys(((await storedDocument(page, "prompt-store")) as PromptDoc).state.prompts).length, { timeout: 30_000 })
+      .poll(async () => Object.keys(((await storedDocument(page, "prompt-store")) as PromptDoc).state.prompts).length)
       .toBe(total - 1);
 
     // The end is reached, its last prompt in view.
     await expect(async () => {
       await page.mouse.wheel(0, 20000);
       await expect(rowTitles(page).last()).toHaveText(`Saved prompt ${total - 1}`, { timeout: 500 });
-    }).toPass({ timeout: 30_000 });
+    }).toPass();
     await expect(rowTitles(page).last()).toBeInViewport();
     expect(await rows(page).count()).toBeLessThan(60);
   });

@@ -65,7 +65,6 @@ for (const [width, height] of SIZES) {
       if (width === 700 && (theme === "auto" || (theme === "light") !== (lang === "en"))) continue;
       const label = `${width}x${height}-${theme}-${lang}`;
       test(`${width} × ${height}, ${theme} theme, "${lang}": home, sign-in and chat fit and read well`, async ({ page }) => {
-        test.setTimeout(180_000);
         await page.setViewportSize({ width, height });
         await page.emulateMedia({ colorScheme: scheme });
         await presetConfig(page, { theme });

@@ -12,8 +12,12 @@ test.describe("settings page controls", () => {
     await select.selectOption("dark");
     await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
     expect((await storedConfig(page)).theme).toBe("dark");
+    // "auto" takes the system's preference, here dark.
+    await page.emulateMedia({ colorScheme: "dark" });
+    await select.selectOption("light");
+    await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
     await select.selectOption("auto");
-    await expect(page.locator("body")).not.toHaveClass(/(^|\s)(dark|light)(\s|$)/);
+    await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
     await select.selectOption("light");
     await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
     await page.reload();

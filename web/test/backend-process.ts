@@ -2,6 +2,7 @@
 import { spawn } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import path from "node:path";
+import { TEST_BOUND_MS } from "./bounds";
 
 const backendDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../backend");
 
@@ -18,7 +19,7 @@ export function startBackend(env: Record<string, string> = {}): Promise<BackendP
   });
   return new Promise((resolve, reject) => {
     let out = "";
-    const timer = setTimeout(() => reject(new Error(`backend did not start: ${out}`)), 15000);
+    const timer = setTimeout(() => reject(new Error(`backend did not start: ${out}`)), TEST_BOUND_MS);
     child.once("exit", (code: number | null) => reject(new Error(`backend exited with ${code}: ${out}`)));
     child.stdout.on("data", (chunk: Buffer) => {
       out += chunk.toString();

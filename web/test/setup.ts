@@ -1,7 +1,15 @@
 // Shared test set-up: browser APIs jsdom lacks, a clean local storage per test,
 // and a fetch that refuses anything but loopback so no test reaches the outside.
-import { cleanup } from "@testing-library/react";
-import { afterEach, beforeEach } from "vitest";
+import { cleanup, configure } from "@testing-library/react";
+import { afterEach, beforeEach, vi } from "vitest";
+import { WAIT_BOUND_MS } from "./bounds";
+
+// Waits for a state (findBy…, waitFor, vi.waitFor) give up only at the suite's bound: their own
+// default of one second fails a test whose state is merely slow to come on a busy machine.
+configure({ asyncUtilTimeout: WAIT_BOUND_MS });
+const { waitFor, waitUntil } = vi;
+vi.waitFor = (callback, options) => waitFor(callback, typeof options === "number" ? options : { timeout: WAIT_BOUND_MS, ...options });
+vi.waitUntil = (callback, options) => waitUntil(callback, typeof options === "number" ? options : { timeout: WAIT_BOUND_MS, ...options });
 
 class ResizeObserverStub {
   observe() {}

@@ -1,17 +1,21 @@
 // What the browser benchmarks share: the local backend they start, the build they measure, the
 // server that serves it and the browser that loads it.
-import { execFileSync, spawn } from "node:child_process";
+import { spawn } from "node:child_process";
+import { existsSync } from "node:fs";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
-import { backendDir, localBackendEnv, webDir } from "../../e2e/local-env.mjs";
+import { backendDir, buildPage, localBackendEnv, webDir } from "../../build/local-backend.mjs";
+import { chromiumArgs, chromiumPath } from "./chromium.mjs";
 
-export const DEMO = { email: "demo@tallowmere.local", password: "tallowmere-demo" };
-
-/** The production build in `arg` when given, else a fresh one in web/<outName> pointed at `backend`, with extra KEY=value build settings. */
-export function buildIfNeeded(arg, outName, backend, settings = []) {
+/**
+ * The production build in `arg` when given; else web/dist when `useDist` and it is built; else a
+ * fresh one in web/<outName> pointed at `backend`, with extra KEY=value build settings.
+ */
+export function buildIfNeeded(arg, outName, backend, { settings = [], useDist = false } = {}) {
   if (arg) return path.resolve(arg);
-  execFileSync(process.execPath, ["e2e/build.mjs", outName, `--backend=${backend}`, ...settings], { cwd: webDir, stdio: "ignore" });
+  if (useDist && existsSync(path.join(webDir, "dist", "index.html"))) return path.join(webDir, "dist");
+  buildPage(outName, backend, settings, "ignore");
   return path.join(webDir, outName);
 }
 
@@ -22,7 +26,9 @@ export async function startBackend(port, origin) {
     env: { ...process.env, ...localBackendEnv(), PORT: String(port), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: origin },
     stdio: "ignore",
   });
-  for (let i = 0; i < 100; i++) {
+  // A generous bound: on a busy machine the backend takes a while to start.
+  const deadline = Date.now() + 60_000;
+  while (Date.now() < deadline && child.exitCode === null) {
     try {
       if ((await fetch(`http://127.0.0.1:${port}/health`)).ok) return child;
     } catch {
@@ -31,7 +37,7 @@ export async function startBackend(port, origin) {
     await new Promise((r) => setTimeout(r, 100));
   }
   child.kill();
-  throw new Error("the local backend did not start");
+  throw new Error(child.exitCode === null ? "the local backend did not start within 60 s" : "the local backend exited at start");
 }
 
 /** Serves the build on loopback at `port`. */
@@ -41,9 +47,5 @@ export function startPreview(dist, port) {
 
 /** Debian's chromium, headless, kept off the network it cannot reach here. */
 export function launchChromium() {
-  return chromium.launch({
-    executablePath: "/usr/lib/chromium/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-first-run"],
-  });
+  return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
 }

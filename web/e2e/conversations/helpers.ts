@@ -24,7 +24,6 @@ export async function waitForReplyEnd(page: Page, sessionIndex = 0): Promise<voi
           const last = JSON.parse(localStorage.getItem("chat-store") ?? "{}").state?.sessions?.[i]?.messages?.at(-1);
           return last?.role === "assistant" && last.streaming === false;
         }, sessionIndex),
-      { timeout: 15_000 },
     )
     .toBe(true);
 }

@@ -108,7 +108,6 @@ export function ChatInput() {
             boxShadow: "none",
             outline: "none",
             resize: "none",
-            minHeight: 0,
             fontSize,
             color: "var(--input-bar-text)",
             padding: "12px 16px",

@@ -221,7 +221,9 @@ describe("failures", () => {
   });
 
   it("does not limit the time of reading the body", async () => {
-    const o = await run(scenario("slow", { pieces: 4, intervalMs: 120 }), { headersLimitMs: 200 });
+    // The headers come at once; the body takes twice the limit. The limit is wide enough for the
+    // headers of a local backend on a busy machine.
+    const o = await run(scenario("slow", { pieces: 4, intervalMs: 1000 }), { headersLimitMs: 2000 });
     expect(o.error).toBeUndefined();
     expect(o.finish).toBe("piece 1 piece 2 piece 3 piece 4 ");
   });
@@ -229,9 +231,14 @@ describe("failures", () => {
   it("ends with an abort error when the caller aborts mid-stream", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     let controller: AbortController | undefined;
-    const pending = run(scenario("slow", { pieces: 50, intervalMs: 40 }), {}, undefined, (c) => (controller = c));
-    await vi.waitFor(() => expect(controller).toBeDefined());
-    setTimeout(() => controller!.abort(), 150);
+    let seen: Outcome | undefined;
+    const pending = run(scenario("slow", { pieces: 50, intervalMs: 100 }), {}, undefined, (c, outcome) => {
+      controller = c;
+      seen = outcome;
+    });
+    // Stopped once the first piece is in, well before the last.
+    await vi.waitFor(() => expect(seen?.updates.length).toBeGreaterThan(0));
+    controller!.abort();
     const o = await pending;
     expect(o.updates.length).toBeGreaterThan(0);
     expect(o.updates.length).toBeLessThan(50);

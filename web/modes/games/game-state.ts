@@ -1,6 +1,5 @@
 // Reads and writes of a session's game, always by session id, so a game keeps to its own
 // conversation whichever session is active.
-import type { Draft } from "immer";
 import { newMessage, type Role, type StatusItem } from "../../engine/records";
 import {
   getSessionById,
@@ -16,23 +15,23 @@ export function readGameState(sessionId: string): GameState | undefined {
 }
 
 /** Merges fields into, or applies a mutator to, the session's game, creating it when absent. */
-export function updateGameState(sessionId: string, change: Partial<GameState> | ((state: Draft<GameState>) => void)): void {
+export function updateGameState(sessionId: string, change: Partial<GameState> | ((state: GameState) => void)): void {
   updateSessionById(sessionId, (s) => {
     s.store ??= {};
-    const state = (s.store[GAME_KEY] ?? {}) as Draft<GameState>;
+    const state = (s.store[GAME_KEY] ?? {}) as GameState;
     if (typeof change === "function") change(state);
     else Object.assign(state, change);
     s.store[GAME_KEY] = state;
   });
 }
 
-export function updateCurrentGame(sessionId: string, mutator: (game: Draft<Game>) => void): void {
+export function updateCurrentGame(sessionId: string, mutator: (game: Game) => void): void {
   updateGameState(sessionId, (state) => {
     if (state.currentGame) mutator(state.currentGame);
   });
 }
 
-export function updateLastRound(sessionId: string, mutator: (round: Draft<GameRound>) => void): void {
+export function updateLastRound(sessionId: string, mutator: (round: GameRound) => void): void {
   updateCurrentGame(sessionId, (game) => {
     const round = game.rounds.at(-1);
     if (round) mutator(round);

@@ -8,8 +8,7 @@ import { Popover } from "../../shared/ui/Popover";
 import { copyText } from "../../shared/utils/clipboard";
 import type { Mode } from "../../engine/records";
 import { ModelSettingsForm, type ModelSettingsChange } from "../../settings/edit/ModelSettingsForm";
-import { Avatar } from "../../settings/emoji/Avatar";
-import { AvatarPicker } from "../../settings/emoji/AvatarPicker";
+import { Avatar, AvatarPicker } from "../../settings/emoji/Avatar";
 import { checkName, MAX_NAME_LENGTH } from "./mode-checks";
 import { modeShareLink } from "./share-link";
 

@@ -1,7 +1,7 @@
-import { useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { useEffect, useMemo, useState, type RefObject } from "react";
 import type { Mode } from "../../engine/records";
+import { useRowWindow } from "../../shared/ui/use-row-window";
 import { ModeCard, type ModeCardProps } from "./ModeCard";
-import { rowWindow, WINDOW_FROM, type RowWindow } from "./row-window";
 
 export interface ModeListProps extends Omit<ModeCardProps, "mode" | "animate"> {
   modes: readonly Mode[];
@@ -9,6 +9,8 @@ export interface ModeListProps extends Omit<ModeCardProps, "mode" | "animate"> {
   scroller: RefObject<HTMLElement | null>;
 }
 
+/** Lists shorter than this are drawn whole: cheap, and every card stays in the page. */
+export const WINDOW_FROM = 200;
 // A first guess of one card's height with its border; the drawn cards correct it.
 const GUESSED_ROW = 91;
 
@@ -17,50 +19,28 @@ const GUESSED_ROW = 91;
  * room of the others kept above and below, so ten thousand modes cost what a screenful does.
  */
 export function ModeList({ modes, scroller, ...actions }: ModeListProps) {
-  const list = useRef<HTMLDivElement>(null);
-  const [rowHeight, setRowHeight] = useState(GUESSED_ROW);
-  const [view, setView] = useState({ top: 0, height: 800 });
+  const keys = useMemo(() => modes.map((mode) => mode.id), [modes]);
+  const { span, listRef } = useRowWindow(keys, null, modes, {
+    scroller,
+    drawWholeBelow: WINDOW_FROM,
+    estimatedRowHeight: GUESSED_ROW,
+  });
   // Cards that come in while scrolling would slide in one by one; only the first draw animates.
   const [scrolled, setScrolled] = useState(false);
   const windowed = modes.length >= WINDOW_FROM;
-
-  useLayoutEffect(() => {
+  useEffect(() => {
     const box = scroller.current;
-    const own = list.current;
-    if (!windowed || !box || !own) return;
-    const measure = () => {
-      const listTop = own.getBoundingClientRect().top - box.getBoundingClientRect().top + box.scrollTop;
-      setView({ top: box.scrollTop - listTop, height: box.clientHeight });
-    };
-    const onScroll = () => {
-      setScrolled(true);
-      measure();
-    };
-    measure();
-    box.addEventListener("scroll", onScroll, { passive: true });
-    const resize = new ResizeObserver(measure);
-    resize.observe(box);
-    return () => {
-      box.removeEventListener("scroll", onScroll);
-      resize.disconnect();
-    };
-  }, [scroller, windowed, modes.length]);
+    if (!box || !windowed || scrolled) return;
+    const onScroll = () => setScrolled(true);
+    box.addEventListener("scroll", onScroll, { passive: true, once: true });
+    return () => box.removeEventListener("scroll", onScroll);
+  }, [scroller, windowed, scrolled]);
 
-  // The distance between two drawn cards is a row, margins and borders included.
-  useLayoutEffect(() => {
-    const cards = list.current?.children;
-    if (!windowed || !cards || cards.length < 2) return;
-    const measured = (cards[1] as HTMLElement).offsetTop - (cards[0] as HTMLElement).offsetTop;
-    if (measured > 0 && Math.abs(measured - rowHeight) > 0.5) setRowHeight(measured);
-  }, [windowed, rowHeight, modes, view]);
-
-  const shown: RowWindow = windowed ? rowWindow(modes.length, rowHeight, view.top, view.height) : { start: 0, end: modes.length };
-  const padding = windowed
-    ? { paddingTop: shown.start * rowHeight, paddingBottom: (modes.length - shown.end) * rowHeight }
-    : undefined;
+  // Padding rather than spacer rows, so the first and last drawn cards keep their rounded corners.
+  const padding = span.before || span.after ? { paddingTop: span.before, paddingBottom: span.after } : undefined;
   return (
-    <div ref={list} data-testid="mode-list" data-count={modes.length} style={padding}>
-      {modes.slice(shown.start, shown.end).map((mode) => (
+    <div ref={listRef} data-testid="mode-list" data-count={modes.length} style={padding}>
+      {modes.slice(span.start, span.end).map((mode) => (
         <ModeCard key={mode.id} mode={mode} animate={!scrolled} {...actions} />
       ))}
     </div>

@@ -1,7 +1,8 @@
-// The 30 × 30 avatar box and the emoji image inside it.
+// The 30 × 30 avatar box and the emoji image inside it, and the picker that chooses one.
 import { lazy, Suspense } from "react";
 
 const EmojiView = lazy(async () => ({ default: (await import("./emoji-library")).EmojiView }));
+const EmojiPickerView = lazy(async () => ({ default: (await import("./emoji-library")).EmojiPickerView }));
 
 export interface EmojiAvatarProps {
   avatar: string;
@@ -26,4 +27,13 @@ export function Avatar({ avatar }: { avatar: string | null | undefined }) {
     );
   }
   return <div className="no-dark user-avatar" />;
+}
+
+/** The emoji picker; hands the picked emoji's unified code to its caller. */
+export function AvatarPicker({ onEmojiClick }: { onEmojiClick: (unified: string) => void }) {
+  return (
+    <Suspense fallback={null}>
+      <EmojiPickerView onEmojiClick={onEmojiClick} />
+    </Suspense>
+  );
 }

@@ -22,7 +22,7 @@ describe("avatar", () => {
   it("draws a known emoji's image 18 px wide from the image service", async () => {
     const { container } = render(<Avatar avatar="1f600" />);
     // The emoji library is its own chunk, loaded on first use; a busy machine may take a while.
-    const img = await waitFor(() => container.querySelector("img") ?? Promise.reject(new Error("no image yet")), { timeout: 10_000 });
+    const img = await waitFor(() => container.querySelector("img") ?? Promise.reject(new Error("no image yet")));
     expect(container.firstElementChild?.className).toBe("user-avatar");
     expect(img.getAttribute("src")).toBe(emojiImageUrl("1f600", "apple"));
     expect(img.style.width).toBe("18px");
@@ -36,7 +36,7 @@ describe("avatar", () => {
         <Avatar avatar="1f600" />
       </>,
     );
-    await waitFor(() => expect(container.querySelector("img")).not.toBeNull(), { timeout: 10_000 });
+    await waitFor(() => expect(container.querySelector("img")).not.toBeNull());
     const [unknown] = container.children;
     expect(unknown.className).toBe("user-avatar");
     expect(unknown.innerHTML).toBe("");

@@ -5,8 +5,7 @@ import { DeleteIcon } from "../../shared/ui/icons";
 import { Popover } from "../../shared/ui/Popover";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { Locale } from "../../shared/locales/locale";
-import { Avatar } from "../emoji/Avatar";
-import { AvatarPicker } from "../emoji/AvatarPicker";
+import { Avatar, AvatarPicker } from "../emoji/Avatar";
 import styles from "../settings.module.css";
 
 export function AvatarSetting() {

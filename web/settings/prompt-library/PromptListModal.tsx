@@ -12,7 +12,7 @@ import styles from "../settings.module.css";
 import { promptSearchIndex } from "./prompt-search-index";
 import { promptIds, usePromptStore } from "./prompt-store";
 import { PromptEditModal } from "./PromptEditModal";
-import { useRowWindow } from "./use-row-window";
+import { useRowWindow } from "../../shared/ui/use-row-window";
 
 export function PromptListModal({ onClose }: { onClose: () => void }) {
   const prompts = usePromptStore((s) => s.prompts);

@@ -1,0 +1,172 @@
+// The lint's rails, proven on small files: each case is linted as if it stood at `file`, and must
+// draw exactly the listed rules. Imports point at real modules, so resolution is the real one.
+import { ESLint } from "eslint";
+import path from "node:path";
+import { beforeAll, describe, expect, it } from "vitest";
+
+const webDir = path.resolve(import.meta.dirname, "..");
+let eslint: ESLint;
+
+beforeAll(() => {
+  // The fixtures folder is left out of the ordinary lint run, since its files fail on purpose.
+  eslint = new ESLint({ cwd: webDir, ignore: false });
+});
+
+async function rulesBroken(file: string, code: string): Promise<string[]> {
+  const [result] = await eslint.lintText(code, { filePath: path.join(webDir, file) });
+  return result.messages.map((m) => m.ruleId ?? `fatal: ${m.message}`);
+}
+
+interface Case {
+  name: string;
+  file: string;
+  code: string;
+  broken: string[];
+}
+
+const cases: Case[] = [
+  {
+    name: "two TypeScript files importing each other",
+    file: "test/lint-fixtures/cycle-a.ts",
+    code: 'import { second } from "./cycle-b";\nexport const first = (): string => second();\n',
+    broken: ["import-x/no-cycle"],
+  },
+  {
+    name: "an import that resolves to no file",
+    file: "engine/fixture.ts",
+    code: 'import { newMessage } from "./no-such-module";\nexport const make = newMessage;\n',
+    broken: ["import-x/no-unresolved"],
+  },
+  {
+    name: "a package that is not installed",
+    file: "shared/fixture.ts",
+    code: 'import { thing } from "no-such-package-here";\nexport const used = thing;\n',
+    broken: ["import-x/no-unresolved"],
+  },
+  {
+    name: "TypeScript imports with and without the extension",
+    file: "engine/fixture.ts",
+    code: 'import { newMessage } from "./records";\nimport { atom } from "./atoms.ts";\nexport const used = [newMessage, atom];\n',
+    broken: [],
+  },
+  {
+    name: "a feature importing zustand",
+    file: "modes/fixture.ts",
+    code: 'import { create } from "zustand";\nexport const make = create;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "a feature importing a jotai subpath",
+    file: "chat/fixture.ts",
+    code: 'import { atomWithReset } from "jotai/utils";\nexport const make = atomWithReset;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "a feature importing immer's types",
+    file: "modes/games/fixture.ts",
+    code: 'import type { Draft } from "immer";\nexport type Mutable = Draft<{ a: number }>;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "an engine file beside the wrappers importing zustand",
+    file: "engine/session/fixture.ts",
+    code: 'import { create } from "zustand";\nexport const make = create;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "the atoms module importing jotai",
+    file: "engine/atoms.ts",
+    code: 'import { atom } from "jotai";\nexport const flag = atom(false);\n',
+    broken: [],
+  },
+  {
+    name: "the atoms module importing zustand",
+    file: "engine/atoms.ts",
+    code: 'import { create } from "zustand";\nexport const make = create;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "page code importing the engine's test builders",
+    file: "chat/fixture.ts",
+    code: 'import { messages } from "../engine/testing/session-fixtures";\nexport const make = messages;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a unit test importing the engine's test builders",
+    file: "chat/fixture.test.ts",
+    code: 'import { messages } from "../engine/testing/session-fixtures";\nexport const make = messages;\n',
+    broken: [],
+  },
+  {
+    name: "page code importing the browser tests' settings",
+    file: "app/fixture.ts",
+    code: 'import { E2E_BACKEND_PORT } from "../e2e/local-env.mjs";\nexport const port = E2E_BACKEND_PORT;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "page code importing the unit tests' set-up",
+    file: "shared/fixture.ts",
+    code: 'import "../test/setup";\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "page code importing the local backend",
+    file: "engine/fixture.ts",
+    code: 'import { signJwt } from "../../backend/src/jwt";\nexport const sign = signJwt;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a feature importing the avatar module",
+    file: "chat/fixture.tsx",
+    code: 'import { Avatar } from "../settings/emoji/Avatar";\nexport const View = () => <Avatar avatar="1f600" />;\n',
+    broken: [],
+  },
+  {
+    name: "a feature importing the emoji library behind the avatar",
+    file: "chat/fixture.ts",
+    code: 'import { EmojiView } from "../settings/emoji/emoji-library";\nexport const View = EmojiView;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a feature importing a field of the model-settings form",
+    file: "modes/fixture.ts",
+    code: 'import { NumberField } from "../settings/edit/NumberField";\nexport const Field = NumberField;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a benchmark script importing the browser tests' settings",
+    file: "bench/fixture.mjs",
+    code: 'import { E2E_BACKEND_PORT } from "../e2e/local-env.mjs";\nexport const port = E2E_BACKEND_PORT;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a build script importing the unit tests' set-up",
+    file: "build/fixture.mjs",
+    code: 'import "../test/setup.ts";\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a browser tests' script with an unused name",
+    file: "e2e/fixture.mjs",
+    code: "const unused = 1;\n",
+    broken: ["@typescript-eslint/no-unused-vars"],
+  },
+  {
+    name: "a benchmark importing a package that only another package brought along",
+    file: "bench/fixture.mjs",
+    code: 'import { minimatch } from "minimatch";\nexport const match = minimatch;\n',
+    broken: ["import-x/no-extraneous-dependencies"],
+  },
+  {
+    name: "a benchmark's page script with an unresolved import",
+    file: "bench/palette-page/fixture.jsx",
+    code: 'import { x } from "./nowhere.jsx";\nexport const y = x;\n',
+    broken: ["import-x/no-unresolved"],
+  },
+];
+
+describe("lint", () => {
+  it.each(cases)("$name", async ({ file, code, broken }) => {
+    expect(await rulesBroken(file, code)).toEqual(broken);
+  });
+});
