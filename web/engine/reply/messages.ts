@@ -1,7 +1,6 @@
 // Which messages may reach the AI service, and the memory prompt that leads a summary request.
 import { Locale } from "../../shared/locales/locale";
 import { newMessage, REFERENCE_TAG, REFERENCE_VIEW_TAG, type Message, type Session } from "../records";
-import { getCurrentSession } from "../session/session-store";
 import { isPlaceholderReply } from "./reply-states";
 
 /**
@@ -29,8 +28,4 @@ export function memoryPromptFor(session: Pick<Session, "memory">): Message {
     role: "system",
     content: session.memory ? Locale.Store.Prompt.History(session.memory) : "",
   });
-}
-
-export function memoryPromptMessage(): Message {
-  return memoryPromptFor(getCurrentSession() ?? { memory: "" });
 }

@@ -17,8 +17,8 @@ import {
   useSessionStore,
 } from "../session/session-store";
 import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
-import { requestMessagesFor, summarisesBeside } from "./request-window";
-import { startSummary } from "./summarize";
+import { requestMessagesFor } from "./request-window";
+import { startSummaryIfDue } from "./summarize";
 
 export const UPDATE_INTERVAL_MS = 500;
 export const REFERENCES_ADDED_TEXT = "References added 👍";
@@ -58,9 +58,11 @@ export function requestBotReplyFor(session: Session): Promise<void> {
     return Promise.resolve();
   }
 
-  // One snapshot of the session is what the request, and the summary beside it, are made of.
-  const requestMessages = requestMessagesFor(session);
-  if (summarisesBeside(session)) startSummary(session);
+  // One snapshot of the session, and of the replies running beside it, is what the request and
+  // the summary beside it are made of.
+  const running = StreamingControllers.running();
+  const requestMessages = requestMessagesFor(session, running);
+  startSummaryIfDue(session, running);
   logger.debug("[Chat] requestMessages", { count: requestMessages.length, roles: requestMessages.map((m) => m.role) });
   const placeholder = newMessage({ role: "assistant", content: PLACEHOLDER_TEXT });
   // The placeholder and the streamed pieces are intermediate states: their writes are coalesced,

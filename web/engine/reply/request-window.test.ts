@@ -3,9 +3,23 @@ import type { Message, Mode } from "../records";
 import { serviceClient } from "../service/client";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
-import { StreamingControllers } from "../session/session-store";
+import { getCurrentSession, StreamingControllers } from "../session/session-store";
 import { isSendableMessage } from "./messages";
-import { getMessagesWithMemory, getRecentMessages } from "./request-window";
+import { recentWindow, requestMessagesFor } from "./request-window";
+import { startSummaryIfDue } from "./summarize";
+
+// What a request of the active session would carry, and the summary step beside it, as the reply does.
+function requestOfActive() {
+  const active = getCurrentSession();
+  if (!active) return [];
+  const list = requestMessagesFor(active);
+  startSummaryIfDue(active);
+  return list;
+}
+const windowOfActive = () => {
+  const active = getCurrentSession();
+  return active ? recentWindow(active) : [];
+};
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
@@ -23,14 +37,14 @@ describe("the recent window", () => {
   it("sends greeting, question, answer and new question with the default mode", () => {
     const list = messages(4, (i) => ({ content: ["Hi!", "What is 2+2?", "4", "And 3+3?"][i] }));
     putSessions([session({ messages: list })]);
-    expect(contents(getMessagesWithMemory())).toEqual(["Hi!", "What is 2+2?", "4", "And 3+3?"]);
+    expect(contents(requestOfActive())).toEqual(["Hi!", "What is 2+2?", "4", "And 3+3?"]);
     expect(sent).toHaveLength(0);
   });
 
   it("skips error and reference messages without counting them", () => {
     const list = messages(5, (i) => (i === 3 ? { isError: true } : i === 2 ? { mode: "Reference" } : {}));
     putSessions([session({ messages: list }, mode({ historyMessageCount: 2 }))]);
-    expect(contents(getRecentMessages())).toEqual(["message 1", "message 4"]);
+    expect(contents(windowOfActive())).toEqual(["message 1", "message 4"]);
   });
 
   it.each<[string, (id: string) => Partial<Message>, boolean]>([
@@ -42,22 +56,22 @@ describe("the recent window", () => {
     const reply = { ...list[2], role: "assistant" as const };
     Object.assign(reply, make(reply.id));
     putSessions([session({ messages: [list[0], list[1], reply, list[3]] }, mode({ historyMessageCount: 4 }))]);
-    expect(getRecentMessages().map((m) => m.id).includes(reply.id)).toBe(sent);
-    expect(getRecentMessages()).toHaveLength(sent ? 4 : 3);
+    expect(windowOfActive().map((m) => m.id).includes(reply.id)).toBe(sent);
+    expect(windowOfActive()).toHaveLength(sent ? 4 : 3);
     StreamingControllers.remove(reply.id);
   });
 
   it("ends the walk at the latest message when it does not fit the budget, yet sends that question alone", () => {
     const latest = "a".repeat(44);
     putSessions([session({ messages: [...messages(3), ...messages(1, () => ({ content: latest }))] }, mode({ historyMessageCount: 4, max_tokens: 10 }))]);
-    expect(contents(getRecentMessages())).toEqual([latest]);
-    expect(contents(getMessagesWithMemory())).toEqual([latest]);
+    expect(contents(windowOfActive())).toEqual([latest]);
+    expect(contents(requestOfActive())).toEqual([latest]);
   });
 
   it("ends the walk at an older message that does not fit the budget", () => {
     const list = [...messages(1, () => ({ content: "a".repeat(44) })), ...messages(3, (i) => ({ content: `m${i}`, role: i === 0 ? "assistant" : i === 1 ? "user" : "assistant" }))];
     putSessions([session({ messages: list }, mode({ historyMessageCount: 10, max_tokens: 10 }))]);
-    expect(contents(getRecentMessages())).toEqual(["m0", "m1", "m2"]);
+    expect(contents(windowOfActive())).toEqual(["m0", "m1", "m2"]);
   });
 
   // A window without the user's newest message would ask the service about nothing it can see.
@@ -72,28 +86,28 @@ describe("the recent window", () => {
       ...(answerLast ? messages(1, () => ({ role: "assistant", content: "tool answer" })) : []),
     ];
     putSessions([session({ messages: list }, mode(settings))]);
-    expect(contents(getRecentMessages())).toEqual(expected);
+    expect(contents(windowOfActive())).toEqual(expected);
   });
 
   it("keeps no user message from before the context start", () => {
     putSessions([session({ messages: messages(4), contextStart: 4 }, mode({ historyMessageCount: 0 }))]);
-    expect(getRecentMessages()).toEqual([]);
+    expect(windowOfActive()).toEqual([]);
   });
 
   it("allows a total exactly equal to the budget", () => {
     const list = messages(3, () => ({ content: "abcd" }));
     putSessions([session({ messages: list }, mode({ historyMessageCount: 9, max_tokens: 2 }))]);
-    expect(getRecentMessages()).toHaveLength(2);
+    expect(windowOfActive()).toHaveLength(2);
   });
 
   it("uses one message and 2,000 tokens when the mode sets neither", () => {
     putSessions([session({ messages: messages(5) }, mode(undefined))]);
-    expect(contents(getRecentMessages())).toEqual(["message 4"]);
+    expect(contents(windowOfActive())).toEqual(["message 4"]);
   });
 
   it("never reaches before the context start", () => {
     putSessions([session({ messages: messages(10), contextStart: 5 }, mode({ historyMessageCount: 20 }))]);
-    expect(contents(getRecentMessages())).toEqual(["message 5", "message 6", "message 7", "message 8", "message 9"]);
+    expect(contents(windowOfActive())).toEqual(["message 5", "message 6", "message 7", "message 8", "message 9"]);
   });
 
   it("sends deleted messages", () => {
@@ -109,7 +123,7 @@ describe("request list with references and memory", () => {
     putSessions([
       session({ messages: messages(8), references: "refs", memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: true }, { context: seeds })),
     ]);
-    const list = getMessagesWithMemory();
+    const list = requestOfActive();
     expect(list.map((m) => [m.role, m.content])).toEqual([
       ["system", "be brief"],
       ["user", "refs"],
@@ -130,14 +144,14 @@ describe("request list with references and memory", () => {
 
   it("without sendMemory: the memory once, no recap, no summary", () => {
     putSessions([session({ messages: messages(8), memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: false }))]);
-    expect(contents(getMessagesWithMemory())).toEqual(["old talk", "message 6", "message 7"]);
+    expect(contents(requestOfActive())).toEqual(["old talk", "message 6", "message 7"]);
     expect(sent).toHaveLength(0);
   });
 
   it("logs and returns nothing without a mode", () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     putSessions([{ ...session(), mode: undefined as unknown as Mode }]);
-    expect(getMessagesWithMemory()).toEqual([]);
-    expect(error).toHaveBeenCalledWith("[getMessagesWithMemory] No mode found");
+    expect(requestOfActive()).toEqual([]);
+    expect(error).toHaveBeenCalledWith("[requestMessagesFor] No mode found");
   });
 });

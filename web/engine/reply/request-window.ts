@@ -1,11 +1,9 @@
 // What a request carries: seed messages, references, memory and the recent window, which walks
 // back from the newest message within a message count and a token budget. Built from one
 // snapshot of the session, passed along.
-import { logger } from "../../shared/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
-import { getCurrentSession, useSessionStore } from "../session/session-store";
+import { StreamingControllers, type RunningReplies } from "../session/session-store";
 import { DEFAULT_HISTORY_COUNT, isSendableMessage, memoryPromptFor } from "./messages";
-import { startSummary } from "./summarize";
 
 export { DEFAULT_HISTORY_COUNT };
 export const DEFAULT_MAX_TOKENS = 2000;
@@ -16,8 +14,11 @@ function tokensOf(message: Message): number {
   return typeof message.content === "string" ? estimateTokens(message.content) : 0;
 }
 
-/** The recent window of one session, oldest first. */
-export function recentWindow(session: Session): Message[] {
+/**
+ * The recent window of one session, oldest first. A reply still running (its placeholder
+ * included, before any text) is not part of the talk yet.
+ */
+export function recentWindow(session: Session, running: RunningReplies = StreamingControllers.running()): Message[] {
   const settings = session.mode?.AIModelSettings;
   const count = settings?.historyMessageCount ?? DEFAULT_HISTORY_COUNT;
   const budget = settings?.max_tokens ?? DEFAULT_MAX_TOKENS;
@@ -25,8 +26,6 @@ export function recentWindow(session: Session): Message[] {
   const taken: Message[] = [];
   let total = 0;
   let stoppedAt = lowest - 1;
-  // A reply still running (its placeholder included, before any text) is not part of the talk yet.
-  const running = useSessionStore.getState().streamingControllers;
   for (let i = session.messages.length - 1; i >= lowest; i--) {
     const message = session.messages[i];
     if (!isSendableMessage(message) || running[message.id]) continue;
@@ -52,21 +51,14 @@ export function recentWindow(session: Session): Message[] {
   return taken.reverse();
 }
 
-export function getRecentMessages(): Message[] {
-  const session = getCurrentSession();
-  if (!session) return [];
-  logger.debug("[Getting prompt], session: ", session.id);
-  return recentWindow(session);
-}
-
 /**
  * The request list of the session as it is in this snapshot: seeds, references, memory, the
  * recent window, and the memory recap when the mode sends memory. Starts nothing.
  */
-export function requestMessagesFor(session: Session): RequestMessage[] {
+export function requestMessagesFor(session: Session, running: RunningReplies = StreamingControllers.running()): RequestMessage[] {
   const mode = session.mode;
   if (!mode) {
-    console.error("[getMessagesWithMemory] No mode found");
+    console.error("[requestMessagesFor] No mode found");
     return [];
   }
   const list: RequestMessage[] = [...(mode.context ?? [])];
@@ -74,24 +66,7 @@ export function requestMessagesFor(session: Session): RequestMessage[] {
     list.push(newMessage({ role: "user", content: session.references, mode: REFERENCE_TAG }));
   }
   if (session.memory) list.push(newMessage({ role: "system", content: session.memory }));
-  list.push(...recentWindow(session));
+  list.push(...recentWindow(session, running));
   if (mode.AIModelSettings?.sendMemory && session.memory) list.push(memoryPromptFor(session));
-  return list;
-}
-
-/** True when a request of the session renews its memory beside it. */
-export function summarisesBeside(session: Session): boolean {
-  return Boolean(session.mode?.AIModelSettings?.sendMemory);
-}
-
-/** The request list of the active session; starts the summary step when its mode sends memory. */
-export function getMessagesWithMemory(): RequestMessage[] {
-  const session = getCurrentSession();
-  if (!session?.mode) {
-    console.error("[getMessagesWithMemory] No mode found");
-    return [];
-  }
-  const list = requestMessagesFor(session);
-  if (summarisesBeside(session)) startSummary(session);
   return list;
 }

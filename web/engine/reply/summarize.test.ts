@@ -4,6 +4,7 @@ import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import {
   appendMessage,
+  getCurrentSession,
   getSessionById,
   setContextStart,
   setMessages,
@@ -11,9 +12,8 @@ import {
   useSessionStore,
 } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
-import { getMessagesWithMemory } from "./request-window";
 import { requestBotReply } from "./request-bot-reply";
-import { summaryCandidates } from "./summarize";
+import { startSummaryIfDue, summaryCandidates } from "./summarize";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
@@ -128,10 +128,10 @@ describe("the memory", () => {
   ])("keeps the old memory and bound after a summary of %s, and tries again with the next request", (_label, end) => {
     const s = session({ messages: messages(10), memory: "built memory", summarizedUntil: 2 }, withMemory);
     putSessions([s]);
-    getMessagesWithMemory();
+    startSummaryIfDue(getCurrentSession()!);
     end(summaries.splice(0)[0]);
     expect(current(s.id)).toMatchObject({ memory: "built memory", summarizedUntil: 2 });
-    getMessagesWithMemory();
+    startSummaryIfDue(getCurrentSession()!);
     expect(contents(summarised(summaries[0]))).toEqual(contents(s.messages.slice(2, 6)));
   });
 
@@ -141,7 +141,7 @@ describe("the memory", () => {
   ])("drops a summary that comes back after %s", (_label, change) => {
     const s = session({ messages: messages(10) }, withMemory);
     putSessions([s]);
-    getMessagesWithMemory();
+    startSummaryIfDue(getCurrentSession()!);
     change();
     const before = current(s.id);
     summaries[0].onFinish("memory of another conversation");
@@ -153,7 +153,7 @@ describe("the memory", () => {
     const asking = session({ messages: messages(8) }, mode({ historyMessageCount: 2, sendMemory: true }));
     const other = session({ messages: messages(2) });
     putSessions([asking, other], 0);
-    getMessagesWithMemory();
+    startSummaryIfDue(getCurrentSession()!);
     putSessions([asking, other], 1);
     summaries[0].onFinish("the gist");
     expect(current(asking.id)).toMatchObject({ memory: "the gist", summarizedUntil: 6 });

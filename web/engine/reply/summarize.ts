@@ -6,7 +6,7 @@ import { Locale } from "../../shared/locales/locale";
 import { logger } from "../../shared/utils/logger";
 import { estimateMessagesTokens, estimateTokens, newMessage, type Message, type Session } from "../records";
 import { serviceClient } from "../service/client";
-import { getCurrentSession, updateSessionById, useSessionStore } from "../session/session-store";
+import { StreamingControllers, updateSessionById, type RunningReplies } from "../session/session-store";
 import { isSendableMessage, memoryPromptFor, windowCount } from "./messages";
 import { isUnendedReply } from "./reply-states";
 
@@ -30,13 +30,12 @@ const summarising = new Set<string>();
  * window, stopping at a reply that is still running. Above the threshold a range ends once it
  * holds `historyMessageCount` messages (4 without one); what is left waits for the next summary.
  */
-export function summaryRange(session: Session): SummaryRange | null {
+export function summaryRange(session: Session, running: RunningReplies = StreamingControllers.running()): SummaryRange | null {
   const messages = session.messages;
   const start = Math.min(Math.max(session.summarizedUntil ?? 0, session.contextStart ?? 0), messages.length);
   const windowStart = messages.length - windowCount(session);
   if (windowStart <= start) return null;
   const keep = Math.max(session.mode?.AIModelSettings?.historyMessageCount ?? DEFAULT_KEEP, 1);
-  const running = useSessionStore.getState().streamingControllers;
   const candidates: Message[] = [];
   let total = 0;
   let end = start;
@@ -75,18 +74,20 @@ function applySummary(sessionId: string, range: SummaryRange, text: string): voi
   });
 }
 
+/** True when a request of the session renews its memory beside it. */
+export function summarisesBeside(session: Session): boolean {
+  return Boolean(session.mode?.AIModelSettings?.sendMemory);
+}
+
 /**
  * The summary step of a request: starts a summary of the session as it is in this snapshot, when
- * there is something to summarise and none is under way. Does not wait for it.
+ * its mode sends memory, there is something to summarise and none is under way. Does not wait
+ * for it; true when one was started.
  */
-export function startSummary(session: Session): void {
-  if (!session.mode) {
-    console.error("[summarizeSession] No mode found, skipping summarization");
-    return;
-  }
-  if (summarising.has(session.id)) return;
-  const range = summaryRange(session);
-  if (!range) return;
+export function startSummaryIfDue(session: Session, running: RunningReplies = StreamingControllers.running()): boolean {
+  if (!summarisesBeside(session) || summarising.has(session.id)) return false;
+  const range = summaryRange(session, running);
+  if (!range) return false;
   const list = [memoryPromptFor(session), ...range.candidates];
   const estimate = estimateMessagesTokens(list);
   logger.info("[Chat History] ", { messages: list.length }, estimate);
@@ -105,14 +106,5 @@ export function startSummary(session: Session): void {
       console.error("[Summarize] ", error);
     },
   });
-}
-
-/** Starts a summary of the active session. */
-export function summarizeSession(): void {
-  const session = getCurrentSession();
-  if (!session?.mode) {
-    console.error("[summarizeSession] No mode found, skipping summarization");
-    return;
-  }
-  startSummary(session);
+  return true;
 }

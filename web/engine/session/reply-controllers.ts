@@ -8,7 +8,13 @@ function setControllers(next: Record<string, AbortController | undefined>): void
   useSessionStore.setState({ streamingControllers: next });
 }
 
+/** The replies still running, by message id, as they stand when read. */
+export type RunningReplies = Readonly<Record<string, AbortController | undefined>>;
+
 export const StreamingControllers = {
+  running(): RunningReplies {
+    return state().streamingControllers;
+  },
   add(messageId: string, controller: AbortController): void {
     setControllers({ ...state().streamingControllers, [messageId]: controller });
   },

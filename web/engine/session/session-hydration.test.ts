@@ -179,9 +179,9 @@ describe("replies that no request fills any more", () => {
         version: 3.1,
       }),
     );
-    const { getRecentMessages } = await import("../reply/request-window");
+    const { recentWindow } = await import("../reply/request-window");
     expect(store.getState().sessions[0].messages[1].content).toMatch(/^loading\.\.\./);
-    expect(getRecentMessages().map((m) => m.content)).toEqual(["why?", "again?", `Half${aborted}`, "now?"]);
+    expect(recentWindow(store.getState().sessions[0]).map((m) => m.content)).toEqual(["why?", "again?", `Half${aborted}`, "now?"]);
   });
 
   // Another open copy may still run the reply: what it writes of it replaces the stop.

@@ -1,7 +1,7 @@
 // What the built-in modes put in front of the service, and the one that answers on the page.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
-import { getMessagesWithMemory } from "../../engine/reply/request-window";
+import { requestMessagesFor } from "../../engine/reply/request-window";
 import { activateMode, appendMessage, getCurrentSession, getSessionById, selectSession } from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
@@ -9,7 +9,7 @@ import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-r
 import { EVENT_PARSE_ERROR } from "./tool-modes";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
-vi.mock("../../engine/reply/summarize", () => ({ summarizeSession: vi.fn(), startSummary: vi.fn() }));
+vi.mock("../../engine/reply/summarize", () => ({ startSummaryIfDue: vi.fn() }));
 const parseEvent = vi.fn((text: string) => `summary of ${text}`);
 vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEvent(text) }));
 
@@ -27,7 +27,7 @@ function startAndSay(id: string, ...texts: string[]) {
     appendMessage(newMessage({ role: "assistant", content: `reply to ${content}` }));
   }
 }
-const sent = () => getMessagesWithMemory().map((m) => [m.role, m.content.slice(0, 24)]);
+const sent = () => requestMessagesFor(getCurrentSession()!).map((m) => [m.role, m.content.slice(0, 24)]);
 
 describe("requests of the modes whose stored window would lose the instruction or the topic", () => {
   it("Writer sends its instruction and the latest text only", () => {
