@@ -26,7 +26,7 @@ import { routeFromHash } from "./startup/hash-route";
 import { registerBuiltinModes } from "../modes/registry/mode-registry";
 import { provideLocalModes } from "../modes/registry/local-mode-source";
 import { buildCommandGroups } from "../modes/palette/command-groups";
-import { showDownloadReports } from "../shared/utils/download-report";
+import { showDownloadReports } from "../shared/ui/download-notices";
 import { holdRestart } from "../shared/utils/restart-page";
 import { repliesEnded } from "./startup/replies-ended";
 import { applyThemeClass } from "./frame/frame-effects";

@@ -1,5 +1,5 @@
 import { Locale } from "../../shared/locales/locale";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import { saveTextFile } from "../../shared/utils/files";
 import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
@@ -10,7 +10,7 @@ import type { ExportPreviewProps } from "./MarkdownExportPreview";
 export function JsonExportPreview({ messages, topic }: ExportPreviewProps) {
   const doc = jsonExportDocument(messages, topic, Locale.FineTuned.Sysmessage);
   const text = JSON.stringify(doc);
-  const copy = () => void copyText(text);
+  const copy = () => void copyOrSayFailed(text);
   return (
     <>
       <ExportActions messages={messages} copy={copy} download={() => void saveTextFile(text, `${topic}.json`)} />

@@ -1,5 +1,5 @@
 import { Locale } from "../../shared/locales/locale";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import { saveTextFile } from "../../shared/utils/files";
 import type { Message } from "../../engine/records";
 import { ExportActions } from "./ExportActions";
@@ -18,7 +18,7 @@ export function MarkdownExportPreview({ messages, topic }: ExportPreviewProps) {
       <ExportActions
         messages={messages}
         showCopy
-        copy={() => void copyText(text)}
+        copy={() => void copyOrSayFailed(text)}
         download={() => void saveTextFile(text, `${topic}.md`)}
       />
       <div className="markdown-body">

@@ -3,7 +3,7 @@ import { Locale } from "../../shared/locales/locale";
 import { IconButton } from "../../shared/ui/IconButton";
 import { CopyIcon } from "../../shared/ui/icons";
 import { openModal } from "../../shared/ui/modal";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 
 export const OPEN_LINK_DELAY_MS = 800;
 
@@ -20,7 +20,7 @@ export function showShareLink(link: string): void {
       />
     ),
     actions: [
-      <IconButton key="copy" icon={<CopyIcon />} text={Locale.Chat.Actions.Copy} onClick={() => void copyText(link)} />,
+      <IconButton key="copy" icon={<CopyIcon />} text={Locale.Chat.Actions.Copy} onClick={() => void copyOrSayFailed(link)} />,
     ],
   });
   setTimeout(() => window.open(link, "_blank"), OPEN_LINK_DELAY_MS);

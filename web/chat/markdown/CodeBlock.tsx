@@ -3,7 +3,7 @@ import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useDebouncedCallback } from "@mantine/hooks";
 import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import { MermaidDiagram } from "./MermaidDiagram";
 
 const DETECT_WAIT_MS = 600;
@@ -31,7 +31,7 @@ export function CodeBlock({ children }: { children?: ReactNode }) {
   // The toast says it (a status, so screen readers hear it too); a failure has its own.
   const copy = () => {
     if (!ref.current) return;
-    void copyText(renderedText(ref.current)).then((copied) => copied && toast(Locale.Copy.Success));
+    void copyOrSayFailed(renderedText(ref.current)).then((copied) => copied && toast(Locale.Copy.Success));
   };
 
   return (

@@ -155,8 +155,8 @@ describe("code blocks", () => {
 
   it.each([
     [true, ["Copied to clipboard"]],
-    [false, []],
-  ])("has a copy button the keyboard reaches, which says so once copied (%s)", async (copied, said) => {
+    [false, ["Copy failed, please grant permission to access clipboard"]],
+  ])("has a copy button the keyboard reaches, which says whether it copied (%s)", async (copied, said) => {
     copyText.mockImplementationOnce(() => Promise.resolve(copied));
     const { container } = await draw("```sh\nls\n```");
     const button = container.querySelector<HTMLButtonElement>("pre > .copy-code-button")!;

@@ -2,7 +2,7 @@ import { Stack } from "@mantine/core";
 import { Locale } from "../../shared/locales/locale";
 import { CopyIcon, DeleteIcon } from "../../shared/ui/icons";
 import { IconButton } from "../../shared/ui/IconButton";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import type { Message } from "../../engine/records";
 import { StreamingControllers, updateMessage } from "../../engine/session/session-store";
 
@@ -40,7 +40,7 @@ export function MessageActions({ index, message }: { index: number; message: Mes
               style={BUTTON_STYLE}
               icon={<CopyIcon />}
               text={Locale.Chat.Actions.Copy}
-              onClick={() => void copyText(message.content)}
+              onClick={() => void copyOrSayFailed(message.content)}
             />
           )}
           <IconButton

@@ -2,7 +2,7 @@ import { HoverCard, Stack } from "@mantine/core";
 import { memo, useCallback, type MouseEvent } from "react";
 import { LazyMarkdown } from "../markdown/lazy-markdown";
 import { Locale } from "../../shared/locales/locale";
-import { copyUnlessSelecting } from "../../shared/utils/clipboard";
+import { copyUnlessSelecting } from "../../shared/ui/copy-notice";
 import { isMobileScreen } from "../../shared/utils/screen";
 import { atomStore, userInputAtom } from "../../engine/atoms";
 import { useConfigStore } from "../../engine/stores/config-store";

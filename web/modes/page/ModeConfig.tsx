@@ -5,7 +5,7 @@ import { IconButton } from "../../shared/ui/IconButton";
 import { CopyIcon } from "../../shared/ui/icons";
 import { ListCard, ListItem } from "../../shared/ui/list";
 import { Popover } from "../../shared/ui/Popover";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import type { Mode } from "../../engine/records";
 import { ModelSettingsForm, type ModelSettingsChange } from "../../settings/edit/ModelSettingsForm";
 import { Avatar, AvatarPicker } from "../../settings/emoji/Avatar";
@@ -71,7 +71,7 @@ export function ModeConfig({ mode, updateMode, readonly }: ModeConfigProps) {
           <IconButton
             icon={<CopyIcon />}
             text={Locale.Mode.Config.Share.Action}
-            onClick={() => void copyText(modeShareLink(mode.id))}
+            onClick={() => void copyOrSayFailed(modeShareLink(mode.id))}
           />
         </ListItem>
       </ListCard>

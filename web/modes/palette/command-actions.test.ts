@@ -3,7 +3,7 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 const confirmDialog = vi.fn((_question: string) => Promise.resolve(false));
 vi.mock("../../shared/ui/confirm-dialog", () => ({ confirmDialog: (q: string) => confirmDialog(q) }));
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
-vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve(true)) }));
 
 import type { ChatRequestOptions } from "../../engine/service/ai-client";
 import { serviceClient } from "../../engine/service/client";

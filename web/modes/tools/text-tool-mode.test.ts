@@ -8,7 +8,7 @@ import { putSessions, resetSessionStore, session } from "../../engine/testing/se
 import { textTools } from "./text-tool-list";
 import { makeTextToolMode } from "./text-tool-mode";
 
-vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.resolve(true)) }));
 vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
 
 const upper = textTools.find((t) => t.label === "⬆️ To upper case")!;

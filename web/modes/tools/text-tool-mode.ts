@@ -1,6 +1,6 @@
 // A text tool run as a mode: every submitted text is answered on the page and copied.
 import { CHUNK_FAILED_NOTICE } from "../../shared/utils/chunk-load";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import { newMessage, type Mode, type TextTool } from "../../engine/records";
 import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
 
@@ -34,7 +34,7 @@ export function makeTextToolMode(tool: TextTool): Mode {
       const sessionId = getCurrentSession()?.id;
       const answer = (result: string) => {
         // Started before anything is awaited when the code is in, while the key press still counts.
-        void copyText(result);
+        void copyOrSayFailed(result);
         answerIn(sessionId, result, label);
       };
       const result = tool.func(message.content);

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-const copyText = vi.fn(async (_text: string) => {});
+const copyText = vi.fn(async (_text: string) => true);
 vi.mock("../../shared/utils/clipboard", () => ({ copyText: (t: string) => copyText(t) }));
 
 import { usePromptStore } from "./prompt-store";

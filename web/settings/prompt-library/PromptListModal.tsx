@@ -7,7 +7,7 @@ import { Locale } from "../../shared/locales/locale";
 import { IconButton } from "../../shared/ui/IconButton";
 import { AddIcon, CopyIcon, DeleteIcon, EditIcon } from "../../shared/ui/icons";
 import { Modal } from "../../shared/ui/modal";
-import { copyText } from "../../shared/utils/clipboard";
+import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import styles from "../settings.module.css";
 import { promptSearchIndex } from "./prompt-search-index";
 import { promptIds, usePromptStore } from "./prompt-store";
@@ -66,7 +66,7 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                 <div className={styles["user-prompt-buttons"]}>
                   <IconButton icon={<DeleteIcon />} className={styles["user-prompt-button"]} onClick={() => coalesceWrites(() => remove(prompt.id))} />
                   <IconButton icon={<EditIcon />} className={styles["user-prompt-button"]} onClick={() => setEditingId(prompt.id)} />
-                  <IconButton icon={<CopyIcon />} className={styles["user-prompt-button"]} onClick={() => void copyText(prompt.content)} />
+                  <IconButton icon={<CopyIcon />} className={styles["user-prompt-button"]} onClick={() => void copyOrSayFailed(prompt.content)} />
                 </div>
               </div>
             ))}

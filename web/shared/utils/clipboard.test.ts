@@ -1,6 +1,6 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { copyText, copyUnlessSelecting } from "./clipboard";
+import { copyText } from "./clipboard";
 import { saveTextFile } from "./files";
 
 const setClipboard = (writeText?: (t: string) => Promise<void>) =>
@@ -17,8 +17,6 @@ afterEach(() => {
   document.getSelection()?.removeAllRanges();
 });
 
-const toastCount = () => document.body.querySelectorAll("[role=status]").length;
-
 describe("copyText", () => {
   it("uses the clipboard interface when it works", async () => {
     const write = vi.fn(async () => {});
@@ -31,10 +29,10 @@ describe("copyText", () => {
   });
 
   it.each([
-    ["throws", 1, false, () => { throw new Error("denied"); }],
-    ["reports nothing copied", 1, false, () => false],
-    ["copies", 0, true, () => true],
-  ])("falls back to the copy command; when it %s, %i toast", async (_n, toasts, answer, exec) => {
+    ["throws", false, () => { throw new Error("denied"); }],
+    ["reports nothing copied", false, () => false],
+    ["copies", true, () => true],
+  ])("falls back to the copy command; when it %s, answers %s and says nothing itself", async (_n, answer, exec) => {
     setClipboard(async () => { throw new Error("refused"); });
     let copied = "";
     setExecCommand((cmd) => {
@@ -46,7 +44,7 @@ describe("copyText", () => {
     await act(async () => void (result = await copyText("fallback text")));
     expect(result).toBe(answer);
     expect(copied).toBe("fallback text");
-    expect(toastCount()).toBe(toasts);
+    expect(document.body.querySelectorAll("[role=status]")).toHaveLength(0);
     expect(document.querySelector("textarea")).toBeNull();
   });
 
@@ -58,26 +56,6 @@ describe("copyText", () => {
     field.focus();
     await act(async () => copyText("x"));
     expect(document.activeElement).toBe(field);
-  });
-});
-
-describe("copyUnlessSelecting", () => {
-  it("copies nothing while text is selected anywhere", () => {
-    const write = vi.fn(async () => {});
-    setClipboard(write);
-    document.body.innerHTML = "<p>some text</p>";
-    const range = document.createRange();
-    range.selectNodeContents(document.querySelector("p")!);
-    document.getSelection()!.addRange(range);
-    expect(copyUnlessSelecting(null, "x")).toBe(false);
-    expect(write).not.toHaveBeenCalled();
-  });
-
-  it("starts a copy otherwise", () => {
-    const write = vi.fn(async () => {});
-    setClipboard(write);
-    expect(copyUnlessSelecting(document.body, "x")).toBe(true);
-    expect(write).toHaveBeenCalledWith("x");
   });
 });
 

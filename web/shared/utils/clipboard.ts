@@ -1,6 +1,3 @@
-import { Locale } from "../locales/locale";
-import { toast } from "../ui/toast";
-
 /**
  * The copy command on a scratch text area. The focus goes back where it was, so the keys typed
  * next still reach the field the user was in. False when nothing was copied: a command that
@@ -26,7 +23,7 @@ function copyWithCommand(text: string): boolean {
 
 /**
  * Copies through the clipboard API, falling back to the copy command; never rejects. True when
- * the text was copied; a failure has been told to the user already.
+ * the text was copied; telling the user of a failure is the caller's.
  */
 export async function copyText(text: string): Promise<boolean> {
   try {
@@ -36,15 +33,5 @@ export async function copyText(text: string): Promise<boolean> {
   } catch {
     // Refused or unavailable: try the copy command below.
   }
-  if (copyWithCommand(text)) return true;
-  toast(Locale.Copy.Failed);
-  return false;
-}
-
-/** Copies unless the user has text selected anywhere; true when a copy was started. */
-export function copyUnlessSelecting(_element: Element | null, text: string): boolean {
-  const selection = document.getSelection();
-  if (selection && selection.type === "Range") return false;
-  void copyText(text);
-  return true;
+  return copyWithCommand(text);
 }

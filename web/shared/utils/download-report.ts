@@ -1,6 +1,3 @@
-import { Locale } from "../locales/locale";
-import { toast } from "../ui/toast";
-
 // The desktop shell ends each download of the page with this document event ("finished" or
 // "failed"); a browser sends none and shows its downloads itself.
 export const DOWNLOAD_EVENT = "tallowmere-download";
@@ -11,15 +8,27 @@ const DESKTOP_PROTOCOL = "tallowmere:";
 /** A download the desktop window has not begun within this time never will. */
 export const DOWNLOAD_START_LIMIT_MS = 4_000;
 
-/** Toasts how each download reported by the desktop shell ended; returns the way to stop. */
-export function showDownloadReports(): () => void {
+/** How a download of the desktop window ended. */
+export type DownloadEnd = "finished" | "failed";
+type DownloadFollower = (end: DownloadEnd) => void;
+
+const followers = new Set<DownloadFollower>();
+
+/**
+ * Tells the follower how each download of the desktop window ended: as the shell reports it, or
+ * failed when it never began. Returns the way to stop.
+ */
+export function followDownloadEnds(follower: DownloadFollower): () => void {
   const report = (event: Event) => {
     const end = (event as CustomEvent<unknown>).detail;
-    if (end === "finished") toast(Locale.Download.Success);
-    else if (end === "failed") toast(Locale.Download.Failed);
+    if (end === "finished" || end === "failed") follower(end);
   };
+  followers.add(follower);
   document.addEventListener(DOWNLOAD_EVENT, report);
-  return () => document.removeEventListener(DOWNLOAD_EVENT, report);
+  return () => {
+    followers.delete(follower);
+    document.removeEventListener(DOWNLOAD_EVENT, report);
+  };
 }
 
 // Downloads asked for whose beginning has not been heard, oldest first.
@@ -47,7 +56,7 @@ export function awaitDownloadStart(protocol = globalThis.location?.protocol): vo
   const timer = setTimeout(() => {
     unstarted.splice(unstarted.indexOf(timer), 1);
     console.error("[Download] the download never began");
-    toast(Locale.Download.Failed);
+    for (const follower of followers) follower("failed");
   }, DOWNLOAD_START_LIMIT_MS);
   unstarted.push(timer);
 }

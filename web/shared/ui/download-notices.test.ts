@@ -1,6 +1,7 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { awaitDownloadStart, DOWNLOAD_EVENT, DOWNLOAD_START_EVENT, DOWNLOAD_START_LIMIT_MS, showDownloadReports } from "./download-report";
+import { awaitDownloadStart, DOWNLOAD_EVENT, DOWNLOAD_START_EVENT, DOWNLOAD_START_LIMIT_MS } from "../utils/download-report";
+import { showDownloadReports } from "./download-notices";
 
 const flush = () => act(async () => {});
 const toasts = () => [...document.querySelectorAll("[role=status]")].map((t) => t.textContent);
@@ -35,6 +36,7 @@ describe("download reports", () => {
 describe("a download the desktop window never begins", () => {
   const begin = () => document.dispatchEvent(new CustomEvent(DOWNLOAD_START_EVENT));
   beforeEach(() => {
+    stop = showDownloadReports();
     vi.useFakeTimers();
     vi.spyOn(console, "error").mockImplementation(() => {});
   });
