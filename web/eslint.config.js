@@ -12,7 +12,7 @@ const FEATURES = ["chat", "accounts", "modes", "settings"];
 const LAYERS = ["shared", "engine", ...FEATURES, "app"];
 // The modules a feature offers the others, relative to its folder.
 const NAMED_MODULES = {
-  chat: ["./markdown/markdown-view.tsx"],
+  chat: ["./markdown/markdown-view.tsx", "./delete-all-chats.ts"],
   accounts: ["./account-menu.tsx", "./use-auth.ts"],
   modes: [],
   settings: ["./emoji/Avatar.tsx", "./edit/ModelSettingsForm.tsx"],
@@ -44,6 +44,7 @@ const forbid = (target, from, message) => ({ target: `./${target}`, from: `./${f
 const layerZones = [
   ...LAYERS.slice(1).map((from) => forbid("shared", from, `shared/ is the base: it imports no ${from}/`)),
   ...[...FEATURES, "app"].map((from) => forbid("engine", from, `engine/ imports shared/ only, never ${from}/`)),
+  forbid("engine", "shared/ui", "engine/ holds state and rules: what the user sees and how is the features' (shared/ui too)"),
   ...FEATURES.map((feature) => forbid(feature, "app", `${feature}/ must not import app/, the layer above it`)),
 ];
 const featureZones = FEATURES.flatMap((target) =>
@@ -58,11 +59,21 @@ const testCodeZones = NOT_TEST_CODE.flatMap((target) =>
   TEST_CODE.map((from) => forbid(target, from, `${target}/ is not test code: it must not import ${from}/`)),
 );
 
-const stateLibraryRule = (libraries) => [
+// UI libraries the engine does without: it holds state and rules, and the features draw them.
+const UI_LIBRARIES = ["react", "react-dom"];
+const ENGINE_UI_MESSAGE = "engine/ holds state and rules: components, hooks and their libraries belong to the features";
+
+const stateLibraryRule = (libraries, { ui = false } = {}) => [
   "error",
   {
-    paths: libraries.map((name) => ({ name, message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
-    patterns: libraries.map((name) => ({ group: [`${name}/*`], message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+    paths: [
+      ...libraries.map((name) => ({ name, message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+      ...(ui ? UI_LIBRARIES.map((name) => ({ name, message: ENGINE_UI_MESSAGE })) : []),
+    ],
+    patterns: [
+      ...libraries.map((name) => ({ group: [`${name}/*`], message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+      ...(ui ? [{ group: ["react/*", "react-dom/*", "@mantine/*"], message: ENGINE_UI_MESSAGE }] : []),
+    ],
   },
 ];
 const STATE_LIBRARIES = Object.keys(STATE_LIBRARY_WRAPPERS);
@@ -104,9 +115,18 @@ export default tseslint.config(
     files: LAYERS.map((layer) => `${layer}/**`),
     rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES) },
   },
+  {
+    files: ["engine/**"],
+    rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES, { ui: true }) },
+  },
   ...[...new Set(Object.values(STATE_LIBRARY_WRAPPERS).flat())].map((file) => ({
     files: [file],
-    rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES.filter((name) => !STATE_LIBRARY_WRAPPERS[name].includes(file))) },
+    rules: {
+      "no-restricted-imports": stateLibraryRule(
+        STATE_LIBRARIES.filter((name) => !STATE_LIBRARY_WRAPPERS[name].includes(file)),
+        { ui: file.startsWith("engine/") },
+      ),
+    },
   })),
   {
     // Playwright fixtures take a `use` callback that is not a React hook.

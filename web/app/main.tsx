@@ -27,6 +27,7 @@ import { registerBuiltinModes } from "../modes/registry/mode-registry";
 import { provideLocalModes } from "../modes/registry/local-mode-source";
 import { buildCommandGroups } from "../modes/palette/command-groups";
 import { showDownloadReports } from "../shared/ui/download-notices";
+import { followSessionEvents } from "../chat/session-follow";
 import { holdRestart } from "../shared/utils/restart-page";
 import { repliesEnded } from "./startup/replies-ended";
 import { applyThemeClass } from "./frame/frame-effects";
@@ -58,6 +59,9 @@ buildCommandGroups();
 
 // In the desktop window the shell reports how each download ended; the page says it in a toast.
 showDownloadReports();
+
+// What the page shows after a session operation: focus, the list following, undo toasts.
+followSessionEvents();
 
 // Builds made for the browser tests carry a way to start modes; other builds leave it out.
 if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");

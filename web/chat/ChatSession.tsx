@@ -2,7 +2,7 @@ import { Stack, Text } from "@mantine/core";
 import { AccountControl } from "../accounts/account-menu";
 import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
 import { HeaderBar } from "../shared/frame/HeaderBar";
-import { ChatInput } from "../engine/chat-input/ChatInput";
+import { ChatInput } from "./chat-input/ChatInput";
 import { ExportDialog } from "./export/ExportDialog";
 import { ChatBody } from "./messages/ChatBody";
 import { useAuthNotice } from "./session-visit/auth-notice";

@@ -86,6 +86,36 @@ const cases: Case[] = [
     broken: ["no-restricted-imports"],
   },
   {
+    name: "the engine importing React",
+    file: "engine/session/fixture.ts",
+    code: 'import { useEffect } from "react";\nexport const effect = useEffect;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "the engine importing a Mantine component",
+    file: "engine/fixture.ts",
+    code: 'import { Button } from "@mantine/core";\nexport const View = Button;\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "an engine wrapper importing React",
+    file: "engine/atoms.ts",
+    code: 'import { atom } from "jotai";\nimport { useState } from "react";\nexport const used = [atom, useState];\n',
+    broken: ["no-restricted-imports"],
+  },
+  {
+    name: "the engine importing the toast",
+    file: "engine/session/fixture.ts",
+    code: 'import { toast } from "../../shared/ui/toast";\nexport const say = toast;\n',
+    broken: ["import-x/no-restricted-paths"],
+  },
+  {
+    name: "a feature importing the toast",
+    file: "chat/fixture.ts",
+    code: 'import { toast } from "../shared/ui/toast";\nexport const say = toast;\n',
+    broken: [],
+  },
+  {
     name: "page code importing the engine's test builders",
     file: "chat/fixture.ts",
     code: 'import { messages } from "../engine/testing/session-fixtures";\nexport const make = messages;\n',

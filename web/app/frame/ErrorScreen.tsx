@@ -1,6 +1,6 @@
 // What a caught render error shows: the error, its component stack, and two ways out.
 import { Container, Group, Stack, Text } from "@mantine/core";
-import { deleteAllChats } from "../../engine/session/delete-all-chats";
+import { deleteAllChats } from "../../chat/delete-all-chats";
 import type { ErrorFallbackProps } from "../../shared/frame/ErrorBoundary";
 import { IconButton } from "../../shared/ui/IconButton";
 import { downloadBackup } from "./backup-data";

@@ -7,7 +7,7 @@ import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { IconButton } from "../../shared/ui/IconButton";
 import { DeleteIcon } from "../../shared/ui/icons";
 import { classes } from "../../shared/utils/css";
-import { deleteAllChats } from "../../engine/session/delete-all-chats";
+import { deleteAllChats } from "../../chat/delete-all-chats";
 import { DragIcon } from "../../shared/frame/frame-icons";
 import { lazyComponent } from "../../shared/frame/lazy-component";
 import styles from "../../shared/frame/layout.module.css";

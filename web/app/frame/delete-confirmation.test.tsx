@@ -3,7 +3,7 @@
 import { MantineProvider } from "@mantine/core";
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 let answer: (yes: boolean) => void = () => {};
 const confirmDialog = vi.fn((_question: unknown) => new Promise<boolean>((resolve) => (answer = resolve)));
@@ -11,6 +11,7 @@ vi.mock("../../shared/ui/confirm-dialog", () => ({ confirmDialog: (q: unknown) =
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 import { ChatList } from "../../chat/SessionList";
+import { followSessionEvents } from "../../chat/session-follow";
 import { deleteSession, useSessionStore } from "../../engine/session/session-store";
 import { useStorageHealth } from "../../engine/stored/storage-health";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
@@ -41,6 +42,8 @@ function threeSessions() {
   });
 }
 
+// The page's answer to a deletion, as the app starts it: the undo offered in a toast.
+beforeAll(() => void followSessionEvents());
 beforeEach(() => {
   vi.useFakeTimers({ shouldAdvanceTime: true });
   resetSessionStore();

@@ -3,6 +3,7 @@ import { logger } from "../../shared/utils/logger";
 import { isDesktopScreen, isMobileScreen } from "../../shared/utils/screen";
 import { getCurrentMessages, setHasUserScrolled, useSessionStore } from "../../engine/session/session-store";
 import styles from "../chat.module.css";
+import { CHAT_SCROLL_ID } from "../session-follow";
 import { followEnd, latestWindow, MAX_SPAN, pageDown, pageUp, type MessageWindow } from "./message-window";
 import { Messages } from "./Messages";
 import { activeMessages } from "./select-message";
@@ -134,7 +135,7 @@ export function ChatBody() {
   }, []);
 
   return (
-    <div ref={scroller} id="chat-scroll" className={styles["chat-body"]} onScroll={onScroll} onTouchStart={onTouchStart}>
+    <div ref={scroller} id={CHAT_SCROLL_ID} className={styles["chat-body"]} onScroll={onScroll} onTouchStart={onTouchStart}>
       <Messages window={view.window} />
     </div>
   );

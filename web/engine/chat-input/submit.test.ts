@@ -30,7 +30,7 @@ beforeEach(() => {
 describe("submitUserInput", () => {
   it("ignores blank text and keeps it in the input", () => {
     putSessions([session()]);
-    expect(submitUserInput("  \n ", true)).toBe(false);
+    expect(submitUserInput("  \n ", true)).toEqual({ taken: false });
     expect(current().messages).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("typed");
     expect(requestBotReplyFor).not.toHaveBeenCalled();

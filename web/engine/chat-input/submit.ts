@@ -1,6 +1,4 @@
 import { logger } from "../../shared/utils/logger";
-import { isMobileScreen } from "../../shared/utils/screen";
-import { toast } from "../../shared/ui/toast";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { newMessage, type Mode, type Session } from "../records";
@@ -18,12 +16,9 @@ import {
   setHasUserScrolled,
   setSessionMode,
 } from "../session/session-store";
-import { focusChatInput } from "./focus";
 
 // Keyboard submits whose replies are still running; the Stop button shows while any is.
 let runningKeyboardReplies = 0;
-
-const LOCAL_NOTICE_MS = 8000;
 
 /** Said when a conversation that answers on this device cannot answer: its text stays in the input. */
 export function localModeUnavailableText(mode: Mode): string {
@@ -81,18 +76,19 @@ export function isBlankText(text: string): boolean {
 }
 
 /**
- * Appends the user's text to the active session and hands it on; true when it was taken. Blank
- * text does nothing, nor does text for a local mode that cannot answer (the user is told).
- * A keyboard submit also drives the submitting flag and gives the focus back to the input.
+ * What became of a submit: the text was taken, or it was blank, or the active session answers
+ * on this device and cannot (its mode is the one to tell the user of).
  */
-export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
-  if (isBlankText(text)) return false;
+export type SubmitOutcome = { taken: true } | { taken: false; unavailable?: Mode };
+
+/**
+ * Appends the user's text to the active session and hands it on. Blank text does nothing, nor
+ * does text for a local mode that cannot answer. A keyboard submit also drives the submitting flag.
+ */
+export function submitUserInput(text: string, fromKeyboard: boolean): SubmitOutcome {
+  if (isBlankText(text)) return { taken: false };
   const mode = answeringMode();
-  if (!mode) {
-    const current = getCurrentMode();
-    if (current) toast(localModeUnavailableText(current), undefined, LOCAL_NOTICE_MS);
-    return false;
-  }
+  if (!mode) return { taken: false, unavailable: getCurrentMode() ?? undefined };
   if (fromKeyboard) logger.debug("userInput: ", text);
   // Cleared before the message is appended, so the list follows it into view at once.
   setHasUserScrolled(false);
@@ -112,10 +108,9 @@ export function submitUserInput(text: string, fromKeyboard: boolean): boolean {
   } finally {
     atomStore.set(userInputAtom, "");
     if (fromKeyboard) {
-      if (!isMobileScreen) focusChatInput();
       if (reply) void reply.then(replyEnded, replyEnded);
       else replyEnded();
     }
   }
-  return true;
+  return { taken: true };
 }

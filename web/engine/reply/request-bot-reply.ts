@@ -10,12 +10,12 @@ import {
   appendMessageTo,
   getCurrentSession,
   getSessionById,
-  scrollToBottom,
   StreamingControllers,
   updateMessageById,
   updateSessionById,
   useSessionStore,
 } from "../session/session-store";
+import { announceNewest } from "../session/session-events";
 import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
 import { requestMessagesFor } from "./request-window";
 import { startSummaryIfDue } from "./summarize";
@@ -54,7 +54,7 @@ export function requestBotReplyFor(session: Session): Promise<void> {
       s.references = references;
       s.messages.push(newMessage({ role: "assistant", content: REFERENCES_ADDED_TEXT }));
     });
-    if (isActive(sessionId)) scrollToBottom();
+    if (isActive(sessionId)) announceNewest();
     return Promise.resolve();
   }
 
@@ -72,7 +72,7 @@ export function requestBotReplyFor(session: Session): Promise<void> {
   logger.debug("[Chat] Processing message with mode:", session.mode?.id ?? "undefined");
 
   const write = (patch: Partial<Message>) => {
-    if (updateMessageById(sessionId, messageId, patch) && isActive(sessionId)) scrollToBottom();
+    if (updateMessageById(sessionId, messageId, patch) && isActive(sessionId)) announceNewest();
   };
   let lastApplied = Number.NEGATIVE_INFINITY;
 

@@ -1,15 +1,13 @@
 // A session's life: new, selected, reset, deleted (with its undo), and all of them cleared.
 import { produce, type Draft } from "immer";
-import { Locale } from "../../shared/locales/locale";
-import { toast } from "../../shared/ui/toast";
 import { logger } from "../../shared/utils/logger";
-import { focusChatInput } from "../chat-input/focus";
 import { newId, newMessage, type Mode, type Session } from "../records";
 import { useConfigStore } from "../stores/config-store";
 import { retryStorageWrites } from "../stored/storage-health";
 import { mergeModeSettings } from "./mode-settings";
 import { awaitingUndo } from "./awaiting-undo";
 import { markedIfLocal, resumeLocalWork, withLocalHandlers } from "./local-modes";
+import { emitSessionEvent } from "./session-events";
 import { getCurrentSession } from "./session-reads";
 import { getSessionById, setMessages, updateSessionById } from "./session-writes";
 import { DELETE_UNDO_MS, defaultMode, NEW_SESSION_GUARD_MS, useSessionStore, type SessionState } from "./session-state";
@@ -99,14 +97,14 @@ function startMode(given: Mode): unknown {
     });
   }
   useSessionStore.setState({ sessions: list, ...promptsHiddenOnActivation(session?.id) });
-  focusChatInput();
+  emitSessionEvent({ kind: "mode-started" });
   if (!session) return undefined;
   if (mode.onActivate) return mode.onActivate();
   // A mode without seed messages keeps the conversation; an empty list seeds nothing.
   if (!mode.context?.length) return undefined;
   const seeds = mode.context.map((entry) => newMessage(entry));
   setMessages(seeds);
-  focusChatInput();
+  emitSessionEvent({ kind: "mode-started" });
   return undefined;
 }
 
@@ -130,7 +128,7 @@ export function resetSession(): void {
   void Promise.resolve(started).then(() => {
     const after = getSessionById(before.id);
     if (!after || after.messages === before.messages || before.messages.length === 0) return;
-    toast(Locale.Memory.Reset, { text: Locale.Home.Revert, onClick: () => revertReset(before, after) }, DELETE_UNDO_MS);
+    emitSessionEvent({ kind: "undo-offered", what: "reset", undo: () => revertReset(before, after), forMs: DELETE_UNDO_MS });
   });
 }
 
@@ -205,11 +203,12 @@ export function deleteSession(index: number = state().activeSessionIndex): void 
   const replacement = active === -1 ? addSession() : null;
   // Deleting makes room: a document that storage refused may fit now.
   retryStorageWrites();
-  toast(
-    Locale.Home.DeleteToast,
-    { text: Locale.Home.Revert, onClick: () => restoreSession(deleted, index, wasActive, replacement) },
-    DELETE_UNDO_MS,
-  );
+  emitSessionEvent({
+    kind: "undo-offered",
+    what: "delete",
+    undo: () => restoreSession(deleted, index, wasActive, replacement),
+    forMs: DELETE_UNDO_MS,
+  });
 }
 
 /**

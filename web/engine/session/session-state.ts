@@ -13,7 +13,6 @@ import { repairSessionState } from "./session-repair";
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
 setAutoFreeze(false);
 
-export const CHAT_SCROLL_ID = "chat-scroll";
 export const NEW_SESSION_GUARD_MS = 100;
 export const DELETE_UNDO_MS = 5000;
 export const SESSION_STORE_VERSION = 3.1;

@@ -1,5 +1,4 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { toast } from "../../shared/ui/toast";
 import { useConfigStore } from "../stores/config-store";
 import { messages, resetSessionStore, session, putSessions } from "../testing/session-fixtures";
 import { newMessage } from "../records";
@@ -23,8 +22,14 @@ import {
   updateSessionById,
   useSessionStore,
 } from "./session-store";
+import { onSessionEvent, type SessionEvent } from "./session-events";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
+// The undos the operations offered, in order.
+type UndoOffer = Extract<SessionEvent, { kind: "undo-offered" }>;
+let offers: UndoOffer[] = [];
+onSessionEvent((event) => {
+  if (event.kind === "undo-offered") offers.push(event);
+});
 
 const ids = () => useSessionStore.getState().sessions.map((s) => s.id);
 const active = () => useSessionStore.getState().activeSessionIndex;
@@ -37,7 +42,7 @@ function fiveSessions(activeIndex: number) {
 beforeEach(() => {
   vi.useFakeTimers();
   resetSessionStore();
-  vi.mocked(toast).mockClear();
+  offers = [];
 });
 
 afterEach(() => {
@@ -66,9 +71,8 @@ describe("deleteSession", () => {
     expect(ids()).toEqual(["s1", "s2", "s3", "s4", expect.any(String)]);
     expect(active()).toBe(4);
     expect(getCurrentSession()?.topic).toBe("Fastest AI");
-    const [text, action, duration] = vi.mocked(toast).mock.calls[0];
-    expect([text, action?.text, duration]).toEqual(["Chat Deleted", "Revert", 5000]);
-    action!.onClick();
+    expect(offers.map((o) => [o.what, o.forMs])).toEqual([["delete", 5000]]);
+    offers[0].undo();
     expect(ids()).toEqual(["s0", "s1", "s2", "s3", "s4"]);
     expect(active()).toBe(0);
   });
@@ -89,8 +93,8 @@ describe("deleteSession", () => {
   ])("undo puts the deleted session back where it was and touches nothing else when %s", (_label, index, activeIndex, meanwhile, expected) => {
     putSessions(Array.from({ length: 5 }, (_, i) => session({ id: `s${i}`, messages: [{ id: `s${i}-m0`, time: "", role: "assistant", content: "part", streaming: true }] })), activeIndex);
     deleteSession(index);
-    const action = vi.mocked(toast).mock.calls[0][1]!;
-    meanwhile(() => action.onClick());
+    const action = offers[0];
+    meanwhile(() => action.undo());
     expect(ids()).toEqual(expected.ids);
     expect(active()).toBe(expected.active);
     const s1 = useSessionStore.getState().sessions.find((x) => x.id === "s1")!;
@@ -100,9 +104,9 @@ describe("deleteSession", () => {
   it("undo of the active first session drops its replacement unless the user wrote in it", () => {
     fiveSessions(0);
     deleteSession(0);
-    const action = vi.mocked(toast).mock.calls[0][1]!;
+    const action = offers[0];
     appendMessage(newMessage({ role: "user", content: "typed into the new one" }));
-    action.onClick();
+    action.undo();
     expect(ids()).toEqual(["s0", "s1", "s2", "s3", "s4", expect.any(String)]);
     expect(active()).toBe(0);
   });
@@ -132,7 +136,7 @@ describe("deleteSession", () => {
     deleteSession();
     expect(ids()).not.toContain("talk");
     whileDeleted("talk", "reply");
-    vi.mocked(toast).mock.calls[0][1]!.onClick();
+    offers[0].undo();
     afterUndo("talk", "reply");
     const { sessions } = useSessionStore.getState();
     expect(sessions).toHaveLength(expected.sessions);
@@ -163,7 +167,7 @@ describe("deleteSession", () => {
     deleteSession(7);
     deleteSession(-1);
     expect(ids()).toHaveLength(5);
-    expect(toast).not.toHaveBeenCalled();
+    expect(offers).toEqual([]);
   });
 });
 
@@ -314,7 +318,7 @@ describe("conversations replaced, reset and cleared", () => {
     resetSession();
     await Promise.resolve();
     expect(getCurrentSession()!.messages).toBe(before);
-    expect(toast).not.toHaveBeenCalled();
+    expect(offers).toEqual([]);
   });
 
   it("reset of a seeding mode replaces the conversation and its undo brings it back whole", async () => {
@@ -322,9 +326,8 @@ describe("conversations replaced, reset and cleared", () => {
     const before = getCurrentSession()!;
     resetSession();
     await Promise.resolve();
-    const [text, action, duration] = vi.mocked(toast).mock.calls[0];
-    expect([text, action?.text, duration]).toEqual(["Reset Session", "Revert", 5000]);
-    action!.onClick();
+    expect(offers.map((o) => [o.what, o.forMs])).toEqual([["reset", 5000]]);
+    offers[0].undo();
     expect(getCurrentSession()).toMatchObject({
       messages: before.messages,
       memory: before.memory,
@@ -340,7 +343,7 @@ describe("conversations replaced, reset and cleared", () => {
     resetSession();
     await Promise.resolve();
     ask("a question after the reset");
-    vi.mocked(toast).mock.calls[0][1]!.onClick();
+    offers[0].undo();
     const [old, restarted] = useSessionStore.getState().sessions;
     expect(old.messages.map((m) => m.content)).toEqual(before.messages.map((m) => m.content));
     expect(restarted.messages.map((m) => m.content)).toEqual(["act as a coder", "a question after the reset"]);

@@ -3,7 +3,8 @@ import { produce, type Draft } from "immer";
 import type { Message, Mode, Session } from "../records";
 import { awaitingUndo } from "./awaiting-undo";
 import { markedIfLocal } from "./local-modes";
-import { CHAT_SCROLL_ID, useSessionStore, type SessionMutator } from "./session-state";
+import { announceNewest } from "./session-events";
+import { useSessionStore, type SessionMutator } from "./session-state";
 
 const state = () => useSessionStore.getState();
 
@@ -105,7 +106,7 @@ export function appendMessage(message: Message): void {
   const next = sessions.slice();
   next[activeSessionIndex] = { ...session, messages: [...session.messages, message] };
   useSessionStore.setState({ sessions: next });
-  scrollToBottom();
+  announceNewest();
 }
 
 /** Appends the message to the session with that id, wherever it is; false when it is gone. */
@@ -116,7 +117,7 @@ export function appendMessageTo(sessionId: string, message: Message): boolean {
   const next = sessions.slice();
   next[index] = { ...sessions[index], messages: [...sessions[index].messages, message] };
   useSessionStore.setState({ sessions: next });
-  if (index === state().activeSessionIndex) scrollToBottom();
+  if (index === state().activeSessionIndex) announceNewest();
   return true;
 }
 
@@ -167,13 +168,3 @@ export function setHasUserScrolled(flag: boolean): void {
   });
 }
 
-export function scrollToBottom(): void {
-  if (typeof requestAnimationFrame === "undefined" || typeof document === "undefined") return;
-  requestAnimationFrame(() => {
-    const el = document.getElementById(CHAT_SCROLL_ID);
-    if (!el) return;
-    const { sessions, activeSessionIndex } = state();
-    if (sessions[activeSessionIndex]?.hasUserScrolled) return;
-    el.scrollTop = el.scrollHeight;
-  });
-}

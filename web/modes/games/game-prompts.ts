@@ -1,7 +1,8 @@
 // The option and number prompts a mode asks with. Each is bound to the session that asked, so
 // the chat page shows it only there and its answer lands in that conversation.
 import type { NumberConfig, OptionConfig } from "../../engine/records";
-import { getCurrentSession, scrollToBottom, useSessionStore } from "../../engine/session/session-store";
+import { announceNewest } from "../../engine/session/session-events";
+import { getCurrentSession, useSessionStore } from "../../engine/session/session-store";
 
 function askingSession(sessionId: string | undefined): string | undefined {
   return sessionId ?? getCurrentSession()?.id;
@@ -14,7 +15,7 @@ export function askOption(config: OptionConfig): void {
     showOptionControl: true,
     optionConfig: { ...config, sessionId: askingSession(config.sessionId) },
   });
-  scrollToBottom();
+  announceNewest();
 }
 
 /** Shows the number input in place of the option buttons. */
@@ -24,7 +25,7 @@ export function askNumber(config: NumberConfig): void {
     showNumberControl: true,
     numberConfig: { ...config, sessionId: askingSession(config.sessionId) },
   });
-  scrollToBottom();
+  announceNewest();
 }
 
 export function hideOptionPrompt(): void {

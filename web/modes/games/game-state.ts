@@ -4,10 +4,10 @@ import { newMessage, type Role, type StatusItem } from "../../engine/records";
 import {
   getSessionById,
   replaceMessagesIn,
-  scrollToBottom,
   updateSessionById,
   useSessionStore,
 } from "../../engine/session/session-store";
+import { announceNewest } from "../../engine/session/session-events";
 import { GAME_KEY, type Game, type GameRound, type GameState } from "./game-records";
 
 export function readGameState(sessionId: string): GameState | undefined {
@@ -49,7 +49,7 @@ export function postMessage(sessionId: string, role: Role, content: string, repl
     if (replace) replaceMessagesIn(s, [message]);
     else s.messages.push(message);
   });
-  if (isActive(sessionId)) scrollToBottom();
+  if (isActive(sessionId)) announceNewest();
 }
 
 function colourOf(total: number): string {

@@ -159,7 +159,7 @@ describe("changing players", () => {
     expect(store().optionConfig!.prompt).toBe("换上谁？可直接打字");
     expect(menu()).toEqual(["跳过", E, defaultPlayers[5].name]);
 
-    expect(submitUserInput("小明", false)).toBe(true);
+    expect(submitUserInput("小明", false)).toEqual({ taken: true });
     expect(lines().slice(-2)).toEqual(["小明", "小明加入！"]);
     expect(store().optionConfig!.prompt).toBe("换上谁？可直接打字");
     await choose(E);

@@ -1,5 +1,5 @@
 // The "#Chat" group: context, new, delete and delete-all of the active conversation.
-import { deleteAllChats } from "../../engine/session/delete-all-chats";
+import { deleteAllChats } from "../../chat/delete-all-chats";
 import { Locale } from "../../shared/locales/locale";
 import { newMessage } from "../../engine/records";
 import {

@@ -2,12 +2,12 @@
 // leaves of them is their stored data, which is what these tests start from.
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { atomStore, userInputAtom } from "../../engine/atoms";
-import { submitUserInput } from "../../engine/chat-input/submit";
+import { localModeUnavailableText, submitUserInput } from "../../engine/chat-input/submit";
 import { deepClone, type Mode, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
 import { activateMode, getSessionById, resetSession, selectSession, useSessionStore } from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
-import { toast } from "../../shared/ui/toast";
+import { onSessionEvent, type SessionEvent } from "../../engine/session/session-events";
 import type { GameState } from "../games/game-records";
 import { gameStarted, ZERO_SUM_MODE_ID } from "../games/score-keeping-modes";
 import { textTools } from "../tools/text-tool-list";
@@ -17,7 +17,6 @@ import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { withMergedSettings } from "./merged-settings";
 import { makeUseMarkdownMode } from "./use-markdown-mode";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(async () => true) }));
 
 // Code loaded on first use may take a while on a busy machine.
@@ -34,6 +33,12 @@ function reload(active: number) {
   selectSession(active);
 }
 
+// The undos the operations offered, in order.
+let offers: Extract<SessionEvent, { kind: "undo-offered" }>[] = [];
+onSessionEvent((event) => {
+  if (event.kind === "undo-offered") offers.push(event);
+});
+
 let send: ReturnType<typeof vi.spyOn>;
 beforeAll(() => {
   registerBuiltinModes();
@@ -41,7 +46,7 @@ beforeAll(() => {
 });
 beforeEach(() => {
   resetSessionStore();
-  vi.mocked(toast).mockClear();
+  offers = [];
   send = vi.spyOn(serviceClient.llm, "send").mockResolvedValue(undefined);
 });
 
@@ -66,7 +71,7 @@ describe("after a reload", () => {
     startIn(make());
     reload(0);
     expect(getSessionById("local")!.mode.onNewMessage).toBeUndefined();
-    expect(submitUserInput(text, true)).toBe(true);
+    expect(submitUserInput(text, true)).toEqual({ taken: true });
     await answered("local");
     expect(send).not.toHaveBeenCalled();
   });
@@ -81,11 +86,13 @@ describe("after a reload", () => {
   it("a local mode whose handler cannot be had sends nothing, keeps the text and says why", () => {
     putSessions([session({ id: "local" }, { id: "A retired tool", name: "A retired tool", answersLocally: true })]);
     atomStore.set(userInputAtom, "private text");
-    expect(submitUserInput("private text", true)).toBe(false);
+    const outcome = submitUserInput("private text", true);
+    expect(outcome).toEqual({ taken: false, unavailable: expect.objectContaining({ id: "A retired tool" }) });
     expect(lines("local")).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("private text");
     expect(send).not.toHaveBeenCalled();
-    expect(String(vi.mocked(toast).mock.calls[0][0])).toMatch(/"A retired tool" answers on this device.*not sent/);
+    const { unavailable } = outcome as { unavailable: Mode };
+    expect(localModeUnavailableText(unavailable)).toMatch(/"A retired tool" answers on this device.*not sent/);
   });
 
   it("a mode that asks the AI service still does", async () => {
@@ -159,8 +166,8 @@ describe("a game after a reload", () => {
     resetSession();
     await gameStarted();
     expect(menu()).toEqual(["换人", "第1轮计分"]);
-    await vi.waitFor(() => expect(toast).toHaveBeenCalled());
-    vi.mocked(toast).mock.calls[0][1]!.onClick();
+    await vi.waitFor(() => expect(offers).toHaveLength(1));
+    offers[0].undo();
     await gameStarted();
     expect(store().optionConfig?.prompt).toBe("选结果");
     expect(game().rounds).toHaveLength(1);

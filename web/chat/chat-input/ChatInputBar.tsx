@@ -12,8 +12,8 @@ import {
   type Icon,
 } from "@tabler/icons-react";
 import { palette } from "../../shared/utils/palette-state";
-import { isSubmittingAtom, useAtomValue } from "../atoms";
-import { defaultMode, newSession, StreamingControllers } from "../session/session-store";
+import { isSubmittingAtom, useAtomValue } from "../../engine/atoms";
+import { defaultMode, newSession, StreamingControllers } from "../../engine/session/session-store";
 
 interface BarButton {
   title: string;

@@ -4,12 +4,13 @@ import { LAST_INPUT_KEY } from "../../shared/constants";
 import { Locale } from "../../shared/locales/locale";
 import { useHotkey } from "../../shared/utils/hotkeys";
 import { isMobileScreen } from "../../shared/utils/screen";
-import { atomStore, userInputAtom, useAtom } from "../atoms";
-import { useConfigStore } from "../stores/config-store";
-import { deleteSession, useSessionStore } from "../session/session-store";
+import { atomStore, userInputAtom, useAtom } from "../../engine/atoms";
+import { useConfigStore } from "../../engine/stores/config-store";
+import { deleteSession, useSessionStore } from "../../engine/session/session-store";
 import { ChatInputBar } from "./ChatInputBar";
 import { focusChatInput, USER_INPUT_ID } from "./focus";
-import { isBlankText, submitUserInput } from "./submit";
+import { isBlankText } from "../../engine/chat-input/submit";
+import { submitFromInput } from "./submit-from-input";
 import { useSubmitKey } from "./use-submit-key";
 
 const CONTAINER_STYLE = {
@@ -81,7 +82,7 @@ export function ChatInput() {
     ) {
       e.preventDefault();
       // A held submit key sends once.
-      if (!e.repeat) submitUserInput(text, true);
+      if (!e.repeat) submitFromInput(text, true);
     }
   };
 
@@ -119,7 +120,7 @@ export function ChatInput() {
           canSend={canSend}
           onSend={() => {
             // The button hands the text on but leaves the submitting flag and the focus alone.
-            if (submitUserInput(text, false)) setText("");
+            if (submitFromInput(text, false)) setText("");
           }}
         />
       </Box>

@@ -1,7 +1,7 @@
 // Offered by the sidebar and by the error screen alike.
-import { clearAllSessions } from "./session-store";
-import { Locale } from "../../shared/locales/locale";
-import { confirmDialog } from "../../shared/ui/confirm-dialog";
+import { clearAllSessions } from "../engine/session/session-store";
+import { Locale } from "../shared/locales/locale";
+import { confirmDialog } from "../shared/ui/confirm-dialog";
 
 /** Deletes every chat once the user confirms; true when they were deleted. */
 export async function deleteAllChats(): Promise<boolean> {
