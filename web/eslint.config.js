@@ -25,8 +25,8 @@ const STATE_LIBRARY_WRAPPERS = {
   immer: ["engine/session/session-state.ts", "engine/session/session-writes.ts", "engine/session/session-lifecycle.ts"],
 };
 // Code that exists for tests only; nothing the page, its build or the benchmarks run may import it.
-const TEST_CODE = ["engine/testing", "e2e", "test", "../backend"];
-const TEST_FILES = ["**/*.test.{ts,tsx}", "engine/testing/**", "test/**", "e2e/**"];
+const TEST_CODE = ["e2e", "test", "../backend"];
+const TEST_FILES = ["**/*.test.{ts,tsx}", "test/**", "e2e/**"];
 
 const here = (file) => path.resolve(import.meta.dirname, file);
 for (const [feature, modules] of Object.entries(NAMED_MODULES)) {

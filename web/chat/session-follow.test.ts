@@ -2,7 +2,7 @@ import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { activateMode, appendMessage, deleteSession, resetSession, useSessionStore } from "../engine/session/session-store";
 import { newMessage } from "../engine/records";
-import { messages, putSessions, resetSessionStore, session } from "../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../test/session-fixtures";
 import { USER_INPUT_ID } from "./chat-input/focus";
 import { CHAT_SCROLL_ID, followSessionEvents } from "./session-follow";
 

@@ -116,15 +116,15 @@ const cases: Case[] = [
     broken: [],
   },
   {
-    name: "page code importing the engine's test builders",
+    name: "page code importing the tests' session builders",
     file: "chat/fixture.ts",
-    code: 'import { messages } from "../engine/testing/session-fixtures";\nexport const make = messages;\n',
+    code: 'import { messages } from "../test/session-fixtures";\nexport const make = messages;\n',
     broken: ["import-x/no-restricted-paths"],
   },
   {
-    name: "a unit test importing the engine's test builders",
+    name: "a unit test importing the tests' session builders",
     file: "chat/fixture.test.ts",
-    code: 'import { messages } from "../engine/testing/session-fixtures";\nexport const make = messages;\n',
+    code: 'import { messages } from "../test/session-fixtures";\nexport const make = messages;\n',
     broken: [],
   },
   {

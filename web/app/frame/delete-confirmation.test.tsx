@@ -14,7 +14,7 @@ import { ChatList } from "../../chat/SessionList";
 import { followSessionEvents } from "../../chat/session-follow";
 import { deleteSession, useSessionStore } from "../../engine/session/session-store";
 import { useStorageHealth } from "../../engine/stored/storage-health";
-import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { toast } from "../../shared/ui/toast";
 import { StorageNotice } from "./StorageNotice";
 

@@ -20,7 +20,7 @@ vi.mock("../../shared/utils/files", () => ({ saveTextFile: (t: string, n: string
 vi.mock("../markdown/parser-worker", () => import("../markdown/same-thread-worker"));
 
 import { atomStore, isExportingAtom } from "../../engine/atoms";
-import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import type { Message } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
 import { ExportDialog } from "./ExportDialog";

@@ -4,7 +4,7 @@ import { flushSync } from "react-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { OptionChoice } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { NumberControl } from "./NumberControl";
 import { OptionControl } from "./OptionControl";
 

@@ -2,7 +2,7 @@ import { act, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
 import { appendMessage, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 
 // The rows are not what is looked at here: the scroller's layout is set by the test.
 vi.mock("./Messages", () => ({ Messages: () => <div /> }));

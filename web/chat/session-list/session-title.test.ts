@@ -8,7 +8,7 @@ vi.mock("../../engine/service/client", () => ({
 
 import { getDefaultTopic } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { generateSessionTitle, resetTitleRequests } from "./session-title";
 
 const long = "a question with enough words in it to pass the estimate of fifty tokens easily";

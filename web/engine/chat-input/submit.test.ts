@@ -3,7 +3,7 @@ import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import type { Mode, Session } from "../records";
 import { requestBotReplyFor } from "../reply/request-bot-reply";
 import { useSessionStore } from "../session/session-store";
-import { putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { submitUserInput } from "./submit";
 

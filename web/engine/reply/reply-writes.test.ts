@@ -8,7 +8,7 @@ import type { Message } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";

@@ -4,7 +4,7 @@ import { Locale } from "../../shared/locales/locale";
 import { createAIServiceClient, SignInEndedError, type ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { getSessionById, selectSession, useSessionStore } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));

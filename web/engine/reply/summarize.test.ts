@@ -11,7 +11,7 @@ import {
   StreamingControllers,
   useSessionStore,
 } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 import { startSummaryIfDue, summaryCandidates } from "./summarize";
 

@@ -10,7 +10,7 @@ import { recentWindow } from "../reply/request-window";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { flushPendingWrites } from "../stored/write-pace";
-import { putSessions, resetSessionStore, session } from "../testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import {
   activateMode,
   appendMessage,

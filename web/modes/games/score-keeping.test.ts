@@ -8,7 +8,7 @@ import {
   selectSession,
   useSessionStore,
 } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
 import { gameStarted, scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";

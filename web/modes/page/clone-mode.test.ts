@@ -1,7 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { deepClone, type Mode } from "../../engine/records";
 import { activateMode, useSessionStore } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";
 

@@ -6,7 +6,7 @@ import { localModeUnavailableText, submitUserInput } from "../../engine/chat-inp
 import { deepClone, type Mode, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
 import { activateMode, getSessionById, resetSession, selectSession, useSessionStore } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { onSessionEvent, type SessionEvent } from "../../engine/session/session-events";
 import type { GameState } from "../games/game-records";
 import { gameStarted, ZERO_SUM_MODE_ID } from "../games/score-keeping-modes";

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { AIModelSettings, Mode } from "../../engine/records";
 import { getCurrentSession, newSession } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { resetSessionStore } from "../../engine/testing/session-fixtures";
+import { resetSessionStore } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 

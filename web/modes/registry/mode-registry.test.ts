@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
 import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { builtinModes, builtinSeedsLoaded, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { makeSystemPromptMode } from "./system-prompt-mode";
 

@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
 import { requestMessagesFor } from "../../engine/reply/request-window";
 import { activateMode, appendMessage, getCurrentSession, getSessionById, selectSession } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { EVENT_PARSE_ERROR } from "./tool-modes";

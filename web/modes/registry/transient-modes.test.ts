@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { submitUserInput } from "../../engine/chat-input/submit";
 import { activateMode, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { askForInput } from "./ask-for-input";
 import { makeUseMarkdownMode } from "./use-markdown-mode";
 

@@ -4,7 +4,7 @@ import { submitUserInput } from "../../engine/chat-input/submit";
 import { newMessage, type TextTool } from "../../engine/records";
 import { requestBotReply } from "../../engine/reply/request-bot-reply";
 import { activateMode, getCurrentSession, selectSession, useSessionStore } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../engine/testing/session-fixtures";
+import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { textTools } from "./text-tool-list";
 import { makeTextToolMode } from "./text-tool-mode";
 

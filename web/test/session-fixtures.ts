@@ -1,6 +1,6 @@
-// Small builders for tests and benchmarks of the session store.
-import { newMessage, type Message, type Mode, type Session } from "../records";
-import { createEmptySession, useSessionStore } from "../session/session-store";
+// Small builders for tests of the session store.
+import { newMessage, type Message, type Mode, type Session } from "../engine/records";
+import { createEmptySession, useSessionStore } from "../engine/session/session-store";
 
 export function resetSessionStore(): void {
   useSessionStore.setState(useSessionStore.getInitialState());
