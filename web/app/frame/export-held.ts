@@ -4,7 +4,7 @@
 // pages never loaded are taken as stored: nothing of them has changed since. The API key stays out.
 import { documentText } from "../../engine/stored/document-text";
 import { loggingStorage } from "../../engine/stored/local-storage";
-import { heldDocuments } from "../../engine/stored/persist";
+import { heldDocuments } from "../../engine/stored/held-documents";
 import { setAsideEntries } from "../../engine/stored/set-aside";
 import { SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
 import { PersistKey } from "../../shared/constants";

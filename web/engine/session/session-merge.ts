@@ -17,7 +17,8 @@
 //   other version the other copy writes replaces it;
 // - a reply's text never goes back: a version that holds less of it than this copy's, and is no
 //   further on, is one the other copy wrote before it had seen the rest.
-import { sameJson, sameListed, type Reconcile, type StoredState } from "../stored/persist";
+import type { Reconcile } from "../stored/reconcile-members";
+import { sameJson, sameListed, type StoredState } from "../stored/stored-state";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT } from "../reply/reply-states";
 import { fingerprint, isDeleted, mergeDeletions, NO_DELETIONS, pruneDeletions, type Deleted, type Deletions } from "./session-deletions";

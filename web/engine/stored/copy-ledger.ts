@@ -10,7 +10,7 @@
 // from 1 at each page load, under an id of its own. Entries are dropped a day after their write.
 import { newId } from "../records";
 import { isRecord } from "./repair";
-import type { StoredState } from "./persist";
+import type { StoredState } from "./stored-state";
 
 export const COPIES_MEMBER = "copies";
 export const COPY_ENTRY_LIFE_MS = 24 * 3_600_000;

@@ -3,13 +3,21 @@
 import { create, type StateCreator, type StoreApi, type UseBoundStore } from "zustand";
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../../shared/utils/logger";
-import { COPIES_MEMBER, copyLedger, withoutWrites, writesOf, type Writes } from "./copy-ledger";
-import { documentText, listedText } from "./document-text";
-import { loggingStorage, pageStorage } from "./local-storage";
 import { deepClone } from "../records";
-import { isRecord, type Repaired } from "./repair";
-import { keepRejected, type Rejection } from "./set-aside";
+import { copyLedger } from "./copy-ledger";
+import { mergeOtherCopy } from "./copy-merge";
+import { openDocument, readDocument, takeState, type ReadRules } from "./document-read";
+import { documentText } from "./document-text";
+import { writeDocument } from "./document-write";
+import { listHeldDocument } from "./held-documents";
+import { loggingStorage, pageStorage } from "./local-storage";
+import { prepareTexts } from "./prepare-texts";
+import { reconcileMembers, type Reconcile } from "./reconcile-members";
+import { rejectionQueue } from "./rejection-queue";
+import type { Repaired } from "./repair";
+import type { Rejection } from "./set-aside";
 import { holdUnreadable, isUnsaved, reportWrite, retryStorageWrites } from "./storage-health";
+import { sameMembers, storedMembers, type StoredState } from "./stored-state";
 import { coalesceWrites, writePacer, writesMayWait } from "./write-pace";
 
 type Setter<T> = (partial: Partial<T> | ((state: T) => Partial<T>)) => void;
@@ -55,88 +63,6 @@ export interface PersistedStoreOptions<S> {
 
 export type PersistedStore<S, A> = UseBoundStore<StoreApi<PersistedState<S, A>>>;
 
-function sameMembers(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
-  const keys = Object.keys(a);
-  return keys.length === Object.keys(b).length && keys.every((key) => key in b && a[key] === b[key]);
-}
-
-
-/** True when both values write the same JSON text. */
-export function sameJson(a: unknown, b: unknown): boolean {
-  return a === b || JSON.stringify(a) === JSON.stringify(b);
-}
-
-/** True when two records of a stored list write the same JSON text (their texts are reused). */
-export function sameListed(a: object, b: object): boolean {
-  return a === b || listedText(a) === listedText(b);
-}
-
-/** A stored state, member by member, without the store's runtime-only members. */
-export type StoredState = Record<string, unknown>;
-
-/**
- * Merges a document that another copy of the page (another tab or window) wrote into this copy's
- * state. `base` is that document as this copy last knew it (written or taken in), `ours` this
- * copy's state now, `theirs` the new document. `differs` tells whether the result holds something
- * `theirs` lacks, so that it must be written back.
- */
-export type Reconcile = (base: StoredState, ours: StoredState, theirs: StoredState) => { state: StoredState; differs: boolean };
-
-/** Member by member: a member this copy changed since `base` is kept, any other one is theirs. */
-export const reconcileMembers: Reconcile = (base, ours, theirs) => {
-  const state: StoredState = { ...ours };
-  let differs = false;
-  for (const key of Object.keys(theirs)) {
-    if (!(key in ours) || typeof ours[key] === "function") continue;
-    if (ours[key] === base[key]) {
-      if (!sameJson(ours[key], theirs[key])) state[key] = theirs[key];
-    } else if (!sameJson(ours[key], theirs[key])) {
-      differs = true;
-    }
-  }
-  return { state, differs };
-};
-
-type Taken = { state: StoredState; repaired?: Rejection; writes: Writes };
-type Read = Taken | { rejection: Rejection };
-
-// The stores made so far, by key: what each holds now, as its document would.
-const madeStores = new Map<string, () => { state: StoredState; version: number }>();
-
-/**
- * The document of every store made so far as it stands in memory, by key: complete even while
- * storage refuses to keep it. Stores whose pages have not loaded yet are not among them.
- */
-export function heldDocuments(): Record<string, { state: StoredState; version: number }> {
-  const out: Record<string, { state: StoredState; version: number }> = {};
-  for (const [key, held] of madeStores) out[key] = held();
-  return out;
-}
-
-// The first write after a load would serialise every stored record at once (a large document
-// blocks the page for a long moment); working out their texts in idle moments after the load
-// leaves that write only what changed since.
-function prepareTexts(state: StoredState): void {
-  const records = Object.values(state).flatMap((value) =>
-    Array.isArray(value) ? value.filter((item): item is object => typeof item === "object" && item !== null) : [],
-  );
-  let next = 0;
-  const step = (timeLeft: () => number) => {
-    while (next < records.length && timeLeft() > 1) listedText(records[next++]);
-    if (next < records.length) schedule();
-  };
-  const schedule = () => {
-    if (typeof requestIdleCallback === "function") requestIdleCallback((deadline) => step(() => deadline.timeRemaining()));
-    else {
-      setTimeout(() => {
-        const until = performance.now() + 8;
-        step(() => until - performance.now());
-      }, 50);
-    }
-  };
-  if (records.length > 0) schedule();
-}
-
 export function makePersistedStore<S extends object, A extends object>(
   initialState: S,
   actions: (set: Setter<PersistedState<S, A>>, get: Getter<PersistedState<S, A>>) => A,
@@ -144,15 +70,19 @@ export function makePersistedStore<S extends object, A extends object>(
 ): PersistedStore<S, A> {
   type T = PersistedState<S, A>;
   const key = options.name;
-  const runtimeOnly = new Set<string>((options.runtimeOnly ?? []).map(String));
+  const withoutRuntime = storedMembers((options.runtimeOnly ?? []).map(String));
   const reconcile = options.reconcile ?? reconcileMembers;
   const ledger = options.ledger ? copyLedger() : null;
-
-  const withoutRuntime = (state: object): StoredState => {
-    const out: StoredState = {};
-    for (const [k, value] of Object.entries(state)) if (!runtimeOnly.has(k)) out[k] = value;
-    return out;
+  const rules: ReadRules = {
+    name: key,
+    version: options.version,
+    migrate: options.migrate,
+    validate: options.validate,
+    repair: options.repair,
+    ledger: ledger !== null,
+    stored: withoutRuntime,
   };
+  const rejections = rejectionQueue(key);
 
   // The members of the latest state handed over for writing, and of the state the stored document
   // holds as far as this copy knows (written by it, or taken in from another copy), with its text.
@@ -161,47 +91,9 @@ export function makePersistedStore<S extends object, A extends object>(
   let written: StoredState | null = null;
   let base: StoredState = {};
   let baseText: string | null = null;
-  // What was read but could not be taken; put aside before the document is overwritten.
-  let rejections: Rejection[] = [];
   // Set while an unreadable document waits for the user's choice: nothing is written.
   let holding = false;
   let store: PersistedStore<S, A> | null = null;
-
-  // Validates and repairs a stored state; null when its shape is wrong as a whole.
-  const takeState = (stored: unknown): Taken | null => {
-    if (!isRecord(stored) || (options.validate && !options.validate(stored))) return null;
-    const writes = ledger ? writesOf(stored) : {};
-    let state: StoredState = ledger ? withoutWrites(stored) : stored;
-    let repaired: Rejection | undefined;
-    if (options.repair) {
-      const result = options.repair(state);
-      if (result.rejected.length > 0) {
-        logger.debug("[Storage] Damaged members dropped", key);
-        repaired = { reason: "repaired", rejected: result.rejected };
-      }
-      state = result.state;
-    }
-    const out: StoredState = {};
-    for (const [k, value] of Object.entries(state)) if (!runtimeOnly.has(k)) out[k] = value;
-    return { state: out, repaired, writes };
-  };
-
-  // A document of another copy, read as hydration reads one.
-  const readState = (text: string): Read => {
-    let doc: unknown;
-    try {
-      doc = JSON.parse(text);
-    } catch {
-      return { rejection: { reason: "unreadable", text } };
-    }
-    if (!isRecord(doc)) return { rejection: { reason: "unreadable", text } };
-    let stored = doc.state;
-    if (typeof doc.version === "number" && doc.version !== options.version) {
-      if (!options.migrate) return { rejection: { reason: "other-version", text } };
-      stored = options.migrate(stored, doc.version);
-    }
-    return takeState(stored) ?? { rejection: { reason: "wrong-shape", text } };
-  };
 
   // Writes the latest state. After a failure nothing is serialised again until a retry.
   const flush = () => {
@@ -216,42 +108,31 @@ export function makePersistedStore<S extends object, A extends object>(
       reportWrite(key, true, flush);
       return;
     }
-    const started = performance.now();
     const writes = ledger?.nextWrites(Date.now());
-    let text: string;
-    try {
-      text = documentText(writes ? { ...latest, [COPIES_MEMBER]: writes } : latest, latestVersion);
-    } catch (error) {
-      console.error("[Storage] Save error:", error);
-      return;
-    }
-    const saved = loggingStorage.setItem(key, text);
-    if (saved) {
+    const write = writeDocument(key, latest, latestVersion, writes);
+    if (!write) return;
+    if (write.saved) {
       written = latest;
       base = latest;
-      baseText = text;
+      baseText = write.text;
       if (writes) ledger!.know(latest, writes);
-      pace.wrote(performance.now() - started);
+      pace.wrote(write.tookMs);
     } else {
       written = null;
     }
-    reportWrite(key, saved, flush);
+    reportWrite(key, write.saved, flush);
   };
   const pace = writePacer(flush);
 
   // Puts the chosen rejections aside; false (and the document shown as unsaved) when one does not fit.
   function putAside(chosen: (rejection: Rejection) => boolean): boolean {
-    const pending = rejections.filter(chosen);
-    if (pending.length === 0) return true;
-    for (const rejection of pending) {
-      if (!keepRejected(key, rejection)) {
-        reportWrite(key, false, flush);
-        return false;
-      }
-      rejections = rejections.filter((r) => r !== rejection);
+    const done = rejections.putAside(chosen);
+    if (done === "refused") {
+      reportWrite(key, false, flush);
+      return false;
     }
     // A document moved aside whole has left its key.
-    baseText = loggingStorage.getItem(key);
+    if (done === "kept") baseText = loggingStorage.getItem(key);
     return true;
   }
 
@@ -259,28 +140,25 @@ export function makePersistedStore<S extends object, A extends object>(
   // written when it holds more); false when it cannot be read, and is to be put aside instead.
   function adopt(text: string): boolean {
     baseText = text;
-    const read = readState(text);
+    const read = readDocument(rules, text);
     if ("rejection" in read) {
       logger.debug("[Storage] Another copy's document cannot be read, put aside", key);
-      rejections = [...rejections, read.rejection];
+      rejections.add(read.rejection);
       return false;
     }
-    if (read.repaired) rejections = [...rejections, read.repaired];
-    const current = store!.getState();
-    const ours = withoutRuntime(current);
+    if (read.repaired) rejections.add(read.repaired);
     // What their writer had seen, when their document says; else the document as this copy knows it.
     const seen = ledger?.baseFor(read.writes, Date.now()) ?? base;
-    const merged = reconcile(seen, ours, read.state);
+    const merged = mergeOtherCopy(read, store!.getState(), seen, reconcile, withoutRuntime);
     logger.debug("[Storage] Took in another copy's document", key);
     base = read.state;
     // Unless the merge holds more than their document, the stored text is what this copy holds.
-    if (!merged.differs) written = withoutRuntime({ ...current, ...merged.state });
-    ledger?.know(merged.differs ? read.state : written!, read.writes);
-    const waiting = pace.waiting;
+    if (merged.holds) written = merged.holds;
+    ledger?.know(merged.holds ?? read.state, read.writes);
     const apply = () => store!.setState(merged.state as Partial<T>);
-    if (waiting) coalesceWrites(apply);
+    if (pace.waiting) coalesceWrites(apply);
     else apply();
-    if (!merged.differs) base = written!;
+    if (merged.holds) base = merged.holds;
     return true;
   }
 
@@ -289,24 +167,14 @@ export function makePersistedStore<S extends object, A extends object>(
       const text = loggingStorage.getItem(name);
       baseText = text;
       if (text === null) return null;
-      let doc: unknown;
-      try {
-        doc = JSON.parse(text);
-      } catch {
-        logger.debug("[Storage] Unreadable document ignored", name);
-        rejections = [...rejections, { reason: "unreadable", text }];
+      const opened = openDocument(rules, text);
+      if ("rejection" in opened) {
+        const { reason } = opened.rejection;
+        logger.debug(reason === "other-version" ? "[Storage] Document of another version ignored" : "[Storage] Unreadable document ignored", name);
+        rejections.add(opened.rejection);
         return null;
       }
-      if (!isRecord(doc)) {
-        rejections = [...rejections, { reason: "unreadable", text }];
-        return null;
-      }
-      if (typeof doc.version === "number" && doc.version !== options.version && !options.migrate) {
-        logger.debug("[Storage] Document of another version ignored", name);
-        rejections = [...rejections, { reason: "other-version", text }];
-        return null;
-      }
-      return doc as unknown as StorageValue<Partial<T>>;
+      return opened.doc as unknown as StorageValue<Partial<T>>;
     },
     setItem(_name, value) {
       const members = value.state as StoredState;
@@ -340,13 +208,13 @@ export function makePersistedStore<S extends object, A extends object>(
       : undefined,
     merge: (stored, current) => {
       if (stored === undefined) return current;
-      const taken = takeState(stored);
+      const taken = takeState(rules, stored);
       if (!taken) {
         logger.debug("[Storage] Stored state has the wrong shape, ignored", key);
-        rejections = [...rejections, { reason: "wrong-shape", text: baseText ?? "" }];
+        rejections.add({ reason: "wrong-shape", text: baseText ?? "" });
         return current;
       }
-      if (taken.repaired) rejections = [...rejections, taken.repaired];
+      if (taken.repaired) rejections.add(taken.repaired);
       ledger?.know(taken.state, taken.writes);
       const merged = { ...current } as Record<string, unknown>;
       for (const [k, value] of Object.entries(taken.state)) {
@@ -401,7 +269,7 @@ export function makePersistedStore<S extends object, A extends object>(
       persistOptions,
     )),
   );
-  madeStores.set(key, () => ({ state: JSON.parse(documentText(withoutRuntime(store!.getState()), options.version)).state as StoredState, version: options.version }));
+  listHeldDocument(key, () => ({ state: JSON.parse(documentText(withoutRuntime(store!.getState()), options.version)).state as StoredState, version: options.version }));
   // What this copy knows the stored document to hold: what it read (or the initial state when
   // nothing was stored), unless hydration has already written its own.
   if (written === null) base = withoutRuntime(store.getState());
@@ -409,7 +277,7 @@ export function makePersistedStore<S extends object, A extends object>(
   // Dropped parts are listed aside at once; a whole document is moved aside only when it is about
   // to be overwritten, so a page that writes nothing leaves it where it was.
   putAside((r) => r.reason === "repaired");
-  const whole = rejections.find((r): r is Extract<Rejection, { text: string }> => r.reason !== "repaired");
+  const whole = rejections.firstWhole();
   if (options.holdUnreadable && whole) {
     holding = true;
     holdUnreadable(key, whole.text, () => {
