@@ -13,7 +13,6 @@ import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pa
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 let call: ChatRequestOptions;
 let writes: number;

@@ -7,7 +7,6 @@ import { getSessionById, selectSession, useSessionStore } from "../session/sessi
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 let calls: ChatRequestOptions[];
 const lastCall = () => calls[calls.length - 1];

@@ -21,7 +21,6 @@ const windowOfActive = () => {
   return active ? recentWindow(active) : [];
 };
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
 const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });

@@ -15,7 +15,6 @@ import { messages, putSessions, resetSessionStore, session } from "../../test/se
 import { requestBotReply } from "./request-bot-reply";
 import { startSummaryIfDue, summaryCandidates } from "./summarize";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
 const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });

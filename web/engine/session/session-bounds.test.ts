@@ -2,8 +2,6 @@
 // brought back within it when the page loads, so the next question is sent again.
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
-
 const two = [
   { id: "can-0", role: "user", content: "act as a coder", time: "" },
   { id: "m2", role: "user", content: "a question", time: "" },

@@ -1,7 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
-
 const goodSession = { id: "s1", topic: "t", messages: [{ id: "m1", role: "user", content: "hi", time: "" }], mode: { id: "Fastest AI" } };
 
 async function loadWith(text: string) {

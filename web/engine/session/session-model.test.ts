@@ -22,7 +22,6 @@ import {
   useSessionStore,
 } from "./session-store";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 // The request waits for the frame that shows the message; here that frame is drawn at once.
 vi.mock("../../shared/utils/next-paint", () => ({ afterNextPaint: () => Promise.resolve() }));
 

@@ -1,7 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
-
 // What a browser that blocks the site's data does: reaching local storage at all throws.
 function refuseStorage(): () => void {
   const own = Object.getOwnPropertyDescriptor(window, "localStorage");
