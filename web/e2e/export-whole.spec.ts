@@ -84,7 +84,9 @@ for (const c of CASES) {
       await expect(preview).toContainText('"role": "system"');
       const shown = (await preview.textContent()) ?? "";
       expect(shown).toContain(JSON.stringify(long.content));
-      await expect(preview.locator(".markdown-body button")).toHaveCount(0);
+      expect(shown).not.toContain("Show more");
+      // The preview's own code block keeps its copy button; no control of a long text is drawn.
+      await expect(preview.locator(".plain-text button")).toHaveCount(0);
     });
   });
 }
