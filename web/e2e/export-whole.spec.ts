@@ -85,8 +85,8 @@ for (const c of CASES) {
       const shown = (await preview.textContent()) ?? "";
       expect(shown).toContain(JSON.stringify(long.content));
       expect(shown).not.toContain("Show more");
-      // The preview's own code block keeps its copy button; no control of a long text is drawn.
-      await expect(preview.locator(".plain-text button")).toHaveCount(0);
+      // The code block's own copy button belongs there; no other control does.
+      await expect(preview.locator(".markdown-body button:not(.copy-code-button)")).toHaveCount(0);
     });
   });
 }
