@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   # shell build
-  build-essential cmake pkg-config libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev zlib1g-dev
+  build-essential cmake pkg-config clang-format libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev zlib1g-dev
   # fuzzing and the Windows resource script check
   clang libclang-rt-14-dev binutils-mingw-w64-x86-64
   # window tests: virtual display, window manager, WebDriver, screenshots, window control

@@ -30,6 +30,7 @@ step "web typecheck" npm --prefix "$root/web" run --silent typecheck
 step "web unit tests" npm --prefix "$root/web" run --silent test
 step "web browser tests" npm --prefix "$root/web" run --silent test:e2e
 step "web production build" "$root/scripts/build-web.sh"
+step "shell lint" "$root/scripts/lint-shell.sh"
 step "shell tests" "$root/scripts/test-shell.sh"
 step "webkit window tests" "$root/scripts/test-webkit.sh"
 

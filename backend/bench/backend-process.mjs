@@ -21,7 +21,11 @@ export function beforeTree(commit) {
   try {
     const dir = mkdtempSync(path.join(tmpdir(), "tallowmere-backend-before-"));
     const top = execFileSync("git", ["rev-parse", "--show-toplevel"], { cwd: backendDir, encoding: "utf8" }).trim();
-    const archive = execFileSync("git", ["archive", commit, "backend"], { cwd: top, maxBuffer: 64 << 20, stdio: ["ignore", "pipe", "ignore"] });
+    const archive = execFileSync("git", ["archive", commit, "backend"], {
+      cwd: top,
+      maxBuffer: 64 << 20,
+      stdio: ["ignore", "pipe", "ignore"],
+    });
     execFileSync("tar", ["-x", "-C", dir], { input: archive });
     symlinkSync(path.join(backendDir, "node_modules"), path.join(dir, "backend", "node_modules"));
     return path.join(dir, "backend");
@@ -38,7 +42,14 @@ export function startBackendProcess(dir) {
   writeFileSync(usersFile, '{"users": []}\n');
   const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
     cwd: dir,
-    env: { ...process.env, PORT: "0", BACKEND_TEST_HOOKS: "1", BACKEND_JWT_SECRET: secret, BACKEND_ANON_KEY: anonKey, BACKEND_USERS_FILE: usersFile },
+    env: {
+      ...process.env,
+      PORT: "0",
+      BACKEND_TEST_HOOKS: "1",
+      BACKEND_JWT_SECRET: secret,
+      BACKEND_ANON_KEY: anonKey,
+      BACKEND_USERS_FILE: usersFile,
+    },
     stdio: ["ignore", "pipe", "inherit"],
   });
   return new Promise((resolve, reject) => {
@@ -49,7 +60,11 @@ export function startBackendProcess(dir) {
       const m = /listening on (http:\/\/127\.0\.0\.1:\d+)/.exec(out);
       if (m) {
         clearTimeout(timer);
-        resolve({ url: m[1], anonKey, stop: () => new Promise((done) => (child.once("exit", done), child.kill("SIGTERM"))) });
+        resolve({
+          url: m[1],
+          anonKey,
+          stop: () => new Promise((done) => (child.once("exit", done), child.kill("SIGTERM"))),
+        });
       }
     });
   });

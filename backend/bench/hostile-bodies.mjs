@@ -11,7 +11,12 @@ const LIMIT_MS = 60_000;
 const nested = (depth) => "[".repeat(depth) + "]".repeat(depth);
 const payloads = [
   { label: "a share of 4 million nested brackets (8 MB)", path: "/sharegpt", body: nested(4_000_000), key: false },
-  { label: "a sign-in of 1 million nested brackets (2 MB)", path: "/auth/v1/token?grant_type=password", body: nested(1_000_000), key: true },
+  {
+    label: "a sign-in of 1 million nested brackets (2 MB)",
+    path: "/auth/v1/token?grant_type=password",
+    body: nested(1_000_000),
+    key: true,
+  },
 ];
 
 async function round(backend, payload) {
@@ -60,12 +65,18 @@ try {
 
 const by = (name) => variants.find((v) => v.name === name);
 const f = (ms) => (ms === undefined ? "n/a" : `${ms.toFixed(0)} ms`);
-console.log(`deeply nested bodies (median of ${ROUNDS}): the longest wait of /health asked beside one, and when it was answered`);
+console.log(
+  `deeply nested bodies (median of ${ROUNDS}): the longest wait of /health asked beside one, and when it was answered`,
+);
 console.log("| | before | after |");
 console.log("|---|---|---|");
 for (const [i, p] of payloads.entries()) {
   const cell = (v, key) => (v ? f(median(v.results[i].map((x) => x[key]))) : "n/a");
   const status = (v) => (v ? ` (${v.results[i][0].status})` : "");
-  console.log(`| ${p.label}: longest /health wait | ${cell(by("before"), "longestWait")} | ${cell(by("after"), "longestWait")} |`);
-  console.log(`| ${p.label}: answered after | ${cell(by("before"), "answered")}${status(by("before"))} | ${cell(by("after"), "answered")}${status(by("after"))} |`);
+  console.log(
+    `| ${p.label}: longest /health wait | ${cell(by("before"), "longestWait")} | ${cell(by("after"), "longestWait")} |`,
+  );
+  console.log(
+    `| ${p.label}: answered after | ${cell(by("before"), "answered")}${status(by("before"))} | ${cell(by("after"), "answered")}${status(by("after"))} |`,
+  );
 }

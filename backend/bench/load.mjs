@@ -14,7 +14,11 @@ const LIMIT_MS = 60_000;
 async function token(backend) {
   const email = `bench-${randomBytes(4).toString("hex")}@bench.local`;
   const json = { "Content-Type": "application/json" };
-  await fetch(`${backend.url}/__test/auth/users`, { method: "POST", headers: json, body: JSON.stringify({ email, password: "bench-password" }) });
+  await fetch(`${backend.url}/__test/auth/users`, {
+    method: "POST",
+    headers: json,
+    body: JSON.stringify({ email, password: "bench-password" }),
+  });
   const res = await fetch(`${backend.url}/auth/v1/token?grant_type=password`, {
     method: "POST",
     headers: { ...json, apikey: backend.anonKey },
@@ -97,7 +101,9 @@ for (const v of variants) {
   };
 }
 const f = (v, unit) => (v === undefined ? "n/a" : `${v.toFixed(0)} ${unit}`);
-console.log(`backend load (${STREAMS} parallel streamed chats, median of ${ROUNDS}; ${LOGINS} parallel wrong sign-ins beside 20 chats)`);
+console.log(
+  `backend load (${STREAMS} parallel streamed chats, median of ${ROUNDS}; ${LOGINS} parallel wrong sign-ins beside 20 chats)`,
+);
 console.log("| | before | after | after/before |");
 console.log("|---|---|---|---|");
 for (const [label, key, unit] of [

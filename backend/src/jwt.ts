@@ -11,7 +11,11 @@ export function signJwt(payload: Record<string, unknown>, secret: string): strin
 }
 
 // Returns the payload when the signature holds and the token has not expired, else null.
-export function verifyJwt(token: string, secret: string, nowSeconds = Date.now() / 1000): Record<string, unknown> | null {
+export function verifyJwt(
+  token: string,
+  secret: string,
+  nowSeconds = Date.now() / 1000,
+): Record<string, unknown> | null {
   const parts = token.split(".");
   if (parts.length !== 3) return null;
   const [header, body, sig] = parts;

@@ -2,7 +2,12 @@
 // bodies only, and every feature's routes. main.ts listens; tests build their own.
 import cors from "@fastify/cors";
 import Fastify, { type FastifyInstance } from "fastify";
-import { boundConnections, connectionLimitsFromEnv, KEEP_ALIVE_MS, MAX_REQUESTS_PER_CONNECTION } from "./connection-limits.ts";
+import {
+  boundConnections,
+  connectionLimitsFromEnv,
+  KEEP_ALIVE_MS,
+  MAX_REQUESTS_PER_CONNECTION,
+} from "./connection-limits.ts";
 import { allowedOrigins, corsOptions } from "./cors.ts";
 import { loopbackHostOnly } from "./host-check.ts";
 import { nestedDeeperThan } from "./json-depth.ts";
@@ -49,13 +54,15 @@ export async function buildServer(): Promise<FastifyInstance> {
   app.addContentTypeParser("application/json", { parseAs: "string" }, (request, body, done) => {
     const text = body.toString();
     if (text === "") done(null, undefined);
-    else if (nestedDeeperThan(text)) done(Object.assign(new Error("JSON nested too deeply"), { statusCode: 400 }), undefined);
+    else if (nestedDeeperThan(text))
+      done(Object.assign(new Error("JSON nested too deeply"), { statusCode: 400 }), undefined);
     else parseJson(request, text, done);
   });
 
   app.setNotFoundHandler((_request, reply) => reply.code(404).type("text/plain; charset=utf-8").send("Not found"));
   app.setErrorHandler((error, _request, reply) => {
-    if (error instanceof HttpError) return reply.code(error.status).type("text/plain; charset=utf-8").send(error.message);
+    if (error instanceof HttpError)
+      return reply.code(error.status).type("text/plain; charset=utf-8").send(error.message);
     const status = clientErrorStatus(error);
     if (status === 500) console.error("[backend]", error);
     return reply

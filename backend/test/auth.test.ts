@@ -3,7 +3,16 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { signJwt } from "../src/jwt.ts";
-import { accessToken, addTestUser, APP_ORIGIN, chat, signIn, startBackend, uniqueEmail, type RunningBackend } from "./backend.ts";
+import {
+  accessToken,
+  addTestUser,
+  APP_ORIGIN,
+  chat,
+  signIn,
+  startBackend,
+  uniqueEmail,
+  type RunningBackend,
+} from "./backend.ts";
 
 let backend: RunningBackend;
 before(async () => {
@@ -28,7 +37,11 @@ describe("repeated wrong passwords", () => {
     const answers = await Promise.all(Array.from({ length: 20 }, (_, i) => signIn(backend, email, `wrong-${i}`)));
     const statuses = answers.map((res) => res.status);
     assert.ok(statuses.filter((s) => s === 400).length <= 5, `checked: ${statuses.join(" ")}`);
-    assert.deepEqual(statuses.filter((s) => s !== 400 && s !== 429), [], `answers: ${statuses.join(" ")}`);
+    assert.deepEqual(
+      statuses.filter((s) => s !== 400 && s !== 429),
+      [],
+      `answers: ${statuses.join(" ")}`,
+    );
     const locked = await signIn(backend, email, "right-password");
     assert.equal(locked.status, 429);
     assert.ok(Number(locked.headers.get("retry-after")) > 0);
@@ -93,7 +106,15 @@ describe("the chat endpoint", () => {
   it("refuses a token whose signature holds but whose session never existed", async () => {
     const iat = Math.floor(Date.now() / 1000);
     const forged = signJwt(
-      { iss: "tallowmere-local", aud: "authenticated", role: "authenticated", sub: "x", session_id: "made-up", iat, exp: iat + 600 },
+      {
+        iss: "tallowmere-local",
+        aud: "authenticated",
+        role: "authenticated",
+        sub: "x",
+        session_id: "made-up",
+        iat,
+        exp: iat + 600,
+      },
       backend.secret,
     );
     assert.equal((await chat(backend, forged)).status, 401);
@@ -109,7 +130,10 @@ describe("a signature in any other spelling than the one signed", () => {
     ["a space inside", (sig) => `${sig.slice(0, 10)} ${sig.slice(10)}`],
     ["the standard alphabet", (sig) => sig.replaceAll("-", "+").replaceAll("_", "/")],
     // 32 bytes leave two unused bits in the last character; setting them decodes the same.
-    ["unused bits set in the last character", (sig) => sig.slice(0, -1) + String.fromCharCode(sig.charCodeAt(sig.length - 1) + 1)],
+    [
+      "unused bits set in the last character",
+      (sig) => sig.slice(0, -1) + String.fromCharCode(sig.charCodeAt(sig.length - 1) + 1),
+    ],
   ];
   const respell = (token: string, change: (signature: string) => string) => {
     const cut = token.lastIndexOf(".") + 1;

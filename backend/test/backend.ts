@@ -47,7 +47,9 @@ export function tempDir(): string {
 
 export function backendEnv(env: Record<string, string> = {}) {
   const secret = env.BACKEND_JWT_SECRET ?? randomBytes(32).toString("base64url");
-  const anonKey = env.BACKEND_ANON_KEY ?? signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
+  const anonKey =
+    env.BACKEND_ANON_KEY ??
+    signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
   const usersFile = env.BACKEND_USERS_FILE ?? path.join(tempDir(), "users.json");
   return {
     anonKey,
@@ -97,7 +99,12 @@ export function startBackend(env: Record<string, string> = {}, usersJson?: strin
         anonKey: settings.anonKey,
         secret: settings.secret,
         usersFile: settings.usersFile,
-        env: { ...env, BACKEND_JWT_SECRET: settings.secret, BACKEND_ANON_KEY: settings.anonKey, BACKEND_USERS_FILE: settings.usersFile },
+        env: {
+          ...env,
+          BACKEND_JWT_SECRET: settings.secret,
+          BACKEND_ANON_KEY: settings.anonKey,
+          BACKEND_USERS_FILE: settings.usersFile,
+        },
         child,
         stdout: () => out,
         stderr: () => err,
@@ -113,10 +120,17 @@ export function startBackend(env: Record<string, string> = {}, usersJson?: strin
 }
 
 /** Runs the backend until it exits (for start-up failures); resolves with its code and stderr. */
-export function runBackendToExit(env: Record<string, string>, usersJson: string): Promise<{ code: number | null; stderr: string }> {
+export function runBackendToExit(
+  env: Record<string, string>,
+  usersJson: string,
+): Promise<{ code: number | null; stderr: string }> {
   const settings = backendEnv(env);
   writeFileSync(settings.usersFile, usersJson);
-  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], { cwd: backendDir, env: settings.env, stdio: ["ignore", "ignore", "pipe"] });
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
+    cwd: backendDir,
+    env: settings.env,
+    stdio: ["ignore", "ignore", "pipe"],
+  });
   let err = "";
   child.stderr?.on("data", (c: Buffer) => (err += c.toString()));
   const timer = setTimeout(() => child.kill("SIGKILL"), WAIT_BOUND_MS);
@@ -128,7 +142,12 @@ export function runBackendToExit(env: Record<string, string>, usersJson: string)
   );
 }
 
-export async function addTestUser(backend: RunningBackend, email: string, password: string, extra: Record<string, unknown> = {}) {
+export async function addTestUser(
+  backend: RunningBackend,
+  email: string,
+  password: string,
+  extra: Record<string, unknown> = {},
+) {
   const res = await fetch(`${backend.url}/__test/auth/users`, {
     method: "POST",
     headers: { "Content-Type": "application/json" },

@@ -33,7 +33,11 @@ async function until(check: () => boolean, limitMs: number, what: string): Promi
 describe("connections", () => {
   let backend: RunningBackend;
   before(async () => {
-    backend = await startBackend({ BACKEND_CONNECTION_LIFE_MS: "2000", BACKEND_MAX_CONNECTIONS: "6", BACKEND_REQUEST_TIMEOUT_MS: "120000" });
+    backend = await startBackend({
+      BACKEND_CONNECTION_LIFE_MS: "2000",
+      BACKEND_MAX_CONNECTIONS: "6",
+      BACKEND_REQUEST_TIMEOUT_MS: "120000",
+    });
   });
   after(() => backend.stop());
 

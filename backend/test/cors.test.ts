@@ -26,7 +26,10 @@ describe("the local settings' page ports", () => {
   });
 
   it("are taken from the environment when it names them", () => {
-    assert.deepEqual(appPagePorts({ WEB_DEV_PORT: "21001", WEB_PREVIEW_PORT: "21002" }, "/nonexistent"), [21001, 21002]);
+    assert.deepEqual(
+      appPagePorts({ WEB_DEV_PORT: "21001", WEB_PREVIEW_PORT: "21002" }, "/nonexistent"),
+      [21001, 21002],
+    );
     assert.deepEqual(appPagePorts({ WEB_DEV_PORT: "", WEB_PREVIEW_PORT: "x" }, "/nonexistent"), []);
   });
 
@@ -53,7 +56,11 @@ describe("CORS of the running backend", () => {
   const preflight = (origin: string) =>
     fetch(`${backend.url}/auth/v1/user`, {
       method: "OPTIONS",
-      headers: { Origin: origin, "Access-Control-Request-Method": "GET", "Access-Control-Request-Headers": "authorization,apikey" },
+      headers: {
+        Origin: origin,
+        "Access-Control-Request-Method": "GET",
+        "Access-Control-Request-Headers": "authorization,apikey",
+      },
     });
 
   const cases: Array<[string, boolean]> = [

@@ -40,7 +40,17 @@ async function stillAnswers() {
 }
 
 describe("request targets that used to end the process", () => {
-  const targets = ["//", "///", "/\\", "//evil.example/x", "/%", "/%zz", "http://evil.example/", "*", "/a/../../../etc/passwd"];
+  const targets = [
+    "//",
+    "///",
+    "/\\",
+    "//evil.example/x",
+    "/%",
+    "/%zz",
+    "http://evil.example/",
+    "*",
+    "/a/../../../etc/passwd",
+  ];
   for (const target of targets) {
     it(`GET ${target} is answered and the backend lives on`, async () => {
       const status = await raw(`GET ${target} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`);
@@ -89,9 +99,19 @@ describe("deeply nested bodies", () => {
     const email = uniqueEmail("nested");
     await addTestUser(backend, email, "nested-password");
     const cases: Array<[string, () => Promise<Response>]> = [
-      ["a share with a deep extra member", () => share(`{"items":[{"from":"human","value":"hi"}],"extra":${nested(100_000)}}`)],
-      ["a deep object", () => share(`{"items":[{"from":"human","value":"hi"}],"extra":${'{"a":'.repeat(100_000)}1${"}".repeat(100_000)}}`)],
-      ["a sign-in with a deep extra member", () => signIn(`{"email":"${email}","password":"nested-password","x":${nested(100_000)}}`)],
+      [
+        "a share with a deep extra member",
+        () => share(`{"items":[{"from":"human","value":"hi"}],"extra":${nested(100_000)}}`),
+      ],
+      [
+        "a deep object",
+        () =>
+          share(`{"items":[{"from":"human","value":"hi"}],"extra":${'{"a":'.repeat(100_000)}1${"}".repeat(100_000)}}`),
+      ],
+      [
+        "a sign-in with a deep extra member",
+        () => signIn(`{"email":"${email}","password":"nested-password","x":${nested(100_000)}}`),
+      ],
     ];
     for (const [name, send] of cases) {
       const res = await send();
@@ -103,7 +123,10 @@ describe("deeply nested bodies", () => {
   it("of millions of brackets are refused while /health answers beside them", async () => {
     const refused = share(nested(4_000_000));
     const beside = await Promise.all(Array.from({ length: 5 }, () => fetch(`${backend.url}/health`)));
-    assert.deepEqual(beside.map((r) => r.status), [200, 200, 200, 200, 200]);
+    assert.deepEqual(
+      beside.map((r) => r.status),
+      [200, 200, 200, 200, 200],
+    );
     const res = await refused;
     assert.equal(res.status, 400);
     assert.match(await res.text(), /nested too deeply/);
@@ -163,7 +186,11 @@ describe("a request that arrives slowly", () => {
     const token = await accessToken(slow, email, "patient-password");
     const res = await fetch(`${slow.url}/api/chat`, {
       method: "POST",
-      headers: { "Content-Type": "application/json", Authorization: `Bearer ${token}`, "X-Test-Scenario": 'late-headers {"delayMs": 2500}' },
+      headers: {
+        "Content-Type": "application/json",
+        Authorization: `Bearer ${token}`,
+        "X-Test-Scenario": 'late-headers {"delayMs": 2500}',
+      },
       body: JSON.stringify({ messages: [{ role: "user", content: "hello" }] }),
     });
     assert.equal(res.status, 200);

@@ -5,14 +5,31 @@ import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { hashPassword } from "../src/auth/passwords.ts";
-import { accessToken, addTestUser, APP_ORIGIN, chat, signIn, startBackend, tempDir, uniqueEmail, until, type RunningBackend } from "./backend.ts";
+import {
+  accessToken,
+  addTestUser,
+  APP_ORIGIN,
+  chat,
+  signIn,
+  startBackend,
+  tempDir,
+  uniqueEmail,
+  until,
+  type RunningBackend,
+} from "./backend.ts";
 
 const EMAIL = "kept@test.local";
 const PASSWORD = "kept-password";
 let usersJson: string;
 
 before(async () => {
-  const user = { id: "kept-user", email: EMAIL, password_hash: await hashPassword(PASSWORD), user_metadata: {}, created_at: new Date().toISOString() };
+  const user = {
+    id: "kept-user",
+    email: EMAIL,
+    password_hash: await hashPassword(PASSWORD),
+    user_metadata: {},
+    created_at: new Date().toISOString(),
+  };
   usersJson = JSON.stringify({ users: [user] });
 });
 
@@ -53,7 +70,9 @@ function refresh(backend: RunningBackend, refreshToken: string) {
 }
 
 function currentUser(backend: RunningBackend, accessToken: string) {
-  return fetch(`${backend.url}/auth/v1/user`, { headers: { apikey: backend.anonKey, Authorization: `Bearer ${accessToken}` } });
+  return fetch(`${backend.url}/auth/v1/user`, {
+    headers: { apikey: backend.anonKey, Authorization: `Bearer ${accessToken}` },
+  });
 }
 
 function signOut(backend: RunningBackend, accessToken: string) {
@@ -122,7 +141,10 @@ describe("a user that lives only in memory", () => {
     assert.equal(await chatStatus(first, token), 200);
     await signedIn(first);
     const doc = JSON.parse(readFileSync(sessionsFileOf(first), "utf8")) as { sessions: Array<{ userId: string }> };
-    assert.deepEqual(doc.sessions.map((s) => s.userId), ["kept-user"]);
+    assert.deepEqual(
+      doc.sessions.map((s) => s.userId),
+      ["kept-user"],
+    );
 
     const second = await restart(first);
     assert.equal(await chatStatus(second, token), 401);
@@ -149,7 +171,10 @@ describe("a backend killed while it writes its sessions", () => {
     assert.equal(await chatStatus(second, kept.access_token), 200);
     assert.equal((await refresh(second, kept.refresh_token)).status, 200);
     // The dead writer's temporary file is cleared once the file is next read.
-    assert.deepEqual(readdirSync(folder).filter((n) => n.endsWith(".tmp")), []);
+    assert.deepEqual(
+      readdirSync(folder).filter((n) => n.endsWith(".tmp")),
+      [],
+    );
   });
 });
 
@@ -179,7 +204,8 @@ describe("two backends on the same files", () => {
     const alsoFromOne = await signedIn(one);
     await two.stop();
     const again = await restart(one);
-    for (const tokens of [fromOne, fromTwo, alsoFromOne]) assert.equal(await chatStatus(again, tokens.access_token), 200);
+    for (const tokens of [fromOne, fromTwo, alsoFromOne])
+      assert.equal(await chatStatus(again, tokens.access_token), 200);
     assert.ok(existsSync(sessionsFileOf(one)));
   });
 });

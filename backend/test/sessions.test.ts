@@ -113,8 +113,30 @@ describe("a book written down and read back", () => {
     ["not JSON's object", "sessions"],
     ["of another version", { version: 2, sessions: [] }],
     ["without a list", { version: 1 }],
-    ["with a session that has no tokens", { version: 1, sessions: [{ id: "a", userId: "u", createdAt: "", revoked: false, lastUsed: 1, endedAt: null, tokens: [] }] }],
-    ["with a time that is text", { version: 1, sessions: [{ id: "a", userId: "u", createdAt: "", revoked: false, lastUsed: "1", endedAt: null, tokens: [{ digest: "d", usedAt: null, replacement: null }] }] }],
+    [
+      "with a session that has no tokens",
+      {
+        version: 1,
+        sessions: [{ id: "a", userId: "u", createdAt: "", revoked: false, lastUsed: 1, endedAt: null, tokens: [] }],
+      },
+    ],
+    [
+      "with a time that is text",
+      {
+        version: 1,
+        sessions: [
+          {
+            id: "a",
+            userId: "u",
+            createdAt: "",
+            revoked: false,
+            lastUsed: "1",
+            endedAt: null,
+            tokens: [{ digest: "d", usedAt: null, replacement: null }],
+          },
+        ],
+      },
+    ],
   ] as const) {
     it(`is refused when it is ${label}`, () => {
       assert.throws(() => SessionBook.fromDocument(doc), { name: "SessionsDocumentError" });

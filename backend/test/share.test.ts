@@ -20,7 +20,13 @@ function share(body: unknown, headers: Record<string, string> = {}, to = backend
   });
 }
 
-const conversation = (text: string) => ({ avatarUrl: null, items: [{ from: "human", value: text }, { from: "gpt", value: "<p>ok</p>" }] });
+const conversation = (text: string) => ({
+  avatarUrl: null,
+  items: [
+    { from: "human", value: text },
+    { from: "gpt", value: "<p>ok</p>" },
+  ],
+});
 
 describe("who may share", () => {
   it("the app's page shares and reads the share back", async () => {
@@ -49,7 +55,15 @@ describe("who may share", () => {
     ["an item whose text is not text", { items: [{ from: "gpt", value: { html: 1 } }] }],
     ["a list instead of a record", [{ from: "gpt", value: "x" }]],
     ["an empty list of items", { avatarUrl: null, items: [] }],
-    ["only blank texts", { items: [{ from: "human", value: "" }, { from: "gpt", value: " \n\t" }] }],
+    [
+      "only blank texts",
+      {
+        items: [
+          { from: "human", value: "" },
+          { from: "gpt", value: " \n\t" },
+        ],
+      },
+    ],
   ];
   for (const [name, body] of malformed) {
     it(`a body with ${name} is refused (400)`, async () => {
@@ -111,7 +125,8 @@ describe("the room of each poster", () => {
     assert.equal((await share(conversation("z".repeat(500)), { Origin: APP_ORIGIN }, fresh)).status, 507);
     // The app's signed-in user still shares.
     const user = await signedIn("app-user");
-    for (let i = 0; i < 5; i++) assert.equal((await share(conversation("z".repeat(500)), user, fresh)).status, 200, `app share ${i}`);
+    for (let i = 0; i < 5; i++)
+      assert.equal((await share(conversation("z".repeat(500)), user, fresh)).status, 200, `app share ${i}`);
   });
 
   it("one signed-in user fills only their own part; another still shares", async () => {
@@ -123,7 +138,10 @@ describe("the room of each poster", () => {
   });
 
   it("a token that is not a signed-in user's counts as no sign-in", async () => {
-    assert.equal((await share(conversation("z".repeat(500)), { Authorization: "Bearer not-a-token" }, fresh)).status, 507);
+    assert.equal(
+      (await share(conversation("z".repeat(500)), { Authorization: "Bearer not-a-token" }, fresh)).status,
+      507,
+    );
   });
 
   it("a body sent without a length is refused once it outgrows the poster's room", async () => {
@@ -131,7 +149,8 @@ describe("the room of each poster", () => {
     const text = JSON.stringify(conversation("s".repeat(30_000)));
     const body = new ReadableStream({
       start(controller) {
-        for (let i = 0; i < text.length; i += 1000) controller.enqueue(new TextEncoder().encode(text.slice(i, i + 1000)));
+        for (let i = 0; i < text.length; i += 1000)
+          controller.enqueue(new TextEncoder().encode(text.slice(i, i + 1000)));
         controller.close();
       },
     });

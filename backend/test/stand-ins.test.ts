@@ -15,7 +15,12 @@ describe("the calendar's event-edit page", () => {
     const query = "text=Team%20sync%20(weekly)&dates=20261218T150000%2F20261218T160000&details=a%26b&location=Room%201";
     const res = await fetch(`${backend.url}/calendar/u/0/r/eventedit?${query}`);
     assert.deepEqual(await res.json(), {
-      query: { text: "Team sync (weekly)", dates: "20261218T150000/20261218T160000", details: "a&b", location: "Room 1" },
+      query: {
+        text: "Team sync (weekly)",
+        dates: "20261218T150000/20261218T160000",
+        details: "a&b",
+        location: "Room 1",
+      },
     });
   });
 });
@@ -33,7 +38,8 @@ function readPng(png: Buffer) {
 }
 
 describe("emoji images", () => {
-  const image = (style: string, file: string) => fetch(`${backend.url}/emoji/emoji-datasource-apple/14.0.0/img/${style}/64/${file}`);
+  const image = (style: string, file: string) =>
+    fetch(`${backend.url}/emoji/emoji-datasource-apple/14.0.0/img/${style}/64/${file}`);
 
   it("draws a 64 × 64 picture for a valid code, opaque in the middle and clear in the corner", async () => {
     const res = await image("apple", "1f469-200d-1f4bc.png");

@@ -19,14 +19,19 @@ function addUser(usersFile: string, email: string, password: string): Promise<{ 
   });
 }
 
-const emails = (file: string) => (JSON.parse(readFileSync(file, "utf8")) as { users: Array<{ email: string }> }).users.map((u) => u.email).sort();
+const emails = (file: string) =>
+  (JSON.parse(readFileSync(file, "utf8")) as { users: Array<{ email: string }> }).users.map((u) => u.email).sort();
 
 describe("add-user", () => {
   it("eight runs at once keep all eight users", async () => {
     const file = path.join(tempDir(), "users.json");
     const wanted = Array.from({ length: 8 }, (_, i) => `user${i}@test.local`);
     const results = await Promise.all(wanted.map((e) => addUser(file, e, "password-1")));
-    assert.deepEqual(results.map((r) => r.code), Array(8).fill(0), results.map((r) => r.stderr).join("\n"));
+    assert.deepEqual(
+      results.map((r) => r.code),
+      Array(8).fill(0),
+      results.map((r) => r.stderr).join("\n"),
+    );
     assert.deepEqual(emails(file), wanted);
   });
 

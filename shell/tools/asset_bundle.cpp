@@ -247,8 +247,9 @@ std::string emit_source(const Bundle& bundle, const std::string& symbol, const s
         const std::string& k = bundle.files[i].key;
         if (k.size() >= 3 && k.compare(k.size() - 3, 3, ".js") == 0) scripts.push_back(i);
     }
-    std::sort(scripts.begin(), scripts.end(),
-              [&](std::size_t a, std::size_t b) { return script_order_less(bundle.files[a].key, bundle.files[b].key); });
+    std::sort(scripts.begin(), scripts.end(), [&](std::size_t a, std::size_t b) {
+        return script_order_less(bundle.files[a].key, bundle.files[b].key);
+    });
     if (!scripts.empty()) {
         out += "constexpr ScriptHash kScriptHashes[] = {\n";
         for (std::size_t i : scripts) {

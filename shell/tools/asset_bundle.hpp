@@ -8,14 +8,14 @@
 namespace tallowmere::tools {
 
 struct BundleFile {
-    std::string key;          // "/" + path relative to the dist folder, "/" separated
-    std::size_t stream = 0;   // index into Bundle::streams
+    std::string key;         // "/" + path relative to the dist folder, "/" separated
+    std::size_t stream = 0;  // index into Bundle::streams
 };
 
 struct Bundle {
-    std::vector<BundleFile> files;                       // sorted by key (bytes)
-    std::vector<std::vector<std::uint8_t>> contents;     // distinct contents, by first key
-    std::vector<std::vector<std::uint8_t>> streams;      // Brotli stream of each content
+    std::vector<BundleFile> files;                    // sorted by key (bytes)
+    std::vector<std::vector<std::uint8_t>> contents;  // distinct contents, by first key
+    std::vector<std::vector<std::uint8_t>> streams;   // Brotli stream of each content
 };
 
 struct PerfectHash {

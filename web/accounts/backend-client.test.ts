@@ -3,7 +3,7 @@
 // it, or every signed-in user would be signed out by an update.
 import { createHmac } from "node:crypto";
 import { createServer, type Socket } from "node:net";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { boundedFetch, createBackendClient, sessionStorageKey, type BackendClient } from "./backend-client";
 
 const backendUrl = process.env.TALLOWMERE_BACKEND_URL ?? "";
@@ -73,11 +73,21 @@ describe("the backend client", () => {
 });
 
 describe("a call the backend takes and never answers", () => {
-  it("fails after the limit as an unreachable backend does, and a caller's own abort stays an abort", async () => {
+  // A server that takes connections and never answers them.
+  async function silentServer() {
     const sockets: Socket[] = [];
     const silent = createServer((socket) => sockets.push(socket));
     await new Promise<void>((resolve) => silent.listen(0, "127.0.0.1", resolve));
     const { port } = silent.address() as { port: number };
+    const close = () => {
+      for (const s of sockets) s.destroy();
+      silent.close();
+    };
+    return { port, close };
+  }
+
+  it("fails after the limit as an unreachable backend does, and a caller's own abort stays an abort", async () => {
+    const { port, close } = await silentServer();
     try {
       await expect(boundedFetch(300)(`http://127.0.0.1:${port}/auth/v1/user`)).rejects.toThrow(
         "The sign-in service did not answer within 0.3 s",
@@ -87,8 +97,23 @@ describe("a call the backend takes and never answers", () => {
       mine.abort();
       await expect(call).rejects.toMatchObject({ name: "AbortError" });
     } finally {
-      for (const s of sockets) s.destroy();
-      silent.close();
+      close();
+    }
+  });
+
+  // The sign-in form shows this failure's text as it stands.
+  it.each([
+    ["de", "Der Anmeldedienst hat nicht innerhalb von 0,3 s geantwortet"],
+    ["ru", "Служба входа не ответила за 0,3 с"],
+  ])("says so in the page's language, %s", async (lang, text) => {
+    localStorage.setItem("lang", lang);
+    vi.resetModules();
+    const fresh = await import("./backend-client");
+    const { port, close } = await silentServer();
+    try {
+      await expect(fresh.boundedFetch(300)(`http://127.0.0.1:${port}/auth/v1/user`)).rejects.toThrow(text);
+    } finally {
+      close();
     }
   });
 });

@@ -12,6 +12,8 @@
 // is one the backend answers alike within its reuse allowance.
 import { AuthClient, processLock } from "@supabase/supabase-js";
 import { getBackendConfig } from "../shared/config/build-settings";
+import { Locale } from "../shared/locales/locale";
+import { formatNumber } from "../shared/locales/number-format";
 import { textEntries } from "../engine/stored/text-entries";
 
 export type BackendClient = InstanceType<typeof AuthClient>;
@@ -28,7 +30,7 @@ export function boundedFetch(limitMs = BACKEND_CALL_LIMIT_MS): typeof fetch {
     try {
       return await fetch(input, { ...init, signal });
     } catch (error) {
-      if (timeout.aborted) throw new TypeError(`The sign-in service did not answer within ${limitMs / 1000} s`);
+      if (timeout.aborted) throw new TypeError(Locale.Notices.SignInUnanswered(formatNumber(limitMs / 1000)));
       throw error;
     }
   };

@@ -84,7 +84,9 @@ for (const c of CASES) {
       await expect(preview).toContainText('"role": "system"');
       const shown = (await preview.textContent()) ?? "";
       expect(shown).toContain(JSON.stringify(long.content));
-      await expect(preview.locator(".markdown-body button")).toHaveCount(0);
+      expect(shown).not.toContain("Show more");
+      // The code block's own copy button belongs there; no other control does.
+      await expect(preview.locator(".markdown-body button:not(.copy-code-button)")).toHaveCount(0);
     });
   });
 }

@@ -135,6 +135,17 @@ test("a catalogue prompt whose texts cannot be loaded tells the user so and leav
   expect(await storedSessions(page)).toEqual(before);
 });
 
+test("the user is told in the page's language", async ({ page }) => {
+  await page.addInitScript(() => localStorage.setItem("lang", "de"));
+  const hits = await interceptChunk(page, CATALOGUE, (route) => route.abort("connectionreset"));
+  await signIn(page);
+  await chatReady(page);
+  await runCommand(page, "Travel Guide");
+  await expect(page.getByText("Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.")).toBeInViewport();
+  await expect(page.getByText(NOTICE)).toHaveCount(0);
+  expect(hits()).toBe(3);
+});
+
 // How many requests the chunk has had once the user is told: three tries of one load. A text tool
 // starts loading when it is chosen; a text sent after that load has failed loads it afresh.
 const otherChunks = [

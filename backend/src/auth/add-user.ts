@@ -15,7 +15,9 @@ if (!email || !email.includes("@")) {
 
 const chunks: Buffer[] = [];
 for await (const chunk of process.stdin) chunks.push(chunk as Buffer);
-const password = Buffer.concat(chunks).toString("utf8").replace(/\r?\n$/, "");
+const password = Buffer.concat(chunks)
+  .toString("utf8")
+  .replace(/\r?\n$/, "");
 if (password.length < 6) {
   console.error("add-user: the password must be at least 6 characters long");
   process.exit(2);

@@ -20,7 +20,10 @@ export function ensureLocalEnv(): void {
   const anonKey = signJwt({ iss: TOKEN_ISSUER, role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
   mkdirSync(path.dirname(localEnvFile), { recursive: true });
   try {
-    writeFileSync(localEnvFile, `BACKEND_JWT_SECRET=${secret}\nBACKEND_ANON_KEY=${anonKey}\n`, { mode: 0o600, flag: "wx" });
+    writeFileSync(localEnvFile, `BACKEND_JWT_SECRET=${secret}\nBACKEND_ANON_KEY=${anonKey}\n`, {
+      mode: 0o600,
+      flag: "wx",
+    });
   } catch (error) {
     // Another process made it at the same moment; theirs is kept.
     if ((error as NodeJS.ErrnoException).code !== "EEXIST") throw error;

@@ -1,7 +1,17 @@
 // Writing and locking the backend's data files. A file is replaced whole: the new text goes to a
 // temporary file beside it, reaches the disk, and is renamed over the old one, so a crash at any
 // moment leaves either the old file or the new one, never a part of either.
-import { closeSync, fsyncSync, openSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeSync } from "node:fs";
+import {
+  closeSync,
+  fsyncSync,
+  openSync,
+  readdirSync,
+  readFileSync,
+  renameSync,
+  rmSync,
+  statSync,
+  writeSync,
+} from "node:fs";
 import { randomBytes } from "node:crypto";
 import path from "node:path";
 

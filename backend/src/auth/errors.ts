@@ -9,5 +9,9 @@ export function sendAuthError(reply: FastifyReply, status: number, code: string,
 }
 
 export function sendAuthJson(reply: FastifyReply, status: number, body: unknown): FastifyReply {
-  return reply.code(status).header("X-Supabase-Api-Version", API_VERSION).type("application/json; charset=utf-8").send(body);
+  return reply
+    .code(status)
+    .header("X-Supabase-Api-Version", API_VERSION)
+    .type("application/json; charset=utf-8")
+    .send(body);
 }

@@ -69,7 +69,12 @@ async function passwordGrant(body: TokenBody, reply: FastifyReply) {
   const start = startAttempt(user ? { user: user.id } : { address: email.trim().toLowerCase() });
   if (!start.ok) {
     reply.header("Retry-After", String(Math.ceil(start.waitMs / 1000)));
-    return sendAuthError(reply, 429, "over_request_rate_limit", "Too many failed sign-in attempts. Please try again later.");
+    return sendAuthError(
+      reply,
+      429,
+      "over_request_rate_limit",
+      "Too many failed sign-in attempts. Please try again later.",
+    );
   }
   const { attempt } = start;
   let right: boolean;
@@ -113,7 +118,12 @@ function caller(request: FastifyRequest, reply: FastifyReply): { user: StoredUse
   const token = bearerToken(request.headers.authorization);
   const claims = token ? readAccessToken(token) : null;
   if (!claims) {
-    sendAuthError(reply, 403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired or invalid");
+    sendAuthError(
+      reply,
+      403,
+      "bad_jwt",
+      "invalid JWT: unable to parse or verify signature, token is expired or invalid",
+    );
     return null;
   }
   const user = findUserById(claims.sub);
@@ -152,25 +162,32 @@ export function authRoutes(origins: Set<string>) {
       return reply;
     });
 
-    app.post<{ Querystring: { scope?: string } }>("/auth/v1/logout", { onRequest: checkApiKey }, async (request, reply) => {
-      const who = caller(request, reply);
-      if (!who) return reply;
-      const scope = request.query.scope ?? "global";
-      if (scope !== "global" && scope !== "local" && scope !== "others") {
-        return sendAuthError(reply, 400, "validation_failed", "Unsupported logout scope");
-      }
-      await revokeSessions(who.user.id, who.sessionId, scope, !livesInMemory(who.user));
-      return reply.code(204).send();
-    });
+    app.post<{ Querystring: { scope?: string } }>(
+      "/auth/v1/logout",
+      { onRequest: checkApiKey },
+      async (request, reply) => {
+        const who = caller(request, reply);
+        if (!who) return reply;
+        const scope = request.query.scope ?? "global";
+        if (scope !== "global" && scope !== "local" && scope !== "others") {
+          return sendAuthError(reply, 400, "validation_failed", "Unsupported logout scope");
+        }
+        await revokeSessions(who.user.id, who.sessionId, scope, !livesInMemory(who.user));
+        return reply.code(204).send();
+      },
+    );
 
     if (authConfig().testHooks) {
       // Test runs only: adds a user for one test (its own sessions, optionally short-lived tokens).
-      app.post<{ Body: { email: string; password: string; user_metadata?: Record<string, unknown>; token_ttl?: number } }>(
+      app.post<{
+        Body: { email: string; password: string; user_metadata?: Record<string, unknown>; token_ttl?: number };
+      }>(
         "/__test/auth/users",
         { onRequest: appOriginOnly(origins), schema: { body: testUserBody } },
         async (request, reply) => {
           const { email, password, user_metadata: metadata = {}, token_ttl } = request.body;
-          if (findUserByEmail(email)) return sendAuthError(reply, 400, "validation_failed", "need a new email and a password");
+          if (findUserByEmail(email))
+            return sendAuthError(reply, 400, "validation_failed", "need a new email and a password");
           const ttl = typeof token_ttl === "number" && token_ttl > 0 ? Math.floor(token_ttl) : undefined;
           return sendAuthJson(reply, 201, publicUser(await addMemoryUser(email, password, metadata, ttl)));
         },

@@ -224,7 +224,11 @@ export class SessionBook {
         tokens: s.tokens.map((t) => {
           const record = this.refreshTokens.get(t);
           const inGrace = record?.usedAt != null && now - record.usedAt <= REUSE_GRACE_MS;
-          return { digest: t, usedAt: record?.usedAt ?? null, replacement: inGrace ? (record?.replacement ?? null) : null };
+          return {
+            digest: t,
+            usedAt: record?.usedAt ?? null,
+            replacement: inGrace ? (record?.replacement ?? null) : null,
+          };
         }),
       })),
     };
@@ -237,7 +241,8 @@ export class SessionBook {
       throw new SessionsDocumentError(reason);
     };
     const d = doc as Partial<SessionsDocument> | null;
-    if (typeof d !== "object" || d === null || d.version !== 1 || !Array.isArray(d.sessions)) fail("not a sessions document");
+    if (typeof d !== "object" || d === null || d.version !== 1 || !Array.isArray(d.sessions))
+      fail("not a sessions document");
     const isTime = (v: unknown) => typeof v === "number" && Number.isFinite(v);
     for (const [i, s] of (d as SessionsDocument).sessions.entries()) {
       const ok =
@@ -271,7 +276,8 @@ export class SessionBook {
         lastUsed: s.lastUsed,
         endedAt: s.endedAt,
       });
-      for (const t of s.tokens) book.refreshTokens.set(t.digest, { sessionId: s.id, usedAt: t.usedAt, replacement: t.replacement });
+      for (const t of s.tokens)
+        book.refreshTokens.set(t.digest, { sessionId: s.id, usedAt: t.usedAt, replacement: t.replacement });
     }
     return book;
   }

@@ -61,7 +61,9 @@ class SessionStore {
       // signs in again rather than nobody ever again.
       const aside = `${this.file}.damaged-${Date.now()}`;
       renameSync(this.file, aside);
-      console.error(`[auth] the sessions file was damaged (${(error as Error).message}); moved to ${aside}, everyone signs in again`);
+      console.error(
+        `[auth] the sessions file was damaged (${(error as Error).message}); moved to ${aside}, everyone signs in again`,
+      );
       return new SessionBook();
     }
   }
@@ -88,7 +90,9 @@ class SessionStore {
         const batch = this.queue.splice(0);
         try {
           const outcomes = await withFileLock(this.file, () => this.apply(batch));
-          outcomes.forEach((outcome, i) => (outcome.ok ? batch[i].resolve(outcome.value) : batch[i].reject(outcome.error)));
+          outcomes.forEach((outcome, i) =>
+            outcome.ok ? batch[i].resolve(outcome.value) : batch[i].reject(outcome.error),
+          );
         } catch (error) {
           // Not on disk, so not done: the book goes back to what the file holds.
           this.bookVersion = null;
@@ -156,7 +160,12 @@ export function activeSession(id: string): AuthSession | undefined {
   return found;
 }
 
-export async function revokeSessions(userId: string, sessionId: string, scope: RevokeScope, lasting = true): Promise<void> {
+export async function revokeSessions(
+  userId: string,
+  sessionId: string,
+  scope: RevokeScope,
+  lasting = true,
+): Promise<void> {
   passing.revoke(userId, sessionId, scope);
   if (lasting) await kept().change((book, now) => book.revoke(userId, sessionId, scope, now));
 }

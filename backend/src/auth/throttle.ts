@@ -30,7 +30,8 @@ interface Record {
 const users = new Map<string, Record>();
 const addresses = new Map<string, Record>();
 
-const tableOf = (key: ThrottleKey) => ("user" in key ? { table: users, id: key.user } : { table: addresses, id: key.address });
+const tableOf = (key: ThrottleKey) =>
+  "user" in key ? { table: users, id: key.user } : { table: addresses, id: key.address };
 
 export interface Attempt {
   failed(now?: number): void;

@@ -51,7 +51,8 @@ export function requestedScenario(req: IncomingMessage, messages: ChatTurn[]): S
   return parseSpec(content.slice(SCENARIO_PREFIX.length).split("\n")[0]);
 }
 
-const num = (value: unknown, fallback: number) => (typeof value === "number" && Number.isFinite(value) ? value : fallback);
+const num = (value: unknown, fallback: number) =>
+  typeof value === "number" && Number.isFinite(value) ? value : fallback;
 
 /** Runs the scenario; returns false when the name is unknown (the default answer follows). */
 export async function runScenario(
@@ -67,14 +68,22 @@ export async function runScenario(
       const count = num(args.pieces, 20);
       const text = typeof args.text === "string" ? args.text : "piece ";
       startStream(res);
-      await streamPieces(res, Array.from({ length: count }, (_, i) => `${text}${i + 1} `), num(args.intervalMs, 100));
+      await streamPieces(
+        res,
+        Array.from({ length: count }, (_, i) => `${text}${i + 1} `),
+        num(args.intervalMs, 100),
+      );
       res.end();
       return true;
     }
     case "cut": {
       startStream(res);
       const count = num(args.pieces, 3);
-      await streamPieces(res, Array.from({ length: count }, (_, i) => `part ${i + 1} `), num(args.intervalMs, 20));
+      await streamPieces(
+        res,
+        Array.from({ length: count }, (_, i) => `part ${i + 1} `),
+        num(args.intervalMs, 20),
+      );
       await sleep(num(args.intervalMs, 20));
       res.destroy();
       return true;

@@ -83,7 +83,10 @@ export function shareRoutes(origins: Set<string>) {
       async (request, reply) => {
         const { avatarUrl = null, items } = request.body;
         if (items.every((item) => item.value.trim() === "")) return sendText(reply, 400, "Nothing to share");
-        const id = store.save({ avatarUrl, items: items.map(({ from, value }) => ({ from, value })) }, posters.get(request) ?? null);
+        const id = store.save(
+          { avatarUrl, items: items.map(({ from, value }) => ({ from, value })) },
+          posters.get(request) ?? null,
+        );
         if (id === null) return sendText(reply, 507, FULL);
         return { id };
       },

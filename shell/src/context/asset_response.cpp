@@ -35,8 +35,8 @@ AssetResponse respond_to_asset_request(const EmbeddedAssetSet& assets, std::stri
                        " (and no /index.html to fall back to)");
     auto bytes = brotli_decode(asset->data, asset->decoded_size_hint);
     if (!bytes) return failure("asset " + std::string(asset->path) + " could not be decompressed");
-    return AssetResponse{200, std::string(choose_content_type(asset->path, *bytes)), std::move(*bytes),
-                         asset->path, fallbacks};
+    return AssetResponse{200, std::string(choose_content_type(asset->path, *bytes)), std::move(*bytes), asset->path,
+                         fallbacks};
 }
 
 }  // namespace tallowmere

@@ -32,7 +32,10 @@ constexpr std::array kSignatures{
     Signature{0, "\x00\x01\x00\x00\x00"sv, "application/font-sfnt"sv},
     Signature{0, "OTTO"sv, "application/font-sfnt"sv},
     Signature{0, "%PDF-"sv, "application/pdf"sv},
-    Signature{0, "\x00" "asm"sv, "application/wasm"sv},
+    Signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"sv},
     Signature{0, "\x1f\x8b"sv, "application/gzip"sv},
     Signature{0, "PK\x03\x04"sv, "application/zip"sv},
     Signature{0, "\x1a\x45\xdf\xa3"sv, "video/webm"sv},
@@ -69,14 +72,22 @@ std::string_view content_type_by_extension(std::string_view path) noexcept {
         std::string_view type;
     };
     static constexpr std::array kByExtension{
-        Entry{"js", "text/javascript"},   Entry{"mjs", "text/javascript"},
-        Entry{"css", "text/css"},         Entry{"less", "text/css"},
-        Entry{"sass", "text/css"},        Entry{"styl", "text/css"},
-        Entry{"html", "text/html"},       Entry{"json", "application/json"},
-        Entry{"jsonld", "application/ld+json"}, Entry{"svg", "image/svg+xml"},
-        Entry{"ico", "image/vnd.microsoft.icon"}, Entry{"txt", "text/plain"},
-        Entry{"csv", "text/csv"},         Entry{"mp4", "video/mp4"},
-        Entry{"rtf", "application/rtf"},  Entry{"bin", "application/octet-stream"},
+        Entry{"js", "text/javascript"},
+        Entry{"mjs", "text/javascript"},
+        Entry{"css", "text/css"},
+        Entry{"less", "text/css"},
+        Entry{"sass", "text/css"},
+        Entry{"styl", "text/css"},
+        Entry{"html", "text/html"},
+        Entry{"json", "application/json"},
+        Entry{"jsonld", "application/ld+json"},
+        Entry{"svg", "image/svg+xml"},
+        Entry{"ico", "image/vnd.microsoft.icon"},
+        Entry{"txt", "text/plain"},
+        Entry{"csv", "text/csv"},
+        Entry{"mp4", "video/mp4"},
+        Entry{"rtf", "application/rtf"},
+        Entry{"bin", "application/octet-stream"},
     };
     for (const Entry& e : kByExtension) {
         if (equals_lower(ext, e.ext)) return e.type;

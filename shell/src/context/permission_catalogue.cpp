@@ -102,8 +102,8 @@ PermissionCatalogue build_permission_catalogue() {
 }
 
 std::string manifest_name_for_set(std::string_view set) {
-    static constexpr std::string_view kCoreSets[] = {"app",  "event", "image",   "menu",  "path",
-                                                     "resources", "tray", "webview", "window"};
+    static constexpr std::string_view kCoreSets[] = {"app",       "event", "image",   "menu",  "path",
+                                                     "resources", "tray",  "webview", "window"};
     for (std::string_view core : kCoreSets) {
         if (set == core) return "core:" + std::string(set);
     }

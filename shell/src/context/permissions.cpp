@@ -6,8 +6,7 @@ namespace tallowmere {
 namespace {
 
 bool label_matches(const std::vector<std::string>& patterns, std::string_view label) {
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const std::string& p) { return p == "*" || p == label; });
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return p == "*" || p == label; });
 }
 
 bool grant_matches(const ResolvedGrant& grant, const CommandSource& source) {

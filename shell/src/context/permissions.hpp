@@ -52,8 +52,7 @@ public:
 
     // The grants that allow `command` ("plugin:<set>|<name>") from `source`, or nothing.
     // Denials are looked up first. The catalogue is not consulted.
-    std::optional<std::vector<ResolvedGrant>> check_access(std::string_view command,
-                                                           const CommandSource& source) const;
+    std::optional<std::vector<ResolvedGrant>> check_access(std::string_view command, const CommandSource& source) const;
 
     // "Is command `name` of command set `set` allowed for this source?"
     bool is_allowed(std::string_view set, std::string_view name, const CommandSource& source) const;

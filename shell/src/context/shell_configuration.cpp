@@ -23,9 +23,9 @@ ShellConfiguration make_shell_configuration() {
     ShellConfiguration c;
     c.identity = {"Tallowmere", "1.0.1", "com.tallowmere.app"};
     c.build = {"http://localhost:30000/", "../dist"};
-    c.bundle.icons = {"icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",       "icons/48x48.png",
-                      "icons/64x64.png",   "icons/96x96.png",   "icons/128x128.png",     "icons/128x128@2x.png",
-                      "icons/256x256.png", "icons/512x512.png", "icons/icon.png",        "icons/icon.ico"};
+    c.bundle.icons = {"icons/16x16.png",   "icons/24x24.png",   "icons/32x32.png",   "icons/48x48.png",
+                      "icons/64x64.png",   "icons/96x96.png",   "icons/128x128.png", "icons/128x128@2x.png",
+                      "icons/256x256.png", "icons/512x512.png", "icons/icon.png",    "icons/icon.ico"};
     c.bundle.runtime_install_mode = RuntimeInstallMode::download_bootstrapper;
     c.windows.push_back(main_window());
     c.security = {};

@@ -37,11 +37,9 @@ ApplicationContext create_context_on_thread(ThreadCreate create, ContextBody bod
     if (status == 0) status = create(&thread, &attributes, &run_body, &slot);
     pthread_attr_destroy(&attributes);
     if (status != 0)
-        platform::fatal_exit(std::string("unable to create thread with 8MiB stack: ") +
-                             std::strerror(status));
+        platform::fatal_exit(std::string("unable to create thread with 8MiB stack: ") + std::strerror(status));
     if (const int joined = pthread_join(thread, nullptr); joined != 0)
-        platform::fatal_exit(std::string("unable to join the context thread: ") +
-                             std::strerror(joined));
+        platform::fatal_exit(std::string("unable to join the context thread: ") + std::strerror(joined));
     // run_body either filled the slot or ended the process.
     return std::move(*slot.result);
 }

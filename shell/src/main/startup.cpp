@@ -30,7 +30,8 @@ void start_shell(const StartupSeams& seams) {
     auto app = std::move(builder).build(std::move(context));
     if (!app) platform::fatal_exit("error while running the Tallowmere application: " + app.error().message);
 
-    platform::run_event_loop(std::move(app).value(), [](platform::RunEvent) {}, seams.run_options);
+    platform::run_event_loop(
+        std::move(app).value(), [](platform::RunEvent) {}, seams.run_options);
 }
 
 }  // namespace tallowmere

@@ -14,7 +14,7 @@ struct PageCommand {
     std::string command;
     nlohmann::json args = nlohmann::json::object();
     std::string invoke_key;
-    std::string origin;         // URL of the page that sent it
+    std::string origin;  // URL of the page that sent it
     std::string window_label;
     std::string webview_label;
 };

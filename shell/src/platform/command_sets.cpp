@@ -30,9 +30,7 @@ PluginPtr scripted(std::string name, std::function<std::string()> script = {}) {
 PluginPtr make_fs_plugin() { return scripted("fs"); }
 PluginPtr make_dialog_plugin() { return scripted("dialog", page_scripts::dialog_replacements); }
 PluginPtr make_clipboard_manager_plugin() { return scripted("clipboard-manager"); }
-PluginPtr make_notification_plugin() {
-    return scripted("notification", page_scripts::notification_replacement);
-}
+PluginPtr make_notification_plugin() { return scripted("notification", page_scripts::notification_replacement); }
 PluginPtr make_shell_plugin() { return scripted("shell", page_scripts::link_handler); }
 
 std::vector<PluginPtr> make_core_command_sets() {

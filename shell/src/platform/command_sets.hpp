@@ -21,9 +21,9 @@ enum WindowStateFlags : std::uint32_t {
 
 struct WindowStateSettings {
     std::uint32_t flags = kStateAll;
-    std::vector<std::string> denylist;             // labels never tracked
-    std::vector<std::string> skip_initial_state;   // labels tracked but not restored
-    std::string filename;                          // empty: ".window-state.json"
+    std::vector<std::string> denylist;            // labels never tracked
+    std::vector<std::string> skip_initial_state;  // labels tracked but not restored
+    std::string filename;                         // empty: ".window-state.json"
 };
 
 PluginPtr make_fs_plugin();

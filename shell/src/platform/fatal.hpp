@@ -10,8 +10,7 @@ inline constexpr int kFatalExitCode = 101;
 struct SourcePlace {
     const char* file;
     int line;
-    static constexpr SourcePlace here(const char* file = __builtin_FILE(),
-                                      int line = __builtin_LINE()) {
+    static constexpr SourcePlace here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
         return {file, line};
     }
 };

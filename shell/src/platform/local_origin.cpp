@@ -7,16 +7,13 @@ namespace tallowmere::platform {
 namespace {
 
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 // Splits "scheme://authority<rest>"; nothing when the URL has no authority.
-std::optional<std::pair<std::string_view, std::string_view>> authority_and_rest(
-    std::string_view url) {
+std::optional<std::pair<std::string_view, std::string_view>> authority_and_rest(std::string_view url) {
     const auto colon = url.find("://");
     if (colon == std::string_view::npos) return std::nullopt;
     if (!equals_ignoring_case(url.substr(0, colon), kLocalScheme)) return std::nullopt;

@@ -19,8 +19,7 @@ public:
     // The application's folder in the user's configuration (roaming) area.
     [[nodiscard]] virtual std::filesystem::path config_dir() const = 0;
     // Runs `task` once on the main thread after `delay`; a later call with the same id replaces it.
-    virtual void defer(std::string_view id, std::chrono::milliseconds delay,
-                       std::function<void()> task) = 0;
+    virtual void defer(std::string_view id, std::chrono::milliseconds delay, std::function<void()> task) = 0;
 };
 
 class Plugin {

@@ -14,7 +14,7 @@ struct Error {
 template <typename T>
 class Result {
 public:
-    Result(T value) : data_(std::move(value)) {}  // NOLINT: implicit by design
+    Result(T value) : data_(std::move(value)) {}      // NOLINT: implicit by design
     Result(Error error) : data_(std::move(error)) {}  // NOLINT: implicit by design
 
     [[nodiscard]] bool ok() const { return std::holds_alternative<T>(data_); }

@@ -17,10 +17,11 @@ struct ShellApp::State final : ShellHost {
           config_dir_path(std::move(config)) {}
 
     [[nodiscard]] std::filesystem::path config_dir() const override { return config_dir_path; }
-    void defer(std::string_view id, std::chrono::milliseconds delay,
-               std::function<void()> task) override {
-        if (scheduler) scheduler(id, delay, std::move(task));
-        else task();
+    void defer(std::string_view id, std::chrono::milliseconds delay, std::function<void()> task) override {
+        if (scheduler)
+            scheduler(id, delay, std::move(task));
+        else
+            task();
     }
 
     ApplicationContext context;
@@ -34,8 +35,8 @@ struct ShellApp::State final : ShellHost {
 
 ShellApp::ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
                    std::filesystem::path data_dir, std::filesystem::path config_dir)
-    : state_(std::make_unique<State>(std::move(context), std::move(plugins), std::move(invoke_key),
-                                     std::move(data_dir), std::move(config_dir))) {}
+    : state_(std::make_unique<State>(std::move(context), std::move(plugins), std::move(invoke_key), std::move(data_dir),
+                                     std::move(config_dir))) {}
 ShellApp::ShellApp(ShellApp&&) noexcept = default;
 ShellApp& ShellApp::operator=(ShellApp&&) noexcept = default;
 ShellApp::~ShellApp() = default;

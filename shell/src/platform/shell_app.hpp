@@ -16,8 +16,8 @@ namespace tallowmere::platform {
 class ShellApp {
 public:
     // Runs a task once on the main thread after a delay; a later call with the same id replaces it.
-    using Scheduler = std::function<void(std::string_view id, std::chrono::milliseconds delay,
-                                         std::function<void()> task)>;
+    using Scheduler =
+        std::function<void(std::string_view id, std::chrono::milliseconds delay, std::function<void()> task)>;
 
     ShellApp(ApplicationContext context, std::vector<PluginPtr> plugins, std::string invoke_key,
              std::filesystem::path data_dir, std::filesystem::path config_dir);

@@ -6,9 +6,9 @@
 namespace tallowmere::platform {
 
 struct WindowGeometry {
-    std::uint32_t width = 0;   // inner size
+    std::uint32_t width = 0;  // inner size
     std::uint32_t height = 0;
-    std::int32_t x = 0;        // outer position
+    std::int32_t x = 0;  // outer position
     std::int32_t y = 0;
     bool maximized = false;
     bool visible = true;

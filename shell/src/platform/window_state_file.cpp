@@ -37,15 +37,11 @@ bool read_bool(const Json& object, const char* key, bool& out) {
 Result<WindowState> parse_one(const std::string& label, const Json& object) {
     if (!object.is_object()) return Error{"entry \"" + label + "\" is not an object"};
     WindowState s;
-    const bool complete = read_integer(object, "width", s.width) &&
-                          read_integer(object, "height", s.height) &&
+    const bool complete = read_integer(object, "width", s.width) && read_integer(object, "height", s.height) &&
                           read_integer(object, "x", s.x) && read_integer(object, "y", s.y) &&
-                          read_integer(object, "prev_x", s.prev_x) &&
-                          read_integer(object, "prev_y", s.prev_y) &&
-                          read_bool(object, "maximized", s.maximized) &&
-                          read_bool(object, "visible", s.visible) &&
-                          read_bool(object, "decorated", s.decorated) &&
-                          read_bool(object, "fullscreen", s.fullscreen);
+                          read_integer(object, "prev_x", s.prev_x) && read_integer(object, "prev_y", s.prev_y) &&
+                          read_bool(object, "maximized", s.maximized) && read_bool(object, "visible", s.visible) &&
+                          read_bool(object, "decorated", s.decorated) && read_bool(object, "fullscreen", s.fullscreen);
     if (!complete) return Error{"entry \"" + label + "\" has a missing or mistyped member"};
     return s;
 }

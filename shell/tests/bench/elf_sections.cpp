@@ -19,7 +19,13 @@ std::map<std::string, std::uint64_t> elf_section_sizes(const std::string& path) 
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::map<std::string, std::uint64_t> out;
-    if (b.size() < 64 || std::memcmp(b.data(), "\x7f" "ELF", 4) != 0 || b[4] != 2 || b[5] != 1) return out;
+    if (b.size() < 64 ||
+        std::memcmp(b.data(),
+                    "\x7f"
+                    "ELF",
+                    4) != 0 ||
+        b[4] != 2 || b[5] != 1)
+        return out;
     const std::uint64_t shoff = le(b, 0x28, 8);
     const std::uint64_t shentsize = le(b, 0x3a, 2), shnum = le(b, 0x3c, 2), shstrndx = le(b, 0x3e, 2);
     if (shoff == 0 || shoff + shnum * shentsize > b.size() || shstrndx >= shnum) return out;

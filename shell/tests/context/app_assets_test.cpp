@@ -52,7 +52,8 @@ TEST(AppAssets, HoldEveryFileOfTheWebBuildExactly) {
 
 TEST(AppAssets, ServeThePageForTheRootAndEveryRoute) {
     const auto files = dist_files();
-    for (const std::string path : {"/", "/chat", "/settings", "/modes", "/auth", "/debug", "/no/such/page", "/assets/"}) {
+    for (const std::string path :
+         {"/", "/chat", "/settings", "/modes", "/auth", "/debug", "/no/such/page", "/assets/"}) {
         std::string key = path.size() > 1 && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
         if (files.count(key) || files.count(key + ".html") || files.count(key + "/index.html")) continue;
         const AssetResponse r = respond_to_asset_request(app(), path);

@@ -28,22 +28,11 @@ TEST(PercentDecode, DecodesValidEscapesAndKeepsBrokenOnes) {
 
 TEST(AssetKey, CutsQueryAndFragmentThenOneSlashThenDecodes) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/", "/index.html"},
-        {"", "/index.html"},
-        {"?x=1", "/index.html"},
-        {"#frag", "/index.html"},
-        {"/chat", "/chat"},
-        {"/chat/", "/chat"},
-        {"/chat//", "/chat"},
-        {"/a//b", "/a/b"},
-        {"/a?b#c", "/a"},
-        {"/a#b?c", "/a"},
-        {"/a%3Fb", "/a?b"},   // an encoded "?" is part of the name
-        {"/a%2F", "/a"},
-        {"/%2F", "/"},
-        {"/./a", "/./a"},  // dot segments stay: they simply match no key
-        {"a/b", "/a/b"},
-        {"//a", "/a"},
+        {"/", "/index.html"}, {"", "/index.html"}, {"?x=1", "/index.html"}, {"#frag", "/index.html"},
+        {"/chat", "/chat"},   {"/chat/", "/chat"}, {"/chat//", "/chat"},    {"/a//b", "/a/b"},
+        {"/a?b#c", "/a"},     {"/a#b?c", "/a"},    {"/a%3Fb", "/a?b"},  // an encoded "?" is part of the name
+        {"/a%2F", "/a"},      {"/%2F", "/"},       {"/./a", "/./a"},    // dot segments stay: they simply match no key
+        {"a/b", "/a/b"},      {"//a", "/a"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(asset_key_for_request(in), out) << in;
 }

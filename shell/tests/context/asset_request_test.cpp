@@ -41,8 +41,8 @@ TEST(AssetRequest, ServesEachPathFromTheFirstLookupThatHits) {
         {"/settings/", "/settings.html", 1},  // one trailing slash removed first
         {"/docs", "/docs/index.html", 2},     // key + "/index.html"
         {"/docs/", "/docs/index.html", 2},
-        {"/chat", "/index.html", 3},          // client route: every lookup misses
-        {"/assets/", "/index.html", 3},       // a folder is no file
+        {"/chat", "/index.html", 3},     // client route: every lookup misses
+        {"/assets/", "/index.html", 3},  // a folder is no file
         {"/auth?next=/chat", "/index.html", 3},
         {"/no/such/file.js", "/index.html", 3},
         {"/assets/ab.js?v=3", "/assets/ab.js", 0},
@@ -144,9 +144,14 @@ TEST(AssetSet, GetIsAnExactMatchOnly) {
 TEST(ScriptHashes, HoldOneHashPerScriptInUpperCaseOrder) {
     const auto hashes = fixture().script_hashes();
     // Upper-case order: "/assets/..." before root scripts, "_" after letters.
-    const char* expected_order[] = {"/assets/ab.js",         "/assets/a_b.js",  "/assets/diagram-11111111.js",
-                                    "/assets/diagram-22222222.js", "/assets/index-Ab12Cd34.js", "/Boot.js",
-                                    "/registerSW.js",        "/sw.js"};
+    const char* expected_order[] = {"/assets/ab.js",
+                                    "/assets/a_b.js",
+                                    "/assets/diagram-11111111.js",
+                                    "/assets/diagram-22222222.js",
+                                    "/assets/index-Ab12Cd34.js",
+                                    "/Boot.js",
+                                    "/registerSW.js",
+                                    "/sw.js"};
     ASSERT_EQ(hashes.size(), std::size(expected_order));
     for (std::size_t i = 0; i < hashes.size(); ++i) {
         SCOPED_TRACE(expected_order[i]);

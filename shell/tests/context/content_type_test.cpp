@@ -12,14 +12,28 @@ std::vector<std::uint8_t> bytes(std::string_view s) { return {s.begin(), s.end()
 
 TEST(ContentType, ByExtensionFollowsTheTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/a.js", "text/javascript"},       {"/a.mjs", "text/javascript"},  {"/a.css", "text/css"},
-        {"/a.less", "text/css"},            {"/a.sass", "text/css"},        {"/a.styl", "text/css"},
-        {"/a.html", "text/html"},           {"/a.json", "application/json"}, {"/a.jsonld", "application/ld+json"},
-        {"/a.svg", "image/svg+xml"},        {"/a.ico", "image/vnd.microsoft.icon"}, {"/a.txt", "text/plain"},
-        {"/a.csv", "text/csv"},             {"/a.mp4", "video/mp4"},        {"/a.rtf", "application/rtf"},
-        {"/a.bin", "application/octet-stream"}, {"/a.webmanifest", "text/html"}, {"/a.xml", "text/html"},
-        {"/a.", "text/html"},               {"/LICENSE", "application/octet-stream"},
-        {"/a.tar.js", "text/javascript"},   {"/a.JS", "text/javascript"},
+        {"/a.js", "text/javascript"},
+        {"/a.mjs", "text/javascript"},
+        {"/a.css", "text/css"},
+        {"/a.less", "text/css"},
+        {"/a.sass", "text/css"},
+        {"/a.styl", "text/css"},
+        {"/a.html", "text/html"},
+        {"/a.json", "application/json"},
+        {"/a.jsonld", "application/ld+json"},
+        {"/a.svg", "image/svg+xml"},
+        {"/a.ico", "image/vnd.microsoft.icon"},
+        {"/a.txt", "text/plain"},
+        {"/a.csv", "text/csv"},
+        {"/a.mp4", "video/mp4"},
+        {"/a.rtf", "application/rtf"},
+        {"/a.bin", "application/octet-stream"},
+        {"/a.webmanifest", "text/html"},
+        {"/a.xml", "text/html"},
+        {"/a.", "text/html"},
+        {"/LICENSE", "application/octet-stream"},
+        {"/a.tar.js", "text/javascript"},
+        {"/a.JS", "text/javascript"},
     };
     for (const auto& [path, type] : cases) EXPECT_EQ(content_type_by_extension(path), type) << path;
 }
@@ -46,7 +60,10 @@ TEST(ContentType, RecognisesCommonSignatures) {
         {std::string("\0\1\0\0\0\x0c", 6), "application/font-sfnt"},
         {"OTTO\0\x0c", "application/font-sfnt"},
         {std::string("\0asm\1\0\0\0", 8), "application/wasm"},
-        {std::string("\0\0\0\x18" "ftypisom", 12), "video/mp4"},
+        {std::string("\0\0\0\x18"
+                     "ftypisom",
+                     12),
+         "video/mp4"},
         {"%PDF-1.7", "application/pdf"},
     };
     for (const auto& [magic, type] : cases) {

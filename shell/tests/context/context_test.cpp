@@ -30,11 +30,10 @@ TEST(ApplicationContext, CarriesTheCompiledConfiguration) {
     EXPECT_TRUE(w.centred);
     EXPECT_TRUE(w.resizable && w.maximizable && w.decorations && w.visible);
     EXPECT_FALSE(w.incognito || w.use_https_scheme || w.fullscreen || w.maximized);
-    EXPECT_EQ(c.bundle.icons,
-              (std::vector<std::string>{"icons/16x16.png", "icons/24x24.png", "icons/32x32.png", "icons/48x48.png",
-                                        "icons/64x64.png", "icons/96x96.png", "icons/128x128.png",
-                                        "icons/128x128@2x.png", "icons/256x256.png", "icons/512x512.png",
-                                        "icons/icon.png", "icons/icon.ico"}));
+    EXPECT_EQ(c.bundle.icons, (std::vector<std::string>{
+                                  "icons/16x16.png", "icons/24x24.png", "icons/32x32.png", "icons/48x48.png",
+                                  "icons/64x64.png", "icons/96x96.png", "icons/128x128.png", "icons/128x128@2x.png",
+                                  "icons/256x256.png", "icons/512x512.png", "icons/icon.png", "icons/icon.ico"}));
     EXPECT_NE(c.bundle.runtime_install_mode, RuntimeInstallMode::fixed_runtime);
     EXPECT_FALSE(c.security.content_security_policy || c.security.dev_content_security_policy);
     EXPECT_FALSE(c.security.freeze_prototype);
@@ -81,7 +80,8 @@ TEST(ApplicationContext, BuildsOnAnotherThreadAndMovesBack) {
 TEST(SemanticVersion, ParsesAndRejects) {
     EXPECT_EQ(parse_semantic_version("1.0.1"), (SemanticVersion{1, 0, 1, "", ""}));
     EXPECT_EQ(parse_semantic_version("2.10.3-rc.1+build.5"), (SemanticVersion{2, 10, 3, "rc.1", "build.5"}));
-    for (const char* bad : {"", "1", "1.0", "1.0.", "01.0.1", "1.0.1-", "1.0.1+", "a.b.c", "1.0.1.2", "1..1", "-1.0.0"}) {
+    for (const char* bad :
+         {"", "1", "1.0", "1.0.", "01.0.1", "1.0.1-", "1.0.1+", "a.b.c", "1.0.1.2", "1..1", "-1.0.0"}) {
         EXPECT_FALSE(parse_semantic_version(bad).has_value()) << bad;
     }
 }

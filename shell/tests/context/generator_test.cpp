@@ -102,8 +102,8 @@ TEST(PerfectHash, EmptyAndSingleKeyTables) {
 }
 
 TEST(ScriptOrder, ComparesAsUpperCase) {
-    const std::vector<std::string> sorted{"/assets/ab.js", "/assets/a_b.js", "/Boot.js", "/registerSW.js",
-                                          "/sw.js", "/workbox-5ffe50d4.js"};
+    const std::vector<std::string> sorted{"/assets/ab.js",  "/assets/a_b.js", "/Boot.js",
+                                          "/registerSW.js", "/sw.js",         "/workbox-5ffe50d4.js"};
     auto shuffled = sorted;
     std::reverse(shuffled.begin(), shuffled.end());
     std::sort(shuffled.begin(), shuffled.end(), tools::script_order_less);

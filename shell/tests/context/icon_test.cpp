@@ -55,8 +55,8 @@ TEST(DefaultWindowIcon, EqualsTheSmallestImageOfTheIconFile) {
         const int side = ico[entry] == 0 ? 256 : ico[entry];
         EXPECT_EQ(side, sizes[i]);
         EXPECT_EQ(le(ico, entry + 6, 2), 32u);
-        const auto image = testing::decode_png_rgba(
-            std::span(ico).subspan(le(ico, entry + 12, 4), le(ico, entry + 8, 4)));
+        const auto image =
+            testing::decode_png_rgba(std::span(ico).subspan(le(ico, entry + 12, 4), le(ico, entry + 8, 4)));
         ASSERT_TRUE(image) << side;
         EXPECT_EQ(image->width, side);
         if (side == 16) {

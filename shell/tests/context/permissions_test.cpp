@@ -15,11 +15,21 @@ TEST(PermissionCatalogue, HasTheSixteenManifestsWithTheirCounts) {
         std::size_t defaults;
     };
     const Row rows[] = {
-        {"clipboard-manager", 12, 0, 0}, {"core", 0, 0, 9},          {"core:app", 22, 0, 4},
-        {"core:event", 8, 0, 4},         {"core:image", 10, 0, 5},   {"core:menu", 44, 0, 22},
-        {"core:path", 16, 0, 8},         {"core:resources", 2, 0, 1}, {"core:tray", 22, 0, 11},
-        {"core:webview", 36, 0, 4},      {"core:window", 148, 0, 26}, {"dialog", 10, 0, 5},
-        {"fs", 136, 151, 3},             {"notification", 32, 0, 16}, {"shell", 10, 0, 1},
+        {"clipboard-manager", 12, 0, 0},
+        {"core", 0, 0, 9},
+        {"core:app", 22, 0, 4},
+        {"core:event", 8, 0, 4},
+        {"core:image", 10, 0, 5},
+        {"core:menu", 44, 0, 22},
+        {"core:path", 16, 0, 8},
+        {"core:resources", 2, 0, 1},
+        {"core:tray", 22, 0, 11},
+        {"core:webview", 36, 0, 4},
+        {"core:window", 148, 0, 26},
+        {"dialog", 10, 0, 5},
+        {"fs", 136, 151, 3},
+        {"notification", 32, 0, 16},
+        {"shell", 10, 0, 1},
         {"window-state", 6, 0, 3},
     };
     const PermissionCatalogue catalogue = build_permission_catalogue();
@@ -40,10 +50,9 @@ TEST(PermissionCatalogue, HasTheSixteenManifestsWithTheirCounts) {
 TEST(PermissionCatalogue, NamesTheStatedDefaultSets) {
     const PermissionCatalogue c = build_permission_catalogue();
     using V = std::vector<std::string>;
-    EXPECT_EQ(c.find("core")->default_set,
-              (V{"core:path:default", "core:event:default", "core:window:default", "core:webview:default",
-                 "core:app:default", "core:image:default", "core:resources:default", "core:menu:default",
-                 "core:tray:default"}));
+    EXPECT_EQ(c.find("core")->default_set, (V{"core:path:default", "core:event:default", "core:window:default",
+                                              "core:webview:default", "core:app:default", "core:image:default",
+                                              "core:resources:default", "core:menu:default", "core:tray:default"}));
     EXPECT_EQ(c.find("dialog")->default_set,
               (V{"allow-ask", "allow-confirm", "allow-message", "allow-save", "allow-open"}));
     EXPECT_EQ(c.find("shell")->default_set, (V{"allow-open"}));
@@ -85,12 +94,17 @@ TEST(PermissionCatalogue, GivesEveryFileSystemFolderItsThreeScopesAndNoOtherScop
         const char* folder;
         const char* placeholder;
     } folders[] = {
-        {"appcache", "$APPCACHE"}, {"appconfig", "$APPCONFIG"}, {"appdata", "$APPDATA"},
-        {"applocaldata", "$APPLOCALDATA"}, {"applog", "$APPLOG"}, {"audio", "$AUDIO"},
-        {"cache", "$CACHE"}, {"config", "$CONFIG"}, {"data", "$DATA"}, {"desktop", "$DESKTOP"},
-        {"document", "$DOCUMENT"}, {"download", "$DOWNLOAD"}, {"exe", "$EXE"}, {"font", "$FONT"},
-        {"home", "$HOME"}, {"localdata", "$LOCALDATA"}, {"log", "$LOG"}, {"picture", "$PICTURE"},
-        {"public", "$PUBLIC"}, {"resource", "$RESOURCE"}, {"runtime", "$RUNTIME"}, {"temp", "$TEMP"},
+        {"appcache", "$APPCACHE"}, {"appconfig", "$APPCONFIG"},
+        {"appdata", "$APPDATA"},   {"applocaldata", "$APPLOCALDATA"},
+        {"applog", "$APPLOG"},     {"audio", "$AUDIO"},
+        {"cache", "$CACHE"},       {"config", "$CONFIG"},
+        {"data", "$DATA"},         {"desktop", "$DESKTOP"},
+        {"document", "$DOCUMENT"}, {"download", "$DOWNLOAD"},
+        {"exe", "$EXE"},           {"font", "$FONT"},
+        {"home", "$HOME"},         {"localdata", "$LOCALDATA"},
+        {"log", "$LOG"},           {"picture", "$PICTURE"},
+        {"public", "$PUBLIC"},     {"resource", "$RESOURCE"},
+        {"runtime", "$RUNTIME"},   {"temp", "$TEMP"},
         {"template", "$TEMPLATE"}, {"video", "$VIDEO"},
     };
     using Patterns = std::vector<std::string>;
@@ -142,9 +156,10 @@ TEST(EmptyGrant, RoutesTheOtherKindsOfCommand) {
     const PermissionAuthority authority(build_permission_catalogue(), empty_grant());
     const auto d = route_page_command(authority, "plugin:clipboard-manager|write_text", kMain);
     EXPECT_EQ(d.message, "Command plugin:clipboard-manager|write_text not allowed by ACL");
-    EXPECT_EQ(route_page_command(authority, "plugin:fs|write_text_file", {"main", "main", OriginKind::remote, "https://x"})
-                  .route,
-              PageCommandRoute::refused);
+    EXPECT_EQ(
+        route_page_command(authority, "plugin:fs|write_text_file", {"main", "main", OriginKind::remote, "https://x"})
+            .route,
+        PageCommandRoute::refused);
     EXPECT_EQ(route_page_command(authority, "plugin:nope|anything", kMain).route, PageCommandRoute::refused);
     EXPECT_EQ(route_page_command(authority, "greet", kMain).route, PageCommandRoute::app_command);
     EXPECT_EQ(app_command_not_found("greet"), "Command greet not found");
@@ -163,7 +178,8 @@ TEST(PermissionAuthority, LooksUpDenialsBeforeGrants) {
     const PermissionAuthority authority(build_permission_catalogue(), granted);
     EXPECT_TRUE(authority.is_allowed("clipboard-manager", "write_text", kMain));
     EXPECT_FALSE(authority.is_allowed("clipboard-manager", "write_text", {"other", "other", OriginKind::local, {}}));
-    EXPECT_FALSE(authority.is_allowed("clipboard-manager", "write_text", {"main", "main", OriginKind::remote, "https://x"}));
+    EXPECT_FALSE(
+        authority.is_allowed("clipboard-manager", "write_text", {"main", "main", OriginKind::remote, "https://x"}));
     EXPECT_FALSE(authority.is_allowed("clipboard-manager", "read_text", kMain));
 }
 

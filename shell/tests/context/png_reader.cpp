@@ -55,12 +55,22 @@ std::optional<DecodedImage> decode_png_rgba(std::span<const std::uint8_t> png) {
             const int a = x >= 4 ? out[x - 4] : 0, b = up ? up[x] : 0, c = (up && x >= 4) ? up[x - 4] : 0;
             int v = in[x];
             switch (filter) {
-                case 0: break;
-                case 1: v += a; break;
-                case 2: v += b; break;
-                case 3: v += (a + b) / 2; break;
-                case 4: v += paeth(a, b, c); break;
-                default: return std::nullopt;
+                case 0:
+                    break;
+                case 1:
+                    v += a;
+                    break;
+                case 2:
+                    v += b;
+                    break;
+                case 3:
+                    v += (a + b) / 2;
+                    break;
+                case 4:
+                    v += paeth(a, b, c);
+                    break;
+                default:
+                    return std::nullopt;
             }
             out[x] = static_cast<std::uint8_t>(v);
         }

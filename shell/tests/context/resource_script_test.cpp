@@ -116,7 +116,9 @@ TEST(ResourceScript, HasTheVersionResource) {
                           "FileDescription", "CompanyName", "tallowmere", "Translation"}) {
         EXPECT_NE(text.find(utf16(s)), std::string::npos) << s;
     }
-    EXPECT_NE(text.find(utf16("Translation") + std::string("\0\0\0\0\0\0\xb0\x04", 8)  /* NUL, padding, language 0, code page 1200 */), std::string::npos);
+    EXPECT_NE(text.find(utf16("Translation") +
+                        std::string("\0\0\0\0\0\0\xb0\x04", 8) /* NUL, padding, language 0, code page 1200 */),
+              std::string::npos);
 }
 
 TEST(ResourceScript, HasTheCommonControlsManifest) {

@@ -32,12 +32,18 @@ protected:
 
 TEST_F(CommandRouterTest, RefusesEveryCommandSetCommandWithTheAclText) {
     const char* commands[] = {
-        "plugin:clipboard-manager|write_text", "plugin:fs|write_text_file",
-        "plugin:dialog|message",               "plugin:dialog|confirm",
-        "plugin:notification|notify",          "plugin:shell|open",
-        "plugin:window-state|save_window_state", "plugin:window|start_dragging",
-        "plugin:window|internal_toggle_maximize", "plugin:event|unlisten",
-        "plugin:path|resolve_directory",       "plugin:nonexistent|anything",
+        "plugin:clipboard-manager|write_text",
+        "plugin:fs|write_text_file",
+        "plugin:dialog|message",
+        "plugin:dialog|confirm",
+        "plugin:notification|notify",
+        "plugin:shell|open",
+        "plugin:window-state|save_window_state",
+        "plugin:window|start_dragging",
+        "plugin:window|internal_toggle_maximize",
+        "plugin:event|unlisten",
+        "plugin:path|resolve_directory",
+        "plugin:nonexistent|anything",
         "plugin:",
     };
     for (const char* command : commands)
@@ -106,8 +112,8 @@ TEST(BridgeMessage, ReadsCommandArgumentsAndKey) {
 }
 
 TEST(BridgeMessage, RejectsMalformedMessages) {
-    for (const char* text : {"", "null", "[]", "{\"cmd\":1,\"key\":\"k\"}", "{\"cmd\":\"x\"}",
-                             "{\"key\":\"k\"}", "{\"cmd\":\"x\",\"key\":"})
+    for (const char* text : {"", "null", "[]", "{\"cmd\":1,\"key\":\"k\"}", "{\"cmd\":\"x\"}", "{\"key\":\"k\"}",
+                             "{\"cmd\":\"x\",\"key\":"})
         EXPECT_FALSE(parse_bridge_message(text)) << text;
 }
 

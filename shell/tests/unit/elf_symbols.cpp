@@ -23,7 +23,13 @@ std::set<std::string> elf_dynamic_symbols(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::set<std::string> names;
-    if (b.size() < 64 || std::memcmp(b.data(), "\x7f" "ELF", 4) != 0 || b[4] != 2 || b[5] != 1) return names;
+    if (b.size() < 64 ||
+        std::memcmp(b.data(),
+                    "\x7f"
+                    "ELF",
+                    4) != 0 ||
+        b[4] != 2 || b[5] != 1)
+        return names;
     const std::uint64_t shoff = le(b, 0x28, 8), shentsize = le(b, 0x3a, 2), shnum = le(b, 0x3c, 2);
     if (shoff == 0 || shentsize < 0x40 || shoff + shnum * shentsize > b.size()) return names;
     const auto header = [&](std::uint64_t i) { return shoff + i * shentsize; };

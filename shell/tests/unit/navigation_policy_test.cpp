@@ -59,13 +59,13 @@ TEST(NavigationPolicy, ShowsOnlyTheBuildsPagesAsTheTopDocument) {
         bool show;
     } cases[] = {
         {"tallowmere://localhost/index.html", true},
-        {"tallowmere://localhost/settings", true},          // "/settings.html"
-        {"tallowmere://localhost/docs/", true},             // "/docs/index.html"
-        {"tallowmere://localhost/modes/m1?tab=2", true},    // a route: answered with "/index.html"
-        {"tallowmere://localhost/assets/", true},           // a folder: answered with "/index.html"
+        {"tallowmere://localhost/settings", true},        // "/settings.html"
+        {"tallowmere://localhost/docs/", true},           // "/docs/index.html"
+        {"tallowmere://localhost/modes/m1?tab=2", true},  // a route: answered with "/index.html"
+        {"tallowmere://localhost/assets/", true},         // a folder: answered with "/index.html"
         {"tallowmere://localhost/sw.js", false},
         {"tallowmere://localhost/sw.js?v=2#top", false},
-        {"tallowmere://localhost/s%77.js", false},          // percent-encoded, the same file
+        {"tallowmere://localhost/s%77.js", false},  // percent-encoded, the same file
         {"tallowmere://localhost/manifest.json", false},
         {"tallowmere://localhost/manifest.webmanifest", false},  // sent as text/html, still no page
         {"tallowmere://localhost/registerSW.js", false},

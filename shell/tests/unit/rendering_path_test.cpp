@@ -31,7 +31,10 @@ TEST(RenderingPath, UsesTheGpuOnlyWhereARealOneHasARenderNode) {
         RenderingPath expected;
     } cases[] = {
         {"a desktop with an Intel GPU", {{"card0", "i915"}, {"renderD128", "i915"}}, false, RenderingPath::gpu},
-        {"a second GPU after a stand-in", {{"renderD128", "vgem"}, {"renderD129", "amdgpu"}}, false, RenderingPath::gpu},
+        {"a second GPU after a stand-in",
+         {{"renderD128", "vgem"}, {"renderD129", "amdgpu"}},
+         false,
+         RenderingPath::gpu},
         {"a virtual machine with no DRM device", {}, false, RenderingPath::cpu},
         {"a display card without a render node", {{"card0", "bochs-drm"}}, false, RenderingPath::cpu},
         {"only a virtual GEM stand-in", {{"renderD128", "vgem"}}, false, RenderingPath::cpu},

@@ -57,8 +57,9 @@ TEST(SettleWatch, SettlesAtTheFirstFrameOfTheFinalPicture) {
         // The page's background comes first, its text later: the text's frame is the settled one.
         {"text after the background", {{300, kWhite, 0}, {900, kPageBackground, 0}, {4000, kPageBackground, 40}}, 900},
         {"never the page", {{8000, kWhite, 0}}, std::nullopt},
-        {"page that keeps changing", {{1000, kPageBackground, 40}, {2000, kWhite, 0}, {3000, kPageBackground, 40},
-                                      {4000, kWhite, 0}}, std::nullopt},
+        {"page that keeps changing",
+         {{1000, kPageBackground, 40}, {2000, kWhite, 0}, {3000, kPageBackground, 40}, {4000, kWhite, 0}},
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

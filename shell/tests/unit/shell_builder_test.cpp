@@ -46,8 +46,7 @@ protected:
 
 TEST_F(ShellBuilderTest, RegistersTheSixPlatformCommandSetsInOrder) {
     EXPECT_EQ(names(make_shell_builder()),
-              (std::vector<std::string>{"fs", "dialog", "clipboard-manager", "notification", "shell",
-                                        "window-state"}));
+              (std::vector<std::string>{"fs", "dialog", "clipboard-manager", "notification", "shell", "window-state"}));
 }
 
 TEST_F(ShellBuilderTest, AddingACommandSetAgainDropsTheFirstAndPutsTheNewOneLast) {
@@ -68,10 +67,10 @@ TEST_F(ShellBuilderTest, InitialisesTheCoreSetsFirstThenTheProgramsInTheOrderAdd
     ASSERT_TRUE(app) << app.error().message;
     std::vector<std::string> order;
     for (const auto& p : app->plugins()) order.emplace_back(p->name());
-    EXPECT_EQ(order, (std::vector<std::string>{
-                         "core:path", "core:event", "core:window", "core:webview", "core:app",
-                         "core:resources", "core:image", "core:menu", "__channel__", "fs", "dialog",
-                         "clipboard-manager", "notification", "shell", "window-state"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"core:path", "core:event", "core:window", "core:webview", "core:app",
+                                        "core:resources", "core:image", "core:menu", "__channel__", "fs", "dialog",
+                                        "clipboard-manager", "notification", "shell", "window-state"}));
 }
 
 TEST_F(ShellBuilderTest, StopsAtTheFirstCommandSetThatFailsAndNamesIt) {

@@ -25,9 +25,7 @@ int refuse_thread(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { 
 class Broken final : public platform::Plugin {
 public:
     [[nodiscard]] std::string_view name() const override { return "broken"; }
-    platform::Status initialise(platform::ShellHost&) override {
-        return platform::Error{"no such device"};
-    }
+    platform::Status initialise(platform::ShellHost&) override { return platform::Error{"no such device"}; }
 };
 
 // Each death test runs in a fresh process without a display, so nothing can open a window.
@@ -69,8 +67,7 @@ void refuse_random_bytes() {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
         std::_Exit(3);
 }
 

@@ -25,9 +25,7 @@ constexpr std::string_view kMainState = R"({
   }
 })";
 
-WindowState main_state() {
-    return WindowState{800, 500, 120, -40, 100, 80, false, true, true, false};
-}
+WindowState main_state() { return WindowState{800, 500, 120, -40, 100, 80, false, true, true, false}; }
 
 TEST(WindowStateFile, WritesTheMembersInOrderPrettyPrinted) {
     EXPECT_EQ(serialise_window_state({{"main", main_state()}}), kMainState);
@@ -92,9 +90,9 @@ TEST(WindowStateFile, WritesIntoAFolderItCreatesAndLeavesNoTemporaryFile) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), kMainState);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(file.parent_path()), std::filesystem::directory_iterator()),
+        1);
     auto again = read_window_state_file(file);
     ASSERT_TRUE(again);
     EXPECT_EQ(again.value().at("main"), main_state());

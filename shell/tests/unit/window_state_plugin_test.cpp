@@ -19,10 +19,8 @@ public:
 
     [[nodiscard]] std::string_view label() const override { return "main"; }
     [[nodiscard]] WindowGeometry geometry() const override { return now; }
-    [[nodiscard]] bool is_on_screen(std::int32_t x, std::int32_t y, std::uint32_t w,
-                                    std::uint32_t h) const override {
-        return x < 1920 && y < 1080 && x + static_cast<std::int32_t>(w) > 0 &&
-               y + static_cast<std::int32_t>(h) > 0;
+    [[nodiscard]] bool is_on_screen(std::int32_t x, std::int32_t y, std::uint32_t w, std::uint32_t h) const override {
+        return x < 1920 && y < 1080 && x + static_cast<std::int32_t>(w) > 0 && y + static_cast<std::int32_t>(h) > 0;
     }
     void set_inner_size(std::uint32_t w, std::uint32_t h) override {
         now.width = w;
@@ -186,8 +184,7 @@ TEST_F(WindowStatePluginTest, KeepsTheNormalGeometryOfAMaximizedWindow) {
     auto again = make_window_state_plugin({});
     ASSERT_TRUE(again->initialise(host));
     again->window_created(next);
-    EXPECT_EQ(next.calls,
-              (std::vector<std::string>{"size 960x600", "position 300,200", "maximize"}));
+    EXPECT_EQ(next.calls, (std::vector<std::string>{"size 960x600", "position 300,200", "maximize"}));
 }
 
 TEST_F(WindowStatePluginTest, DoesNotPutTheWindowOnAMonitorThatIsGone) {
@@ -215,8 +212,8 @@ TEST_F(WindowStatePluginTest, StartsWithDefaultsAndSaysSoWhenTheFileIsCorrupt) {
 
 TEST_F(WindowStatePluginTest, RestoresOnlyTheAspectsItsFlagsName) {
     write(serialise_window_state({{"main", {800, 500, 100, 80, 0, 0, true, true, true, false}}}));
-    auto plugin = make_window_state_plugin(
-        {.flags = kStateSize, .denylist = {}, .skip_initial_state = {}, .filename = {}});
+    auto plugin =
+        make_window_state_plugin({.flags = kStateSize, .denylist = {}, .skip_initial_state = {}, .filename = {}});
     ASSERT_TRUE(plugin->initialise(host));
     plugin->window_created(window);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"size 800x500"}));

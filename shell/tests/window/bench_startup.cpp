@@ -103,13 +103,13 @@ private:
             head = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n";
         } else if (const auto page = pages_.find(target); page != pages_.end()) {
             body = page->second;
-            head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
-                   "\r\n";
+            head =
+                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
         } else {
             std::ifstream in(file, std::ios::binary);
             body.assign(std::istreambuf_iterator<char>(in), {});
-            head = "HTTP/1.1 200 OK\r\nContent-Type: " + type_of(file) + "\r\nContent-Length: " +
-                   std::to_string(body.size()) + "\r\n";
+            head = "HTTP/1.1 200 OK\r\nContent-Type: " + type_of(file) +
+                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
         }
         const auto reply = head + "Connection: close\r\n\r\n" + body;
         for (std::size_t sent = 0; sent < reply.size();) {
@@ -256,7 +256,8 @@ Sample measure(const Desktop& desktop, const Program& program, const fs::path& l
 void write_frame(const Frame& f, const fs::path& file) {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << kViewWidth / kStep << " " << kViewHeight / kStep << "\n255\n";
-    for (auto p : f.pixels) out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+    for (auto p : f.pixels)
+        out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
 }
 
 // MiniBrowser's toolbar height: the first row of a page of one known colour.
@@ -379,17 +380,18 @@ int main(int argc, char** argv) {
             processes[which] = s.processes;
         }
     }
-    std::printf("start-up to the settled page: exec until the first frame of the picture that shows the page and\n"
-                "then holds for 2 s; %d runs each, taking turns, 960 x 600 viewport, local backend running.\n"
-                "Rendering path: %s; MiniBrowser loads the same web build %s from %s\n",
-                runs, cpu ? "CPU (WEBKIT_SKIA_ENABLE_CPU_RENDERING=1 for MiniBrowser too)" : "GPU", dist.c_str(),
-                url.c_str());
+    std::printf(
+        "start-up to the settled page: exec until the first frame of the picture that shows the page and\n"
+        "then holds for 2 s; %d runs each, taking turns, 960 x 600 viewport, local backend running.\n"
+        "Rendering path: %s; MiniBrowser loads the same web build %s from %s\n",
+        runs, cpu ? "CPU (WEBKIT_SKIA_ENABLE_CPU_RENDERING=1 for MiniBrowser too)" : "GPU", dist.c_str(), url.c_str());
     for (std::size_t which = 0; which < n; ++which) {
         const auto t = figures(settled[which]), r = figures(rss[which]), p = figures(pss[which]);
-        std::printf("  %-12s min %6.0f  median %6.0f  max %6.0f ms  (%zu of %d runs counted; a still picture"
-                    " without the page in %d)   %zu processes, RSS %6.1f MiB, PSS %6.1f MiB (medians)\n",
-                    programs[which].name.c_str(), t.min, t.median, t.max, settled[which].size(), runs, stalls[which],
-                    processes[which], r.median, p.median);
+        std::printf(
+            "  %-12s min %6.0f  median %6.0f  max %6.0f ms  (%zu of %d runs counted; a still picture"
+            " without the page in %d)   %zu processes, RSS %6.1f MiB, PSS %6.1f MiB (medians)\n",
+            programs[which].name.c_str(), t.min, t.median, t.max, settled[which].size(), runs, stalls[which],
+            processes[which], r.median, p.median);
     }
     if (settled[0].empty() || settled[1].empty() || settled[2].empty()) return 1;
     const double shell_ms = figures(settled[0]).median;

@@ -37,8 +37,7 @@ void set_download_folder(const Desktop& desktop, const std::string& folder) {
 // Downloads `text` as `name` the way the page's save does (a data link with a download name)
 // and answers how the shell said the download ended: "finished", "failed", or nothing in time.
 std::string download(WebDriverSession& page, const std::string& name, const std::string& text) {
-    const auto end = page.async_script(
-        "const [name, text] = " + nlohmann::json::array({name, text}).dump() + ";" + R"(
+    const auto end = page.async_script("const [name, text] = " + nlohmann::json::array({name, text}).dump() + ";" + R"(
         const timer = setTimeout(() => done("no report"), 20000);
         document.addEventListener("tallowmere-download", (event) => {
           clearTimeout(timer);
@@ -102,7 +101,8 @@ TEST_F(Downloads, TwoStartedOneAfterTheOtherOfOneNameBothLand) {
             document.body.append(link);
             link.click();
             link.remove();
-        )", nlohmann::json::array({text}));
+        )",
+                     nlohmann::json::array({text}));
     EXPECT_TRUE(wait_until([&] { return page->script("return window.downloadEnds.length").get<int>() == 2; }, 60s));
     EXPECT_EQ(page->script("return window.downloadEnds"), nlohmann::json({"finished", "finished"}));
     const auto folder = desktop.home() / "Downloads";

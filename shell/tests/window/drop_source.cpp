@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
     gtk_window_move(GTK_WINDOW(window), 0, 0);
     GtkWidget* area = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(window), area);
-    GtkTargetEntry offers[] = {{const_cast<gchar*>("text/uri-list"), 0, 0},
-                               {const_cast<gchar*>("text/plain"), 0, 1}};
+    GtkTargetEntry offers[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}, {const_cast<gchar*>("text/plain"), 0, 1}};
     gtk_drag_source_set(area, GDK_BUTTON1_MASK, offers, 2,
                         static_cast<GdkDragAction>(GDK_ACTION_COPY | GDK_ACTION_LINK | GDK_ACTION_MOVE));
     g_signal_connect(area, "drag-data-get", G_CALLBACK(give_address), argv[1]);

@@ -73,7 +73,12 @@ protected:
         move(x0, y0);
         desktop.x({"xdotool", "mousedown", "1"});
         int nudge = 0;
-        ASSERT_TRUE(wait_until([&] { move(x0 + 10 + (++nudge % 2) * 10, y0 + 10); return said("drag began"); }, 20s))
+        ASSERT_TRUE(wait_until(
+            [&] {
+                move(x0 + 10 + (++nudge % 2) * 10, y0 + 10);
+                return said("drag began");
+            },
+            20s))
             << "the drag did not start";
         page->script("window.dragovers = 0");
         const auto [x1, y1] = to;
@@ -142,8 +147,8 @@ TEST_F(Drop, RunsNoScriptAddressAndOpensNoLocalAssetDroppedOnThePage) {
 
 TEST_F(Drop, TakesAScriptAddressDroppedOnTheInputAsText) {
     drop("javascript:window.dropRan=1;void(0)", input_point());
-    EXPECT_TRUE(wait_until(
-        [&] { return page->script("return document.getElementById('dropped-into').value") != ""; }, 20s));
+    EXPECT_TRUE(
+        wait_until([&] { return page->script("return document.getElementById('dropped-into').value") != ""; }, 20s));
     EXPECT_EQ(page->script("return document.getElementById('dropped-into').value"),
               "javascript:window.dropRan=1;void(0)");
     drop_text_into_input();

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -65,8 +65,7 @@ pid_t spawn(std::vector<std::string> argv, const std::map<std::string, std::stri
 
 }  // namespace
 
-bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit,
-                std::chrono::milliseconds step) {
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit, std::chrono::milliseconds step) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (true) {
         if (done()) return true;
@@ -167,9 +166,9 @@ Desktop::Desktop(bool with_window_manager) {
     if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
     const int log = open((home_ / "xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-    const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", screen,
-                              "-nolisten", "tcp", "-noreset"},
-                             {}, log, pipe_fds[1]);
+    const pid_t xvfb = spawn(
+        {"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
+        log, pipe_fds[1]);
     close(log);
     close(pipe_fds[1]);
     std::string number;
@@ -211,8 +210,7 @@ std::filesystem::path Desktop::window_state_file() const {
     return home_ / "config" / "com.tallowmere.app" / ".window-state.json";
 }
 
-std::optional<std::string> Desktop::find_window(const std::string& title,
-                                                std::chrono::milliseconds limit) const {
+std::optional<std::string> Desktop::find_window(const std::string& title, std::chrono::milliseconds limit) const {
     std::optional<std::string> found;
     wait_until(
         [&] {
@@ -233,10 +231,14 @@ std::optional<Desktop::Geometry> Desktop::geometry(const std::string& window) co
     for (std::sregex_iterator it(r.output.begin(), r.output.end(), line), end; it != end; ++it) {
         const auto key = (*it)[1].str();
         const int value = std::stoi((*it)[2].str());
-        if (key == "X") g.x = value;
-        else if (key == "Y") g.y = value;
-        else if (key == "WIDTH") g.width = value;
-        else g.height = value;
+        if (key == "X")
+            g.x = value;
+        else if (key == "Y")
+            g.y = value;
+        else if (key == "WIDTH")
+            g.width = value;
+        else
+            g.height = value;
     }
     return g;
 }

@@ -68,8 +68,7 @@ public:
 
     CommandResult x(const std::vector<std::string>& argv) const { return run(argv, env_); }
     // The X window titled exactly `title`, once it is mapped.
-    std::optional<std::string> find_window(const std::string& title,
-                                           std::chrono::milliseconds limit = 60s) const;
+    std::optional<std::string> find_window(const std::string& title, std::chrono::milliseconds limit = 60s) const;
 
     struct Geometry {
         int x = 0, y = 0, width = 0, height = 0;

@@ -49,8 +49,8 @@ TEST_F(Page, RefusesCommandSetCallsWithTheAclTextAndAnswersOthersNotFound) {
         {"greet", "Command greet not found"},
     };
     for (const auto& c : cases) {
-        const auto answer = page->async_script(settle(
-            std::string("window.__TALLOWMERE_INTERNALS__.invoke(\"") + c.command + "\", { text: \"hello\" })"));
+        const auto answer = page->async_script(
+            settle(std::string("window.__TALLOWMERE_INTERNALS__.invoke(\"") + c.command + "\", { text: \"hello\" })"));
         EXPECT_EQ(answer, nlohmann::json({{"refused", c.refusal}})) << c.command;
     }
 }
@@ -59,14 +59,15 @@ TEST_F(Page, KeepsTheBridgeChannelAndItsKeyAwayFromThePagesOwnScripts) {
     // Without the channel no message can reach the shell unless the bridge sends it with the key.
     EXPECT_EQ(page->script("return typeof window.webkit?.messageHandlers?.tallowmereBridge"), "undefined");
     EXPECT_EQ(page->script("return typeof window.webkit"), "undefined");
-    EXPECT_EQ(page->async_script(settle("window.__TALLOWMERE_INTERNALS__.invoke(\"greet\", { loop: (() => { const o = {}; o.o = o; return o; })() })")),
+    EXPECT_EQ(page->async_script(settle("window.__TALLOWMERE_INTERNALS__.invoke(\"greet\", { loop: (() => { const o = "
+                                        "{}; o.o = o; return o; })() })")),
               nlohmann::json({{"refused", "TypeError: JSON.stringify cannot serialize cyclic structures."}}));
 }
 
 TEST_F(Page, RefusesAnOversizedCommandBeforeReadingIt) {
-    const auto answer = page->async_script(settle(
-        "window.__TALLOWMERE_INTERNALS__.invoke(\"plugin:fs|write_text_file\", { path: \"a.txt\","
-        " contents: \"x\".repeat(50 * 1024 * 1024) })"));
+    const auto answer = page->async_script(
+        settle("window.__TALLOWMERE_INTERNALS__.invoke(\"plugin:fs|write_text_file\", { path: \"a.txt\","
+               " contents: \"x\".repeat(50 * 1024 * 1024) })"));
     EXPECT_EQ(answer, nlohmann::json({{"refused", "bridge message too large"}}));
     // The bridge still answers the next command.
     EXPECT_EQ(page->async_script(settle("window.__TALLOWMERE_INTERNALS__.invoke(\"greet\")")),
@@ -124,14 +125,19 @@ TEST_F(Page, KeepsDragRegionPressesFromTheDocumentAndFromTheWindow) {
     const auto rect = page->command("GET", "/window/rect");
     page->command("POST", "/element/" + page->find("#bar") + "/click");
     const auto double_click = [&](const std::string& element) {
-        return nlohmann::json{
-            {"actions",
-             {{{"type", "pointer"}, {"id", "mouse"}, {"parameters", {{"pointerType", "mouse"}}},
-               {"actions",
-                {{{"type", "pointerMove"}, {"origin", {{"element-6066-11e4-a52e-4f735466cecf", element}}},
-                  {"x", 0}, {"y", 0}},
-                 {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}},
-                 {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}}}}}}}};
+        return nlohmann::json{{"actions",
+                               {{{"type", "pointer"},
+                                 {"id", "mouse"},
+                                 {"parameters", {{"pointerType", "mouse"}}},
+                                 {"actions",
+                                  {{{"type", "pointerMove"},
+                                    {"origin", {{"element-6066-11e4-a52e-4f735466cecf", element}}},
+                                    {"x", 0},
+                                    {"y", 0}},
+                                   {{"type", "pointerDown"}, {"button", 0}},
+                                   {{"type", "pointerUp"}, {"button", 0}},
+                                   {{"type", "pointerDown"}, {"button", 0}},
+                                   {{"type", "pointerUp"}, {"button", 0}}}}}}}};
     };
     page->command("POST", "/actions", double_click(page->find("#bar")));
     ASSERT_TRUE(double_clicked("bar")) << "the double click on the header never arrived";
@@ -184,27 +190,36 @@ TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
         const char* action;  // script to run, or nothing to click #target
     } cases[] = {
         {"a link", R"(const a = document.createElement("a"); a.href = "https://example.com/";
-             a.textContent = "outside"; document.body.append(a); return a;)", nullptr},
+             a.textContent = "outside"; document.body.append(a); return a;)",
+         nullptr},
         {"a diagram link", R"(const ns = "http://www.w3.org/2000/svg";
              const svg = document.createElementNS(ns, "svg"); svg.setAttribute("width", "200"); svg.setAttribute("height", "80");
              const a = document.createElementNS(ns, "a"); a.setAttribute("href", "https://example.com/diagram");
              const box = document.createElementNS(ns, "rect"); box.setAttribute("width", "200"); box.setAttribute("height", "80");
-             box.setAttribute("fill", "#c33"); a.append(box); svg.append(a); document.body.append(svg); return box;)", nullptr},
-        {"a form post", R"(const f = document.createElement("form"); f.method = "post"; f.action = "https://example.com/post";
+             box.setAttribute("fill", "#c33"); a.append(box); svg.append(a); document.body.append(svg); return box;)",
+         nullptr},
+        {"a form post",
+         R"(const f = document.createElement("form"); f.method = "post"; f.action = "https://example.com/post";
              const b = document.createElement("button"); b.type = "submit"; b.textContent = "send"; f.append(b);
-             document.body.append(f); return b;)", nullptr},
+             document.body.append(f); return b;)",
+         nullptr},
         {"a link to a file", R"(const a = document.createElement("a"); a.href = "file:///etc/hostname";
-             a.textContent = "file"; document.body.append(a); return a;)", nullptr},
-        {"a download link", R"(const a = document.createElement("a"); a.href = "data:text/plain,notes"; a.download = "notes.txt";
-             a.textContent = "download"; document.body.append(a); return a;)", nullptr},
+             a.textContent = "file"; document.body.append(a); return a;)",
+         nullptr},
+        {"a download link",
+         R"(const a = document.createElement("a"); a.href = "data:text/plain,notes"; a.download = "notes.txt";
+             a.textContent = "download"; document.body.append(a); return a;)",
+         nullptr},
         // The application's own files: the page loads them, they never replace it.
         {"a link to the service worker", R"(const a = document.createElement("a"); a.href = "/sw.js";
-             a.textContent = "worker"; document.body.append(a); return a;)", nullptr},
+             a.textContent = "worker"; document.body.append(a); return a;)",
+         nullptr},
         {"a diagram link to the service worker", R"(const ns = "http://www.w3.org/2000/svg";
              const svg = document.createElementNS(ns, "svg"); svg.setAttribute("width", "200"); svg.setAttribute("height", "80");
              const a = document.createElementNS(ns, "a"); a.setAttribute("href", "/sw.js"); a.setAttribute("target", "_self");
              const box = document.createElementNS(ns, "rect"); box.setAttribute("width", "200"); box.setAttribute("height", "80");
-             box.setAttribute("fill", "#3c3"); a.append(box); svg.append(a); document.body.append(svg); return box;)", nullptr},
+             box.setAttribute("fill", "#3c3"); a.append(box); svg.append(a); document.body.append(svg); return box;)",
+         nullptr},
         {"location.href to the manifest", nullptr, "location.href = '/manifest.json'"},
         {"location.assign to the page's own script", nullptr,
          "location.assign(document.querySelector('script[type=module][src]').src)"},
@@ -275,7 +290,8 @@ TEST_F(Page, OffersInTheLinkMenuOnlyWhatTheWindowWouldDo) {
         SCOPED_TRACE(address);
         page->script(std::string(R"(
             document.getElementById("menu-link")?.remove();
-            const a = document.createElement("a"); a.id = "menu-link"; a.href = ")") + address + R"(";
+            const a = document.createElement("a"); a.id = "menu-link"; a.href = ")") +
+                     address + R"(";
             a.textContent = "a link"; Object.assign(a.style, { position: "fixed", top: "200px", left: "200px",
               fontSize: "40px", zIndex: 2147483647, background: "#fff" });
             document.body.append(a);)");
@@ -332,8 +348,10 @@ TEST(PageStorage, KeepsWhatThePageStoresInItsHideHandlersWhenTheWindowClosesAtOn
             ASSERT_TRUE(window);
             const auto program = page.program();
             ASSERT_TRUE(program);
-            if (std::string(way) == "SIGTERM") ::kill(*program, SIGTERM);
-            else desktop.x({"wmctrl", "-i", "-c", *window});
+            if (std::string(way) == "SIGTERM")
+                ::kill(*program, SIGTERM);
+            else
+                desktop.x({"wmctrl", "-i", "-c", *window});
             EXPECT_TRUE(wait_until([&] { return ::kill(*program, 0) != 0; }, 30s)) << "the program did not end";
         }
         WebDriverSession page(desktop, TALLOWMERE_AUTOMATION_EXE);

@@ -40,7 +40,8 @@ TEST_P(SmallWindow, KeepsTheWholeHeaderInsideTheWindow) {
                b[3].get<double>() <= height + 0.5;
     };
     EXPECT_TRUE(inside(facts["header"])) << facts.dump();
-    for (const auto& control : facts["controls"]) EXPECT_TRUE(inside(control)) << control.dump() << " in " << facts.dump();
+    for (const auto& control : facts["controls"])
+        EXPECT_TRUE(inside(control)) << control.dump() << " in " << facts.dump();
 }
 
 // 600 x 400 is the shell's minimum; at 700 x 450 the page keeps its wide layout.

@@ -37,8 +37,7 @@ std::string dechunk(const std::string& body) {
 }
 
 // One HTTP/1.1 exchange on loopback; nothing here needs keep-alive.
-std::optional<std::string> http(int port, const std::string& method, const std::string& path,
-                                const std::string& body) {
+std::optional<std::string> http(int port, const std::string& method, const std::string& path, const std::string& body) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -72,11 +71,9 @@ std::optional<std::string> http(int port, const std::string& method, const std::
 
 }  // namespace
 
-WebDriverSession::WebDriverSession(const Desktop& desktop, const std::filesystem::path& program)
-    : port_(free_port()) {
-    driver_ = std::make_unique<Process>(
-        std::vector<std::string>{"WebKitWebDriver", "--port=" + std::to_string(port_)}, desktop.env(),
-        desktop.home() / "webdriver.log");
+WebDriverSession::WebDriverSession(const Desktop& desktop, const std::filesystem::path& program) : port_(free_port()) {
+    driver_ = std::make_unique<Process>(std::vector<std::string>{"WebKitWebDriver", "--port=" + std::to_string(port_)},
+                                        desktop.env(), desktop.home() / "webdriver.log");
     if (!wait_until([&] { return http(port_, "GET", "/status", "").has_value(); }, 15s))
         throw std::runtime_error("WebKitWebDriver did not start");
     const nlohmann::json capabilities = {
@@ -86,29 +83,25 @@ WebDriverSession::WebDriverSession(const Desktop& desktop, const std::filesystem
     const auto answer = http(port_, "POST", "/session", capabilities.dump());
     if (!answer) throw std::runtime_error("no answer to the new session request");
     const auto json = nlohmann::json::parse(*answer);
-    if (!json["value"].contains("sessionId"))
-        throw std::runtime_error("the driver refused a session: " + json.dump());
+    if (!json["value"].contains("sessionId")) throw std::runtime_error("the driver refused a session: " + json.dump());
     session_ = json["value"]["sessionId"].get<std::string>();
 }
 
 WebDriverSession::~WebDriverSession() {
     try {
         end();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 nlohmann::json WebDriverSession::command(const std::string& method, const std::string& path,
                                          const nlohmann::json& body) {
-    const auto answer =
-        http(port_, method, "/session/" + session_ + path, body.is_null() ? "{}" : body.dump());
+    const auto answer = http(port_, method, "/session/" + session_ + path, body.is_null() ? "{}" : body.dump());
     if (!answer) throw std::runtime_error("no answer from the driver to " + path);
     const auto json = nlohmann::json::parse(*answer, nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("unreadable answer to " + path + ": " + *answer);
     const auto& value = json["value"];
     if (value.is_object() && value.contains("error"))
-        throw std::runtime_error(path + ": " + value["error"].get<std::string>() + " " +
-                                 value.value("message", ""));
+        throw std::runtime_error(path + ": " + value["error"].get<std::string>() + " " + value.value("message", ""));
     return value;
 }
 
@@ -131,9 +124,9 @@ nlohmann::json WebDriverSession::script(const std::string& source, nlohmann::jso
 }
 
 nlohmann::json WebDriverSession::async_script(const std::string& source) {
-    return command("POST", "/execute/async",
-                   {{"script", "const done = arguments[arguments.length - 1];\n" + source},
-                    {"args", nlohmann::json::array()}});
+    return command(
+        "POST", "/execute/async",
+        {{"script", "const done = arguments[arguments.length - 1];\n" + source}, {"args", nlohmann::json::array()}});
 }
 
 std::string WebDriverSession::find(const std::string& css) {

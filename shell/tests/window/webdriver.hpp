@@ -18,8 +18,7 @@ public:
     WebDriverSession& operator=(const WebDriverSession&) = delete;
 
     // The "value" of the answer; throws with the driver's message on an error answer.
-    nlohmann::json command(const std::string& method, const std::string& path,
-                           const nlohmann::json& body = nullptr);
+    nlohmann::json command(const std::string& method, const std::string& path, const nlohmann::json& body = nullptr);
     // Navigates and returns once the new document has finished loading: the driver can answer
     // while the document is still being parsed, before it has a body.
     void open(const std::string& url);

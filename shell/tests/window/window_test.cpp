@@ -43,8 +43,7 @@ TEST(Window, OpensCentredAt960By600WithItsTitleMinimumSizeAndIcon) {
     EXPECT_EQ(desktop.x({"xdotool", "getwindowname", *window}).output, "Tallowmere\n");
     EXPECT_NE(desktop.x({"xprop", "-id", *window, "WM_NORMAL_HINTS"}).output.find("minimum size: 600 by 400"),
               std::string::npos);
-    EXPECT_NE(desktop.x({"xprop", "-id", *window, "_NET_WM_ICON"}).output.find("Icon (16 x 16)"),
-              std::string::npos);
+    EXPECT_NE(desktop.x({"xprop", "-id", *window, "_NET_WM_ICON"}).output.find("Icon (16 x 16)"), std::string::npos);
     shell->terminate();
     EXPECT_EQ(shell->wait(1s), 0);
 }

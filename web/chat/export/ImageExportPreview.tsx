@@ -11,7 +11,7 @@ import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";
 import { ChatAvatar } from "../ChatAvatar";
 import type { ExportPreviewProps } from "./MarkdownExportPreview";
-import { agreesToCardScale, copyImageCard, downloadImageCard } from "./image-card";
+import { agreesToCardScale, cardFits, copyImageCard, downloadImageCard } from "./image-card";
 import styles from "./exporter.module.css";
 
 export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
@@ -20,9 +20,12 @@ export function ImageExportPreview({ messages, topic }: ExportPreviewProps) {
   const fontSize = useConfigStore((s) => s.fontSize);
   const modeAvatar = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.mode?.avatar);
 
+  // No await before a copy that needs no question: the window's engine would refuse it.
   const copy = async () => {
     const card = bodyRef.current;
-    if (card && (await agreesToCardScale(card))) await copyImageCard(card);
+    if (!card) return;
+    if (cardFits(card)) await copyImageCard(card);
+    else if (await agreesToCardScale(card)) await copyImageCard(card);
   };
   const download = async () => {
     const card = bodyRef.current;

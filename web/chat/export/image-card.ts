@@ -26,18 +26,30 @@ export function cardScale(width: number, height: number, pixelRatio = window.dev
   return longest > CARD_SIDE_LIMIT ? CARD_SIDE_LIMIT / longest : 1;
 }
 
+/** Whether the card's picture is drawn at full scale, so no one needs to be asked. */
+export function cardFits(element: HTMLElement): boolean {
+  return cardScale(element.offsetWidth, element.offsetHeight) >= 1;
+}
+
 /** A card that would be shrunk is saved only when the user, told by how much, agrees. */
 export async function agreesToCardScale(element: HTMLElement): Promise<boolean> {
   const scale = cardScale(element.offsetWidth, element.offsetHeight);
   return scale >= 1 || confirmDialog(Locale.Export.CardScaled(Math.floor(scale * 100)));
 }
 
+/**
+ * Call within the click (or the confirming click) that asks for it: the desktop window's engine
+ * refuses a clipboard write that starts after an await, so the write starts at once and is handed
+ * the picture still being drawn.
+ */
 export async function copyImageCard(element: HTMLElement): Promise<void> {
   toast(Locale.Export.Image.Toast);
+  const picture = toBlob(element, DRAW_OPTIONS).then((blob) => {
+    if (!blob) throw new Error("the card drew no picture");
+    return blob;
+  });
   try {
-    const blob = await toBlob(element, DRAW_OPTIONS);
-    if (!blob) return;
-    await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]);
     toast(Locale.Copy.Success);
   } catch (error) {
     console.error("[Copy Image] ", error);

@@ -1,7 +1,8 @@
 // One diagram box: mermaid replaces its text with the drawing, at its default (strict) security
 // level. Boxes are drawn one at a time in idle moments; a source too large to draw quickly waits
-// for a click on "Draw diagram", since drawing it blocks the page for seconds.
+// for a click on its button, since drawing it blocks the page for seconds.
 import { useEffect, useRef, useState, type MouseEvent } from "react";
+import { Locale } from "../../shared/locales/locale";
 import { openImagePreview } from "../../shared/ui/image-preview";
 import { drawsDiagramAutomatically } from "./content-limits";
 import { openDiagramLink, openDiagramLinkByKey } from "./diagram-links";
@@ -47,7 +48,7 @@ export function MermaidDiagram({ code }: { code: string }) {
     return (
       <div className="no-dark mermaid mermaid-waiting">
         <button type="button" className="mermaid-draw" onClick={() => setRequested(true)}>
-          Draw diagram
+          {Locale.Labels.DrawDiagram}
         </button>
       </div>
     );

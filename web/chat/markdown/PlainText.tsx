@@ -2,8 +2,10 @@
 // shown as it was written and drawn in parts, so that even a megabyte on one line lays out in a
 // moment. The message itself stays whole.
 import { useState } from "react";
+import { Locale } from "../../shared/locales/locale";
+import { formatNumber } from "../../shared/locales/number-format";
 
-/** Characters drawn at first and added by each "Show more". */
+/** Characters drawn at first and added by each press of the button below the text. */
 export const PLAIN_PART_LENGTH = 20_000;
 
 const PRE_STYLE = {
@@ -30,7 +32,7 @@ export function PlainText({ text, busy = false, whole = false }: { text: string;
       <pre style={PRE_STYLE}>{rest > 0 ? text.slice(0, shown) : text}</pre>
       {rest > 0 && (
         <button type="button" className="plain-text-more" onClick={() => setShown((n) => n + PLAIN_PART_LENGTH)}>
-          {`Show more (${rest.toLocaleString("en")} characters left)`}
+          {Locale.Labels.ShowMore(formatNumber(rest))}
         </button>
       )}
     </div>

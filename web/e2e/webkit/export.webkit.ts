@@ -49,6 +49,22 @@ describe("exporting a conversation in the window", () => {
     expect(await readFile(path.join(downloads, second), "utf8")).toBe(text);
   });
 
+  it("copies the picture card to the clipboard from the first click, and says so", async () => {
+    const { browser } = win();
+    await signIn(browser);
+    await send(browser, "Plan a weekend in Lisbon");
+    await button(browser, "Send"); // the reply has finished
+
+    await runCommand(browser, "export", "Export");
+    await inWindow(browser, dialog, "the export dialog");
+    await (await inWindow(browser, `${dialog}//select`, "the format select")).selectByAttribute("value", "image");
+    await (await inWindow(browser, `${dialog}//*[normalize-space(text())="Preview"]`, "the Preview step")).click();
+    await markShownToasts(browser);
+    await (await inWindow(browser, `${dialog}//button[normalize-space(.)="Copy"]`, "the Copy button")).click();
+    await newToastInWindow(browser, "Copied to clipboard");
+    await win().shot("export-card-copied");
+  });
+
   it("saves every export of a topic with a line break, a NUL and separators, each one reported", async () => {
     const { browser, downloads } = win();
     await signIn(browser);
@@ -63,7 +79,7 @@ describe("exporting a conversation in the window", () => {
       await markShownToasts(browser);
       await (await inWindow(browser, `${dialog}//button[normalize-space(.)="Download"]`, "the Download button")).click();
       await newToastInWindow(browser, DONE);
-      await (await inWindow(browser, `${dialog}//*[@aria-label="close"]`, "the dialog's close")).click();
+      await (await inWindow(browser, `${dialog}//button[@aria-label="Close"]`, "the dialog's close")).click();
     }
     await win().shot("export-unsafe-topic");
     const files = await until(

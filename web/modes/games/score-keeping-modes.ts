@@ -1,5 +1,6 @@
+import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
+import { sharedChunk } from "../../shared/utils/chunk-load";
 import type { Mode, Session } from "../../engine/records";
 import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
 import { GAME_KEY, type GameState } from "./game-records";
@@ -34,7 +35,7 @@ export function resumeGame(session: Session): void {
     ({ ScoreKeeping }) => new ScoreKeeping(session.id, modeId, game.kind, game.winQuestion).resume(),
     (error: unknown) => {
       console.error("[Modes] Score keeping failed to load:", error);
-      toast(CHUNK_FAILED_NOTICE);
+      toast(Locale.Notices.ChunkFailed);
     },
   );
 }
@@ -57,7 +58,7 @@ function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode 
         ({ ScoreKeeping }) => new ScoreKeeping(session.id, id, kind, winQuestion).start(),
         (error: unknown) => {
           console.error("[Modes] Score keeping failed to load:", error);
-          toast(CHUNK_FAILED_NOTICE);
+          toast(Locale.Notices.ChunkFailed);
         },
       );
     },

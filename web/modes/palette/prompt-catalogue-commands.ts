@@ -1,7 +1,8 @@
 // The catalogue's prompts as palette commands: English first, then Chinese, ids new at each load.
 // The texts stay out of the entry chunk; the first chosen prompt loads them.
+import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
+import { sharedChunk } from "../../shared/utils/chunk-load";
 import { newId, newMessage } from "../../engine/records";
 import {
   appendMessage,
@@ -43,7 +44,7 @@ export async function promptText(language: Language, index: number): Promise<str
 export function choosePrompt(language: Language, index: number): Promise<void> {
   return promptText(language, index).then(putPrompt, (error: unknown) => {
     console.error("[Prompts] The prompt catalogue failed to load:", error);
-    toast(CHUNK_FAILED_NOTICE);
+    toast(Locale.Notices.ChunkFailed);
   });
 }
 

@@ -1,6 +1,7 @@
 // The built-in modes of the page, registered once while the entry module loads.
+import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
+import { sharedChunk } from "../../shared/utils/chunk-load";
 import type { Mode } from "../../engine/records";
 import { basicModes } from "./basic-modes";
 import { codingModes } from "./coding-modes";
@@ -81,6 +82,6 @@ export function startWithSeeds(mode: Mode, start: (mode: Mode) => void): void {
   }
   loadSeeds().then(
     () => start({ ...mode, context: modeRegistry.get(mode.id)?.context ?? mode.context }),
-    () => toast(CHUNK_FAILED_NOTICE),
+    () => toast(Locale.Notices.ChunkFailed),
   );
 }

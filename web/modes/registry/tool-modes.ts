@@ -1,5 +1,6 @@
 // The modes that frame one task: an instruction, then a question for the input.
-import { CHUNK_FAILED_NOTICE, sharedChunk } from "../../shared/utils/chunk-load";
+import { Locale } from "../../shared/locales/locale";
+import { sharedChunk } from "../../shared/utils/chunk-load";
 import { newMessage, type Mode } from "../../engine/records";
 import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
 import { askForInput } from "./ask-for-input";
@@ -29,7 +30,7 @@ async function answerWithParsedEvent({ message }: { message: { content: string }
     }
   } catch (error) {
     console.error("[Modes] The event parser failed to load:", error);
-    content = CHUNK_FAILED_NOTICE;
+    content = Locale.Notices.ChunkFailed;
   }
   const answer = newMessage({ role: "assistant", content });
   // In the session on screen the answer is appended as a reply is, which scrolls to it.

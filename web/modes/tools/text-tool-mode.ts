@@ -1,5 +1,5 @@
 // A text tool run as a mode: every submitted text is answered on the page and copied.
-import { CHUNK_FAILED_NOTICE } from "../../shared/utils/chunk-load";
+import { Locale } from "../../shared/locales/locale";
 import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import { newMessage, type Mode, type TextTool } from "../../engine/records";
 import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
@@ -45,7 +45,7 @@ export function makeTextToolMode(tool: TextTool): Mode {
       return result.then(answer, (error: unknown) => {
         // Only the tool's code failing to load can land here: the tools themselves answer every text.
         console.error("[TextTool]", label, error);
-        answerIn(sessionId, CHUNK_FAILED_NOTICE, label);
+        answerIn(sessionId, Locale.Notices.ChunkFailed, label);
       });
     },
   };

@@ -297,9 +297,13 @@ export const ar: PartialLocaleTable = {
     SessionMenu: "قائمة المحادثة",
     Account: "الحساب",
     CopyCode: "نسخ الشيفرة",
+    DrawDiagram: "ارسم المخطط",
+    ShowMore: (left: string) => `عرض المزيد (الأحرف المتبقية: ${left})`,
   },
   Notices: {
     SignOutUntold: "تم تسجيل الخروج على هذا الجهاز، لكن تعذّر إبلاغ الخادم: يبقى تسجيل الدخول صالحًا هناك حتى تنتهي صلاحيته.",
+    ChunkFailed: "تعذّر تحميل هذا الجزء من التطبيق. تحقّق من الاتصال وحاول مرة أخرى.",
+    SignInUnanswered: (seconds: string) => `لم تستجب خدمة تسجيل الدخول في الوقت المحدد (الثواني: ${seconds})`,
     ModeImport: {
       TooLarge: "الملف أكبر من أن يكون ملف أوضاع.",
       NotJson: "الملف ليس ملف JSON.",

@@ -337,9 +337,13 @@ export const bn: PartialLocaleTable = {
     SessionMenu: "কথোপকথনের মেনু",
     Account: "অ্যাকাউন্ট",
     CopyCode: "কোড কপি করুন",
+    DrawDiagram: "ডায়াগ্রাম আঁকুন",
+    ShowMore: (left: string) => `আরও দেখান (বাকি অক্ষর: ${left})`,
   },
   Notices: {
     SignOutUntold: "এই ডিভাইসে সাইন আউট হয়েছে, কিন্তু সার্ভারকে জানানো যায়নি: মেয়াদ শেষ না হওয়া পর্যন্ত সেখানে সাইন-ইন বৈধ থাকবে।",
+    ChunkFailed: "অ্যাপের এই অংশটি লোড করা যায়নি। সংযোগ পরীক্ষা করে আবার চেষ্টা করুন।",
+    SignInUnanswered: (seconds: string) => `সাইন-ইন পরিষেবা ${seconds} সেকেন্ডের মধ্যে সাড়া দেয়নি`,
     ModeImport: {
       TooLarge: "ফাইলটি মোড ফাইল হওয়ার জন্য অনেক বড়।",
       NotJson: "ফাইলটি JSON ফাইল নয়।",

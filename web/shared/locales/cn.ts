@@ -377,9 +377,13 @@ export const cn: PartialLocaleTable = {
     SessionMenu: "会话菜单",
     Account: "账户",
     CopyCode: "复制代码",
+    DrawDiagram: "绘制图表",
+    ShowMore: (left: string) => `显示更多（剩余字符：${left}）`,
   },
   Notices: {
     SignOutUntold: "已在此设备上退出登录，但未能通知服务器：该登录在服务器上仍然有效，直到过期。",
+    ChunkFailed: "应用的这一部分无法加载。请检查网络连接后重试。",
+    SignInUnanswered: (seconds: string) => `登录服务在 ${seconds} 秒内没有响应`,
     ModeImport: {
       TooLarge: "文件太大，不可能是模式文件。",
       NotJson: "该文件不是 JSON 文件。",

@@ -260,6 +260,11 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
       const text = call(path, 37);
       if (text !== undefined) expect(text, path).toContain("37");
     }
+    // Counts that the caller has written in the page's language already.
+    for (const path of ["Labels.ShowMore", "Notices.SignInUnanswered"]) {
+      const text = call(path, "37.5");
+      if (text !== undefined) expect(text, path).toContain("37.5");
+    }
     const imported = [call("Notices.ModeImport.Imported", 41, 0), call("Notices.ModeImport.Imported", 41, 17)];
     if (imported[0] !== undefined) {
       expect(imported[0]).toContain("41");

@@ -252,9 +252,13 @@ export const cs: PartialLocaleTable = {
     SessionMenu: "Nabídka konverzace",
     Account: "Účet",
     CopyCode: "Kopírovat kód",
+    DrawDiagram: "Vykreslit diagram",
+    ShowMore: (left: string) => `Zobrazit více (zbývá znaků: ${left})`,
   },
   Notices: {
     SignOutUntold: "Na tomto zařízení jste odhlášeni, ale server se to nedozvěděl: přihlášení tam zůstává platné, dokud nevyprší.",
+    ChunkFailed: "Tuto část aplikace se nepodařilo načíst. Zkontrolujte připojení a zkuste to znovu.",
+    SignInUnanswered: (seconds: string) => `Přihlašovací služba neodpověděla do ${seconds} s`,
     ModeImport: {
       TooLarge: "Soubor je příliš velký na to, aby byl souborem režimů.",
       NotJson: "Soubor není soubor JSON.",

@@ -245,9 +245,13 @@ export const de: PartialLocaleTable = {
     SessionMenu: "Menü der Unterhaltung",
     Account: "Konto",
     CopyCode: "Code kopieren",
+    DrawDiagram: "Diagramm zeichnen",
+    ShowMore: (left: string) => `Mehr anzeigen (übrige Zeichen: ${left})`,
   },
   Notices: {
     SignOutUntold: "Auf diesem Gerät abgemeldet, aber der Server konnte nicht benachrichtigt werden: Die Anmeldung bleibt dort bis zu ihrem Ablauf gültig.",
+    ChunkFailed: "Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.",
+    SignInUnanswered: (seconds: string) => `Der Anmeldedienst hat nicht innerhalb von ${seconds} s geantwortet`,
     ModeImport: {
       TooLarge: "Die Datei ist zu groß für eine Modusdatei.",
       NotJson: "Die Datei ist keine JSON-Datei.",

@@ -384,9 +384,13 @@ export const en = {
     SessionMenu: "Session menu",
     Account: "Account",
     CopyCode: "Copy code",
+    DrawDiagram: "Draw diagram",
+    ShowMore: (left: string) => `Show more (${left} characters left)`,
   },
   Notices: {
     SignOutUntold: "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.",
+    ChunkFailed: "This part of the app could not be loaded. Check the connection and try again.",
+    SignInUnanswered: (seconds: string) => `The sign-in service did not answer within ${seconds} s`,
     ModeImport: {
       TooLarge: "The file is too large to be a modes file.",
       NotJson: "The file is not a JSON file.",

@@ -245,9 +245,13 @@ export const es: PartialLocaleTable = {
     SessionMenu: "Menú de la conversación",
     Account: "Cuenta",
     CopyCode: "Copiar código",
+    DrawDiagram: "Dibujar diagrama",
+    ShowMore: (left: string) => `Mostrar más (caracteres restantes: ${left})`,
   },
   Notices: {
     SignOutUntold: "Se cerró la sesión en este dispositivo, pero no se pudo avisar al servidor: allí la sesión sigue siendo válida hasta que caduque.",
+    ChunkFailed: "No se pudo cargar esta parte de la aplicación. Comprueba la conexión e inténtalo de nuevo.",
+    SignInUnanswered: (seconds: string) => `El servicio de inicio de sesión no respondió en ${seconds} s`,
     ModeImport: {
       TooLarge: "El archivo es demasiado grande para ser un archivo de modos.",
       NotJson: "El archivo no es un archivo JSON.",

@@ -304,9 +304,13 @@ export const fr: PartialLocaleTable = {
     SessionMenu: "Menu de la conversation",
     Account: "Compte",
     CopyCode: "Copier le code",
+    DrawDiagram: "Dessiner le diagramme",
+    ShowMore: (left: string) => `Afficher plus (caractères restants : ${left})`,
   },
   Notices: {
     SignOutUntold: "Déconnecté sur cet appareil, mais le serveur n'a pas pu en être informé : la connexion y reste valide jusqu'à son expiration.",
+    ChunkFailed: "Cette partie de l'application n'a pas pu être chargée. Vérifiez la connexion et réessayez.",
+    SignInUnanswered: (seconds: string) => `Le service de connexion n'a pas répondu en ${seconds} s`,
     ModeImport: {
       TooLarge: "Le fichier est trop volumineux pour être un fichier de modes.",
       NotJson: "Le fichier n'est pas un fichier JSON.",

@@ -348,9 +348,13 @@ export const id: PartialLocaleTable = {
     SessionMenu: "Menu percakapan",
     Account: "Akun",
     CopyCode: "Salin kode",
+    DrawDiagram: "Gambar diagram",
+    ShowMore: (left: string) => `Tampilkan lebih banyak (sisa karakter: ${left})`,
   },
   Notices: {
     SignOutUntold: "Anda telah keluar di perangkat ini, tetapi server tidak dapat diberi tahu: sesi masuk tetap berlaku di sana hingga kedaluwarsa.",
+    ChunkFailed: "Bagian aplikasi ini tidak dapat dimuat. Periksa koneksi lalu coba lagi.",
+    SignInUnanswered: (seconds: string) => `Layanan masuk tidak menjawab dalam ${seconds} detik`,
     ModeImport: {
       TooLarge: "Berkas terlalu besar untuk menjadi berkas mode.",
       NotJson: "Berkas ini bukan berkas JSON.",

@@ -245,9 +245,13 @@ export const it: PartialLocaleTable = {
     SessionMenu: "Menu della conversazione",
     Account: "Account",
     CopyCode: "Copia il codice",
+    DrawDiagram: "Disegna diagramma",
+    ShowMore: (left: string) => `Mostra altro (caratteri rimanenti: ${left})`,
   },
   Notices: {
     SignOutUntold: "Disconnesso su questo dispositivo, ma non è stato possibile avvisare il server: lì l'accesso resta valido fino alla scadenza.",
+    ChunkFailed: "Impossibile caricare questa parte dell'app. Controlla la connessione e riprova.",
+    SignInUnanswered: (seconds: string) => `Il servizio di accesso non ha risposto entro ${seconds} s`,
     ModeImport: {
       TooLarge: "Il file è troppo grande per essere un file di modalità.",
       NotJson: "Il file non è un file JSON.",

@@ -268,9 +268,13 @@ export const jp: PartialLocaleTable = {
     SessionMenu: "会話メニュー",
     Account: "アカウント",
     CopyCode: "コードをコピー",
+    DrawDiagram: "図を描画",
+    ShowMore: (left: string) => `さらに表示（残りの文字数：${left}）`,
   },
   Notices: {
     SignOutUntold: "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
+    ChunkFailed: "アプリのこの部分を読み込めませんでした。接続を確認して、もう一度お試しください。",
+    SignInUnanswered: (seconds: string) => `サインインサービスが ${seconds} 秒以内に応答しませんでした`,
     ModeImport: {
       TooLarge: "ファイルが大きすぎるため、モードファイルではありません。",
       NotJson: "このファイルは JSON ファイルではありません。",

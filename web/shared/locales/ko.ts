@@ -243,9 +243,13 @@ export const ko: PartialLocaleTable = {
     SessionMenu: "대화 메뉴",
     Account: "계정",
     CopyCode: "코드 복사",
+    DrawDiagram: "다이어그램 그리기",
+    ShowMore: (left: string) => `더 보기 (남은 글자 수: ${left})`,
   },
   Notices: {
     SignOutUntold: "이 기기에서는 로그아웃했지만 서버에 알리지 못했습니다. 로그인은 만료될 때까지 서버에서 유효합니다.",
+    ChunkFailed: "앱의 이 부분을 불러올 수 없습니다. 연결을 확인하고 다시 시도하세요.",
+    SignInUnanswered: (seconds: string) => `로그인 서비스가 ${seconds}초 안에 응답하지 않았습니다`,
     ModeImport: {
       TooLarge: "파일이 너무 커서 모드 파일일 수 없습니다.",
       NotJson: "이 파일은 JSON 파일이 아닙니다.",

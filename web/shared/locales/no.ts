@@ -176,9 +176,13 @@ export const no: PartialLocaleTable = {
     SessionMenu: "Samtalemeny",
     Account: "Konto",
     CopyCode: "Kopier koden",
+    DrawDiagram: "Teikn diagram",
+    ShowMore: (left: string) => `Vis meir (teikn att: ${left})`,
   },
   Notices: {
     SignOutUntold: "Logga ut på denne eininga, men tenaren kunne ikkje få beskjed: innlogginga er framleis gyldig der til ho går ut.",
+    ChunkFailed: "Denne delen av appen kunne ikkje lastast. Sjekk tilkoplinga og prøv igjen.",
+    SignInUnanswered: (seconds: string) => `Innloggingstenesta svara ikkje innan ${seconds} s`,
     ModeImport: {
       TooLarge: "Fila er for stor til å vere ei modusfil.",
       NotJson: "Fila er ikkje ei JSON-fil.",

@@ -255,9 +255,13 @@ export const ru: PartialLocaleTable = {
     SessionMenu: "Меню разговора",
     Account: "Аккаунт",
     CopyCode: "Копировать код",
+    DrawDiagram: "Нарисовать диаграмму",
+    ShowMore: (left: string) => `Показать ещё (осталось символов: ${left})`,
   },
   Notices: {
     SignOutUntold: "Выход на этом устройстве выполнен, но сервер уведомить не удалось: там вход остаётся действительным до истечения срока.",
+    ChunkFailed: "Не удалось загрузить эту часть приложения. Проверьте подключение и попробуйте снова.",
+    SignInUnanswered: (seconds: string) => `Служба входа не ответила за ${seconds} с`,
     ModeImport: {
       TooLarge: "Файл слишком велик для файла режимов.",
       NotJson: "Файл не является файлом JSON.",

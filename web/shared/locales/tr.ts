@@ -245,9 +245,13 @@ export const tr: PartialLocaleTable = {
     SessionMenu: "Sohbet menüsü",
     Account: "Hesap",
     CopyCode: "Kodu kopyala",
+    DrawDiagram: "Diyagramı çiz",
+    ShowMore: (left: string) => `Daha fazla göster (kalan karakter: ${left})`,
   },
   Notices: {
     SignOutUntold: "Bu cihazda oturum kapatıldı, ancak sunucuya bildirilemedi: oturum orada süresi dolana kadar geçerli kalır.",
+    ChunkFailed: "Uygulamanın bu bölümü yüklenemedi. Bağlantınızı kontrol edip tekrar deneyin.",
+    SignInUnanswered: (seconds: string) => `Oturum açma hizmeti ${seconds} sn içinde yanıt vermedi`,
     ModeImport: {
       TooLarge: "Dosya, bir mod dosyası olamayacak kadar büyük.",
       NotJson: "Dosya bir JSON dosyası değil.",

@@ -242,9 +242,13 @@ export const tw: PartialLocaleTable = {
     SessionMenu: "對話選單",
     Account: "帳戶",
     CopyCode: "複製程式碼",
+    DrawDiagram: "繪製圖表",
+    ShowMore: (left: string) => `顯示更多（剩餘字元：${left}）`,
   },
   Notices: {
     SignOutUntold: "已在此裝置上登出，但無法通知伺服器：該登入在伺服器上仍然有效，直到過期。",
+    ChunkFailed: "應用程式的這一部分無法載入。請檢查網路連線後再試一次。",
+    SignInUnanswered: (seconds: string) => `登入服務在 ${seconds} 秒內沒有回應`,
     ModeImport: {
       TooLarge: "檔案太大，不可能是模式檔案。",
       NotJson: "此檔案不是 JSON 檔案。",

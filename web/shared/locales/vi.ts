@@ -245,9 +245,13 @@ export const vi: PartialLocaleTable = {
     SessionMenu: "Menu cuộc trò chuyện",
     Account: "Tài khoản",
     CopyCode: "Sao chép mã",
+    DrawDiagram: "Vẽ sơ đồ",
+    ShowMore: (left: string) => `Hiện thêm (số ký tự còn lại: ${left})`,
   },
   Notices: {
     SignOutUntold: "Đã đăng xuất trên thiết bị này, nhưng không thể báo cho máy chủ: phiên đăng nhập vẫn còn hiệu lực ở đó cho đến khi hết hạn.",
+    ChunkFailed: "Không thể tải phần này của ứng dụng. Hãy kiểm tra kết nối rồi thử lại.",
+    SignInUnanswered: (seconds: string) => `Dịch vụ đăng nhập không phản hồi trong ${seconds} giây`,
     ModeImport: {
       TooLarge: "Tệp quá lớn để là một tệp chế độ.",
       NotJson: "Tệp này không phải là tệp JSON.",

@@ -3,9 +3,6 @@
 // chunk gone with a build that a newer one replaced starts the newer build instead.
 import { loadOrUpdate } from "./new-build";
 
-/** What the user is told when a part of the page could not be loaded even after the retries. */
-export const CHUNK_FAILED_NOTICE = "This part of the app could not be loaded. Check the connection and try again.";
-
 // Pauses before the second and the third try.
 const RETRY_PAUSES_MS = [400, 1600];
 

@@ -98,12 +98,11 @@ Status create_windows(Loop& loop) {
         open.binding->router = &loop.app.router();
         open.binding->window_label = settings.label;
         open.binding->webview_label = settings.label;
-        WebKitUserContentManager* content =
-            linux_backend::create_content_manager(loop.app, open.binding.get());
+        WebKitUserContentManager* content = linux_backend::create_content_manager(loop.app, open.binding.get());
         const auto& extension = loop.options.extension;
         const bool driven = extension && extension->drives_view();
-        WebKitWebView* view = linux_backend::create_web_view(loop.web_context, content, settings, driven,
-                                                             *loop.app.context().assets);
+        WebKitWebView* view =
+            linux_backend::create_web_view(loop.web_context, content, settings, driven, *loop.app.context().assets);
         g_object_unref(content);
         open.binding->view = view;
         // Only the first window's view is given to the extension.
@@ -113,14 +112,12 @@ Status create_windows(Loop& loop) {
         }
 
         open.window = std::make_unique<GtkShellWindow>(
-            settings, GTK_WIDGET(view),
-            [&loop](GtkShellWindow& w, WindowEvent e) { on_window_event(loop, w, e); });
+            settings, GTK_WIDGET(view), [&loop](GtkShellWindow& w, WindowEvent e) { on_window_event(loop, w, e); });
         loop.app.notify_window_created(*open.window);
         open.window->show();
         gtk_widget_grab_focus(GTK_WIDGET(view));
         // A driven view's driver opens its first page.
-        if (!driven)
-            webkit_web_view_load_uri(view, local_page_address(settings.url).c_str());
+        if (!driven) webkit_web_view_load_uri(view, local_page_address(settings.url).c_str());
         loop.windows.push_back(std::move(open));
     }
     if (loop.windows.empty()) return Error{"the configuration creates no window"};
@@ -130,8 +127,7 @@ Status create_windows(Loop& loop) {
 gboolean on_ready(gpointer data) {
     auto& loop = *static_cast<Loop*>(data);
     loop.handler(RunEvent::Ready);
-    if (auto created = create_windows(loop); !created)
-        fatal_exit("Failed to setup app: " + created.error().message);
+    if (auto created = create_windows(loop); !created) fatal_exit("Failed to setup app: " + created.error().message);
     return G_SOURCE_REMOVE;
 }
 

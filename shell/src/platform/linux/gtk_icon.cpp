@@ -7,9 +7,8 @@ void set_default_icon(const WindowIcon& icon) {
         icon.rgba.size() != static_cast<std::size_t>(icon.width) * icon.height * 4)
         return;
     // The pixels stay in constant data; the pixbuf only points at them.
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                 icon.width, icon.height, icon.width * 4, nullptr,
-                                                 nullptr);
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
+                                                 icon.width * 4, nullptr, nullptr);
     gtk_window_set_default_icon(pixbuf);
     g_object_unref(pixbuf);
 }

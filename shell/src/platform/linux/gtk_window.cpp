@@ -22,8 +22,7 @@ GtkShellWindow::GtkShellWindow(const WindowSettings& s, GtkWidget* content, Even
         hints.max_height = s.max_height.value_or(G_MAXINT16);
         hint_mask |= GDK_HINT_MAX_SIZE;
     }
-    if (hint_mask)
-        gtk_window_set_geometry_hints(window_, nullptr, &hints, static_cast<GdkWindowHints>(hint_mask));
+    if (hint_mask) gtk_window_set_geometry_hints(window_, nullptr, &hints, static_cast<GdkWindowHints>(hint_mask));
     gtk_window_set_resizable(window_, s.resizable ? TRUE : FALSE);
     gtk_window_set_decorated(window_, s.decorations ? TRUE : FALSE);
     gtk_window_set_deletable(window_, s.closable ? TRUE : FALSE);
@@ -80,8 +79,7 @@ WindowGeometry GtkShellWindow::geometry() const {
     return g;
 }
 
-bool GtkShellWindow::is_on_screen(std::int32_t x, std::int32_t y, std::uint32_t width,
-                                  std::uint32_t height) const {
+bool GtkShellWindow::is_on_screen(std::int32_t x, std::int32_t y, std::uint32_t width, std::uint32_t height) const {
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
     const GdkRectangle wanted{x, y, static_cast<int>(width), static_cast<int>(height)};
     for (int i = 0, n = gdk_display_get_n_monitors(display); i < n; ++i) {
@@ -108,9 +106,7 @@ void GtkShellWindow::set_maximized(bool maximized) {
     maximized ? gtk_window_maximize(window_) : gtk_window_unmaximize(window_);
 }
 
-void GtkShellWindow::set_decorated(bool decorated) {
-    gtk_window_set_decorated(window_, decorated ? TRUE : FALSE);
-}
+void GtkShellWindow::set_decorated(bool decorated) { gtk_window_set_decorated(window_, decorated ? TRUE : FALSE); }
 
 void GtkShellWindow::set_fullscreen(bool fullscreen) {
     pending_fullscreen_ = fullscreen;
@@ -128,8 +124,10 @@ gboolean GtkShellWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer d
     const bool moved = now.x != self.last_.x || now.y != self.last_.y;
     const bool resized = now.width != self.last_.width || now.height != self.last_.height;
     self.last_ = now;
-    if (resized) self.sink_(self, WindowEvent::Resized);
-    else if (moved) self.sink_(self, WindowEvent::Moved);
+    if (resized)
+        self.sink_(self, WindowEvent::Resized);
+    else if (moved)
+        self.sink_(self, WindowEvent::Moved);
     return FALSE;
 }
 

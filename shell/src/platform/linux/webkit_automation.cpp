@@ -5,9 +5,7 @@
 namespace tallowmere::platform {
 namespace {
 
-WebKitWebView* hand_over_view(WebKitAutomationSession*, gpointer view) {
-    return WEBKIT_WEB_VIEW(view);
-}
+WebKitWebView* hand_over_view(WebKitAutomationSession*, gpointer view) { return WEBKIT_WEB_VIEW(view); }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
     WebKitApplicationInfo* info = webkit_application_info_new();
@@ -22,8 +20,7 @@ public:
     [[nodiscard]] bool drives_view() const override { return true; }
     void attach(NativeWebView& native) override {
         webkit_web_context_set_automation_allowed(native.context, TRUE);
-        g_signal_connect(native.context, "automation-started", G_CALLBACK(on_automation_started),
-                         native.view);
+        g_signal_connect(native.context, "automation-started", G_CALLBACK(on_automation_started), native.view);
     }
 };
 

@@ -8,8 +8,8 @@
 namespace tallowmere::platform::linux_backend {
 namespace {
 
-gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* value,
-                    WebKitScriptMessageReply* reply, gpointer data) {
+gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* value, WebKitScriptMessageReply* reply,
+                    gpointer data) {
     const auto& binding = *static_cast<BridgeBinding*>(data);
     auto fail = [reply](const std::string& text) {
         webkit_script_message_reply_return_error_message(reply, text.c_str());
@@ -37,8 +37,7 @@ gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* value,
 
     auto answer = binding.router->route(*command);
     if (!answer) return fail(answer.error().message);
-    JSCValue* result =
-        jsc_value_new_string(jsc_value_get_context(value), answer.value().dump().c_str());
+    JSCValue* result = jsc_value_new_string(jsc_value_get_context(value), answer.value().dump().c_str());
     webkit_script_message_reply_return_value(reply, result);
     g_object_unref(result);
     return TRUE;
@@ -53,18 +52,16 @@ WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBind
     const gchar* allow[] = {pattern.c_str(), nullptr};
     const std::string world(page_scripts::kBridgeWorld);
     const std::string channel(page_scripts::kBridgeChannel);
-    webkit_user_content_manager_register_script_message_handler_with_reply(content, channel.c_str(),
-                                                                          world.c_str());
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, channel.c_str(), world.c_str());
     // First, so its listener exists before any page script sends a command.
-    WebKitUserScript* channel_end = webkit_user_script_new_for_world(
-        app.bridge_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow, nullptr);
+    WebKitUserScript* channel_end =
+        webkit_user_script_new_for_world(app.bridge_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow, nullptr);
     webkit_user_content_manager_add_script(content, channel_end);
     webkit_user_script_unref(channel_end);
     for (const auto& source : app.page_scripts()) {
-        WebKitUserScript* script = webkit_user_script_new(
-            source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+        WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
         webkit_user_content_manager_add_script(content, script);
         webkit_user_script_unref(script);
     }

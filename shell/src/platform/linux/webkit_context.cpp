@@ -7,8 +7,7 @@
 
 namespace tallowmere::platform::linux_backend {
 
-Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_dir,
-                                             const EmbeddedAssetSet& assets) {
+Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_dir, const EmbeddedAssetSet& assets) {
     std::error_code ec;
     std::filesystem::create_directories(data_dir, ec);
     if (ec) return Error{"cannot create the web data folder " + data_dir.string() + ": " + ec.message()};

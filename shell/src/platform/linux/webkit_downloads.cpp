@@ -41,18 +41,16 @@ void tell_page(WebKitDownload* download, const std::string& script) {
     WebKitWebView* view = webkit_download_get_web_view(download);
     if (view == nullptr) return;
     const std::string world(page_scripts::kBridgeWorld);
-    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()),
-                                        world.c_str(), nullptr, nullptr, nullptr, nullptr);
+    webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), world.c_str(),
+                                        nullptr, nullptr, nullptr, nullptr);
 }
 
-Result<std::filesystem::path> destination_for(const DownloadDestinations& destinations,
-                                              const char* suggested) {
+Result<std::filesystem::path> destination_for(const DownloadDestinations& destinations, const char* suggested) {
     auto folder = user_download_dir();
     if (!folder) return folder;
     std::error_code ec;
     std::filesystem::create_directories(folder.value(), ec);
-    if (!std::filesystem::is_directory(folder.value(), ec))
-        return Error{folder.value().string() + " is not a folder"};
+    if (!std::filesystem::is_directory(folder.value(), ec)) return Error{folder.value().string() + " is not a folder"};
     // A link of the name counts, dangling or not: the download must not write through it.
     const auto taken = [&](const std::string& name) {
         const auto path = folder.value() / name;

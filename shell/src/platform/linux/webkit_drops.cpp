@@ -16,8 +16,8 @@ bool is_address_kind(GdkAtom target) {
 
 // The data belongs to GTK's selection machinery and must not be changed, so the signal is sent
 // again with an emptied copy and the original's emission ends here.
-void empty_addresses(GtkWidget* widget, GdkDragContext* context, gint x, gint y, GtkSelectionData* data,
-                     guint info, guint time, gpointer) {
+void empty_addresses(GtkWidget* widget, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint info,
+                     guint time, gpointer) {
     if (data == nullptr || !is_address_kind(gtk_selection_data_get_target(data))) return;
     if (gtk_selection_data_get_length(data) <= 0) return;  // the emptied copy
     g_signal_stop_emission_by_name(widget, "drag-data-received");

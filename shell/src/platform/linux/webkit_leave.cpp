@@ -15,8 +15,7 @@ namespace {
 
 void on_storage_answered(GObject* manager, GAsyncResult* result, gpointer data) {
     GError* error = nullptr;
-    GList* records =
-        webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, &error);
+    GList* records = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, &error);
     g_list_free_full(records, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
     const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
     if (error != nullptr) g_error_free(error);
@@ -28,9 +27,8 @@ void ask_storage(WebKitWebView* view) {
     auto& state = view_state(view);
     if (!state.left || state.pending != nullptr) return;
     state.pending = g_cancellable_new();
-    webkit_website_data_manager_fetch(webkit_web_view_get_website_data_manager(view),
-                                      WEBKIT_WEBSITE_DATA_LOCAL_STORAGE, state.pending, on_storage_answered,
-                                      view);
+    webkit_website_data_manager_fetch(webkit_web_view_get_website_data_manager(view), WEBKIT_WEBSITE_DATA_LOCAL_STORAGE,
+                                      state.pending, on_storage_answered, view);
 }
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {

@@ -31,8 +31,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     auto* body = new std::vector<std::uint8_t>(std::move(answer.body));
     const auto size = static_cast<gint64>(body->size());
     GBytes* bytes = g_bytes_new_with_free_func(
-        body->data(), body->size(),
-        [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
+        body->data(), body->size(), [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     g_bytes_unref(bytes);
 
@@ -48,8 +47,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 
 void register_local_origin(WebKitWebContext* context, const EmbeddedAssetSet& assets) {
     const std::string scheme(kLocalScheme);
-    webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve,
-                                           const_cast<EmbeddedAssetSet*>(&assets), nullptr);
+    webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve, const_cast<EmbeddedAssetSet*>(&assets),
+                                           nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());

@@ -27,8 +27,7 @@ namespace tallowmere::platform::linux_backend {
 
 // The web context: web data under `data_dir`, web-process sandbox on, the local origin served
 // from `assets`.
-Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_dir,
-                                             const EmbeddedAssetSet& assets);
+Result<WebKitWebContext*> create_web_context(const std::filesystem::path& data_dir, const EmbeddedAssetSet& assets);
 void register_local_origin(WebKitWebContext* context, const EmbeddedAssetSet& assets);
 // Downloads land in the user's download folder under a free name; the page hears how each ended.
 void save_downloads(WebKitWebContext* context);
@@ -46,10 +45,10 @@ WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBind
 struct ViewState {
     const EmbeddedAssetSet* assets = nullptr;  // the application's pages
     PageRecovery recovery;
-    bool process_gone = false;    // the page's process ended and no reload follows
-    GtkWidget* notice = nullptr;  // shown once the window gave up reloading
-    bool leaving = false;         // the window closes: the page is being let go
-    std::function<void()> left;   // called once the page has gone
+    bool process_gone = false;        // the page's process ended and no reload follows
+    GtkWidget* notice = nullptr;      // shown once the window gave up reloading
+    bool leaving = false;             // the window closes: the page is being let go
+    std::function<void()> left;       // called once the page has gone
     GCancellable* pending = nullptr;  // what the leaving page waits for
 
     ~ViewState();

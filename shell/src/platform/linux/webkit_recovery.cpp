@@ -40,16 +40,15 @@ void say_it_cannot(WebKitWebView* view) {
     auto& state = view_state(view);
     if (state.notice != nullptr) return;
     GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
-    GtkWidget* notice = gtk_message_dialog_new(
-        GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr, GTK_DIALOG_DESTROY_WITH_PARENT,
-        GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "The page stopped working");
+    GtkWidget* notice =
+        gtk_message_dialog_new(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr, GTK_DIALOG_DESTROY_WITH_PARENT,
+                               GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "The page stopped working");
     gtk_message_dialog_format_secondary_text(
         GTK_MESSAGE_DIALOG(notice),
         "Tallowmere loaded it again %d times, and each time it stopped. Your conversations and "
         "settings are kept.",
         PageRecovery::kReloadsInARow);
-    gtk_dialog_add_buttons(GTK_DIALOG(notice), "_Quit", GTK_RESPONSE_CLOSE, "_Try Again", GTK_RESPONSE_ACCEPT,
-                           nullptr);
+    gtk_dialog_add_buttons(GTK_DIALOG(notice), "_Quit", GTK_RESPONSE_CLOSE, "_Try Again", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(notice), GTK_RESPONSE_ACCEPT);
     gtk_window_set_title(GTK_WINDOW(notice), "Tallowmere: the page stopped");
     g_signal_connect(notice, "response", G_CALLBACK(on_notice_answer), view);
@@ -66,8 +65,7 @@ void on_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason rea
         return;
     }
     if (state.recovery.process_ended(PageRecovery::Clock::now()) == PageRecovery::Step::GiveUp) {
-        std::fprintf(stderr, "webview: the web process %s again; not loading the page again\n",
-                     reason_text(reason));
+        std::fprintf(stderr, "webview: the web process %s again; not loading the page again\n", reason_text(reason));
         say_it_cannot(view);
         return;
     }

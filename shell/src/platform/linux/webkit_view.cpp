@@ -25,8 +25,7 @@ constexpr const char* kStateKey = "tallowmere-view-state";
 
 // Every way a page can be left (links, diagram links, script, form posts, drops, redirects) asks
 // here first; the window stays on the application whatever the page or a drop asks for.
-gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                       gpointer) {
+gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     const auto& state = view_state(view);
     const auto& assets = *state.assets;
     // A closing window sends its page to the empty document, so that the page's hide handlers run.
@@ -35,8 +34,8 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebK
     bool allowed = false;
     switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-            WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-                WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            WebKitNavigationAction* action =
+                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             allowed = uri != nullptr && (may_navigate_to(uri) || leaving_to(uri));
             break;
@@ -82,8 +81,7 @@ std::optional<LinkAction> link_action(WebKitContextMenuAction action) {
 gboolean trim_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
                            gpointer) {
     const auto& assets = *view_state(view).assets;
-    const char* link =
-        webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+    const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
     GList* items = g_list_copy(webkit_context_menu_get_items(menu));
     for (GList* i = items; i != nullptr; i = i->next) {
         auto* item = WEBKIT_CONTEXT_MENU_ITEM(i->data);
@@ -111,23 +109,23 @@ ViewState& view_state(WebKitWebView* view) {
 WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
                                const WindowSettings& window, bool controlled_by_automation,
                                const EmbeddedAssetSet& assets) {
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
-                                              "user-content-manager", content,
-                                              "is-controlled-by-automation",
-                                              controlled_by_automation ? TRUE : FALSE, nullptr));
+    auto* view =
+        WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
+                                     "is-controlled-by-automation", controlled_by_automation ? TRUE : FALSE, nullptr));
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
 
     // With drops on, a dropped file or link reaches the page as a drag carrying its text, and
     // nothing dropped is opened. With drops off the view takes none.
-    if (window.drag_drop_enabled) take_drops_as_text(view);
-    else gtk_drag_dest_unset(GTK_WIDGET(view));
+    if (window.drag_drop_enabled)
+        take_drops_as_text(view);
+    else
+        gtk_drag_dest_unset(GTK_WIDGET(view));
 
     auto* state = new ViewState;
     state->assets = &assets;
-    g_object_set_data_full(G_OBJECT(view), kStateKey, state,
-                           [](gpointer p) { delete static_cast<ViewState*>(p); });
+    g_object_set_data_full(G_OBJECT(view), kStateKey, state, [](gpointer p) { delete static_cast<ViewState*>(p); });
 
     g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), nullptr);
     g_signal_connect(view, "close", G_CALLBACK(close_window), nullptr);
