@@ -1,3 +1,4 @@
+import { Locale } from "../../shared/locales/locale";
 import { logger } from "../../shared/utils/logger";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import { afterNextPaint } from "../../shared/utils/next-paint";
@@ -22,7 +23,7 @@ let runningKeyboardReplies = 0;
 
 /** Said when a conversation that answers on this device cannot answer: its text stays in the input. */
 export function localModeUnavailableText(mode: Mode): string {
-  return `"${displayName(mode)}" answers on this device, and it cannot be started again here. Your text was not sent anywhere and stays in the input. Choose the tool or mode again from the command palette (Ctrl+K) to go on.`;
+  return Locale.Notices.LocalModeUnavailable(displayName(mode));
 }
 
 function replyEnded(): void {

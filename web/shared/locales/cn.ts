@@ -384,6 +384,8 @@ export const cn: PartialLocaleTable = {
     SignOutUntold: "已在此设备上退出登录，但未能通知服务器：该登录在服务器上仍然有效，直到过期。",
     ChunkFailed: "应用的这一部分无法加载。请检查网络连接后重试。",
     SignInUnanswered: (seconds: string) => `登录服务在 ${seconds} 秒内没有响应`,
+    LocalModeUnavailable: (name: string) =>
+      `"${name}" 在本设备上作答，此处无法再次启动。你的文字没有发送到任何地方，仍留在输入框中。请从命令面板（Ctrl+K）重新选择该工具或模式以继续。`,
     ModeImport: {
       TooLarge: "文件太大，不可能是模式文件。",
       NotJson: "该文件不是 JSON 文件。",

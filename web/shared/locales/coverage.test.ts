@@ -271,6 +271,8 @@ describe.each(LanguageCodes.map((code) => [code] as const))("table %s", (code) =
       expect(imported[0]).not.toContain("17");
       expect(imported[1]).toContain("17");
     }
+    const tool = call("Notices.LocalModeUnavailable", "TOOL-NAME");
+    if (tool !== undefined) expect(tool).toContain("TOOL-NAME");
     const topic = call("Storage.Unsaved.DeleteOldestConfirm", "TOPIC-TEXT");
     if (topic !== undefined) expect(topic).toContain("TOPIC-TEXT");
     const history = call("Store.Prompt.History", "MEMORY-TEXT");

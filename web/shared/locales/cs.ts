@@ -259,6 +259,8 @@ export const cs: PartialLocaleTable = {
     SignOutUntold: "Na tomto zařízení jste odhlášeni, ale server se to nedozvěděl: přihlášení tam zůstává platné, dokud nevyprší.",
     ChunkFailed: "Tuto část aplikace se nepodařilo načíst. Zkontrolujte připojení a zkuste to znovu.",
     SignInUnanswered: (seconds: string) => `Přihlašovací služba neodpověděla do ${seconds} s`,
+    LocalModeUnavailable: (name: string) =>
+      `„${name}“ odpovídá na tomto zařízení a zde jej nelze znovu spustit. Text nebyl nikam odeslán a zůstává v poli pro zadání. Chcete-li pokračovat, vyberte nástroj nebo režim znovu v paletě příkazů (Ctrl+K).`,
     ModeImport: {
       TooLarge: "Soubor je příliš velký na to, aby byl souborem režimů.",
       NotJson: "Soubor není soubor JSON.",

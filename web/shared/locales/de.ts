@@ -252,6 +252,8 @@ export const de: PartialLocaleTable = {
     SignOutUntold: "Auf diesem Gerät abgemeldet, aber der Server konnte nicht benachrichtigt werden: Die Anmeldung bleibt dort bis zu ihrem Ablauf gültig.",
     ChunkFailed: "Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.",
     SignInUnanswered: (seconds: string) => `Der Anmeldedienst hat nicht innerhalb von ${seconds} s geantwortet`,
+    LocalModeUnavailable: (name: string) =>
+      `„${name}“ antwortet auf diesem Gerät und kann hier nicht erneut gestartet werden. Der Text wurde nirgendwohin gesendet und bleibt im Eingabefeld. Wählen Sie das Werkzeug oder den Modus in der Befehlspalette (Ctrl+K) erneut, um fortzufahren.`,
     ModeImport: {
       TooLarge: "Die Datei ist zu groß für eine Modusdatei.",
       NotJson: "Die Datei ist keine JSON-Datei.",

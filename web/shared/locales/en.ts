@@ -391,6 +391,8 @@ export const en = {
     SignOutUntold: "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.",
     ChunkFailed: "This part of the app could not be loaded. Check the connection and try again.",
     SignInUnanswered: (seconds: string) => `The sign-in service did not answer within ${seconds} s`,
+    LocalModeUnavailable: (name: string) =>
+      `"${name}" answers on this device, and it cannot be started again here. Your text was not sent anywhere and stays in the input. Choose the tool or mode again from the command palette (Ctrl+K) to go on.`,
     ModeImport: {
       TooLarge: "The file is too large to be a modes file.",
       NotJson: "The file is not a JSON file.",

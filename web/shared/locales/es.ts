@@ -252,6 +252,8 @@ export const es: PartialLocaleTable = {
     SignOutUntold: "Se cerró la sesión en este dispositivo, pero no se pudo avisar al servidor: allí la sesión sigue siendo válida hasta que caduque.",
     ChunkFailed: "No se pudo cargar esta parte de la aplicación. Comprueba la conexión e inténtalo de nuevo.",
     SignInUnanswered: (seconds: string) => `El servicio de inicio de sesión no respondió en ${seconds} s`,
+    LocalModeUnavailable: (name: string) =>
+      `«${name}» responde en este dispositivo y no se puede volver a iniciar aquí. El texto no se envió a ningún sitio y sigue en el campo de entrada. Vuelve a elegir la herramienta o el modo en la paleta de comandos (Ctrl+K) para continuar.`,
     ModeImport: {
       TooLarge: "El archivo es demasiado grande para ser un archivo de modos.",
       NotJson: "El archivo no es un archivo JSON.",

@@ -311,6 +311,8 @@ export const fr: PartialLocaleTable = {
     SignOutUntold: "Déconnecté sur cet appareil, mais le serveur n'a pas pu en être informé : la connexion y reste valide jusqu'à son expiration.",
     ChunkFailed: "Cette partie de l'application n'a pas pu être chargée. Vérifiez la connexion et réessayez.",
     SignInUnanswered: (seconds: string) => `Le service de connexion n'a pas répondu en ${seconds} s`,
+    LocalModeUnavailable: (name: string) =>
+      `« ${name} » répond sur cet appareil et ne peut pas être relancé ici. Votre texte n'a été envoyé nulle part et reste dans la zone de saisie. Choisissez de nouveau l'outil ou le mode dans la palette de commandes (Ctrl+K) pour continuer.`,
     ModeImport: {
       TooLarge: "Le fichier est trop volumineux pour être un fichier de modes.",
       NotJson: "Le fichier n'est pas un fichier JSON.",

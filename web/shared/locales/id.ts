@@ -355,6 +355,8 @@ export const id: PartialLocaleTable = {
     SignOutUntold: "Anda telah keluar di perangkat ini, tetapi server tidak dapat diberi tahu: sesi masuk tetap berlaku di sana hingga kedaluwarsa.",
     ChunkFailed: "Bagian aplikasi ini tidak dapat dimuat. Periksa koneksi lalu coba lagi.",
     SignInUnanswered: (seconds: string) => `Layanan masuk tidak menjawab dalam ${seconds} detik`,
+    LocalModeUnavailable: (name: string) =>
+      `"${name}" menjawab di perangkat ini dan tidak dapat dijalankan lagi di sini. Teks Anda tidak dikirim ke mana pun dan tetap ada di kolom input. Pilih lagi alat atau mode dari palet perintah (Ctrl+K) untuk melanjutkan.`,
     ModeImport: {
       TooLarge: "Berkas terlalu besar untuk menjadi berkas mode.",
       NotJson: "Berkas ini bukan berkas JSON.",

@@ -252,6 +252,8 @@ export const it: PartialLocaleTable = {
     SignOutUntold: "Disconnesso su questo dispositivo, ma non è stato possibile avvisare il server: lì l'accesso resta valido fino alla scadenza.",
     ChunkFailed: "Impossibile caricare questa parte dell'app. Controlla la connessione e riprova.",
     SignInUnanswered: (seconds: string) => `Il servizio di accesso non ha risposto entro ${seconds} s`,
+    LocalModeUnavailable: (name: string) =>
+      `«${name}» risponde su questo dispositivo e qui non può essere riavviato. Il testo non è stato inviato da nessuna parte e resta nel campo di inserimento. Scegli di nuovo lo strumento o la modalità dalla tavolozza dei comandi (Ctrl+K) per continuare.`,
     ModeImport: {
       TooLarge: "Il file è troppo grande per essere un file di modalità.",
       NotJson: "Il file non è un file JSON.",

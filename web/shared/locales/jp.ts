@@ -275,6 +275,8 @@ export const jp: PartialLocaleTable = {
     SignOutUntold: "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
     ChunkFailed: "アプリのこの部分を読み込めませんでした。接続を確認して、もう一度お試しください。",
     SignInUnanswered: (seconds: string) => `サインインサービスが ${seconds} 秒以内に応答しませんでした`,
+    LocalModeUnavailable: (name: string) =>
+      `「${name}」はこのデバイス上で応答するため、ここでは再び起動できません。テキストはどこにも送信されず、入力欄に残っています。続けるには、コマンドパレット（Ctrl+K）からツールまたはモードを選び直してください。`,
     ModeImport: {
       TooLarge: "ファイルが大きすぎるため、モードファイルではありません。",
       NotJson: "このファイルは JSON ファイルではありません。",

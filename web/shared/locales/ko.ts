@@ -250,6 +250,8 @@ export const ko: PartialLocaleTable = {
     SignOutUntold: "이 기기에서는 로그아웃했지만 서버에 알리지 못했습니다. 로그인은 만료될 때까지 서버에서 유효합니다.",
     ChunkFailed: "앱의 이 부분을 불러올 수 없습니다. 연결을 확인하고 다시 시도하세요.",
     SignInUnanswered: (seconds: string) => `로그인 서비스가 ${seconds}초 안에 응답하지 않았습니다`,
+    LocalModeUnavailable: (name: string) =>
+      `"${name}"은(는) 이 기기에서 답하며 여기서는 다시 시작할 수 없습니다. 입력한 글은 어디에도 보내지지 않았고 입력란에 남아 있습니다. 계속하려면 명령 팔레트(Ctrl+K)에서 도구나 모드를 다시 선택하세요.`,
     ModeImport: {
       TooLarge: "파일이 너무 커서 모드 파일일 수 없습니다.",
       NotJson: "이 파일은 JSON 파일이 아닙니다.",

@@ -183,6 +183,8 @@ export const no: PartialLocaleTable = {
     SignOutUntold: "Logga ut på denne eininga, men tenaren kunne ikkje få beskjed: innlogginga er framleis gyldig der til ho går ut.",
     ChunkFailed: "Denne delen av appen kunne ikkje lastast. Sjekk tilkoplinga og prøv igjen.",
     SignInUnanswered: (seconds: string) => `Innloggingstenesta svara ikkje innan ${seconds} s`,
+    LocalModeUnavailable: (name: string) =>
+      `«${name}» svarar på denne eininga og kan ikkje startast på nytt her. Teksten vart ikkje send nokon stad og står att i innskrivingsfeltet. Vel verktøyet eller modusen på nytt i kommandopaletten (Ctrl+K) for å halde fram.`,
     ModeImport: {
       TooLarge: "Fila er for stor til å vere ei modusfil.",
       NotJson: "Fila er ikkje ei JSON-fil.",

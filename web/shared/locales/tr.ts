@@ -252,6 +252,8 @@ export const tr: PartialLocaleTable = {
     SignOutUntold: "Bu cihazda oturum kapatıldı, ancak sunucuya bildirilemedi: oturum orada süresi dolana kadar geçerli kalır.",
     ChunkFailed: "Uygulamanın bu bölümü yüklenemedi. Bağlantınızı kontrol edip tekrar deneyin.",
     SignInUnanswered: (seconds: string) => `Oturum açma hizmeti ${seconds} sn içinde yanıt vermedi`,
+    LocalModeUnavailable: (name: string) =>
+      `"${name}" bu cihazda yanıt verir ve burada yeniden başlatılamaz. Metniniz hiçbir yere gönderilmedi ve giriş alanında duruyor. Devam etmek için komut paletinden (Ctrl+K) aracı veya modu yeniden seçin.`,
     ModeImport: {
       TooLarge: "Dosya, bir mod dosyası olamayacak kadar büyük.",
       NotJson: "Dosya bir JSON dosyası değil.",

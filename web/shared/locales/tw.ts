@@ -249,6 +249,8 @@ export const tw: PartialLocaleTable = {
     SignOutUntold: "已在此裝置上登出，但無法通知伺服器：該登入在伺服器上仍然有效，直到過期。",
     ChunkFailed: "應用程式的這一部分無法載入。請檢查網路連線後再試一次。",
     SignInUnanswered: (seconds: string) => `登入服務在 ${seconds} 秒內沒有回應`,
+    LocalModeUnavailable: (name: string) =>
+      `「${name}」在本裝置上作答，這裡無法再次啟動。你的文字沒有傳送到任何地方，仍留在輸入框中。請從命令面板（Ctrl+K）重新選擇該工具或模式以繼續。`,
     ModeImport: {
       TooLarge: "檔案太大，不可能是模式檔案。",
       NotJson: "此檔案不是 JSON 檔案。",

@@ -252,6 +252,8 @@ export const vi: PartialLocaleTable = {
     SignOutUntold: "Đã đăng xuất trên thiết bị này, nhưng không thể báo cho máy chủ: phiên đăng nhập vẫn còn hiệu lực ở đó cho đến khi hết hạn.",
     ChunkFailed: "Không thể tải phần này của ứng dụng. Hãy kiểm tra kết nối rồi thử lại.",
     SignInUnanswered: (seconds: string) => `Dịch vụ đăng nhập không phản hồi trong ${seconds} giây`,
+    LocalModeUnavailable: (name: string) =>
+      `"${name}" trả lời trên thiết bị này và không thể khởi động lại ở đây. Văn bản của bạn chưa được gửi đi đâu và vẫn nằm trong ô nhập. Hãy chọn lại công cụ hoặc chế độ từ bảng lệnh (Ctrl+K) để tiếp tục.`,
     ModeImport: {
       TooLarge: "Tệp quá lớn để là một tệp chế độ.",
       NotJson: "Tệp này không phải là tệp JSON.",
