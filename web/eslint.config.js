@@ -32,7 +32,8 @@ const here = (file) => path.resolve(import.meta.dirname, file);
 for (const [feature, modules] of Object.entries(NAMED_MODULES)) {
   for (const module of modules) {
     // An exception that names nothing would hide a renamed module's crossings behind a stale name.
-    if (!existsSync(here(path.join(feature, module)))) throw new Error(`eslint.config.js: ${feature}/${module} does not exist`);
+    if (!existsSync(here(path.join(feature, module))))
+      throw new Error(`eslint.config.js: ${feature}/${module} does not exist`);
   }
 }
 for (const file of Object.values(STATE_LIBRARY_WRAPPERS).flat()) {
@@ -44,12 +45,20 @@ const forbid = (target, from, message) => ({ target: `./${target}`, from: `./${f
 const layerZones = [
   ...LAYERS.slice(1).map((from) => forbid("shared", from, `shared/ is the base: it imports no ${from}/`)),
   ...[...FEATURES, "app"].map((from) => forbid("engine", from, `engine/ imports shared/ only, never ${from}/`)),
-  forbid("engine", "shared/ui", "engine/ holds state and rules: what the user sees and how is the features' (shared/ui too)"),
+  forbid(
+    "engine",
+    "shared/ui",
+    "engine/ holds state and rules: what the user sees and how is the features' (shared/ui too)",
+  ),
   ...FEATURES.map((feature) => forbid(feature, "app", `${feature}/ must not import app/, the layer above it`)),
 ];
 const featureZones = FEATURES.flatMap((target) =>
   FEATURES.filter((from) => from !== target).map((from) => ({
-    ...forbid(target, from, `${target}/ imports ${from}/ only through its named modules: ${NAMED_MODULES[from].join(", ") || "none"}`),
+    ...forbid(
+      target,
+      from,
+      `${target}/ imports ${from}/ only through its named modules: ${NAMED_MODULES[from].join(", ") || "none"}`,
+    ),
     except: NAMED_MODULES[from],
   })),
 );
@@ -67,11 +76,17 @@ const stateLibraryRule = (libraries, { ui = false } = {}) => [
   "error",
   {
     paths: [
-      ...libraries.map((name) => ({ name, message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+      ...libraries.map((name) => ({
+        name,
+        message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}`,
+      })),
       ...(ui ? UI_LIBRARIES.map((name) => ({ name, message: ENGINE_UI_MESSAGE })) : []),
     ],
     patterns: [
-      ...libraries.map((name) => ({ group: [`${name}/*`], message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}` })),
+      ...libraries.map((name) => ({
+        group: [`${name}/*`],
+        message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}`,
+      })),
       ...(ui ? [{ group: ["react/*", "react-dom/*", "@mantine/*"], message: ENGINE_UI_MESSAGE }] : []),
     ],
   },
@@ -103,13 +118,21 @@ export default tseslint.config(
       "import-x/no-unresolved": "error",
       // A package found only because another one brought it along breaks when that one drops it.
       "import-x/no-extraneous-dependencies": "error",
-      "import-x/no-restricted-paths": ["error", { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones, ...testCodeZones] }],
+      "import-x/no-restricted-paths": [
+        "error",
+        { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones, ...testCodeZones] },
+      ],
     },
   },
   {
     // Tests keep to the layers but may use the test helpers.
     files: TEST_FILES,
-    rules: { "import-x/no-restricted-paths": ["error", { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones] }] },
+    rules: {
+      "import-x/no-restricted-paths": [
+        "error",
+        { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones] },
+      ],
+    },
   },
   {
     files: LAYERS.map((layer) => `${layer}/**`),

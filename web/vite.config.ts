@@ -32,7 +32,11 @@ export default defineConfig({
   publicDir: "public",
   // The Markdown parser's entity decoder: its browser build reads entities through the DOM, which
   // the parser's worker has not, so the page takes the build that works everywhere (Node's).
-  resolve: { alias: { "decode-named-character-reference": createRequire(import.meta.url).resolve("decode-named-character-reference") } },
+  resolve: {
+    alias: {
+      "decode-named-character-reference": createRequire(import.meta.url).resolve("decode-named-character-reference"),
+    },
+  },
   build: {
     outDir: "dist",
     emptyOutDir: true,

@@ -51,9 +51,12 @@ describe("AuthPage submission", () => {
   });
 
   it("an exception while recording the member shows the general failure and logs it", async () => {
-    const broken = { ...user, get user_metadata(): never {
-      throw new Error("no metadata");
-    } };
+    const broken = {
+      ...user,
+      get user_metadata(): never {
+        throw new Error("no metadata");
+      },
+    };
     vi.spyOn(authService, "signIn").mockResolvedValue({ success: true, user: broken as never });
     const errors = vi.spyOn(console, "error").mockImplementation(() => {});
     renderPage();

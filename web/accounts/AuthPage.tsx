@@ -81,7 +81,13 @@ export function AuthPage() {
         p="xl"
         radius="lg"
         shadow="md"
-        style={{ width: "100%", maxWidth: 400, background: "var(--white)", color: "var(--black)", boxShadow: "0 4px 32px rgba(0,0,0,0.08)" }}
+        style={{
+          width: "100%",
+          maxWidth: 400,
+          background: "var(--white)",
+          color: "var(--black)",
+          boxShadow: "0 4px 32px rgba(0,0,0,0.08)",
+        }}
       >
         <Stack align="center" gap="lg">
           <div className="no-dark" />

@@ -37,7 +37,12 @@ function AccountMenu({ landing, email }: { landing: boolean; email: string | nul
               background: landing ? "#fff" : "#1976d2",
               padding: 0,
             },
-            placeholder: { fontSize: 14, fontWeight: 600, color: landing ? "#1976d2" : "#fff", background: "transparent" },
+            placeholder: {
+              fontSize: 14,
+              fontWeight: 600,
+              color: landing ? "#1976d2" : "#fff",
+              background: "transparent",
+            },
           }}
         >
           {email ? email.charAt(0).toUpperCase() : "🙂"}

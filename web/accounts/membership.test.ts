@@ -44,9 +44,21 @@ describe("MembershipInfo storage", () => {
   });
 
   it.each<[string, unknown, unknown]>([
-    ["a numeric level", { userId: "u1", email: "a@b.c", membership: 3 }, { userId: "u1", email: "a@b.c", membership: "USER" }],
-    ["an e-mail that is a list", { userId: "u1", email: ["a"], membership: "PRO" }, { userId: "u1", email: "", membership: "PRO" }],
-    ["a numeric user id and username", { userId: 7, email: "a@b.c", username: 5, membership: "MEMBER" }, { userId: "", email: "a@b.c", membership: "MEMBER" }],
+    [
+      "a numeric level",
+      { userId: "u1", email: "a@b.c", membership: 3 },
+      { userId: "u1", email: "a@b.c", membership: "USER" },
+    ],
+    [
+      "an e-mail that is a list",
+      { userId: "u1", email: ["a"], membership: "PRO" },
+      { userId: "u1", email: "", membership: "PRO" },
+    ],
+    [
+      "a numeric user id and username",
+      { userId: 7, email: "a@b.c", username: 5, membership: "MEMBER" },
+      { userId: "", email: "a@b.c", membership: "MEMBER" },
+    ],
   ])("keeps the rest of an entry with %s, and puts the stored text aside", (_label, stored, expected) => {
     localStorage.clear();
     localStorage.setItem(MEMBERSHIP_INFO_KEY, JSON.stringify(stored));

@@ -44,7 +44,8 @@ async function endOnBackend(token: string) {
   expect(res.status).toBe(204);
 }
 
-const cacheKeys = () => [cache.TOKEN_KEY, cache.TOKEN_EXPIRY_KEY, cache.USER_INFO_KEY].filter((k) => localStorage.getItem(k) !== null);
+const cacheKeys = () =>
+  [cache.TOKEN_KEY, cache.TOKEN_EXPIRY_KEY, cache.USER_INFO_KEY].filter((k) => localStorage.getItem(k) !== null);
 
 afterEach(async () => {
   vi.restoreAllMocks();

@@ -115,7 +115,10 @@ describe("the backend's refresh tokens", () => {
     const t3 = await refreshToken(await refresh(t2));
     const reused = await refresh(t1);
     expect(reused.status).toBe(400);
-    expect(await reused.json()).toEqual({ code: "refresh_token_already_used", message: "Invalid Refresh Token: Already Used" });
+    expect(await reused.json()).toEqual({
+      code: "refresh_token_already_used",
+      message: "Invalid Refresh Token: Already Used",
+    });
     // The reuse ended the session: its newest token is refused as well.
     expect((await refresh(t3)).status).toBe(400);
   });
@@ -228,15 +231,16 @@ describe("cached token without a library session", () => {
     expect(refresh).not.toHaveBeenCalled();
   });
 
-  it.each([["words", "soon"], ["a number with a tail", "99999999999x"], ["a fraction", "1.5e12"]])(
-    "an expiry of %s counts as passed: one refresh, and the token is not offered",
-    async (_label, expiry) => {
-      const refresh = vi.spyOn(authService, "refreshSession");
-      seedCache("cached-token", expiry);
-      expect(await cache.getStoredToken()).toBeNull();
-      expect(refresh).toHaveBeenCalledTimes(1);
-    },
-  );
+  it.each([
+    ["words", "soon"],
+    ["a number with a tail", "99999999999x"],
+    ["a fraction", "1.5e12"],
+  ])("an expiry of %s counts as passed: one refresh, and the token is not offered", async (_label, expiry) => {
+    const refresh = vi.spyOn(authService, "refreshSession");
+    seedCache("cached-token", expiry);
+    expect(await cache.getStoredToken()).toBeNull();
+    expect(refresh).toHaveBeenCalledTimes(1);
+  });
 
   it("a failed refresh removes token and expiry but keeps the user records", async () => {
     seedCache("stale-token", String(nowSeconds() - 5));
@@ -401,31 +405,40 @@ describe("signing out of the page", () => {
   // How the backend meets the sign-out request; everything else reaches it as usual.
   it.each<[string, (() => Promise<Response>) | null, boolean]>([
     ["told", null, true],
-    ["answering with an error", async () => new Response('{"msg":"down"}', { status: 500, headers: { "Content-Type": "application/json" } }), false],
+    [
+      "answering with an error",
+      async () => new Response('{"msg":"down"}', { status: 500, headers: { "Content-Type": "application/json" } }),
+      false,
+    ],
     ["out of reach", () => Promise.reject(new TypeError("Failed to fetch")), false],
-  ])("with the backend %s forgets the session here in every component and says whether it was told", async (_label, logout, told) => {
-    const { user } = await signedIn({ membership: "MEMBER" });
-    saveMembershipInfo({ userId: user.id, email: user.email!, membership: "MEMBER" });
-    await cache.storeAuthToken(user.id, user.email!, "MEMBER");
-    const hooks = [renderHook(() => useAuth()), renderHook(() => useAuth())];
-    for (const h of hooks) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(true));
-    if (logout) {
-      vi.spyOn(globalThis, "fetch").mockImplementation((input, init) =>
-        String(input instanceof Request ? input.url : input).includes("/logout") ? logout() : realFetch(input, init),
-      );
-    }
+  ])(
+    "with the backend %s forgets the session here in every component and says whether it was told",
+    async (_label, logout, told) => {
+      const { user } = await signedIn({ membership: "MEMBER" });
+      saveMembershipInfo({ userId: user.id, email: user.email!, membership: "MEMBER" });
+      await cache.storeAuthToken(user.id, user.email!, "MEMBER");
+      const hooks = [renderHook(() => useAuth()), renderHook(() => useAuth())];
+      for (const h of hooks) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(true));
+      if (logout) {
+        vi.spyOn(globalThis, "fetch").mockImplementation((input, init) =>
+          String(input instanceof Request ? input.url : input).includes("/logout") ? logout() : realFetch(input, init),
+        );
+      }
 
-    const result = await act(() => signOutOfPage());
-    expect(result.success).toBe(told);
-    for (const h of hooks) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(false));
-    expect(await authService.getSession()).toBeNull();
-    expect(await cache.getCurrentToken()).toBeNull();
-    const left = Object.keys(localStorage);
-    expect(left.filter((k) => k.startsWith("sb-") || [TOKEN_KEY, TOKEN_EXPIRY_KEY, USER_INFO_KEY].includes(k))).toEqual([]);
-    expect(left).toContain(MEMBERSHIP_INFO_KEY);
-    // A fresh check, as a reload makes, agrees.
-    const fresh = renderHook(() => useAuth());
-    await waitFor(() => expect(fresh.result.current.isLoading).toBe(false));
-    expect(fresh.result.current.isLoggedIn).toBe(false);
-  });
+      const result = await act(() => signOutOfPage());
+      expect(result.success).toBe(told);
+      for (const h of hooks) await waitFor(() => expect(h.result.current.isLoggedIn).toBe(false));
+      expect(await authService.getSession()).toBeNull();
+      expect(await cache.getCurrentToken()).toBeNull();
+      const left = Object.keys(localStorage);
+      expect(
+        left.filter((k) => k.startsWith("sb-") || [TOKEN_KEY, TOKEN_EXPIRY_KEY, USER_INFO_KEY].includes(k)),
+      ).toEqual([]);
+      expect(left).toContain(MEMBERSHIP_INFO_KEY);
+      // A fresh check, as a reload makes, agrees.
+      const fresh = renderHook(() => useAuth());
+      await waitFor(() => expect(fresh.result.current.isLoading).toBe(false));
+      expect(fresh.result.current.isLoggedIn).toBe(false);
+    },
+  );
 });

@@ -48,7 +48,12 @@ describe("a first sign-in check the backend does not answer", () => {
     await advance(FIRST_CHECK_LIMIT_MS - 100);
     expect(result.current.isLoading).toBe(true);
     await advance(100);
-    expect(result.current).toEqual({ isLoggedIn: true, userEmail: "member@test.local", membership: "PRO", isLoading: false });
+    expect(result.current).toEqual({
+      isLoggedIn: true,
+      userEmail: "member@test.local",
+      membership: "PRO",
+      isLoading: false,
+    });
 
     // Answered at last: nobody is signed in there.
     await answer({ user: null, unreachable: false });
@@ -75,7 +80,12 @@ describe("a first sign-in check the backend does not answer", () => {
     await advance(1000);
     expect(backend.checks).toHaveLength(3);
     await answer({ user: member, unreachable: false });
-    expect(result.current).toEqual({ isLoggedIn: true, userEmail: "member@test.local", membership: "PRO", isLoading: false });
+    expect(result.current).toEqual({
+      isLoggedIn: true,
+      userEmail: "member@test.local",
+      membership: "PRO",
+      isLoading: false,
+    });
     await advance(120_000);
     expect(backend.checks).toHaveLength(3);
   });

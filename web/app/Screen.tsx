@@ -60,7 +60,11 @@ export function Screen() {
   if (isLoading) {
     return (
       <div className={classes(styles.container, tight && styles["tight-container"])}>
-        <div className={styles["window-content"]} id={LayoutSlot.AppBody} style={{ width: "100%", position: "relative" }}>
+        <div
+          className={styles["window-content"]}
+          id={LayoutSlot.AppBody}
+          style={{ width: "100%", position: "relative" }}
+        >
           <LoadingOverlay visible />
         </div>
       </div>

@@ -7,9 +7,22 @@ interface Store {
 }
 
 const modeId = (c: string) => c.repeat(21);
-const goodSession = { id: "s1", topic: "kept", messages: [{ id: "m1", role: "user", content: "hi", time: "" }], mode: { id: "Fastest AI" } };
+const goodSession = {
+  id: "s1",
+  topic: "kept",
+  messages: [{ id: "m1", role: "user", content: "hi", time: "" }],
+  mode: { id: "Fastest AI" },
+};
 const goodPrompt = { id: "p1", title: "Kept prompt", content: "text", isUser: true };
-const goodMode = { name: "Kept mode", avatar: "1f600", context: [], useGlobalConfig: true, AIModelSettings: { historyMessageCount: 4 }, lang: "en", id: modeId("a") };
+const goodMode = {
+  name: "Kept mode",
+  avatar: "1f600",
+  context: [],
+  useGlobalConfig: true,
+  AIModelSettings: { historyMessageCount: 4 },
+  lang: "en",
+  id: modeId("a"),
+};
 
 type Case = {
   label: string;
@@ -25,7 +38,8 @@ type Case = {
 const config = async () => (await import("../engine/stores/config-store")).useConfigStore as unknown as Store;
 const sessions = async () => (await import("../engine/session/session-store")).useSessionStore as unknown as Store;
 const modes = async () => (await import("../modes/page/mode-store")).useModeStore as unknown as Store;
-const prompts = async () => (await import("../settings/prompt-library/prompt-store")).usePromptStore as unknown as Store;
+const prompts = async () =>
+  (await import("../settings/prompt-library/prompt-store")).usePromptStore as unknown as Store;
 const names = (list: unknown) => (list as { name: string }[]).map((m) => m.name);
 const titles = (map: unknown) => Object.values(map as Record<string, { title: string }>).map((p) => p.title);
 
@@ -34,7 +48,13 @@ const cases: Case[] = [
     label: "a model that is no model in the settings",
     key: "app-config",
     version: 3.9,
-    state: { theme: "dark", models: [{ name: "kept", available: true }, { name: 3, available: true }] },
+    state: {
+      theme: "dark",
+      models: [
+        { name: "kept", available: true },
+        { name: 3, available: true },
+      ],
+    },
     damaged: { name: 3, available: true },
     load: config,
     kept: (s) => [s.theme, names(s.models)],
@@ -122,7 +142,8 @@ const cases: Case[] = [
   },
 ];
 
-const backupOf = (key: string) => JSON.parse(localStorage.getItem(`${key}-backup`) ?? "[]") as { reason: string; rejected?: unknown[] }[];
+const backupOf = (key: string) =>
+  JSON.parse(localStorage.getItem(`${key}-backup`) ?? "[]") as { reason: string; rejected?: unknown[] }[];
 
 beforeEach(() => {
   localStorage.clear();
@@ -156,17 +177,34 @@ describe("a stored document with one damaged entry", () => {
   });
 
   it.each([
-    ["app-config", 3.9, { AIModelSettings: { historyMessageCount: 4, sendMemory: true, compressMessageLengthThreshold: null } }, config],
+    [
+      "app-config",
+      3.9,
+      { AIModelSettings: { historyMessageCount: 4, sendMemory: true, compressMessageLengthThreshold: null } },
+      config,
+    ],
     [
       "mode-store",
       3.1,
-      { modes: { [goodMode.id]: { ...goodMode, AIModelSettings: { historyMessageCount: 4, compressMessageLengthThreshold: null } } } },
+      {
+        modes: {
+          [goodMode.id]: {
+            ...goodMode,
+            AIModelSettings: { historyMessageCount: 4, compressMessageLengthThreshold: null },
+          },
+        },
+      },
       modes,
     ],
     [
       "chat-store",
       3.1,
-      { sessions: [{ ...goodSession, mode: { id: "Fastest AI", AIModelSettings: { compressMessageLengthThreshold: null } } }], activeSessionIndex: 0 },
+      {
+        sessions: [
+          { ...goodSession, mode: { id: "Fastest AI", AIModelSettings: { compressMessageLengthThreshold: null } } },
+        ],
+        activeSessionIndex: 0,
+      },
       sessions,
     ],
   ] as const)("%s: an emptied compression threshold (null) is no damage", async (key, version, state, load) => {

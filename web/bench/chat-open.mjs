@@ -24,20 +24,40 @@ const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
 const paragraph = "Some **bold** words, a [link](/#/chat), `code` and a list:\n\n- one\n- two\n";
 function session(topic, n) {
   return {
-    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
-    hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
-    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
+    id: id("s"),
+    topic,
+    memory: "",
+    stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+    hasUserScrolled: false,
+    lastUpdate: Date.now() - 3_600_000,
+    summarizedUntil: 0,
+    status: [],
+    references: "",
+    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } },
+    store: {},
     messages: Array.from({ length: n }, (_, i) => ({
-      id: id("m"), time: "2025-01-05T13:31:00", role: i % 2 ? "assistant" : "user",
+      id: id("m"),
+      time: "2025-01-05T13:31:00",
+      role: i % 2 ? "assistant" : "user",
       content: `Message ${i + 1}. ${i % 2 ? paragraph : "A question of a few words?"}`,
     })),
   };
 }
-const chatStore = (sessions, active) => JSON.stringify({
-  state: { sessions, activeSessionIndex: active, inputRef: null, scrollRef: null, showOptionControl: false,
-    optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 },
-  version: 3.1,
-});
+const chatStore = (sessions, active) =>
+  JSON.stringify({
+    state: {
+      sessions,
+      activeSessionIndex: active,
+      inputRef: null,
+      scrollRef: null,
+      showOptionControl: false,
+      optionConfig: null,
+      showNumberControl: false,
+      numberConfig: null,
+      lastUpdateTime: 0,
+    },
+    version: 3.1,
+  });
 
 // ---- in-page probes (installed before the page's scripts) ----
 
@@ -49,25 +69,29 @@ function renderProbe() {
 }
 const probes = [chatStoreWriteProbe, streamChunkProbe, renderProbe];
 
-
 const progress = (text) => process.env.BENCH_DEBUG && console.error(`[bench] ${text}`);
 const ms = (x) => `${x.toFixed(1)} ms`;
 
 // Clicks a row of the session list and waits until the session's last drawn bubble is on the page
 // and the frame after it has been produced.
 async function timeSwitch(page, rowIndex, firstId) {
-  return page.evaluate(async ({ rowIndex, firstId }) => {
-    const row = document.querySelectorAll("[data-testid='chat-item']")[rowIndex].querySelector("button");
-    const t0 = performance.now();
-    row.click();
-    const drawn = () => document.querySelector(`[data-message-id='${firstId}']`) && !document.querySelector("#chat-scroll [aria-busy=true]");
-    while (!drawn()) {
-      if (performance.now() - t0 > 20_000) throw new Error(`session of ${firstId} did not open`);
-      await new Promise((r) => setTimeout(r, 0));
-    }
-    await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-    return performance.now() - t0;
-  }, { rowIndex, firstId });
+  return page.evaluate(
+    async ({ rowIndex, firstId }) => {
+      const row = document.querySelectorAll("[data-testid='chat-item']")[rowIndex].querySelector("button");
+      const t0 = performance.now();
+      row.click();
+      const drawn = () =>
+        document.querySelector(`[data-message-id='${firstId}']`) &&
+        !document.querySelector("#chat-scroll [aria-busy=true]");
+      while (!drawn()) {
+        if (performance.now() - t0 > 20_000) throw new Error(`session of ${firstId} did not open`);
+        await new Promise((r) => setTimeout(r, 0));
+      }
+      await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+      return performance.now() - t0;
+    },
+    { rowIndex, firstId },
+  );
 }
 
 async function timeColdLoad(context, storeText, firstId) {
@@ -76,7 +100,9 @@ async function timeColdLoad(context, storeText, firstId) {
   await page.goto(`${ORIGIN}/chat`);
   await page.locator(`[data-message-id='${firstId}']`).waitFor();
   await page.locator("#chat-scroll [aria-busy=true]").first().waitFor({ state: "detached" });
-  const t = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
+  const t = await page.evaluate(
+    () => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))),
+  );
   await page.close();
   return t;
 }
@@ -95,14 +121,18 @@ async function streamInto(page, rowIndex, firstId) {
   await page.getByText("Typing…").waitFor({ state: "detached", timeout: 30_000 });
   await page.waitForTimeout(300);
   const { renders, writes, chunks } = await page.evaluate(() => ({
-    renders: window.__benchRenders, writes: window.__benchWrites, chunks: window.__benchChunks,
+    renders: window.__benchRenders,
+    writes: window.__benchWrites,
+    chunks: window.__benchChunks,
   }));
   // Applied updates: chunks whose handling wrote the session document.
   const writeIn = (c) => writes.find(([w]) => w >= c.start && w <= c.end);
   const applied = chunks.filter((c) => writeIn(c));
   const skipped = chunks.filter((c) => c.end > 0 && !applied.includes(c));
   const rendersPer = applied.map((c) => renders.filter(([, t]) => t >= c.start && t <= c.end).length);
-  const otherIds = new Set(applied.flatMap((c) => renders.filter(([, t]) => t >= c.start && t <= c.end).map(([i]) => i)));
+  const otherIds = new Set(
+    applied.flatMap((c) => renders.filter(([, t]) => t >= c.start && t <= c.end).map(([i]) => i)),
+  );
   return {
     updates: applied.length,
     busy: applied.map((c) => c.end - c.start),
@@ -192,12 +222,32 @@ async function main() {
     row("  ratio 2000 : 20", "", `${(cold.big / cold.small).toFixed(2)}x`);
     row("streaming: applied updates seen", streamSmall.updates, streamBig.updates);
     row("  main-thread time per applied update (median)", ms(median(streamSmall.busy)), ms(median(streamBig.busy)));
-    row("  main-thread time per applied update (max)", ms(Math.max(...streamSmall.busy)), ms(Math.max(...streamBig.busy)));
-    row("    of which local-storage write of the document (median)", ms(median(streamSmall.writeMs)), ms(median(streamBig.writeMs)));
+    row(
+      "  main-thread time per applied update (max)",
+      ms(Math.max(...streamSmall.busy)),
+      ms(Math.max(...streamBig.busy)),
+    );
+    row(
+      "    of which local-storage write of the document (median)",
+      ms(median(streamSmall.writeMs)),
+      ms(median(streamBig.writeMs)),
+    );
     row("    size of the stored document", `${streamSmall.docKb.toFixed(0)} KB`, `${streamBig.docKb.toFixed(0)} KB`);
-    row("  main-thread time per skipped chunk (median)", ms(median(streamSmall.skippedBusy)), ms(median(streamBig.skippedBusy)));
-    row("  bubbles re-rendered per applied update (median)", median(streamSmall.rendersPer), median(streamBig.rendersPer));
-    row("  bubbles re-rendered per applied update (max)", Math.max(...streamSmall.rendersPer), Math.max(...streamBig.rendersPer));
+    row(
+      "  main-thread time per skipped chunk (median)",
+      ms(median(streamSmall.skippedBusy)),
+      ms(median(streamBig.skippedBusy)),
+    );
+    row(
+      "  bubbles re-rendered per applied update (median)",
+      median(streamSmall.rendersPer),
+      median(streamBig.rendersPer),
+    );
+    row(
+      "  bubbles re-rendered per applied update (max)",
+      Math.max(...streamSmall.rendersPer),
+      Math.max(...streamBig.rendersPer),
+    );
     row("  distinct bubbles re-rendered by all updates", streamSmall.distinctBubbles, streamBig.distinctBubbles);
   } finally {
     await browser.close();

@@ -70,7 +70,8 @@ function timeIt(fn, minMs = 300) {
 const sample = (i) =>
   i % 2 === 0
     ? `Question ${i}: how do I keep a long conversation fast when the window only needs the last few turns?`
-    : `Answer ${i}: ` + "Keep the request window bounded by count and budget, and walk back from the newest message. ".repeat(3);
+    : `Answer ${i}: ` +
+      "Keep the request window bounded by count and budget, and walk back from the newest message. ".repeat(3);
 
 function fmt(ms) {
   return ms < 1 ? `${(ms * 1000).toFixed(1)} µs` : `${ms.toFixed(2)} ms`;
@@ -118,11 +119,25 @@ async function main() {
       Date.now = realNow;
       const writeMs = (writes.ms - before.ms) / (writes.count - before.count);
       const state = useSessionStore.getState();
-      const serialise = timeIt(() => JSON.stringify({ state: { ...state, streamingControllers: undefined }, version: 3.1 }), 200);
+      const serialise = timeIt(
+        () => JSON.stringify({ state: { ...state, streamingControllers: undefined }, version: 3.1 }),
+        200,
+      );
       options.onFinish(texts[0]);
-      rows.push({ size, request, candidates, update, serialise, writeMs, doc: Buffer.byteLength(writes.lastText), updates });
+      rows.push({
+        size,
+        request,
+        candidates,
+        update,
+        serialise,
+        writeMs,
+        doc: Buffer.byteLength(writes.lastText),
+        updates,
+      });
     }
-    console.log("messages | getMessagesWithMemory | summary candidates | applied update (incl. write) | of which JSON text | storage setItem | chat-store size | per 1 000 messages");
+    console.log(
+      "messages | getMessagesWithMemory | summary candidates | applied update (incl. write) | of which JSON text | storage setItem | chat-store size | per 1 000 messages",
+    );
     for (const r of rows) {
       console.log(
         [
@@ -133,14 +148,16 @@ async function main() {
           fmt(r.serialise).padStart(18),
           fmt(r.writeMs).padStart(15),
           `${(r.doc / 1024).toFixed(1)} KiB`.padStart(15),
-          `${((r.doc / r.size) * 1000 / 1024).toFixed(1)} KiB`.padStart(18),
+          `${(((r.doc / r.size) * 1000) / 1024).toFixed(1)} KiB`.padStart(18),
         ].join(" | "),
       );
     }
     const ratio = rows[2].request / rows[0].request;
     console.log("");
     console.log(`request window cost at 10 000 vs 10 messages: ${ratio.toFixed(2)}x (goal: within 1.5x)`);
-    console.log(`applied updates per reply are bounded by the 500 ms rhythm: at most 2 store writes per second per reply`);
+    console.log(
+      `applied updates per reply are bounded by the 500 ms rhythm: at most 2 store writes per second per reply`,
+    );
   } finally {
     cleanup();
   }

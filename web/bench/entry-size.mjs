@@ -17,8 +17,17 @@ const RUNS = Number(process.env.BENCH_RUNS ?? 9);
 const ENTRY_AIM_KB = 250;
 // Lazy pages, the Markdown view and its parser's worker, and what modes load on use: the event
 // parser and the seed texts.
-const LAZY = ["Chat", "Settings", "ModesPage", "DebugAuth", "SessionList", "Markdown", "markdown.worker", "parse-event", "context-seeds"];
-
+const LAZY = [
+  "Chat",
+  "Settings",
+  "ModesPage",
+  "DebugAuth",
+  "SessionList",
+  "Markdown",
+  "markdown.worker",
+  "parse-event",
+  "context-seeds",
+];
 
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const gz = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
@@ -45,19 +54,27 @@ function sizes(dist) {
   for (const p of preloads) console.log(`  preloaded ${p}: ${kb(gz(path.join(dist, p)))}`);
   const jsTotal = graph.reduce((n, f) => n + gz(path.join(dist, f)), 0);
   const aim = ENTRY_AIM_KB * 1024;
-  console.log(`  entry + its static imports (${graph.length} files): ${kb(jsTotal)}` +
-    `  (aim <= ${ENTRY_AIM_KB} KB: ${jsTotal <= aim ? "met" : "missed"})`);
+  console.log(
+    `  entry + its static imports (${graph.length} files): ${kb(jsTotal)}` +
+      `  (aim <= ${ENTRY_AIM_KB} KB: ${jsTotal <= aim ? "met" : "missed"})`,
+  );
   for (const s of styles) console.log(`  stylesheet ${s}: ${kb(gz(path.join(dist, s)))}`);
-  console.log(`  lazy pages, Markdown view, parser, seeds in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`);
+  console.log(
+    `  lazy pages, Markdown view, parser, seeds in the entry's static graph: ${leaked.length ? leaked.join(", ") : "none"}`,
+  );
   // Loaded with the first message: the Markdown view on the page, its parser in a worker.
   const assets = readdirSync(path.join(dist, "assets"));
-  for (const [label, prefix] of [["Markdown view chunk", "Markdown-"], ["Markdown parser worker", "markdown.worker-"]]) {
+  for (const [label, prefix] of [
+    ["Markdown view chunk", "Markdown-"],
+    ["Markdown parser worker", "markdown.worker-"],
+  ]) {
     const file = assets.find((f) => f.startsWith(prefix) && f.endsWith(".js"));
     if (file) console.log(`  ${label} assets/${file}: ${kb(gz(path.join(dist, "assets", file)))}`);
   }
 }
 
-const BARE = "<!doctype html><html><head><meta charset=\"utf-8\"><title>bare</title></head><body><p>bare</p></body></html>\n";
+const BARE =
+  '<!doctype html><html><head><meta charset="utf-8"><title>bare</title></head><body><p>bare</p></body></html>\n';
 
 // Time of the frame after the hero title is in the document and shown: the home page's first paint.
 const PROBE = () => {
@@ -66,10 +83,16 @@ const PROBE = () => {
       (h) => h.textContent === "Better AI Chatbot" && getComputedStyle(h).visibility !== "hidden",
     );
     if (!found) return false;
-    requestAnimationFrame(() => setTimeout(() => { window.__homePaint = performance.now(); }, 0));
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        window.__homePaint = performance.now();
+      }, 0),
+    );
     return true;
   };
-  const watch = new MutationObserver(() => { if (mark()) watch.disconnect(); });
+  const watch = new MutationObserver(() => {
+    if (mark()) watch.disconnect();
+  });
   watch.observe(document, { childList: true, subtree: true, attributes: true });
 };
 
@@ -81,7 +104,11 @@ async function firstPaint(browser, url, home) {
   await page.goto(url);
   const value = home
     ? await page.waitForFunction(() => window.__homePaint, null, { timeout: 30000 }).then((h) => h.jsonValue())
-    : await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, null, { timeout: 30000 }).then((h) => h.jsonValue());
+    : await page
+        .waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, null, {
+          timeout: 30000,
+        })
+        .then((h) => h.jsonValue());
   const fcp = await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN);
   await context.close();
   return { value, fcp };
@@ -104,12 +131,20 @@ async function paints(dist) {
       });
     },
   };
-  const server = await preview({ root: webDir, configFile: false, plugins: [bareRoute], build: { outDir: dist },
-    preview: { host: "127.0.0.1", port: 14390, strictPort: false }, logLevel: "silent" });
+  const server = await preview({
+    root: webDir,
+    configFile: false,
+    plugins: [bareRoute],
+    build: { outDir: dist },
+    preview: { host: "127.0.0.1", port: 14390, strictPort: false },
+    logLevel: "silent",
+  });
   const base = server.resolvedUrls.local[0].replace(/\/$/, "");
   const browser = await launchChromium();
   try {
-    const home = [], loading = [], bare = [];
+    const home = [],
+      loading = [],
+      bare = [];
     await firstPaint(browser, `${base}/`, true); // warm the server once
     for (let i = 0; i < RUNS; i++) {
       const h = await firstPaint(browser, `${base}/`, true);

@@ -22,9 +22,18 @@ function median(fn) {
 
 async function previousRenderer() {
   try {
-    const source = execFileSync("git", ["show", `${BEFORE}:web/build/icons.mjs`], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    const source = execFileSync("git", ["show", `${BEFORE}:web/build/icons.mjs`], {
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "ignore"],
+    });
     const file = path.join(mkdtempSync(path.join(tmpdir(), "tallowmere-icons-")), "icons-before.mjs");
-    writeFileSync(file, source.replace(/path\.dirname\(fileURLToPath\(import\.meta\.url\)\), "\.\.\/public/, `"${path.resolve("public")}`));
+    writeFileSync(
+      file,
+      source.replace(
+        /path\.dirname\(fileURLToPath\(import\.meta\.url\)\), "\.\.\/public/,
+        `"${path.resolve("public")}`,
+      ),
+    );
     return await import(pathToFileURL(file).href);
   } catch (error) {
     console.log(`before: not available (${String(error).split("\n")[0]})`);
@@ -39,5 +48,7 @@ const then = before ? median(() => before.renderIcons(before.WEB_ICONS)) : null;
 console.log(`icons (median of ${RUNS})`);
 console.log("| | before (hand-written) | now (resvg) |");
 console.log("|---|---|---|");
-console.log(`| the page's ${Object.keys(WEB_ICONS).length} icons | ${then === null ? "n/a" : `${then.toFixed(0)} ms`} | ${now.toFixed(0)} ms |`);
+console.log(
+  `| the page's ${Object.keys(WEB_ICONS).length} icons | ${then === null ? "n/a" : `${then.toFixed(0)} ms`} | ${now.toFixed(0)} ms |`,
+);
 console.log(`| the shell's bundle icons | (C++ tool) | ${shell.toFixed(0)} ms |`);

@@ -53,51 +53,105 @@ const ordinary = [
 // fourteen of them in one reply, twelve mindmaps of 299 nodes in one reply; twenty small
 // flowcharts in one reply, each drawn unasked; and the largest drawn unasked.
 const fence = (source) => "```mermaid\n" + source + "\n```";
-const flowchart = (nodes, edges) => ["graph TD", ...Array.from({ length: edges }, (_, i) => `  N${i % nodes}-->N${(i * 7 + 3) % nodes}`)].join("\n");
-const mindmap = (nodes) => ["mindmap", "  root((Plan))", ...Array.from({ length: nodes - 1 }, (_, i) => `${" ".repeat(3 + (i % 3))}i${i}`)].join("\n");
+const flowchart = (nodes, edges) =>
+  ["graph TD", ...Array.from({ length: edges }, (_, i) => `  N${i % nodes}-->N${(i * 7 + 3) % nodes}`)].join("\n");
+const mindmap = (nodes) =>
+  ["mindmap", "  root((Plan))", ...Array.from({ length: nodes - 1 }, (_, i) => `${" ".repeat(3 + (i % 3))}i${i}`)].join(
+    "\n",
+  );
 const many = (n, make) => Array.from({ length: n }, (_, i) => fence(make(i))).join("\n\n");
 const PAYLOADS = [
   ["ordinary reply (anchor)", ordinary],
   ["2 000-deep nested list", `${"- ".repeat(2000)}deep`],
   ["1 MB line without spaces", "ab".repeat(500_000)],
-  ["300 x 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n")],
+  [
+    "300 x 1 000 table",
+    [
+      `|${" h |".repeat(300)}`,
+      `|${"---|".repeat(300)}`,
+      ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`),
+    ].join("\n"),
+  ],
   ["5 000-deep blockquote", `${">".repeat(5000)} deep`],
   ["2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```"],
-  ["300-column header, 2 000 pipe-less rows", ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n")],
+  [
+    "300-column header, 2 000 pipe-less rows",
+    ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n"),
+  ],
   ["3 000 ordered-list markers with tabs", `${"1.\t".repeat(3000)}x`],
   ["indented fence, 2 000-deep quote", "    ```\n\n" + "> ".repeat(2000)],
   ["12 000-deep emphasis", `${"*_".repeat(6000)}x${"_*".repeat(6000)}`],
   // The largest replies still drawn as Markdown: a list (the costliest boxes to lay out) and a table.
   ["1 999-item list (largest drawn)", Array(1999).fill("- a").join("\n")],
-  ["60 x 60 table (largest drawn)", [`|${" h |".repeat(60)}`, `|${"---|".repeat(60)}`, ...Array.from({ length: 60 }, () => `|${" x |".repeat(60)}`)].join("\n")],
+  [
+    "60 x 60 table (largest drawn)",
+    [
+      `|${" h |".repeat(60)}`,
+      `|${"---|".repeat(60)}`,
+      ...Array.from({ length: 60 }, () => `|${" x |".repeat(60)}`),
+    ].join("\n"),
+  ],
   ["flowchart, 20 nodes and 296 edges", fence(flowchart(20, 296))],
   ["14 such flowcharts in one reply", many(14, () => flowchart(20, 296))],
   ["12 mindmaps of 299 nodes in one reply", many(12, () => mindmap(299))],
-  ["20 small flowcharts in one reply (drawn)", many(20, (i) => `graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`)],
+  [
+    "20 small flowcharts in one reply (drawn)",
+    many(20, (i) => `graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`),
+  ],
   // The largest diagrams still drawn unasked, of the dearer kinds to lay out.
   ["flowchart, 12 nodes, 12 edges (largest drawn)", fence(flowchart(12, 12))],
   ["mindmap of 8 nodes (largest drawn)", fence(mindmap(8))],
-  ["8-class diagram (largest drawn)", fence(["classDiagram", ...Array.from({ length: 7 }, (_, i) => `  C${i} <|-- C${i + 1}`)].join("\n"))],
+  [
+    "8-class diagram (largest drawn)",
+    fence(["classDiagram", ...Array.from({ length: 7 }, (_, i) => `  C${i} <|-- C${i + 1}`)].join("\n")),
+  ],
 ];
 
 let seq = 0;
 const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
 function session(topic, messages) {
   return {
-    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
-    hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
-    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
+    id: id("s"),
+    topic,
+    memory: "",
+    stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+    hasUserScrolled: false,
+    lastUpdate: Date.now() - 3_600_000,
+    summarizedUntil: 0,
+    status: [],
+    references: "",
+    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } },
+    store: {},
     messages: messages.map(([role, content]) => ({ id: id("m"), time: "2025-01-05T13:31:00", role, content })),
   };
 }
 // The page opens on a small session; the payload's session is opened from the session list, so
 // the figures hold the message's own cost and not the page's start-up.
 function chatStore(content, active = 0) {
-  const start = session("Start", [["user", "Hello"], ["assistant", "Hi! How can I help you?"]]);
-  const payload = session("Freeze", [["user", "Show me"], ["assistant", content]]);
-  const state = { sessions: [start, payload], activeSessionIndex: active, inputRef: null, scrollRef: null, showOptionControl: false,
-    optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 };
-  return { text: JSON.stringify({ state, version: 3.1 }), startId: start.messages[1].id, messageId: payload.messages[1].id };
+  const start = session("Start", [
+    ["user", "Hello"],
+    ["assistant", "Hi! How can I help you?"],
+  ]);
+  const payload = session("Freeze", [
+    ["user", "Show me"],
+    ["assistant", content],
+  ]);
+  const state = {
+    sessions: [start, payload],
+    activeSessionIndex: active,
+    inputRef: null,
+    scrollRef: null,
+    showOptionControl: false,
+    optionConfig: null,
+    showNumberControl: false,
+    numberConfig: null,
+    lastUpdateTime: 0,
+  };
+  return {
+    text: JSON.stringify({ state, version: 3.1 }),
+    startId: start.messages[1].id,
+    messageId: payload.messages[1].id,
+  };
 }
 
 function longTaskProbe() {
@@ -136,7 +190,9 @@ async function openWith(context, content) {
   });
   await page.locator("[data-testid='chat-item']").nth(1).locator("button").first().click();
   await page.locator(`[data-message-id='${messageId}'] ${DRAWN}`).waitFor({ timeout: 600_000 });
-  const drawnAt = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))));
+  const drawnAt = await page.evaluate(
+    () => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()), 0))),
+  );
   await quiet(page);
   const tasks = await page.evaluate((from) => window.__benchTasks.filter(([s]) => s >= from - 1), t0);
   let onRequest = null;
@@ -193,20 +249,39 @@ async function main() {
     const results = [];
     for (const [name, content] of PAYLOADS) {
       const runs = [];
-      for (let i = 0; i < RUNS; i++) runs.push({ ...(await openWith(context, content)), start: await startWith(context, content) });
+      for (let i = 0; i < RUNS; i++)
+        runs.push({ ...(await openWith(context, content)), start: await startWith(context, content) });
       results.push({ name, runs });
       if (process.env.BENCH_DEBUG) console.error(`[bench] ${name} done`);
     }
-    const row = (...cols) => console.log(cols[0].padEnd(46) + cols.slice(1).map((c) => String(c).padStart(16)).join(""));
+    const row = (...cols) =>
+      console.log(
+        cols[0].padEnd(46) +
+          cols
+            .slice(1)
+            .map((c) => String(c).padStart(16))
+            .join(""),
+      );
     console.log(`markdown freeze benchmark: opening a session whose reply is the message (${RUNS} runs, medians)`);
     row("stored message", "long tasks", "longest task", "click to drawn", "start: longest");
     for (const { name, runs } of results) {
-      row(name, ms(median(runs.map((r) => r.total))), ms(median(runs.map((r) => r.max))), ms(median(runs.map((r) => r.drawn))),
-        ms(median(runs.map((r) => r.start))));
+      row(
+        name,
+        ms(median(runs.map((r) => r.total))),
+        ms(median(runs.map((r) => r.max))),
+        ms(median(runs.map((r) => r.drawn))),
+        ms(median(runs.map((r) => r.start))),
+      );
     }
     for (const { name, runs } of results) {
       const asked = runs.map((r) => r.onRequest).filter(Boolean);
-      if (asked.length) row(`  ${name}, drawn on request`, ms(median(asked.map((r) => r.total))), ms(median(asked.map((r) => r.max))), "");
+      if (asked.length)
+        row(
+          `  ${name}, drawn on request`,
+          ms(median(asked.map((r) => r.total))),
+          ms(median(asked.map((r) => r.max))),
+          "",
+        );
     }
     // Aim: no stored message holds the page for more than about 200 ms when its session is opened,
     // nor adds that much to the page's own start (the ordinary reply's start is the anchor).
@@ -215,7 +290,9 @@ async function main() {
     const starts = results.map(({ runs }) => median(runs.map((r) => r.start)));
     const added = Math.max(...starts) - starts[0];
     console.log(`longest task of any payload, its session opened: ${ms(opened)} (${verdict(opened)})`);
-    console.log(`longest task at start-up beyond the ordinary reply's ${ms(starts[0])}: ${ms(added)} (${verdict(added)})`);
+    console.log(
+      `longest task at start-up beyond the ordinary reply's ${ms(starts[0])}: ${ms(added)} (${verdict(added)})`,
+    );
   } finally {
     await browser.close();
     await new Promise((r) => server.httpServer.close(r));

@@ -48,7 +48,9 @@ function modeStore(n) {
   }
   return JSON.stringify({ state: { modes, lastUpdateTime: 0 }, version: 3.1 });
 }
-const importFile = JSON.stringify(Array.from({ length: IMPORTED }, (_, i) => mode(i + 5000)).map(({ id: _id, ...m }) => m));
+const importFile = JSON.stringify(
+  Array.from({ length: IMPORTED }, (_, i) => mode(i + 5000)).map(({ id: _id, ...m }) => m),
+);
 
 // ---- in-page probes (installed before the page's scripts) ----
 
@@ -65,7 +67,12 @@ function probes() {
   document.addEventListener("keydown", () => window.__keys.push({ down: performance.now(), drawn: NaN }), true);
   window.addEventListener("input", () => {
     const entry = window.__keys.at(-1);
-    if (entry) requestAnimationFrame(() => setTimeout(() => { entry.drawn = performance.now(); }, 0));
+    if (entry)
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          entry.drawn = performance.now();
+        }, 0),
+      );
   });
   const readAsText = FileReader.prototype.readAsText;
   FileReader.prototype.readAsText = function (...args) {
@@ -141,10 +148,14 @@ async function importOnce(page, cards) {
 async function editorKeystrokes(page, keys) {
   const name = page.locator(".modal-mode input[type='text']").first();
   await name.press("End", { timeout: 0 });
-  await page.evaluate(() => { window.__keys = []; });
+  await page.evaluate(() => {
+    window.__keys = [];
+  });
   for (const key of keys) {
     await name.press(key, { timeout: 0 });
-    await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, { timeout: 0 });
+    await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, {
+      timeout: 0,
+    });
   }
   return page.evaluate(() => window.__keys.map((k) => k.drawn - k.down));
 }
@@ -160,11 +171,21 @@ async function closeEditor(page) {
   await page.evaluate(() => {
     window.__closed = undefined;
     let down = NaN;
-    document.addEventListener("pointerdown", () => { down = performance.now(); }, { capture: true, once: true });
+    document.addEventListener(
+      "pointerdown",
+      () => {
+        down = performance.now();
+      },
+      { capture: true, once: true },
+    );
     const watch = new MutationObserver(() => {
       if (document.querySelector(".modal-mode") || !Number.isFinite(down)) return;
       watch.disconnect();
-      requestAnimationFrame(() => setTimeout(() => { window.__closed = performance.now() - down; }, 0));
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          window.__closed = performance.now() - down;
+        }, 0),
+      );
     });
     watch.observe(document.body, { childList: true, subtree: true });
   });
@@ -207,13 +228,20 @@ async function main() {
     writeFileSync(huge, "");
     truncateSync(huge, 200 * 1024 * 1024);
     const stores = Object.fromEntries(sizes.map((n) => [n, modeStore(n)]));
-    const results = Object.fromEntries(sizes.map((n) => [n, { draw: [], search: [], clear: [], edit: [], close: [], imports: [], writes: [], huge: [] }]));
+    const results = Object.fromEntries(
+      sizes.map((n) => [
+        n,
+        { draw: [], search: [], clear: [], edit: [], close: [], imports: [], writes: [], huge: [] },
+      ]),
+    );
     for (let run = 0; run < RUNS; run++) {
       for (const n of sizes) {
         const r = results[n];
         r.draw.push(await openFromChat(page, stores[n], n + BUILTINS));
         // "7" is in the names of about a third of the user modes and in no built-in id.
-        const matching = Array.from({ length: n }, (_, i) => String(i).padStart(4, "0")).filter((s) => s.includes("7")).length;
+        const matching = Array.from({ length: n }, (_, i) => String(i).padStart(4, "0")).filter((s) =>
+          s.includes("7"),
+        ).length;
         r.search.push(await searchKeystroke(page, "7", matching));
         r.clear.push(await searchKeystroke(page, "", n + BUILTINS));
         await openEditor(page);
@@ -236,7 +264,11 @@ async function main() {
       const b = median(results[LARGE][key]);
       row(label, fmt(a), fmt(b));
       const ratio = b / a;
-      row(`  ratio ${LARGE} : ${SMALL} (aim <= ${aim}x)`, "", `${ratio.toFixed(2)}x ${ratio <= aim ? "met" : "missed"}`);
+      row(
+        `  ratio ${LARGE} : ${SMALL} (aim <= ${aim}x)`,
+        "",
+        `${ratio.toFixed(2)}x ${ratio <= aim ? "met" : "missed"}`,
+      );
     };
     line("first draw: chat page to the list drawn", "draw");
     line("one search keystroke to the narrowed list drawn", "search");

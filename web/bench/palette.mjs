@@ -68,7 +68,6 @@ async function onePress({ page, search }) {
   return page.evaluate(() => window.__measured);
 }
 
-
 // The entry chunk and the chunks the page preloads with it, as the browser fetches them first.
 function entrySize() {
   const dist = path.join(webDir, "dist");
@@ -81,7 +80,9 @@ function entrySize() {
   const preloads = [...html.matchAll(/rel="modulepreload"[^>]*href="\/([^"]+)"/g)].map((m) => m[1]);
   const gz = (file) => gzipSync(readFileSync(path.join(dist, file)), { level: 9 }).length;
   const total = [entry, ...preloads].reduce((n, f) => n + gz(f), 0);
-  console.log(`Entry chunk with its preloads (gzip, level 9): ${(total / 1024).toFixed(1)} KB in ${preloads.length + 1} files`);
+  console.log(
+    `Entry chunk with its preloads (gzip, level 9): ${(total / 1024).toFixed(1)} KB in ${preloads.length + 1} files`,
+  );
 }
 
 async function main() {
@@ -108,7 +109,9 @@ async function main() {
     }
     const [a, b] = [median(times.full), median(times.small)];
     console.log(`Palette: key press in the search box to the drawn result list, median of ${RUNS}`);
-    console.log(`  ${full.count} commands: ${a.toFixed(1)} ms   ${small.count} commands: ${b.toFixed(1)} ms   ratio ${(a / b).toFixed(2)}`);
+    console.log(
+      `  ${full.count} commands: ${a.toFixed(1)} ms   ${small.count} commands: ${b.toFixed(1)} ms   ratio ${(a / b).toFixed(2)}`,
+    );
   } finally {
     await browser.close();
     await new Promise((resolve) => server.httpServer.close(resolve));

@@ -75,11 +75,17 @@ async function sendOnce(page, bytes) {
   await input.focus();
   const pasteStart = Date.now();
   await page.keyboard.press("Control+V");
-  await page.waitForFunction((n) => document.getElementById("user-input").value.length === n, text.length, { timeout: 120_000, polling: 50 });
+  await page.waitForFunction((n) => document.getElementById("user-input").value.length === n, text.length, {
+    timeout: 120_000,
+    polling: 50,
+  });
   // The paste's own work settles before the Enter.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const paste = Date.now() - pasteStart;
-  await page.evaluate((m) => Object.assign(window.__sendProbe, { enterAt: 0, shownAt: 0, tasks: [], marker: m }), marker);
+  await page.evaluate(
+    (m) => Object.assign(window.__sendProbe, { enterAt: 0, shownAt: 0, tasks: [], marker: m }),
+    marker,
+  );
   await input.press("Enter");
   await page.waitForFunction(() => window.__sendProbe.shownAt > 0, null, { timeout: 120_000, polling: 200 });
   // The short answer ends before the next run.

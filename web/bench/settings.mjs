@@ -24,11 +24,30 @@ const PREVIEW_PORT = Number(process.env.BENCH_PREVIEW_PORT ?? 14440);
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
 const QUERIES = ["report", "travle", "kitchen"];
 
-
 // ---- stored prompts ----
 
-const WORDS = ["weekly", "status", "report", "travel", "checklist", "kitchen", "recipe", "meeting", "notes", "email",
-  "draft", "summary", "code", "review", "poem", "letter", "budget", "plan", "interview", "questions"];
+const WORDS = [
+  "weekly",
+  "status",
+  "report",
+  "travel",
+  "checklist",
+  "kitchen",
+  "recipe",
+  "meeting",
+  "notes",
+  "email",
+  "draft",
+  "summary",
+  "code",
+  "review",
+  "poem",
+  "letter",
+  "budget",
+  "plan",
+  "interview",
+  "questions",
+];
 let seq = 0;
 const id = () => `p${String(++seq).padStart(20, "0")}`;
 function promptStore(n) {
@@ -47,10 +66,16 @@ function promptStore(n) {
 function drawProbe(text) {
   const mark = () => {
     if (!document.body || !document.body.textContent.includes(text)) return false;
-    requestAnimationFrame(() => setTimeout(() => { window.__drawn = performance.now(); }, 0));
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        window.__drawn = performance.now();
+      }, 0),
+    );
     return true;
   };
-  const watch = new MutationObserver(() => { if (mark()) watch.disconnect(); });
+  const watch = new MutationObserver(() => {
+    if (mark()) watch.disconnect();
+  });
   watch.observe(document, { childList: true, subtree: true });
 }
 
@@ -58,30 +83,47 @@ function drawProbe(text) {
 // search runs and the list is drawn inside that handling).
 function keystrokeProbe() {
   window.__keys = [];
-  document.addEventListener("keydown", () => {
-    window.__keys.push({ down: performance.now(), drawn: NaN });
-  }, true);
+  document.addEventListener(
+    "keydown",
+    () => {
+      window.__keys.push({ down: performance.now(), drawn: NaN });
+    },
+    true,
+  );
   window.addEventListener("input", () => {
     const entry = window.__keys.at(-1);
     if (!entry) return;
-    requestAnimationFrame(() => setTimeout(() => { entry.drawn = performance.now(); }, 0));
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        entry.drawn = performance.now();
+      }, 0),
+    );
   });
 }
 
 // Press time of each click, and the frame after the page has handled it.
 function clickProbe() {
   window.__clicks = [];
-  document.addEventListener("pointerdown", () => {
-    window.__clicks.push({ down: performance.now(), drawn: NaN });
-  }, true);
+  document.addEventListener(
+    "pointerdown",
+    () => {
+      window.__clicks.push({ down: performance.now(), drawn: NaN });
+    },
+    true,
+  );
   window.addEventListener("click", () => {
     const entry = window.__clicks.at(-1);
     if (!entry) return;
-    requestAnimationFrame(() => setTimeout(() => { entry.drawn = performance.now(); }, 0));
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        entry.drawn = performance.now();
+      }, 0),
+    );
   });
 }
 
-const aimLine = (ratio, aim) => `  ratio of medians: ${ratio.toFixed(1)}x (aim <= ${aim}x: ${ratio <= aim ? "met" : "missed"})`;
+const aimLine = (ratio, aim) =>
+  `  ratio of medians: ${ratio.toFixed(1)}x (aim <= ${aim}x: ${ratio <= aim ? "met" : "missed"})`;
 const fmt = (xs) => {
   const s = xs.filter(Number.isFinite).sort((a, b) => a - b);
   if (!s.length) return "no value";
@@ -119,10 +161,14 @@ async function keystrokes(browser, base, storedPrompts) {
   for (const query of QUERIES) {
     await search.fill("");
     await page.waitForTimeout(100);
-    await page.evaluate(() => { window.__keys = []; });
+    await page.evaluate(() => {
+      window.__keys = [];
+    });
     for (const key of query) {
       await search.press(key);
-      await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, { timeout: 10000 });
+      await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, {
+        timeout: 10000,
+      });
     }
     times.push(...(await page.evaluate(() => window.__keys.map((k) => k.drawn - k.down))));
   }
@@ -144,7 +190,9 @@ async function editorKeystrokes(browser, base, storedPrompts) {
   await page.evaluate(keystrokeProbe);
   for (const key of EDIT_TEXT) {
     await content.press(key === " " ? "Space" : key);
-    await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, { timeout: 10000 });
+    await page.waitForFunction(() => window.__keys.length > 0 && Number.isFinite(window.__keys.at(-1).drawn), null, {
+      timeout: 10000,
+    });
   }
   const times = await page.evaluate(() => window.__keys.map((k) => k.drawn - k.down));
   await context.close();
@@ -164,14 +212,19 @@ async function deletes(browser, base, storedPrompts, scrolledTo) {
   await dialog.locator("[class*='_user-prompt-item_']").first().waitFor();
   const list = dialog.locator("[class*='_user-prompt-list_']");
   if (scrolledTo > 0) {
-    const drawn = (n) => [...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent.endsWith(` ${n}`));
+    const drawn = (n) =>
+      [...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent.endsWith(` ${n}`));
     while (!(await page.evaluate(drawn, scrolledTo))) {
-      await list.evaluate((el) => { el.scrollTop += 3 * el.clientHeight; });
+      await list.evaluate((el) => {
+        el.scrollTop += 3 * el.clientHeight;
+      });
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
     }
     // The row of that prompt is brought to the middle of the view.
     await list.evaluate((el, n) => {
-      const row = [...el.querySelectorAll("[class*='_user-prompt-title_']")].find((e) => e.textContent.endsWith(` ${n}`));
+      const row = [...el.querySelectorAll("[class*='_user-prompt-title_']")].find((e) =>
+        e.textContent.endsWith(` ${n}`),
+      );
       row.scrollIntoView({ block: "center" });
     }, scrolledTo);
   }
@@ -184,9 +237,16 @@ async function deletes(browser, base, storedPrompts, scrolledTo) {
     });
     const row = dialog.locator("[class*='_user-prompt-item_']").filter({ has: page.getByText(title, { exact: true }) });
     await row.getByRole("button").first().click();
-    await page.waitForFunction(() => window.__clicks.length > 0 && Number.isFinite(window.__clicks.at(-1).drawn), null, { timeout: 10000 });
-    await page.waitForFunction((t) => ![...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent === t),
-      title, { timeout: 10000 });
+    await page.waitForFunction(
+      () => window.__clicks.length > 0 && Number.isFinite(window.__clicks.at(-1).drawn),
+      null,
+      { timeout: 10000 },
+    );
+    await page.waitForFunction(
+      (t) => ![...document.querySelectorAll("[class*='_user-prompt-title_']")].some((e) => e.textContent === t),
+      title,
+      { timeout: 10000 },
+    );
   }
   const times = await page.evaluate(() => window.__clicks.map((k) => k.drawn - k.down));
   await context.close();
@@ -196,8 +256,13 @@ async function deletes(browser, base, storedPrompts, scrolledTo) {
 // No backend is needed: the pages are measured signed out.
 const dist = buildIfNeeded(process.argv[2], "dist-bench-settings", "http://127.0.0.1:9", { useDist: true });
 if (!existsSync(path.join(dist, "index.html"))) throw new Error(`${dist} holds no build`);
-const server = await preview({ root: webDir, configFile: false, build: { outDir: dist },
-  preview: { host: "127.0.0.1", port: PREVIEW_PORT, strictPort: false }, logLevel: "silent" });
+const server = await preview({
+  root: webDir,
+  configFile: false,
+  build: { outDir: dist },
+  preview: { host: "127.0.0.1", port: PREVIEW_PORT, strictPort: false },
+  logLevel: "silent",
+});
 const base = server.resolvedUrls.local[0].replace(/\/$/, "");
 const browser = await launchChromium();
 try {
@@ -210,7 +275,8 @@ try {
   console.log(`  5 000 prompts: ${fmt(many)}`);
   console.log(aimLine(median(many) / median(few), 20));
 
-  const editFew = [], editMany = [];
+  const editFew = [],
+    editMany = [];
   for (let i = 0; i < RUNS; i++) {
     editFew.push(...(await editorKeystrokes(browser, base, small)));
     editMany.push(...(await editorKeystrokes(browser, base, large)));
@@ -220,7 +286,9 @@ try {
   console.log(`  5 000 prompts: ${fmt(editMany)}`);
   console.log(aimLine(median(editMany) / median(editFew), 2));
 
-  const fewTop = [], top = [], scrolled = [];
+  const fewTop = [],
+    top = [],
+    scrolled = [];
   for (let i = 0; i < RUNS; i++) {
     fewTop.push(...(await deletes(browser, base, small, 0)));
     top.push(...(await deletes(browser, base, large, 0)));
@@ -233,7 +301,9 @@ try {
   console.log(`  5 000 prompts, scrolled to 2 050: ${fmt(scrolled)}`);
   console.log(aimLine(median(scrolled) / median(top), 2));
 
-  const home = [], empty = [], full = [];
+  const home = [],
+    empty = [],
+    full = [];
   await firstDraw(browser, `${base}/settings`, "Clear All Data", null); // warm the server once
   for (let i = 0; i < RUNS; i++) {
     home.push(await firstDraw(browser, `${base}/`, "Better AI Chatbot", null));

@@ -27,20 +27,43 @@ const ANSWER = [
 ].join("");
 function session(topic, n) {
   return {
-    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
-    hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
-    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
+    id: id("s"),
+    topic,
+    memory: "",
+    stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+    hasUserScrolled: false,
+    lastUpdate: Date.now() - 3_600_000,
+    summarizedUntil: 0,
+    status: [],
+    references: "",
+    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } },
+    store: {},
     messages: Array.from({ length: n }, (_, i) => ({
-      id: id("m"), time: "1/5/2025, 1:31:00 PM", role: i % 2 ? "assistant" : "user",
-      content: i % 2 ? `${ANSWER}(${i})` : `Question ${i + 1}: how would I add up the prices of a list of items, and what if it is empty?`,
+      id: id("m"),
+      time: "1/5/2025, 1:31:00 PM",
+      role: i % 2 ? "assistant" : "user",
+      content:
+        i % 2
+          ? `${ANSWER}(${i})`
+          : `Question ${i + 1}: how would I add up the prices of a list of items, and what if it is empty?`,
     })),
   };
 }
-const chatStore = (sessions) => JSON.stringify({
-  state: { sessions, activeSessionIndex: sessions.length - 1, inputRef: null, scrollRef: null, showOptionControl: false,
-    optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 },
-  version: 3.1,
-});
+const chatStore = (sessions) =>
+  JSON.stringify({
+    state: {
+      sessions,
+      activeSessionIndex: sessions.length - 1,
+      inputRef: null,
+      scrollRef: null,
+      showOptionControl: false,
+      optionConfig: null,
+      showNumberControl: false,
+      numberConfig: null,
+      lastUpdateTime: 0,
+    },
+    version: 3.1,
+  });
 
 // Installed before the page's scripts (beside the session document's writes): for every key
 // pressed, the time from the key event to the next frame after it, and the long tasks.
@@ -52,10 +75,14 @@ function keyProbe() {
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) tasks.push([entry.startTime, entry.duration]);
   }).observe({ type: "longtask", buffered: false });
-  window.addEventListener("keydown", (e) => {
-    const at = e.timeStamp;
-    requestAnimationFrame(() => keys.push([at, performance.now() - at]));
-  }, true);
+  window.addEventListener(
+    "keydown",
+    (e) => {
+      const at = e.timeStamp;
+      requestAnimationFrame(() => keys.push([at, performance.now() - at]));
+    },
+    true,
+  );
 }
 
 async function replyOnce(page, storeText, newestId) {
@@ -83,8 +110,18 @@ async function replyOnce(page, storeText, newestId) {
   }
   await typing.waitFor({ state: "detached", timeout: 60_000 });
   await page.waitForTimeout(500);
-  const { writes, keys, tasks } = await page.evaluate(() => ({ writes: window.__benchWrites, keys: window.__benchKeys, tasks: window.__benchTasks }));
-  if (process.env.BENCH_DEBUG) console.log(storeText.length, keys.filter(([, w]) => w > 100).map(([at, w]) => [Math.round(at - sentAt), Math.round(w)]), tasks.map(([at, d]) => [Math.round(at - sentAt), Math.round(d)]), writes.map(([at, d]) => [Math.round(at - sentAt), Math.round(d)]));
+  const { writes, keys, tasks } = await page.evaluate(() => ({
+    writes: window.__benchWrites,
+    keys: window.__benchKeys,
+    tasks: window.__benchTasks,
+  }));
+  if (process.env.BENCH_DEBUG)
+    console.log(
+      storeText.length,
+      keys.filter(([, w]) => w > 100).map(([at, w]) => [Math.round(at - sentAt), Math.round(w)]),
+      tasks.map(([at, d]) => [Math.round(at - sentAt), Math.round(d)]),
+      writes.map(([at, d]) => [Math.round(at - sentAt), Math.round(d)]),
+    );
   const last = writes.at(-1);
   const endAt = last ? last[0] + last[1] : sentAt;
   const pressed = keys.filter(([at]) => at > sentAt && at < endAt).map(([, wait]) => wait);
@@ -126,10 +163,15 @@ async function main() {
     const variants = { small: chatStore([small]), near: chatStore([...near, small]) };
     const results = { small: [], near: [] };
     for (let i = 0; i < RUNS; i++) {
-      for (const name of ["small", "near"]) results[name].push(await replyOnce(page, variants[name], small.messages.at(-1).id));
+      for (const name of ["small", "near"])
+        results[name].push(await replyOnce(page, variants[name], small.messages.at(-1).id));
     }
     const worst = (name, key) => Math.max(...results[name].map((r) => r[key]));
-    const mid = (name, key) => percentile(results[name].map((r) => r[key]), 0.5);
+    const mid = (name, key) =>
+      percentile(
+        results[name].map((r) => r[key]),
+        0.5,
+      );
     const share = (name) => Math.max(...results[name].map((r) => r.writing / r.duration));
     const row = (label, a, b) => console.log(`${label.padEnd(62)}${String(a).padStart(16)}${String(b).padStart(22)}`);
     console.log(`streamed reply near the storage quota (${RUNS} ten-second replies each, a key every 120 ms)`);
@@ -137,12 +179,20 @@ async function main() {
     row("size of the stored document (characters)", variants.small.length, variants.near.length);
     row("session-document writes per reply (median)", mid("small", "writes"), mid("near", "writes"));
     row("longest single write", ms(worst("small", "longestWrite")), ms(worst("near", "longestWrite")));
-    row("share of the reply spent writing storage (worst; aim: 10 %)", `${(100 * share("small")).toFixed(1)} %`, `${(100 * share("near")).toFixed(1)} %`);
+    row(
+      "share of the reply spent writing storage (worst; aim: 10 %)",
+      `${(100 * share("small")).toFixed(1)} %`,
+      `${(100 * share("near")).toFixed(1)} %`,
+    );
     row("Enter (the send) to its frame (worst)", ms(worst("small", "send")), ms(worst("near", "send")));
     row("keys typed while the reply streams (median)", mid("small", "keys"), mid("near", "keys"));
     row("key to its frame, 95th percentile (worst run)", ms(worst("small", "keyP95")), ms(worst("near", "keyP95")));
     row("key to its frame, slowest (aim: 100 ms)", ms(worst("small", "keyWorst")), ms(worst("near", "keyWorst")));
-    row("longest task of the page from the send to the stored finish", ms(worst("small", "longestTask")), ms(worst("near", "longestTask")));
+    row(
+      "longest task of the page from the send to the stored finish",
+      ms(worst("small", "longestTask")),
+      ms(worst("near", "longestTask")),
+    );
   } finally {
     await browser.close();
     await new Promise((r) => server.httpServer.close(r));

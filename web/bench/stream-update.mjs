@@ -20,37 +20,62 @@ let seq = 0;
 const id = (p) => `${p}${String(++seq).padStart(21 - p.length, "0")}`;
 function session(topic, n) {
   return {
-    id: id("s"), topic, memory: "", stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
-    hasUserScrolled: false, lastUpdate: Date.now() - 3_600_000, summarizedUntil: 0, status: [], references: "",
-    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } }, store: {},
+    id: id("s"),
+    topic,
+    memory: "",
+    stats: { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 },
+    hasUserScrolled: false,
+    lastUpdate: Date.now() - 3_600_000,
+    summarizedUntil: 0,
+    status: [],
+    references: "",
+    mode: { id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } },
+    store: {},
     messages: Array.from({ length: n }, (_, i) => ({
-      id: id("m"), time: "2025-01-05T13:31:00", role: i % 2 ? "assistant" : "user",
+      id: id("m"),
+      time: "2025-01-05T13:31:00",
+      role: i % 2 ? "assistant" : "user",
       content: `Message ${i + 1}: ${i % 2 ? "an answer of a sentence or two, with **some** words." : "a short question?"}`,
     })),
   };
 }
-const chatStore = (sessions) => JSON.stringify({
-  state: { sessions, activeSessionIndex: sessions.length - 1, inputRef: null, scrollRef: null, showOptionControl: false,
-    optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 },
-  version: 3.1,
-});
+const chatStore = (sessions) =>
+  JSON.stringify({
+    state: {
+      sessions,
+      activeSessionIndex: sessions.length - 1,
+      inputRef: null,
+      scrollRef: null,
+      showOptionControl: false,
+      optionConfig: null,
+      showNumberControl: false,
+      numberConfig: null,
+      lastUpdateTime: 0,
+    },
+    version: 3.1,
+  });
 
 // Installed before the page's scripts: when the page's content changes (beside when each network
 // chunk arrives and when its task ends, and when the session document is written).
 function changeProbe() {
   const changes = [];
   window.__benchChanges = changes;
-  new MutationObserver(() => changes.push(performance.now())).observe(document, { subtree: true, childList: true, characterData: true });
+  new MutationObserver(() => changes.push(performance.now())).observe(document, {
+    subtree: true,
+    childList: true,
+    characterData: true,
+  });
 }
 const probes = [chatStoreWriteProbe, streamChunkProbe, changeProbe];
-
 
 // One streamed reply into the active session of the given store; the cost of each applied update.
 async function streamOnce(page, storeText, newestId) {
   await page.evaluate((text) => localStorage.setItem("chat-store", text), storeText);
   await page.reload();
   await page.locator(`[data-message-id='${newestId}']`).waitFor();
-  await page.locator("#user-input").fill(`::test:: slow {"pieces": ${PIECES}, "intervalMs": ${INTERVAL_MS}, "text": "streamed "}`);
+  await page
+    .locator("#user-input")
+    .fill(`::test:: slow {"pieces": ${PIECES}, "intervalMs": ${INTERVAL_MS}, "text": "streamed "}`);
   await page.evaluate(() => {
     window.__benchWrites.length = 0;
     window.__benchChunks.length = 0;
@@ -119,12 +144,20 @@ async function main() {
     row("", "1 session x 200", "50 sessions x 200");
     row("applied updates measured", results.one.busy.length, results.fifty.busy.length);
     row("main-thread time per applied update", ms(median(results.one.busy)), ms(median(results.fifty.busy)));
-    row("main-thread time per applied update (max)", ms(Math.max(...results.one.busy)), ms(Math.max(...results.fifty.busy)));
+    row(
+      "main-thread time per applied update (max)",
+      ms(Math.max(...results.one.busy)),
+      ms(Math.max(...results.fifty.busy)),
+    );
     row("  of which local-storage write (median)", ms(median(results.one.write)), ms(median(results.fifty.write)));
     row("session-document writes per reply (median)", median(results.one.writes), median(results.fifty.writes));
     row("time writing it per reply (median)", ms(median(results.one.writeTotal)), ms(median(results.fifty.writeTotal)));
     row("size of the stored document", `${results.one.docKb.toFixed(0)} KB`, `${results.fifty.docKb.toFixed(0)} KB`);
-    row("ratio 50 sessions : 1 session (aim: at most 2x)", "", `${(median(results.fifty.busy) / median(results.one.busy)).toFixed(2)}x`);
+    row(
+      "ratio 50 sessions : 1 session (aim: at most 2x)",
+      "",
+      `${(median(results.fifty.busy) / median(results.one.busy)).toFixed(2)}x`,
+    );
   } finally {
     await browser.close();
     await new Promise((r) => server.httpServer.close(r));

@@ -61,7 +61,8 @@ const prose = (size) =>
           : `### Heading ${i}\n+ added line ${i}\n  - nested ${i}\n`,
   );
 
-const json = (size) => `// settings\n[${fill(size, (i) => `{"z${i}":${i},"b":"https://x.example/${i}","a":{"d":[${i},2],"c":null}}`, ",")}]`;
+const json = (size) =>
+  `// settings\n[${fill(size, (i) => `{"z${i}":${i},"b":"https://x.example/${i}","a":{"d":[${i},2],"c":null}}`, ",")}]`;
 const xml = (size) =>
   `<feed>${fill(size, (i) => `<entry><title>t${i}</title><summary>s ${i}</summary></entry>`)}<content type="html">&lt;p&gt;x&lt;/p&gt;</content></feed>`;
 const code = (size) => fill(size, (i) => `call("hello world ${i % 50}", "x", "$skip", "Item-${i}");\n`);
@@ -83,8 +84,43 @@ const INPUTS = {
 
 // Units repeated to a hostile size; each is a run that some pattern might rescan from every position.
 const HOSTILE_UNITS = [
-  "@", "to", "til ", "at", "1", "1-", "1:", "a", " ", "\n", "  \n", "-", "- ", "#", ".", "。", '"', "'", "\\", "/", ":",
-  "[", "[1", "{", "(a) ", "中 ", "ＡＢ", "@x ", ":nth-child(", "$", "::", "1 a", "\"a\",", "//", "/*", "0x", "e",
+  "@",
+  "to",
+  "til ",
+  "at",
+  "1",
+  "1-",
+  "1:",
+  "a",
+  " ",
+  "\n",
+  "  \n",
+  "-",
+  "- ",
+  "#",
+  ".",
+  "。",
+  '"',
+  "'",
+  "\\",
+  "/",
+  ":",
+  "[",
+  "[1",
+  "{",
+  "(a) ",
+  "中 ",
+  "ＡＢ",
+  "@x ",
+  ":nth-child(",
+  "$",
+  "::",
+  "1 a",
+  '"a",',
+  "//",
+  "/*",
+  "0x",
+  "e",
 ];
 const HOSTILE_SIZES = [10_000, 100_000];
 
@@ -112,13 +148,19 @@ async function main() {
     const subjects = [
       ...textTools.map((t) => ({ name: t.label, run: t.func, input: INPUTS[t.label] ?? prose })),
       { name: "parseEvent", run: (text) => parseEvent(text, new Date(2025, 2, 5, 10, 30)), input: event },
-      { name: "anchor: regex pass + lower case", run: (text) => text.replace(/\s{2,}/g, "\n").toLowerCase(), input: prose },
+      {
+        name: "anchor: regex pass + lower case",
+        run: (text) => text.replace(/\s{2,}/g, "\n").toLowerCase(),
+        input: prose,
+      },
       // Building any new text of a megabyte: what an answer of that size costs before any work.
       { name: "anchor: copy into a new text", run: (text) => [text, "."].join("").length, input: prose },
     ];
     console.log("text tools benchmark (node", process.version + "): one answer per input size");
     console.log("");
-    console.log(`${"tool".padEnd(36)} | ${"10 KB".padStart(9)} | ${"100 KB".padStart(9)} | ${"1 MB".padStart(9)} | 1 MB / 10 KB | 1 MB / 100 KB`);
+    console.log(
+      `${"tool".padEnd(36)} | ${"10 KB".padStart(9)} | ${"100 KB".padStart(9)} | ${"1 MB".padStart(9)} | 1 MB / 10 KB | 1 MB / 100 KB`,
+    );
     const over = [];
     const results = [];
     for (const s of subjects) {
@@ -136,11 +178,25 @@ async function main() {
       );
     }
     console.log("");
-    console.log(over.length ? `above ${RATIO_GOAL}x from 10 KB to 1 MB: ${over.join(", ")}` : `every tool and parseEvent within ${RATIO_GOAL}x from 10 KB to 1 MB`);
-    const superlinear = results.filter((r) => r.upper > 25 && !r.name.startsWith("anchor")).map((r) => `${r.name} (${r.upper.toFixed(0)}x)`);
-    console.log(superlinear.length ? `above 25x from 100 KB to 1 MB (worse than linear): ${superlinear.join(", ")}` : "every tool and parseEvent within 25x from 100 KB to 1 MB");
+    console.log(
+      over.length
+        ? `above ${RATIO_GOAL}x from 10 KB to 1 MB: ${over.join(", ")}`
+        : `every tool and parseEvent within ${RATIO_GOAL}x from 10 KB to 1 MB`,
+    );
+    const superlinear = results
+      .filter((r) => r.upper > 25 && !r.name.startsWith("anchor"))
+      .map((r) => `${r.name} (${r.upper.toFixed(0)}x)`);
+    console.log(
+      superlinear.length
+        ? `above 25x from 100 KB to 1 MB (worse than linear): ${superlinear.join(", ")}`
+        : "every tool and parseEvent within 25x from 100 KB to 1 MB",
+    );
     console.log("");
-    await hostile(subjects.filter((s) => !s.name.startsWith("anchor")), textTools, parseEvent);
+    await hostile(
+      subjects.filter((s) => !s.name.startsWith("anchor")),
+      textTools,
+      parseEvent,
+    );
   } finally {
     cleanup();
   }
@@ -148,7 +204,9 @@ async function main() {
 
 async function hostile(subjects, textTools, parseEvent) {
   console.log("hostile inputs: the unit whose run is slowest to answer at 100 KB, per tool");
-  console.log(`${"tool".padEnd(36)} | ${"unit".padEnd(13)} | ${"10 KB".padStart(9)} | ${"100 KB".padStart(9)} | 100 KB / 10 KB`);
+  console.log(
+    `${"tool".padEnd(36)} | ${"unit".padEnd(13)} | ${"10 KB".padStart(9)} | ${"100 KB".padStart(9)} | 100 KB / 10 KB`,
+  );
   const over = [];
   for (const s of subjects) {
     let worst = null;
@@ -163,13 +221,18 @@ async function hostile(subjects, textTools, parseEvent) {
       `${s.name.padEnd(36)} | ${JSON.stringify(worst.unit).padEnd(13)} | ${worst.times.map((t) => fmt(t).padStart(9)).join(" | ")} | ${`${ratio.toFixed(1)}x`.padStart(14)}`,
     );
   }
-  console.log(over.length ? `above 25x from 10 KB to 100 KB (worse than linear): ${over.join(", ")}` : "every tool and parseEvent within 25x from 10 KB to 100 KB on every hostile unit");
+  console.log(
+    over.length
+      ? `above 25x from 10 KB to 100 KB (worse than linear): ${over.join(", ")}`
+      : "every tool and parseEvent within 25x from 10 KB to 100 KB on every hostile unit",
+  );
   const chatLogs = textTools.find((t) => t.label === "💬 Chat logs").func;
   const named = [
     ['parseEvent("to".repeat(40000))', () => parseEvent("to".repeat(40_000), new Date(2025, 2, 5, 10, 30))],
     ['"💬 Chat logs" on 20 000 "@"', () => chatLogs("@".repeat(20_000))],
   ];
-  for (const [name, run] of named) console.log(`${name.padEnd(36)} | ${fmt(await timeIt(run, undefined, 10)).padStart(9)}`);
+  for (const [name, run] of named)
+    console.log(`${name.padEnd(36)} | ${fmt(await timeIt(run, undefined, 10)).padStart(9)}`);
 }
 
 await main();

@@ -23,7 +23,10 @@ export function appPorts(): { dev: number; preview: number } {
   let ports = readPorts();
   if (!ports.dev || !ports.preview) {
     // A checkout set up before the ports were part of the settings: the backend's script adds them.
-    execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: path.join(root, "backend"), stdio: "ignore" });
+    execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], {
+      cwd: path.join(root, "backend"),
+      stdio: "ignore",
+    });
     ports = readPorts();
   }
   if (!ports.dev || !ports.preview) throw new Error(`no page ports in ${settingsFile}; run scripts/setup.sh`);

@@ -39,7 +39,12 @@ export const WEB_ICONS = {
   "favicon-32x32.png": 32,
   "favicon.png": 32,
   "favicon.ico": 32,
-  ...Object.fromEntries([57, 60, 70, 72, 76, 96, 114, 120, 128, 144, 150, 152, 180, 192, 310, 384, 512].map((n) => [`favicon-${n}x${n}.png`, n])),
+  ...Object.fromEntries(
+    [57, 60, 70, 72, 76, 96, 114, 120, 128, 144, 150, 152, 180, 192, 310, 384, 512].map((n) => [
+      `favicon-${n}x${n}.png`,
+      n,
+    ]),
+  ),
   "apple-touch-icon.png": 180,
   "android-chrome-192x192.png": 192,
   "android-chrome-512x512.png": 512,

@@ -9,7 +9,10 @@ export const webDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)),
 export const backendDir = path.resolve(webDir, "../backend");
 
 export function localBackendEnv() {
-  const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], { cwd: backendDir, encoding: "utf8" });
+  const text = execFileSync(process.execPath, ["--import", "tsx", "src/local-env.ts"], {
+    cwd: backendDir,
+    encoding: "utf8",
+  });
   const env = {};
   for (const line of text.split("\n")) {
     const eq = line.indexOf("=");

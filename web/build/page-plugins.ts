@@ -38,7 +38,9 @@ export function headTailPlugin(): Plugin {
       // The development server has no service worker to register: only a build writes one.
       handler: (_html, { server }) => [
         { tag: "link", attrs: { rel: "manifest", href: "/manifest.webmanifest" }, injectTo: "head" },
-        ...(server ? [] : [{ tag: "script", attrs: { id: "register-sw", src: "/registerSW.js" }, injectTo: "head" as const }]),
+        ...(server
+          ? []
+          : [{ tag: "script", attrs: { id: "register-sw", src: "/registerSW.js" }, injectTo: "head" as const }]),
       ],
     },
   };
@@ -54,11 +56,21 @@ export const PRECACHE = {
 const MAX_PRECACHED_FILE_BYTES = 32 * 1024 * 1024;
 
 // The worker keeps the files of the build before it for the pages of that build still open.
-const previousBuildWorker = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "previous-build-worker.js"), "utf8");
+const previousBuildWorker = readFileSync(
+  path.join(path.dirname(fileURLToPath(import.meta.url)), "previous-build-worker.js"),
+  "utf8",
+);
 
 async function keepPreviousBuildPrelude(outDir: string): Promise<string> {
-  const { manifestEntries } = await getManifest({ globDirectory: outDir, ...PRECACHE, maximumFileSizeToCacheInBytes: MAX_PRECACHED_FILE_BYTES });
-  const assets = (manifestEntries ?? []).filter((e) => e.revision === null).map((e) => `/${e.url}`).sort();
+  const { manifestEntries } = await getManifest({
+    globDirectory: outDir,
+    ...PRECACHE,
+    maximumFileSizeToCacheInBytes: MAX_PRECACHED_FILE_BYTES,
+  });
+  const assets = (manifestEntries ?? [])
+    .filter((e) => e.revision === null)
+    .map((e) => `/${e.url}`)
+    .sort();
   const build = createHash("sha256").update(assets.join("\n")).digest("hex").slice(0, 16);
   return `${previousBuildWorker}\nkeepPreviousBuild(${JSON.stringify(assets)}, ${JSON.stringify(build)});\n\n`;
 }

@@ -48,7 +48,10 @@ function keepPreviousBuild(currentAssets, build) {
     if (!(await caches.has(KEPT))) return;
     const pages = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
     const cache = await caches.open(KEPT);
-    await cache.put(PAGES, new Response(JSON.stringify(pages.map((p) => p.id)), { headers: { "Content-Type": "application/json" } }));
+    await cache.put(
+      PAGES,
+      new Response(JSON.stringify(pages.map((p) => p.id)), { headers: { "Content-Type": "application/json" } }),
+    );
   }
 
   // Frees what no open page can still ask for.

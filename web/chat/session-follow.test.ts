@@ -1,6 +1,12 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { activateMode, appendMessage, deleteSession, resetSession, useSessionStore } from "../engine/session/session-store";
+import {
+  activateMode,
+  appendMessage,
+  deleteSession,
+  resetSession,
+  useSessionStore,
+} from "../engine/session/session-store";
 import { newMessage } from "../engine/records";
 import { messages, putSessions, resetSessionStore, session } from "../test/session-fixtures";
 import { USER_INPUT_ID } from "./chat-input/focus";
@@ -59,7 +65,9 @@ describe("what the page does after a session operation", () => {
     operate();
     await flush();
     expect(toasts()).toEqual([`${said}Revert`]);
-    const revert = [...document.querySelectorAll("[role=status] button")].find((b) => b.textContent === "Revert") as HTMLElement;
+    const revert = [...document.querySelectorAll("[role=status] button")].find(
+      (b) => b.textContent === "Revert",
+    ) as HTMLElement;
     act(() => revert.click());
     expect(useSessionStore.getState().sessions[0]).toMatchObject({ id: "talk", messages: before.messages });
   });

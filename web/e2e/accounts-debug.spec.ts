@@ -42,9 +42,7 @@ test("signed in, the page refreshes every two seconds and its test request succe
   expect(first.hasToken).toBe(true);
   expect(first.localStorage.authToken).toBe("Present");
   expect(JSON.parse(first.localStorage.authUserInfo)).toMatchObject({ email: user.email, membership: "MEMBER" });
-  await expect.poll(async () => (await read()).localStorage.authExpiry).not.toBe(
-    first.localStorage.authExpiry,
-  );
+  await expect.poll(async () => (await read()).localStorage.authExpiry).not.toBe(first.localStorage.authExpiry);
 
   // The page never shows any part of the token.
   const token = (await page.evaluate(() => localStorage.getItem("supabase_auth_token"))) ?? "";

@@ -104,10 +104,17 @@ test("after sign-out the AI service refuses the token the page held", async ({ p
 
 test.describe("a sign-out the server does not hear", () => {
   for (const [label, fail] of [
-    ["answers with an error", (route: import("@playwright/test").Route) => route.fulfill({ status: 500, contentType: "application/json", body: '{"msg":"down"}' })],
+    [
+      "answers with an error",
+      (route: import("@playwright/test").Route) =>
+        route.fulfill({ status: 500, contentType: "application/json", body: '{"msg":"down"}' }),
+    ],
     ["is out of reach", (route: import("@playwright/test").Route) => route.abort("connectionrefused")],
   ] as const) {
-    test(`when the server ${label} still signs out here and says the server was not told`, async ({ page, request }) => {
+    test(`when the server ${label} still signs out here and says the server was not told`, async ({
+      page,
+      request,
+    }) => {
       const user = await createTestUser(request);
       await signIn(page, user);
       await page.goto("/");
@@ -119,7 +126,9 @@ test.describe("a sign-out the server does not hear", () => {
       await expect(page.getByRole("button", { name: "Account" })).toHaveCount(0);
       await expect(page.getByText("the server could not be told")).toBeVisible();
       const stored = await page.evaluate(() => Object.keys(localStorage));
-      expect(stored.filter((k) => k.startsWith("sb-") || k.startsWith("supabase_auth_token") || k === "auth_user_info")).toEqual([]);
+      expect(
+        stored.filter((k) => k.startsWith("sb-") || k.startsWith("supabase_auth_token") || k === "auth_user_info"),
+      ).toEqual([]);
       // A fresh load agrees.
       await page.reload();
       await expect(page.getByRole("button", { name: "Sign In" }).first()).toBeVisible();

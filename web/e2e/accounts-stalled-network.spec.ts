@@ -68,7 +68,10 @@ for (const [label, expire] of [
       await page.evaluate(() => {
         const past = String(Math.floor(Date.now() / 1000) - 60);
         const key = Object.keys(localStorage).find((k) => k.startsWith("sb-") && k.endsWith("-auth-token"))!;
-        localStorage.setItem(key, JSON.stringify({ ...JSON.parse(localStorage.getItem(key)!), expires_at: Number(past) }));
+        localStorage.setItem(
+          key,
+          JSON.stringify({ ...JSON.parse(localStorage.getItem(key)!), expires_at: Number(past) }),
+        );
         localStorage.setItem("supabase_auth_token_expiry", past);
       });
     }

@@ -7,12 +7,17 @@ async function serviceWorkerInControl(page: Page) {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
+      );
     }
   });
 }
 
-test("with the service worker in control and no network, reloading /settings still shows the app", async ({ page, context }) => {
+test("with the service worker in control and no network, reloading /settings still shows the app", async ({
+  page,
+  context,
+}) => {
   await page.goto("/");
   await frameReady(page);
   await serviceWorkerInControl(page);
@@ -36,11 +41,19 @@ test("with the service worker in control and no network, reloading /settings sti
   await context.setOffline(false);
 });
 
-test("with the service worker in control and no network, a stored reply is still drawn as Markdown", async ({ page, context }) => {
-  await seedSessions(page, [seedSession("Offline", [{ role: "assistant", content: "Some **bold words** and\n\n- a list" }])]);
+test("with the service worker in control and no network, a stored reply is still drawn as Markdown", async ({
+  page,
+  context,
+}) => {
+  await seedSessions(page, [
+    seedSession("Offline", [{ role: "assistant", content: "Some **bold words** and\n\n- a list" }]),
+  ]);
   // A stored API key stands for a sign-in, which needs the network.
   await page.addInitScript(() =>
-    localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: "offline-key", aiServiceUrl: "" }, version: 1 })),
+    localStorage.setItem(
+      "access-control",
+      JSON.stringify({ state: { APIToken: "offline-key", aiServiceUrl: "" }, version: 1 }),
+    ),
   );
   await page.goto("/");
   await frameReady(page);
@@ -58,7 +71,11 @@ test("with the service worker in control and no network, a stored reply is still
 test("the page's head and static files", async ({ page, request }) => {
   await page.goto("/");
   const head = await page.evaluate(() =>
-    Array.from(document.head.children).slice(0, 16).map((e) => `${e.tagName.toLowerCase()} ${e.getAttribute("rel") ?? e.getAttribute("name") ?? e.getAttribute("charset") ?? ""}`.trim()),
+    Array.from(document.head.children)
+      .slice(0, 16)
+      .map((e) =>
+        `${e.tagName.toLowerCase()} ${e.getAttribute("rel") ?? e.getAttribute("name") ?? e.getAttribute("charset") ?? ""}`.trim(),
+      ),
   );
   expect(head).toEqual([
     "meta UTF-8",
@@ -81,7 +98,13 @@ test("the page's head and static files", async ({ page, request }) => {
   expect(await page.locator("script:not([src])").count()).toBe(0);
   const manifest = await (await request.get("/manifest.webmanifest")).json();
   expect(manifest.icons.map((i: { src: string }) => i.src)).toEqual(["/favicon-192x192.png", "/favicon-512x512.png"]);
-  for (const file of ["/favicon-192x192.png", "/favicon.ico", "/apple-touch-icon.png", "/favicon-310x310.png", "/tallowmere-logo.svg"]) {
+  for (const file of [
+    "/favicon-192x192.png",
+    "/favicon.ico",
+    "/apple-touch-icon.png",
+    "/favicon-310x310.png",
+    "/tallowmere-logo.svg",
+  ]) {
     expect((await request.get(file)).status(), file).toBe(200);
   }
   expect(await (await request.get("/robots.txt")).text()).toBe("User-agent: *\nDisallow: /\n");

@@ -25,7 +25,13 @@ test.describe("first start", () => {
     expect(await storedSessions(page)).toHaveLength(1);
     await expect(page.locator('head meta[name="config"]')).toHaveAttribute(
       "content",
-      JSON.stringify({ buildMode: "export", isApp: false, version: "v1.0.0", commitDate: "unknown", commitHash: "unknown" }),
+      JSON.stringify({
+        buildMode: "export",
+        isApp: false,
+        version: "v1.0.0",
+        commitDate: "unknown",
+        commitHash: "unknown",
+      }),
     );
   });
 });
@@ -94,7 +100,10 @@ test.describe("routes, signed out", () => {
 });
 
 test.describe("routes, signed in", () => {
-  test("sidebar beside every route, never laid over one on a wide window; the header menu signs out", async ({ page, request }) => {
+  test("sidebar beside every route, never laid over one on a wide window; the header menu signs out", async ({
+    page,
+    request,
+  }) => {
     // A user of its own: signing out ends every session of the user, also other tests' sessions.
     await signIn(page, await createTestUser(request, { membership: "MEMBER" }));
     await frameReady(page);
@@ -123,7 +132,9 @@ test.describe("routes, signed in", () => {
     await expect(page.getByText("History", { exact: true })).toHaveCount(0);
   });
 
-  test('"/auth" while signed in shows the sign-in page without a sidebar, which leaves for the chat', async ({ page }) => {
+  test('"/auth" while signed in shows the sign-in page without a sidebar, which leaves for the chat', async ({
+    page,
+  }) => {
     await signIn(page);
     await page.addInitScript(() => {
       const w = window as unknown as { __authWithSidebar: boolean; __authShown: boolean };
@@ -152,7 +163,10 @@ test.describe("a missing backend setting", () => {
 
   test.beforeAll(async () => {
     test.setTimeout(240_000);
-    const built = spawnSync(process.execPath, ["e2e/build.mjs", outDir, "VITE_SUPABASE_URL="], { cwd: webDir, stdio: "ignore" });
+    const built = spawnSync(process.execPath, ["e2e/build.mjs", outDir, "VITE_SUPABASE_URL="], {
+      cwd: webDir,
+      stdio: "ignore",
+    });
     if (built.status !== 0) throw new Error("the build without a backend address failed");
     const { preview } = await import("vite");
     server = await preview({

@@ -26,7 +26,9 @@ test.describe("theme", () => {
       await presetConfig(page, { theme });
       await page.goto("/");
       await frameReady(page);
-      const classes = await page.evaluate(() => Array.from(document.body.classList).filter((c) => c === "light" || c === "dark"));
+      const classes = await page.evaluate(() =>
+        Array.from(document.body.classList).filter((c) => c === "light" || c === "dark"),
+      );
       expect(classes).toEqual([cls]);
       expect(await page.evaluate(bodyVar(""), "--white")).toBe(white);
       await expect(page.locator("body")).toHaveCSS("background-color", "rgb(245, 245, 245)");
@@ -60,7 +62,11 @@ test.describe("a dialog's plain button reads as its theme", () => {
       const cancel = page.getByRole("dialog").getByRole("button", { name: "Cancel" });
       const face = await contrastOf(cancel.locator("[class*='icon-button-text']"), "Cancel");
       // a dark face with light text in the dark theme, the white face with dark text in the light one
-      const luminance = (rgb: string) => rgb.match(/\d+/g)!.slice(0, 3).reduce((sum, v) => sum + Number(v), 0) / 3;
+      const luminance = (rgb: string) =>
+        rgb
+          .match(/\d+/g)!
+          .slice(0, 3)
+          .reduce((sum, v) => sum + Number(v), 0) / 3;
       expect(luminance(face.background) < 80, `face ${face.background}`).toBe(dark);
       expect(face.ratio, `text ${face.color} on ${face.background}`).toBeGreaterThanOrEqual(4.5);
       await page.keyboard.press("Escape");
@@ -78,7 +84,9 @@ test.describe("a dialog's plain button reads as its theme", () => {
 test.describe("dialogs and toasts", () => {
   test.use({ viewport: { width: 480, height: 860 } });
 
-  test("confirm: Escape and Cancel keep the session, the backdrop does nothing, Confirm deletes it with an undo toast", async ({ page }) => {
+  test("confirm: Escape and Cancel keep the session, the backdrop does nothing, Confirm deletes it with an undo toast", async ({
+    page,
+  }) => {
     await signIn(page);
     await page.goto("/");
     await frameReady(page);
@@ -189,7 +197,9 @@ test.describe("sidebar", () => {
     await expect(sidebar(page)).toHaveCSS("width", "500px");
   });
 
-  test("on a narrow screen it lies over the page only when asked, beside its button, never narrowed", async ({ page }) => {
+  test("on a narrow screen it lies over the page only when asked, beside its button, never narrowed", async ({
+    page,
+  }) => {
     await page.setViewportSize({ width: 480, height: 860 });
     await presetConfig(page, { sidebarWidth: 150 });
     await signIn(page);

@@ -50,7 +50,10 @@ async function startHost(): Promise<Host> {
       }
       file = path.join(folder, "index.html");
     }
-    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache" });
+    res.writeHead(200, {
+      "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+      "Cache-Control": "no-cache",
+    });
     res.end(readFileSync(file));
   });
   await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -62,14 +65,18 @@ async function startHost(): Promise<Host> {
   };
 }
 
-const entryOf = (folder: string) => /<script type="module"[^>]*src="([^"]+)"/.exec(readFileSync(path.join(folder, "index.html"), "utf8"))![1];
-const runningEntry = (page: Page) => page.evaluate(() => new URL(document.querySelector<HTMLScriptElement>('script[type="module"]')!.src).pathname);
+const entryOf = (folder: string) =>
+  /<script type="module"[^>]*src="([^"]+)"/.exec(readFileSync(path.join(folder, "index.html"), "utf8"))![1];
+const runningEntry = (page: Page) =>
+  page.evaluate(() => new URL(document.querySelector<HTMLScriptElement>('script[type="module"]')!.src).pathname);
 
 async function workerInControl(page: Page): Promise<void> {
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }),
+      );
     }
   });
 }
@@ -97,10 +104,19 @@ test.beforeAll(async () => {
   test.setTimeout(300_000);
   // The next build: the same sources with one more top-level address, which lands in the entry
   // chunk and so renames every chunk that imports from it.
-  execFileSync(process.execPath, ["e2e/build.mjs", "dist-e2e-next", "VITE_BROWSER_TEST_HOOKS=1", "VITE_ROOT_EMAILS=root-of-the-next-build@test.local"], {
-    cwd: webDir,
-    stdio: "ignore",
-  });
+  execFileSync(
+    process.execPath,
+    [
+      "e2e/build.mjs",
+      "dist-e2e-next",
+      "VITE_BROWSER_TEST_HOOKS=1",
+      "VITE_ROOT_EMAILS=root-of-the-next-build@test.local",
+    ],
+    {
+      cwd: webDir,
+      stdio: "ignore",
+    },
+  );
   expect(entryOf(NEXT)).not.toBe(entryOf(FIRST));
 });
 test.beforeEach(async () => {
@@ -137,14 +153,18 @@ test("a page of the old build keeps opening its pages after the new build's work
   await second.close();
   const fresh = await open(context, `${host.origin}/`);
   expect(await runningEntry(fresh)).toBe(entryOf(NEXT));
-  await expect.poll(() => fresh.evaluate(() => caches.keys())).not.toContainEqual(expect.stringMatching(/^tallowmere-previous-build-/));
+  await expect
+    .poll(() => fresh.evaluate(() => caches.keys()))
+    .not.toContainEqual(expect.stringMatching(/^tallowmere-previous-build-/));
   await visitPages(fresh);
 });
 
 test.describe("without a service worker", () => {
   test.use({ serviceWorkers: "block" });
 
-  test("a page whose next chunk is gone with its build moves into the new build instead of the error screen", async ({ page }) => {
+  test("a page whose next chunk is gone with its build moves into the new build instead of the error screen", async ({
+    page,
+  }) => {
     await page.goto(`${host.origin}/`);
     await frameReady(page);
     expect(await runningEntry(page)).toBe(entryOf(FIRST));

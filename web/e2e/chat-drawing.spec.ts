@@ -15,7 +15,8 @@ test("after a page load every bubble draws its text in its first frame, without 
     (window as unknown as { __emptyBubbles: string[] }).__emptyBubbles = seen;
     new MutationObserver(() => {
       for (const bubble of Array.from(document.querySelectorAll("[data-message-id] [class*='chat-message-item_']"))) {
-        if (!bubble.querySelector(".markdown-body")) seen.push(bubble.closest("[data-message-id]")!.getAttribute("data-message-id")!);
+        if (!bubble.querySelector(".markdown-body"))
+          seen.push(bubble.closest("[data-message-id]")!.getAttribute("data-message-id")!);
       }
     }).observe(document, { childList: true, subtree: true });
   });
@@ -39,11 +40,15 @@ test("while the user follows a reply, its end stays in view after its diagram is
   await send(page, "Draw me the way an answer takes");
   await expect(lastBubble(page).locator(".mermaid svg")).toBeVisible();
   // the drawing has settled: two frames without a change of height
-  await expect.poll(() => scroll.evaluate(async (el) => {
-    const h = el.scrollHeight;
-    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-    return el.scrollHeight === h;
-  })).toBe(true);
+  await expect
+    .poll(() =>
+      scroll.evaluate(async (el) => {
+        const h = el.scrollHeight;
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        return el.scrollHeight === h;
+      }),
+    )
+    .toBe(true);
   await page.screenshot({ path: test.info().outputPath("reply-end.png") });
   const gap = await scroll.evaluate((el) => {
     const last = el.querySelectorAll("[data-message-id]");

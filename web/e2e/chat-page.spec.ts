@@ -26,7 +26,9 @@ test.describe("signed in", () => {
     await expect(page.locator(".mantine-HoverCard-dropdown")).toContainText("6 words");
   });
 
-  test("'q' in the address becomes the first message of a new conversation and leaves the address", async ({ page }) => {
+  test("'q' in the address becomes the first message of a new conversation and leaves the address", async ({
+    page,
+  }) => {
     const before = (await storedSessions(page)).length;
     await page.goto("/chat?q=What%20is%20a%20tallow%20candle%3F&keep=1");
     await expect(page).toHaveURL(/\/chat\?keep=1$/);
@@ -46,7 +48,10 @@ test.describe("signed in", () => {
     await expect(input(page)).toHaveValue("");
   });
 
-  test("right-click on a message copies it and fills the empty input, unless text is selected", async ({ page, context }) => {
+  test("right-click on a message copies it and fills the empty input, unless text is selected", async ({
+    page,
+    context,
+  }) => {
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     const text = lastBubble(page).locator("[class*='chat-message-item'] > *").first();
     await expect(text).toContainText("Hi! How can I help you?");
@@ -57,10 +62,14 @@ test.describe("signed in", () => {
       range.selectNodeContents(document.querySelector("#chat-scroll [data-message-id]")!);
       document.getSelection()?.addRange(range);
     });
-    expect(await text.evaluate((el) => el.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })))).toBe(true);
+    expect(
+      await text.evaluate((el) => el.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }))),
+    ).toBe(true);
     await expect(input(page)).toHaveValue("");
     await page.evaluate(() => document.getSelection()?.removeAllRanges());
-    expect(await text.evaluate((el) => el.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })))).toBe(false);
+    expect(
+      await text.evaluate((el) => el.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }))),
+    ).toBe(false);
     await expect(input(page)).toHaveValue("Hi! How can I help you?");
     await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe("Hi! How can I help you?");
   });
@@ -128,6 +137,8 @@ test("the history window is bordered and a cleared context shows its bar", async
   // the bar stands right after the third message
   await expect.poll(() => bar.evaluate((el) => el.previousElementSibling?.textContent)).toContain("ctx 3:");
   // the replies slide in when drawn; the user's bubbles do not
-  const animated = await bubbles(page).evaluateAll((els) => els.map((e) => getComputedStyle(e).animationName.includes("slide-in")));
+  const animated = await bubbles(page).evaluateAll((els) =>
+    els.map((e) => getComputedStyle(e).animationName.includes("slide-in")),
+  );
   expect(animated).toEqual(Array.from({ length: 10 }, (_, i) => i % 2 === 1));
 });

@@ -62,7 +62,11 @@ test.describe("chat replies", () => {
 
   test.describe("failures end in the error block", () => {
     for (const [name, spec, expected] of [
-      ["a 401 from the service", `status {"code": 401, "body": "Unauthorized"}`, "AI Service error \\(401\\): Unauthorized"],
+      [
+        "a 401 from the service",
+        `status {"code": 401, "body": "Unauthorized"}`,
+        "AI Service error \\(401\\): Unauthorized",
+      ],
       ["a cut stream", `cut {"pieces": 3}`, ""],
     ] as const) {
       test(name, async ({ page }) => {
@@ -77,7 +81,10 @@ test.describe("chat replies", () => {
 test("a stored API key the service refuses ends in the 401 error block", async ({ page }) => {
   await page.addInitScript(() => {
     if (!sessionStorage.getItem("key-set")) {
-      localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: "not-a-key", aiServiceUrl: "" }, version: 1 }));
+      localStorage.setItem(
+        "access-control",
+        JSON.stringify({ state: { APIToken: "not-a-key", aiServiceUrl: "" }, version: 1 }),
+      );
       sessionStorage.setItem("key-set", "1");
     }
   });

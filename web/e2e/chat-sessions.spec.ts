@@ -21,7 +21,10 @@ test.describe("session list", () => {
   test("rows show topics shortened to five words and a click opens that session", async ({ page }) => {
     await expect(rows(page)).toHaveCount(3);
     await expect(rows(page).nth(2)).toContainText("Gamma talk with a title...");
-    await expect(rows(page).nth(2)).toHaveAttribute("title", "Gamma talk with a title longer than five words\n3 messages");
+    await expect(rows(page).nth(2)).toHaveAttribute(
+      "title",
+      "Gamma talk with a title longer than five words\n3 messages",
+    );
     await expect(lastBubble(page)).toContainText("alpha 2");
     await rows(page).nth(1).getByRole("button").first().click();
     await expect(lastBubble(page)).toContainText("beta 2");
@@ -77,7 +80,9 @@ test.describe("session list", () => {
     await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2 - 10, { steps: 5 });
     await page.mouse.move(to.x + to.width / 2, to.y + 5, { steps: 20 });
     await page.mouse.up();
-    await expect.poll(() => topics(page)).toEqual(["Gamma talk with a title longer than five words", "Alpha talk", "Beta talk"]);
+    await expect
+      .poll(() => topics(page))
+      .toEqual(["Gamma talk with a title longer than five words", "Alpha talk", "Beta talk"]);
     await expect(rows(page).nth(0)).toContainText("Gamma talk");
     await expect(rows(page).nth(1)).toHaveClass(/chat-item-selected/);
     await expect(lastBubble(page)).toContainText("alpha 2");

@@ -59,7 +59,9 @@ test.describe("the newest question always goes", () => {
     expect(last.map((m) => m.content).join("\n")).not.toContain("first question");
   });
 
-  test("Reset session keeps the conversation of a mode without seed messages, and Revert undoes a seeding reset", async ({ page }) => {
+  test("Reset session keeps the conversation of a mode without seed messages, and Revert undoes a seeding reset", async ({
+    page,
+  }) => {
     const talk = [
       { role: "user" as const, content: "my own first" },
       { role: "assistant" as const, content: "an answer" },
@@ -67,7 +69,16 @@ test.describe("the newest question always goes", () => {
       { role: "assistant" as const, content: "another answer" },
       { role: "user" as const, content: "my own third" },
     ];
-    const mine = { ...seedSession("Mine", talk), mode: { id: "user-mode-id-000000001", name: "Mine", context: [], useGlobalConfig: true, AIModelSettings: { historyMessageCount: 4, sendMemory: false } } };
+    const mine = {
+      ...seedSession("Mine", talk),
+      mode: {
+        id: "user-mode-id-000000001",
+        name: "Mine",
+        context: [],
+        useGlobalConfig: true,
+        AIModelSettings: { historyMessageCount: 4, sendMemory: false },
+      },
+    };
     await seedSessions(page, [mine]);
     await signIn(page);
     await chatReady(page);
@@ -95,11 +106,21 @@ test("with memory on, every message that leaves the window reaches one summary",
   await runCommand(page, "Fast AI (with memory)");
   for (let i = 1; i <= 7; i++) await ask(page, `question ${i}`);
   // The summaries come back beside the replies; the last one may still be on its way.
-  await expect.poll(async () => (await activeStoredSession(page) as unknown as { summarizedUntil: number }).summarizedUntil).toBeGreaterThan(8);
-  const stored = (await activeStoredSession(page)) as unknown as { summarizedUntil: number; memory: string; messages: Sent[] };
+  await expect
+    .poll(async () => ((await activeStoredSession(page)) as unknown as { summarizedUntil: number }).summarizedUntil)
+    .toBeGreaterThan(8);
+  const stored = (await activeStoredSession(page)) as unknown as {
+    summarizedUntil: number;
+    memory: string;
+    messages: Sent[];
+  };
   const covered = stored.messages.slice(0, stored.summarizedUntil).map((m) => m.content);
   const inSummaries = sent.summaries.flatMap((list) => list.slice(1, -1).map((m) => m.content));
-  for (const content of covered) expect(inSummaries.filter((c) => c === content), content.slice(0, 40)).toHaveLength(1);
+  for (const content of covered)
+    expect(
+      inSummaries.filter((c) => c === content),
+      content.slice(0, 40),
+    ).toHaveLength(1);
   // Questions and answers alike: the greeting, then each question with its answer.
   expect(covered.filter((c) => c.startsWith("question ")).length).toBeGreaterThanOrEqual(4);
   expect(covered.filter((c) => !c.startsWith("question ")).length).toBeGreaterThanOrEqual(4);
@@ -138,7 +159,15 @@ test.describe("conversations that answer on the page, after the page loads again
 
   test("a local tool that cannot be started again sends nothing and says why", async ({ page }) => {
     const sent = serviceRequests(page);
-    const retired = { ...seedSession("Retired", [{ role: "assistant", content: "Using mode: a retired tool" }]), mode: { id: "A retired tool", name: "A retired tool", answersLocally: true, AIModelSettings: { historyMessageCount: 4, sendMemory: false } } };
+    const retired = {
+      ...seedSession("Retired", [{ role: "assistant", content: "Using mode: a retired tool" }]),
+      mode: {
+        id: "A retired tool",
+        name: "A retired tool",
+        answersLocally: true,
+        AIModelSettings: { historyMessageCount: 4, sendMemory: false },
+      },
+    };
     await seedSessions(page, [retired]);
     await signIn(page);
     await chatReady(page);
@@ -161,7 +190,9 @@ test.describe("an input method's Enter", () => {
       setValue.call(el, typed);
       el.dispatchEvent(new InputEvent("input", { bubbles: true, data: typed, inputType: "insertCompositionText" }));
       el.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true, data: typed }));
-      el.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", code: "Enter", keyCode: 229, bubbles: true, cancelable: true }));
+      el.dispatchEvent(
+        new KeyboardEvent("keydown", { key: "Enter", code: "Enter", keyCode: 229, bubbles: true, cancelable: true }),
+      );
     }, text);
   }
 
@@ -179,7 +210,10 @@ test.describe("an input method's Enter", () => {
   });
 });
 
-test("a pasted text of 400 KB empties the input, shows its message and reaches the service whole", async ({ page, context }) => {
+test("a pasted text of 400 KB empties the input, shows its message and reaches the service whole", async ({
+  page,
+  context,
+}) => {
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   const sent = serviceRequests(page);
   await signIn(page);

@@ -10,17 +10,27 @@ test("a message sent while a reply streams carries neither its partial text nor 
   // The echo answers with the messages it received.
   await send(page, "::test:: echo");
   await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.content ?? "").toContain('"role"');
-  const echoed = (JSON.parse((await storedSessions(page))[0].messages.at(-1)!.content) as { messages: { role: string; content: string }[] }).messages;
+  const echoed = (
+    JSON.parse((await storedSessions(page))[0].messages.at(-1)!.content) as {
+      messages: { role: string; content: string }[];
+    }
+  ).messages;
   expect(echoed.map((m) => m.content)).not.toContainEqual(expect.stringContaining("partbit1"));
   expect(echoed.map((m) => m.content)).not.toContain("loading...");
   expect(echoed.at(-1)).toEqual({ role: "user", content: "::test:: echo" });
-  expect(echoed.filter((m) => m.role === "user").map((m) => m.content)).toContain(`::test:: slow {"pieces": 30, "intervalMs": 150, "text": "partbit"}`);
+  expect(echoed.filter((m) => m.role === "user").map((m) => m.content)).toContain(
+    `::test:: slow {"pieces": 30, "intervalMs": 150, "text": "partbit"}`,
+  );
 });
 
 test.describe("a reply the page left behind", () => {
   // How the page went away, and when: killed (nothing of it runs on, nothing more is written) or
   // reloaded, while the reply streamed or before its first piece came.
-  const streamed = { ask: `::test:: slow {"pieces": 40, "intervalMs": 150, "text": "cutbit"}`, got: "cutbit2", sent: true };
+  const streamed = {
+    ask: `::test:: slow {"pieces": 40, "intervalMs": 150, "text": "cutbit"}`,
+    got: "cutbit2",
+    sent: true,
+  };
   const unstarted = { ask: `::test:: late-headers {"delayMs": 30000}`, got: "loading...", sent: false };
   const cases = [
     { how: "killed while it streamed", kill: true, ...streamed },
@@ -59,7 +69,11 @@ test.describe("a reply the page left behind", () => {
 
       await send(view, "::test:: echo");
       await expect.poll(async () => (await storedSessions(view))[0].messages.at(-1)?.content ?? "").toContain('"role"');
-      const echoed = (JSON.parse((await storedSessions(view))[0].messages.at(-1)!.content) as { messages: { role: string; content: string }[] }).messages;
+      const echoed = (
+        JSON.parse((await storedSessions(view))[0].messages.at(-1)!.content) as {
+          messages: { role: string; content: string }[];
+        }
+      ).messages;
       const answers = echoed.filter((m) => m.role === "assistant").map((m) => m.content);
       expect(answers.filter((a) => a.startsWith("loading..."))).toEqual([]);
       expect(answers.some((a) => a.includes(c.got))).toBe(c.sent);

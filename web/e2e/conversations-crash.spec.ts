@@ -27,10 +27,17 @@ test("a page killed right after a reply finished keeps the whole reply", async (
 
   const next = await crashAndReopen(page, context);
   await expect(lastBubble(next)).toContainText("finished piece 12");
-  expect(await replyOf(next)).toMatchObject({ role: "assistant", streaming: false, content: expect.stringContaining("finished piece 12") });
+  expect(await replyOf(next)).toMatchObject({
+    role: "assistant",
+    streaming: false,
+    content: expect.stringContaining("finished piece 12"),
+  });
 });
 
-test("a page hidden while a reply streams and then killed keeps the reply as far as it was shown", async ({ page, context }) => {
+test("a page hidden while a reply streams and then killed keeps the reply as far as it was shown", async ({
+  page,
+  context,
+}) => {
   await signIn(page);
   await chatReady(page);
   await send(page, `::test:: slow {"pieces": 200, "intervalMs": 50, "text": "shown piece "}`);
@@ -60,13 +67,16 @@ test("a page left while a reply streams keeps the reply as far as it was shown",
   await send(page, `::test:: slow {"pieces": 200, "intervalMs": 50, "text": "left piece "}`);
   for (const key of "typing") await input(page).press(key);
   await expect(lastBubble(page)).toContainText("left piece 10");
-  const shown = `left piece ${(await lastBubble(page).evaluate((el) => el.textContent?.match(/left piece /g)?.length ?? 0))} `;
+  const shown = `left piece ${await lastBubble(page).evaluate((el) => el.textContent?.match(/left piece /g)?.length ?? 0)} `;
   await page.goto("/auth");
   const stored = await replyOf(page);
   expect(stored?.content).toContain(shown);
 });
 
-test("a page killed while the user keeps typing during a reply loses only its last seconds", async ({ page, context }) => {
+test("a page killed while the user keeps typing during a reply loses only its last seconds", async ({
+  page,
+  context,
+}) => {
   await signIn(page);
   await chatReady(page);
   await send(page, `::test:: slow {"pieces": 200, "intervalMs": 50, "text": "typed piece "}`);
@@ -75,13 +85,19 @@ test("a page killed while the user keeps typing during a reply loses only its la
   // from its first piece while it still streams.
   let typing = true;
   const keys = (async () => {
-    while (typing) await input(page).press("a", { delay: 20 }).then(() => page.waitForTimeout(80));
+    while (typing)
+      await input(page)
+        .press("a", { delay: 20 })
+        .then(() => page.waitForTimeout(80));
   })();
   await expect
-    .poll(async () => {
-      const reply = await replyOf(page);
-      return reply?.streaming === true && (reply.content.match(/typed piece /g)?.length ?? 0) >= 20;
-    }, { timeout: 20_000 })
+    .poll(
+      async () => {
+        const reply = await replyOf(page);
+        return reply?.streaming === true && (reply.content.match(/typed piece /g)?.length ?? 0) >= 20;
+      },
+      { timeout: 20_000 },
+    )
     .toBe(true);
   typing = false;
   await keys;

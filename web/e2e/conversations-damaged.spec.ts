@@ -14,9 +14,14 @@ async function seedEntries(page: import("@playwright/test").Page, entries: Recor
 }
 
 const chatStore = (sessions: unknown[], activeSessionIndex: number) =>
-  JSON.stringify({ state: { sessions, activeSessionIndex, inputRef: null, scrollRef: null, lastUpdateTime: 0 }, version: 3.1 });
+  JSON.stringify({
+    state: { sessions, activeSessionIndex, inputRef: null, scrollRef: null, lastUpdateTime: 0 },
+    version: 3.1,
+  });
 
-test("a chat-store with a malformed message keeps every sound session and message, and puts the bad one aside", async ({ page }) => {
+test("a chat-store with a malformed message keeps every sound session and message, and puts the bad one aside", async ({
+  page,
+}) => {
   const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
   const beta = seedSession("Beta talk", conversation(2, "beta"));
   // A null, and a sound message stored without its id.
@@ -35,12 +40,18 @@ test("a chat-store with a malformed message keeps every sound session and messag
   const sessions = await storedSessions(page);
   expect(sessions.map((s) => s.topic)).toEqual(["Alpha talk", "Beta talk"]);
   const contents = alpha.messages.map((m) => m.content);
-  expect(sessions[0].messages.map((m) => m.content)).toEqual([contents[0], "stored without an id", ...contents.slice(1)]);
+  expect(sessions[0].messages.map((m) => m.content)).toEqual([
+    contents[0],
+    "stored without an id",
+    ...contents.slice(1),
+  ]);
   const backup = (await storedDoc(page, "chat-store-backup")) as { rejected?: unknown[] }[];
   expect(backup.flatMap((entry) => entry.rejected ?? [])).toContain(null);
 });
 
-test("a conversations document that cannot be read is told at once and kept as stored until the user chooses", async ({ page }) => {
+test("a conversations document that cannot be read is told at once and kept as stored until the user chooses", async ({
+  page,
+}) => {
   const alpha = seedSession("Alpha talk", conversation(3, "alpha"));
   const whole = chatStore([alpha], 0);
   const cut = whole.slice(0, -40);
@@ -67,7 +78,9 @@ test("a conversations document that cannot be read is told at once and kept as s
   await unreadable.getByRole("button", { name: "Set it aside and start saving" }).click();
   await expect(unreadable).toHaveCount(0);
   expect(await page.evaluate(() => localStorage.getItem("chat-store-backup"))).toBe(cut);
-  await expect.poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content))).toContain("said before choosing");
+  await expect
+    .poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content)))
+    .toContain("said before choosing");
   await page.reload();
   await chatReady(page);
   await expect(page.getByTestId("unreadable-notice")).toHaveCount(0);
@@ -77,9 +90,20 @@ test("a conversations document that cannot be read is told at once and kept as s
 test.describe("one wrong-typed member costs that member, never the page", () => {
   const cases: ReadonlyArray<[string, Record<string, string>]> = [
     ["a numeric topic", { "chat-store": chatStore([{ ...seedSession("x", conversation(2, "kept")), topic: 42 }], 0) }],
-    ["an object API key", { "access-control": JSON.stringify({ state: { APIToken: { key: 1 }, aiServiceUrl: "" }, version: 1 }) }],
+    [
+      "an object API key",
+      { "access-control": JSON.stringify({ state: { APIToken: { key: 1 }, aiServiceUrl: "" }, version: 1 }) },
+    ],
     ["a wrong-typed membership record", { membershipInfo: JSON.stringify({ userId: 7, email: ["a"], membership: 3 }) }],
-    ["a wrong-typed settings member", { "app-config": JSON.stringify({ state: { fontSize: "big", models: [null], submitKey: "Ctrl + Enter" }, version: 3.9 }) }],
+    [
+      "a wrong-typed settings member",
+      {
+        "app-config": JSON.stringify({
+          state: { fontSize: "big", models: [null], submitKey: "Ctrl + Enter" },
+          version: 3.9,
+        }),
+      },
+    ],
   ];
   for (const [name, entries] of cases) {
     test(name, async ({ page }) => {
@@ -88,7 +112,8 @@ test.describe("one wrong-typed member costs that member, never the page", () => 
       await chatReady(page);
       await expect(page.locator(".error")).toHaveCount(0);
       // The members that fit are kept: the settings' submit key still shows in the input.
-      if (entries["app-config"]) await expect(page.locator("#user-input")).toHaveAttribute("placeholder", /^Ctrl \+ Enter to send/);
+      if (entries["app-config"])
+        await expect(page.locator("#user-input")).toHaveAttribute("placeholder", /^Ctrl \+ Enter to send/);
       await page.reload();
       await chatReady(page);
       await expect(page.locator(".error")).toHaveCount(0);
@@ -101,8 +126,16 @@ test.describe("a large rejected document", () => {
   // serving it from its cache would hide.
   test.use({ serviceWorkers: "block" });
 
-  test("a rejected 3 MB conversation document is set aside whole, saving goes on, and both exports carry it", async ({ page }) => {
-    const archived = seedSession("Archived talk", Array.from({ length: 30 }, (_, i) => ({ role: "user" as const, content: `archived ${i} ${"x".repeat(100_000)}` })));
+  test("a rejected 3 MB conversation document is set aside whole, saving goes on, and both exports carry it", async ({
+    page,
+  }) => {
+    const archived = seedSession(
+      "Archived talk",
+      Array.from({ length: 30 }, (_, i) => ({
+        role: "user" as const,
+        content: `archived ${i} ${"x".repeat(100_000)}`,
+      })),
+    );
     // Written by another version of the app: this one cannot read it, and a copy of it would not fit beside it.
     const original = JSON.stringify({ state: { sessions: [archived], activeSessionIndex: 0 }, version: 4 });
     expect(original.length).toBeGreaterThan(3_000_000);
@@ -113,14 +146,17 @@ test.describe("a large rejected document", () => {
     await send(page, "said after the set-aside");
     await expect(page.getByText("Typing…")).toHaveCount(0);
     await expect(page.getByTestId("storage-notice")).toHaveCount(0);
-    await expect.poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content))).toContain("said after the set-aside");
+    await expect
+      .poll(async () => (await storedSessions(page)).flatMap((s) => s.messages.map((m) => m.content)))
+      .toContain("said after the set-aside");
     expect(await page.evaluate((text) => localStorage.getItem("chat-store-backup") === text, original)).toBe(true);
     await page.reload();
     await chatReady(page);
     await expect(page.locator("#chat-scroll")).toContainText("said after the set-aside");
 
     const { readFileSync } = await import("node:fs");
-    const topicsIn = (value: unknown) => (value as { state: { sessions: { topic: string }[] } }).state.sessions.map((s) => s.topic);
+    const topicsIn = (value: unknown) =>
+      (value as { state: { sessions: { topic: string }[] } }).state.sessions.map((s) => s.topic);
     // The storage notice's export, once storage refuses every write.
     await page.evaluate(() => {
       Storage.prototype.setItem = function () {
@@ -131,7 +167,9 @@ test.describe("a large rejected document", () => {
     await expect(page.getByTestId("storage-notice")).toBeVisible();
     const exported = page.waitForEvent("download");
     await page.getByTestId("storage-notice").getByRole("button", { name: "Export conversations" }).click();
-    const file = JSON.parse(readFileSync(await (await exported).path(), "utf8")) as { setAside: Record<string, unknown> };
+    const file = JSON.parse(readFileSync(await (await exported).path(), "utf8")) as {
+      setAside: Record<string, unknown>;
+    };
     expect(topicsIn(file.setAside["chat-store-backup"])).toEqual(["Archived talk"]);
 
     // The error screen's "Backup data".

@@ -13,7 +13,10 @@ async function breakSettingsPage(page: Page) {
 
 test.describe("the error screen's ways out", () => {
   test.beforeEach(async ({ page }) => {
-    await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha")), seedSession("Beta talk", conversation(2, "beta"))]);
+    await seedSessions(page, [
+      seedSession("Alpha talk", conversation(2, "alpha")),
+      seedSession("Beta talk", conversation(2, "beta")),
+    ]);
     await signIn(page);
     await chatReady(page);
     await breakSettingsPage(page);

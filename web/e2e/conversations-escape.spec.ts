@@ -41,10 +41,18 @@ const places: ReadonlyArray<[string, (page: Page) => Promise<void>, (page: Page)
     "an input-method composition",
     async (page) => {
       await input(page).focus();
-      await page.evaluate(() => document.getElementById("user-input")!.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true })));
+      await page.evaluate(() =>
+        document
+          .getElementById("user-input")!
+          .dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true })),
+      );
     },
     async (page) => {
-      await page.evaluate(() => document.getElementById("user-input")?.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true, data: "" })));
+      await page.evaluate(() =>
+        document
+          .getElementById("user-input")
+          ?.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true, data: "" })),
+      );
     },
   ],
 ];
@@ -79,7 +87,12 @@ test.describe("an Escape that closes or cancels something does only that", () =>
 });
 
 test("a held Escape deletes one conversation and shows one toast", async ({ page }) => {
-  await seedSessions(page, Array.from({ length: 20 }, (_, i) => seedSession(`Talk ${i + 1}`, [{ role: "user", content: `question ${i + 1}` }])));
+  await seedSessions(
+    page,
+    Array.from({ length: 20 }, (_, i) =>
+      seedSession(`Talk ${i + 1}`, [{ role: "user", content: `question ${i + 1}` }]),
+    ),
+  );
   await signIn(page);
   await chatReady(page);
   await expect(rows(page)).toHaveCount(20);
@@ -88,7 +101,9 @@ test("a held Escape deletes one conversation and shows one toast", async ({ page
   await page.keyboard.up("Escape");
   await expect(page.getByText("Chat Deleted")).toHaveCount(1);
   await expect(rows(page)).toHaveCount(20);
-  const topics = await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store")!).state.sessions.map((s: { topic: string }) => s.topic));
+  const topics = await page.evaluate(() =>
+    JSON.parse(localStorage.getItem("chat-store")!).state.sessions.map((s: { topic: string }) => s.topic),
+  );
   expect(topics).toHaveLength(20);
   expect(topics).not.toContain("Talk 1");
   // The next press is a press of its own.

@@ -6,7 +6,9 @@ import { conversation, seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
 import { runCommand } from "./palette/palette-helpers";
 
-test("a mode or a text tool chosen in a conversation starts in a new session and the conversation stays", async ({ page }) => {
+test("a mode or a text tool chosen in a conversation starts in a new session and the conversation stays", async ({
+  page,
+}) => {
   await seedSessions(page, [seedSession("Long talk", conversation(20, "talk"))]);
   await signIn(page);
   await chatReady(page);

@@ -16,7 +16,9 @@ test("a message sent from a view scrolled up a little is drawn and scrolled into
   await expect.poll(() => scroll.evaluate((el) => el.scrollHeight - el.clientHeight - el.scrollTop)).toBeLessThan(2);
   await drawn();
   await scroll.evaluate((el) => el.scrollBy({ top: -150 }));
-  await expect.poll(() => scroll.evaluate((el) => el.scrollHeight - el.clientHeight - el.scrollTop)).toBeGreaterThan(100);
+  await expect
+    .poll(() => scroll.evaluate((el) => el.scrollHeight - el.clientHeight - el.scrollTop))
+    .toBeGreaterThan(100);
   await drawn();
 
   await send(page, "a question from further up");

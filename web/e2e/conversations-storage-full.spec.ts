@@ -8,7 +8,11 @@ import { openSettings, presetDocument, settingsRow } from "./settings/settings-h
 const notice = (page: import("@playwright/test").Page) => page.getByTestId("storage-notice");
 
 test("full storage is never silent, and deleting an old session saves what stayed in memory", async ({ page }) => {
-  const archive = seedSession("Old archive", [{ role: "user", content: "x".repeat(20_000) }], Date.now() - 30 * 86_400_000);
+  const archive = seedSession(
+    "Old archive",
+    [{ role: "user", content: "x".repeat(20_000) }],
+    Date.now() - 30 * 86_400_000,
+  );
   const current = seedSession("Current talk", [{ role: "assistant", content: "Hi! How can I help you?" }]);
   await seedSessions(page, [archive, current], 1);
   await signIn(page);
@@ -19,7 +23,8 @@ test("full storage is never silent, and deleting an old session saves what staye
     const limit = (localStorage.getItem("chat-store") ?? "").length + 1000;
     const setItem = Storage.prototype.setItem;
     Storage.prototype.setItem = function (key: string, value: string) {
-      if (key === "chat-store" && value.length > limit) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      if (key === "chat-store" && value.length > limit)
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
       setItem.call(this, key, value);
     };
   });
@@ -40,7 +45,10 @@ test("full storage is never silent, and deleting an old session saves what staye
   await expect(rows(page)).toHaveCount(1);
   const [talk] = await storedSessions(page);
   expect(talk.topic).toBe("Current talk");
-  expect(talk.messages.at(-1)).toMatchObject({ streaming: false, content: expect.stringContaining("a piece of the reply, 60") });
+  expect(talk.messages.at(-1)).toMatchObject({
+    streaming: false,
+    content: expect.stringContaining("a piece of the reply, 60"),
+  });
   await page.reload();
   await chatReady(page);
   await expect(lastBubble(page)).toContainText("a piece of the reply, 60");
@@ -65,9 +73,22 @@ test("the notice's export downloads every conversation held in memory", async ({
   expect(doc.state.sessions.flatMap((s) => s.messages.map((m) => m.content))).toContain("kept only in memory");
 });
 
-test("the notice lies above an open dialog, its buttons within reach, and its export holds prompts and modes too", async ({ page }) => {
-  const mode = { id: "u-mode-1", name: "My stored mode", avatar: "gpt-bot", context: [], useGlobalConfig: true, lang: "en" };
-  await presetDocument(page, "mode-store", JSON.stringify({ state: { modes: { [mode.id]: mode }, lastUpdateTime: 0 }, version: 3.1 }));
+test("the notice lies above an open dialog, its buttons within reach, and its export holds prompts and modes too", async ({
+  page,
+}) => {
+  const mode = {
+    id: "u-mode-1",
+    name: "My stored mode",
+    avatar: "gpt-bot",
+    context: [],
+    useGlobalConfig: true,
+    lang: "en",
+  };
+  await presetDocument(
+    page,
+    "mode-store",
+    JSON.stringify({ state: { modes: { [mode.id]: mode }, lastUpdateTime: 0 }, version: 3.1 }),
+  );
   await openSettings(page);
   await settingsRow(page, "Prompt List").getByRole("button", { name: "Edit" }).click();
   const list = page.getByRole("dialog").filter({ hasText: "Prompt List" });
@@ -93,8 +114,13 @@ test("the notice lies above an open dialog, its buttons within reach, and its ex
   await expect(list).toBeVisible();
   const { readFileSync } = await import("node:fs");
   const file = JSON.parse(readFileSync(await (await download).path(), "utf8")) as {
-    documents: Record<string, { state: { modes?: Record<string, { name: string }>; prompts?: Record<string, { title: string }> } }>;
+    documents: Record<
+      string,
+      { state: { modes?: Record<string, { name: string }>; prompts?: Record<string, { title: string }> } }
+    >;
   };
-  expect(Object.values(file.documents["prompt-store"].state.prompts ?? {}).map((p) => p.title)).toContain("Kept only in this window");
+  expect(Object.values(file.documents["prompt-store"].state.prompts ?? {}).map((p) => p.title)).toContain(
+    "Kept only in this window",
+  );
   expect(Object.values(file.documents["mode-store"].state.modes ?? {}).map((m) => m.name)).toEqual(["My stored mode"]);
 });

@@ -17,7 +17,9 @@ async function signInByHand(page: Page): Promise<void> {
   await login.click();
 }
 
-test("with site data blocked the app starts, signs in and chats in memory, and says nothing is kept", async ({ page }) => {
+test("with site data blocked the app starts, signs in and chats in memory, and says nothing is kept", async ({
+  page,
+}) => {
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));
   // What a browser that blocks the site's data does: reaching local storage at all throws.
@@ -43,15 +45,22 @@ test("with site data blocked the app starts, signs in and chats in memory, and s
   // What the window holds can still leave with the user.
   const download = page.waitForEvent("download");
   await notice(page).getByRole("button", { name: "Export conversations, modes and prompts" }).click();
-  const file = JSON.parse(readFileSync(await (await download).path(), "utf8")) as { state: { sessions: { messages: { content: string }[] }[] } };
+  const file = JSON.parse(readFileSync(await (await download).path(), "utf8")) as {
+    state: { sessions: { messages: { content: string }[] }[] };
+  };
   expect(file.state.sessions.flatMap((s) => s.messages.map((m) => m.content))).toContain("asked while nothing is kept");
 });
 
-test("signing in with full storage shows the storage notice and its ways out, never the raw quota error", async ({ page }) => {
+test("signing in with full storage shows the storage notice and its ways out, never the raw quota error", async ({
+  page,
+}) => {
   await page.addInitScript(() => {
     // Storage takes nothing new; what it holds stays readable.
     Storage.prototype.setItem = function (key: string) {
-      throw new DOMException(`Failed to execute 'setItem' on 'Storage': Setting the value of '${key}' exceeded the quota.`, "QuotaExceededError");
+      throw new DOMException(
+        `Failed to execute 'setItem' on 'Storage': Setting the value of '${key}' exceeded the quota.`,
+        "QuotaExceededError",
+      );
     };
   });
   await signInByHand(page);

@@ -20,7 +20,10 @@ async function actAt(page: Page, at: number, act: Act): Promise<void> {
       const run = () => {
         if (act === "new-chat") document.querySelector<HTMLElement>('button[aria-label="New Chat"]')!.click();
         else if (act === "send") document.querySelector<HTMLElement>('button[aria-label="Send"]')!.click();
-        else document.querySelectorAll<HTMLElement>('[data-testid="chat-item"] > button:first-of-type')[act.select].click();
+        else {
+          const rows = document.querySelectorAll<HTMLElement>('[data-testid="chat-item"] > button:first-of-type');
+          rows[act.select].click();
+        }
       };
       setTimeout(run, Math.max(0, at - Date.now()));
     },
@@ -30,15 +33,26 @@ async function actAt(page: Page, at: number, act: Act): Promise<void> {
 
 // The sessions a page lists, by id, and the one it shows selected: what it holds in memory.
 const listed = (page: Page) =>
-  page.evaluate(() => Array.from(document.querySelectorAll('[data-testid="chat-item"]')).map((row) => row.getAttribute("data-rfd-draggable-id") ?? ""));
+  page.evaluate(() =>
+    Array.from(document.querySelectorAll('[data-testid="chat-item"]')).map(
+      (row) => row.getAttribute("data-rfd-draggable-id") ?? "",
+    ),
+  );
 const selected = (page: Page) =>
-  page.evaluate(() => document.querySelector('[data-testid="chat-item"][class*="selected"]')?.getAttribute("data-rfd-draggable-id") ?? "");
+  page.evaluate(
+    () =>
+      document.querySelector('[data-testid="chat-item"][class*="selected"]')?.getAttribute("data-rfd-draggable-id") ??
+      "",
+  );
 const storedIds = async (page: Page) => (await storedSessions(page)).map((s) => s.id);
 const same = (x: string[], y: string[]) => JSON.stringify(x) === JSON.stringify(y);
 
 test("two copies writing at once never drop each other's new sessions or sent messages", async ({ page, context }) => {
   test.setTimeout(600_000);
-  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha")), seedSession("Beta talk", conversation(2, "beta"))]);
+  await seedSessions(page, [
+    seedSession("Alpha talk", conversation(2, "alpha")),
+    seedSession("Beta talk", conversation(2, "beta")),
+  ]);
   await signIn(page);
   await chatReady(page);
   const other = await context.newPage();
@@ -65,9 +79,14 @@ test("two copies writing at once never drop each other's new sessions or sent me
       const ids = await storedIds(a);
       return same(ids, await listed(a)) && same(ids, await listed(b));
     };
-    await expect.poll(settled).toBe(true).catch(() => {});
+    await expect
+      .poll(settled)
+      .toBe(true)
+      .catch(() => {});
     if (!(await settled())) {
-      disagree.push(`round ${round} (${offset} ms): stored ${await storedIds(a)}; A lists ${await listed(a)}; B lists ${await listed(b)}`);
+      disagree.push(
+        `round ${round} (${offset} ms): stored ${await storedIds(a)}; A lists ${await listed(a)}; B lists ${await listed(b)}`,
+      );
       break;
     }
     const after = new Set(await storedIds(a));
@@ -81,14 +100,22 @@ test("two copies writing at once never drop each other's new sessions or sent me
     const count = (await rows(b).count()) - 1;
     const at2 = Date.now() + 150;
     const selectAct: Act = { select: round % count };
-    await Promise.all(round % 2 === 0 ? [actAt(a, at2, "send"), actAt(b, at2 + offset, selectAct)] : [actAt(b, at2, selectAct), actAt(a, at2 + offset, "send")]);
+    await Promise.all(
+      round % 2 === 0
+        ? [actAt(a, at2, "send"), actAt(b, at2 + offset, selectAct)]
+        : [actAt(b, at2, selectAct), actAt(a, at2 + offset, "send")],
+    );
     await expect(a.getByText("Typing…")).toHaveCount(0);
     await expect(input(a)).toHaveValue("");
-    await expect.poll(async () => (await storedSessions(a)).find((s) => s.id === sessionOfA)?.messages.at(-1)?.streaming).toBe(false);
+    await expect
+      .poll(async () => (await storedSessions(a)).find((s) => s.id === sessionOfA)?.messages.at(-1)?.streaming)
+      .toBe(false);
     const stored = (await storedSessions(a)).find((s) => s.id === sessionOfA);
     const onScreen = await a.locator("#chat-scroll").textContent();
-    if (!stored?.messages.some((m) => m.content === question)) lostMessages.push(`round ${round} (${offset} ms): the question is not stored`);
-    else if (!onScreen?.includes(question)) lostMessages.push(`round ${round} (${offset} ms): the question is gone from the screen`);
+    if (!stored?.messages.some((m) => m.content === question))
+      lostMessages.push(`round ${round} (${offset} ms): the question is not stored`);
+    else if (!onScreen?.includes(question))
+      lostMessages.push(`round ${round} (${offset} ms): the question is gone from the screen`);
   }
   expect(disagree, disagree.join("\n")).toEqual([]);
   expect(lostSessions, lostSessions.join("\n")).toEqual([]);

@@ -8,7 +8,9 @@ import { rows } from "./conversations/helpers";
 const FROM_OTHER = "written in the other copy";
 
 // What the stale copy does after the other copy has added a session; and what it leaves stored.
-const actions: ReadonlyArray<[string, (page: Page) => Promise<void>, (sessions: Awaited<ReturnType<typeof storedSessions>>) => void]> = [
+const actions: ReadonlyArray<
+  [string, (page: Page) => Promise<void>, (sessions: Awaited<ReturnType<typeof storedSessions>>) => void]
+> = [
   [
     "selects another session",
     async (page) => {
@@ -23,7 +25,14 @@ const actions: ReadonlyArray<[string, (page: Page) => Promise<void>, (sessions: 
       // Up, away from the end the conversation opens on: what the page stores as the user's own scroll.
       await page.locator("#chat-scroll").hover();
       await page.mouse.wheel(0, -150);
-      await expect.poll(async () => (await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store")!).state.sessions[0].hasUserScrolled))).toBe(true);
+      await expect
+        .poll(
+          async () =>
+            await page.evaluate(
+              () => JSON.parse(localStorage.getItem("chat-store")!).state.sessions[0].hasUserScrolled,
+            ),
+        )
+        .toBe(true);
     },
     () => {},
   ],
@@ -80,17 +89,25 @@ test.describe("two open copies of the app never undo each other's work", () => {
       await other.bringToFront();
       await rows(other).nth(1).getByRole("button").first().click();
       await expect(rows(other).nth(1)).toHaveClass(/chat-item-selected/);
-      await expect.poll(async () => (await storedSessions(other)).find((s) => s.id === added.id)?.messages.length).toBe(added.messages.length);
+      await expect
+        .poll(async () => (await storedSessions(other)).find((s) => s.id === added.id)?.messages.length)
+        .toBe(added.messages.length);
       check(await storedSessions(other));
     });
   }
 });
 
-test("a copy opened while the other copy runs a reply follows it, and the finished reply stays whole in both", async ({ page, context }) => {
+test("a copy opened while the other copy runs a reply follows it, and the finished reply stays whole in both", async ({
+  page,
+  context,
+}) => {
   // A reply that pauses after its first part: the copy that runs it has written all it has.
   const chunks = ['0:"first part, "\n', '0:"second part"\n'];
   const lastStored = async (p: Page) => (await storedSessions(p))[0]?.messages.at(-1);
-  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha")), seedSession("Beta talk", conversation(2, "beta"))]);
+  await seedSessions(page, [
+    seedSession("Alpha talk", conversation(2, "alpha")),
+    seedSession("Beta talk", conversation(2, "beta")),
+  ]);
   await signIn(page);
   await chatReady(page);
   await send(page, `::test:: raw ${JSON.stringify({ chunks, delayMs: 12_000 })}`);

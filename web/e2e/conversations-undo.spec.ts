@@ -4,8 +4,13 @@ import { chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers
 import { conversation, seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
 
-test("Revert of a delete brings the session back and leaves a reply that finished meanwhile as it is", async ({ page }) => {
-  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha")), seedSession("Beta talk", conversation(2, "beta"))]);
+test("Revert of a delete brings the session back and leaves a reply that finished meanwhile as it is", async ({
+  page,
+}) => {
+  await seedSessions(page, [
+    seedSession("Alpha talk", conversation(2, "alpha")),
+    seedSession("Beta talk", conversation(2, "beta")),
+  ]);
   await signIn(page);
   await chatReady(page);
   await send(page, `::test:: slow {"pieces": 3, "intervalMs": 1000, "text": "alphabit"}`);
@@ -17,7 +22,9 @@ test("Revert of a delete brings the session back and leaves a reply that finishe
   await expect(rows(page)).toHaveCount(1);
   expect((await storedSessions(page))[0].messages.at(-1)).toMatchObject({ streaming: true });
   // The reply finishes before the undo toast (5 s) is gone.
-  await expect.poll(async () => (await storedSessions(page))[0].messages.at(-1)?.streaming, { timeout: 4_500 }).toBe(false);
+  await expect
+    .poll(async () => (await storedSessions(page))[0].messages.at(-1)?.streaming, { timeout: 4_500 })
+    .toBe(false);
   await page.getByRole("button", { name: "Revert" }).click();
 
   await expect(rows(page)).toHaveCount(2);
@@ -52,7 +59,11 @@ test("Revert of the session whose reply was streaming brings the reply back as i
   await expect(page.getByText("Typing…")).toHaveCount(0);
   const [alpha] = await storedSessions(page);
   expect(alpha.topic).toBe("Alpha talk");
-  expect(alpha.messages.at(-1)).toMatchObject({ role: "assistant", streaming: false, content: expect.stringContaining("bit1 bit2 bit3 bit4 bit5 bit6 bit7 bit8 bit9 bit10 bit11 bit12") });
+  expect(alpha.messages.at(-1)).toMatchObject({
+    role: "assistant",
+    streaming: false,
+    content: expect.stringContaining("bit1 bit2 bit3 bit4 bit5 bit6 bit7 bit8 bit9 bit10 bit11 bit12"),
+  });
   // A finished reply is offered for export with its question.
   await page.keyboard.press("Control+KeyK");
   await page.getByPlaceholder("Search commands... (Ctrl+K)").fill("Export");
@@ -60,10 +71,14 @@ test("Revert of the session whose reply was streaming brings the reply back as i
   await expect(page.locator(".modal-mode").getByText("bit12")).toBeVisible();
 });
 
-test("a confirmed delete takes the session it asked about, also after a Revert above the dialog shifted the list", async ({ page }) => {
+test("a confirmed delete takes the session it asked about, also after a Revert above the dialog shifted the list", async ({
+  page,
+}) => {
   await seedSessions(
     page,
-    ["Zero", "Alpha", "Beta", "Gamma"].map((topic) => seedSession(`${topic} talk`, conversation(2, topic.toLowerCase()))),
+    ["Zero", "Alpha", "Beta", "Gamma"].map((topic) =>
+      seedSession(`${topic} talk`, conversation(2, topic.toLowerCase())),
+    ),
     1,
   );
   await signIn(page);

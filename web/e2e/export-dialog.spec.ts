@@ -131,7 +131,11 @@ test.describe("export and sharing", () => {
 });
 
 test.describe("file names made from a topic", () => {
-  const ALL = [["text", ".md"], ["json", ".json"], ["image", ".png"]] as const;
+  const ALL = [
+    ["text", ".md"],
+    ["json", ".json"],
+    ["image", ".png"],
+  ] as const;
   // (The card itself cannot be drawn around a NUL: its picture is XML.)
   const TEXTS = ALL.slice(0, 2);
   const cases = [

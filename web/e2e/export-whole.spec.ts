@@ -7,7 +7,8 @@ import { chatReady } from "./chat/chat-helpers";
 import { exportDialog, openExportPreview, sharedItems } from "./chat/export-helpers";
 import { seedSession, seedSessions, type SeedMessage } from "./chat/seed";
 
-const fill = (line: string, length: number, end: string) => line.repeat(Math.ceil(length / line.length)).slice(0, length - end.length) + end;
+const fill = (line: string, length: number, end: string) =>
+  line.repeat(Math.ceil(length / line.length)).slice(0, length - end.length) + end;
 
 interface LongCase {
   name: string;
@@ -21,7 +22,10 @@ const CASES: LongCase[] = [
     name: "a reply longer than is parsed as Markdown",
     messages: [
       { role: "user", content: "Tell me everything." },
-      { role: "assistant", content: fill("A line of a long reply with <b>typed</b> markup & more.\n", 60_041, "END OF THE REPLY") },
+      {
+        role: "assistant",
+        content: fill("A line of a long reply with <b>typed</b> markup & more.\n", 60_041, "END OF THE REPLY"),
+      },
     ],
     long: 1,
   },

@@ -51,84 +51,95 @@ const CORPUS = [
 ];
 // The chat draws a window of the latest messages; one session per slice keeps all of a slice drawn.
 const SLICE = 12;
-const slices = Array.from({ length: Math.ceil(CORPUS.length / SLICE) }, (_, i) => CORPUS.slice(i * SLICE, (i + 1) * SLICE));
+const slices = Array.from({ length: Math.ceil(CORPUS.length / SLICE) }, (_, i) =>
+  CORPUS.slice(i * SLICE, (i + 1) * SLICE),
+);
 
-for (const [n, messages] of slices.entries()) test(`hostile corpus part ${n + 1}: no script runs and no dialog opens`, async ({ page, context }) => {
-  const dialogs: string[] = [];
-  const watch = (p: typeof page) => p.on("dialog", (d) => {
-    dialogs.push(d.message());
-    void d.dismiss();
-  });
-  watch(page);
-  const popups: string[] = [];
-  context.on("page", (p) => {
-    watch(p);
-    popups.push(p.url());
-    p.on("framenavigated", (f) => popups.push(f.url()));
-  });
-  await page.addInitScript(() => {
-    for (const name of ["alert", "confirm", "prompt"] as const) {
-      const real = window[name].bind(window) as (m?: string) => unknown;
-      (window as unknown as Record<string, unknown>)[name] = (m?: string) => {
-        (window as unknown as { __pwned: number }).__pwned = 2;
-        return real(m);
-      };
-    }
-  });
+for (const [n, messages] of slices.entries())
+  test(`hostile corpus part ${n + 1}: no script runs and no dialog opens`, async ({ page, context }) => {
+    const dialogs: string[] = [];
+    const watch = (p: typeof page) =>
+      p.on("dialog", (d) => {
+        dialogs.push(d.message());
+        void d.dismiss();
+      });
+    watch(page);
+    const popups: string[] = [];
+    context.on("page", (p) => {
+      watch(p);
+      popups.push(p.url());
+      p.on("framenavigated", (f) => popups.push(f.url()));
+    });
+    await page.addInitScript(() => {
+      for (const name of ["alert", "confirm", "prompt"] as const) {
+        const real = window[name].bind(window) as (m?: string) => unknown;
+        (window as unknown as Record<string, unknown>)[name] = (m?: string) => {
+          (window as unknown as { __pwned: number }).__pwned = 2;
+          return real(m);
+        };
+      }
+    });
 
-  const diagrams = messages.filter((m) => m.content.startsWith("```mermaid")).length;
-  await seedSessions(page, [seedSession("Hostile", messages)]);
-  await signIn(page);
-  await chatReady(page);
-  await expect(bubbles(page)).toHaveCount(messages.length);
+    const diagrams = messages.filter((m) => m.content.startsWith("```mermaid")).length;
+    await seedSessions(page, [seedSession("Hostile", messages)]);
+    await signIn(page);
+    await chatReady(page);
+    await expect(bubbles(page)).toHaveCount(messages.length);
 
-  // every diagram box has been through mermaid
-  const boxes = page.locator("#chat-scroll .mermaid");
-  await expect(boxes).toHaveCount(diagrams);
-  await expect.poll(() => boxes.evaluateAll((els) => els.filter((e) => e.getAttribute("data-processed")).length)).toBe(diagrams);
+    // every diagram box has been through mermaid
+    const boxes = page.locator("#chat-scroll .mermaid");
+    await expect(boxes).toHaveCount(diagrams);
+    await expect
+      .poll(() => boxes.evaluateAll((els) => els.filter((e) => e.getAttribute("data-processed")).length))
+      .toBe(diagrams);
 
-  const scroll = page.locator("#chat-scroll");
-  // no live HTML from the texts: no script/iframe/handler attributes anywhere in the rendered Markdown
-  const live = await scroll.evaluate((root) => {
-    const found: string[] = [];
-    for (const el of Array.from(root.querySelectorAll(".markdown-body *"))) {
-      if (["SCRIPT", "IFRAME", "OBJECT", "EMBED"].includes(el.tagName)) found.push(el.tagName);
-      for (const a of el.getAttributeNames()) {
-        const v = el.getAttribute(a) ?? "";
-        if (/^on/i.test(a)) found.push(`${el.tagName}[${a}]`);
-        if (/^(href|src|xlink:href|action|formaction)$/i.test(a) && /^\s*(javascript|vbscript|data):/i.test(v)) {
-          found.push(`${el.tagName}[${a}=${v}]`);
+    const scroll = page.locator("#chat-scroll");
+    // no live HTML from the texts: no script/iframe/handler attributes anywhere in the rendered Markdown
+    const live = await scroll.evaluate((root) => {
+      const found: string[] = [];
+      for (const el of Array.from(root.querySelectorAll(".markdown-body *"))) {
+        if (["SCRIPT", "IFRAME", "OBJECT", "EMBED"].includes(el.tagName)) found.push(el.tagName);
+        for (const a of el.getAttributeNames()) {
+          const v = el.getAttribute(a) ?? "";
+          if (/^on/i.test(a)) found.push(`${el.tagName}[${a}]`);
+          if (/^(href|src|xlink:href|action|formaction)$/i.test(a) && /^\s*(javascript|vbscript|data):/i.test(v)) {
+            found.push(`${el.tagName}[${a}=${v}]`);
+          }
         }
       }
+      return found;
+    });
+    expect(live).toEqual([]);
+    // the page is still shown (no injected style hid it)
+    await expect(page.locator("#user-input")).toBeVisible();
+
+    // click every link, every diagram node and every box (the last opens the image preview)
+    for (const link of await scroll.locator(".markdown-body a").all())
+      await link.click({ modifiers: ["Shift"] }).catch(() => {});
+    for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
+      await node.click({ force: true, timeout: 2000 }).catch(() => {});
     }
-    return found;
-  });
-  expect(live).toEqual([]);
-  // the page is still shown (no injected style hid it)
-  await expect(page.locator("#user-input")).toBeVisible();
-
-  // click every link, every diagram node and every box (the last opens the image preview)
-  for (const link of await scroll.locator(".markdown-body a").all()) await link.click({ modifiers: ["Shift"] }).catch(() => {});
-  for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
-    await node.click({ force: true, timeout: 2000 }).catch(() => {});
-  }
-  // (not Escape: on the chat page it also deletes the session)
-  const closeDialogs = async () => {
-    for (const close of await page.locator('[role="dialog"] [aria-label="Close"]').all()) await close.click({ timeout: 2000 }).catch(() => {});
-  };
-  await closeDialogs();
-  for (const box of await boxes.all()) {
-    await box.click({ force: true, timeout: 2000 }).catch(() => {});
+    // (not Escape: on the chat page it also deletes the session)
+    const closeDialogs = async () => {
+      for (const close of await page.locator('[role="dialog"] [aria-label="Close"]').all())
+        await close.click({ timeout: 2000 }).catch(() => {});
+    };
     await closeDialogs();
-  }
-  await scroll.locator("text=hover me").hover({ timeout: 2000 }).catch(() => {});
-  // What the clicks and the hover set off has run: a frame and a task after the last of them.
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+    for (const box of await boxes.all()) {
+      await box.click({ force: true, timeout: 2000 }).catch(() => {});
+      await closeDialogs();
+    }
+    await scroll
+      .locator("text=hover me")
+      .hover({ timeout: 2000 })
+      .catch(() => {});
+    // What the clicks and the hover set off has run: a frame and a task after the last of them.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 
-  expect(dialogs).toEqual([]);
-  expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
-  expect(popups.filter((u) => /^(javascript|data|vbscript):/i.test(u))).toEqual([]);
-});
+    expect(dialogs).toEqual([]);
+    expect(await page.evaluate(() => (window as unknown as { __pwned?: number }).__pwned)).toBeUndefined();
+    expect(popups.filter((u) => /^(javascript|data|vbscript):/i.test(u))).toEqual([]);
+  });
 
 // Texts that once blocked the main thread for seconds to minutes at every start of the page.
 const sequence = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: m${i + 1}`)].join("\n");
@@ -137,7 +148,10 @@ const sequence = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `
 // ordered-list markers followed by a tab; quotes after a code line indented four spaces (no
 // fence); emphasis nested 12 000 deep.
 const PARSER_CORPUS = [
-  ["a 300-column header over 2 000 pipe-less lines", ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n")],
+  [
+    "a 300-column header over 2 000 pipe-less lines",
+    ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n"),
+  ],
   ["3 000 ordered-list markers with tabs", `${"1.\t".repeat(3000)}x`],
   ["an indented fence over a 2 000-deep quote", "    ```\n\n" + "> ".repeat(2000)],
   ["12 000-deep emphasis", `${"*_".repeat(6000)}x${"_*".repeat(6000)}`],
@@ -145,7 +159,15 @@ const PARSER_CORPUS = [
 const FREEZE_CORPUS = [
   ["a 2 000-deep nested list", `${"- ".repeat(2000)}deep`, "plain"],
   ["a 1 MB line without spaces", "ab".repeat(500_000), "plain"],
-  ["a 300 × 1 000 table", [`|${" h |".repeat(300)}`, `|${"---|".repeat(300)}`, ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`)].join("\n"), "plain"],
+  [
+    "a 300 × 1 000 table",
+    [
+      `|${" h |".repeat(300)}`,
+      `|${"---|".repeat(300)}`,
+      ...Array.from({ length: 1000 }, (_, r) => `|${` ${r} |`.repeat(300)}`),
+    ].join("\n"),
+    "plain",
+  ],
   ["a 5 000-deep blockquote", `${">".repeat(5000)} deep`, "plain"],
   ["a 2 000-message sequence diagram", "```mermaid\n" + sequence + "\n```", "diagram"],
   ...PARSER_CORPUS.map(([name, content]) => [name, content, "plain"] as const),
@@ -163,10 +185,17 @@ async function inputAnswers(page: Page, text: string) {
   await expect(input(page)).toHaveValue(text);
 }
 
-test("freeze corpus: every payload is drawn without a page error, and the page still answers input", async ({ page }) => {
+test("freeze corpus: every payload is drawn without a page error, and the page still answers input", async ({
+  page,
+}) => {
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));
-  await seedSessions(page, [seedSession("Freeze", FREEZE_CORPUS.map(([, content]) => ({ role: "assistant" as const, content })))]);
+  await seedSessions(page, [
+    seedSession(
+      "Freeze",
+      FREEZE_CORPUS.map(([, content]) => ({ role: "assistant" as const, content })),
+    ),
+  ]);
   await signIn(page);
   await chatReady(page);
   await expect(bubbles(page)).toHaveCount(FREEZE_CORPUS.length);
@@ -203,7 +232,9 @@ test("freeze corpus: every payload is drawn without a page error, and the page s
   expect(errors).toEqual([]);
 });
 
-test("replies the parser cannot finish stream in and come back after a reload as text, and the page answers throughout", async ({ page }) => {
+test("replies the parser cannot finish stream in and come back after a reload as text, and the page answers throughout", async ({
+  page,
+}) => {
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));
   await seedSessions(page, [seedSession("Streamed", [{ role: "assistant", content: "Ask me." }])]);
@@ -230,22 +261,31 @@ test("replies the parser cannot finish stream in and come back after a reload as
   await expect(bubbles(page).last()).toBeVisible();
   await inputAnswers(page, "answering after the reload");
   for (const [name, content] of PARSER_CORPUS) {
-    const bubble = bubbles(page).filter({ hasText: content.slice(0, 40) }).last();
+    const bubble = bubbles(page)
+      .filter({ hasText: content.slice(0, 40) })
+      .last();
     await expect(shownAsWritten(bubble), name).toContainText(content.slice(0, 40));
   }
   await expect(errorScreen(page)).toHaveCount(0);
   expect(errors).toEqual([]);
 });
 
-test("links drawn in a diagram open like other Markdown links and never take the page away", async ({ page, context }) => {
+test("links drawn in a diagram open like other Markdown links and never take the page away", async ({
+  page,
+  context,
+}) => {
   const diagram = [
     "graph TD",
-    '  A[Href node] --> B["<a href=\'https://example.org/label\'>label link</a>"]',
+    "  A[Href node] --> B[\"<a href='https://example.org/label'>label link</a>\"]",
     '  click A href "https://example.org/away"',
   ].join("\n");
   // the outside page is answered here, so the new window shows where it went
-  await context.route(/^https:\/\/example\.org\//, (route) => route.fulfill({ contentType: "text/html", body: "<p>outside</p>" }));
-  await seedSessions(page, [seedSession("Diagram links", [{ role: "assistant", content: "```mermaid\n" + diagram + "\n```" }])]);
+  await context.route(/^https:\/\/example\.org\//, (route) =>
+    route.fulfill({ contentType: "text/html", body: "<p>outside</p>" }),
+  );
+  await seedSessions(page, [
+    seedSession("Diagram links", [{ role: "assistant", content: "```mermaid\n" + diagram + "\n```" }]),
+  ]);
   await signIn(page);
   await chatReady(page);
   const app = page.url();
@@ -269,7 +309,9 @@ const home = (page: Page) => page.getByRole("heading", { name: "Tallowmere", lev
 test("a reply link whose hash names another host keeps the app, on the click and after a reload", async ({ page }) => {
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));
-  await seedSessions(page, [seedSession("Links", [{ role: "assistant", content: "Read [the guide](/#//evil.example/x)." }])]);
+  await seedSessions(page, [
+    seedSession("Links", [{ role: "assistant", content: "Read [the guide](/#//evil.example/x)." }]),
+  ]);
   await signIn(page);
   await chatReady(page);
   const origin = new URL(page.url()).origin;
@@ -295,7 +337,9 @@ test("a reply link whose hash names another host keeps the app, on the click and
 const flowchart = (nodes: number, edges: number) =>
   ["graph TD", ...Array.from({ length: edges }, (_, i) => `  N${i % nodes}-->N${(i * 7 + 3) % nodes}`)].join("\n");
 const mindmap = (nodes: number) =>
-  ["mindmap", "  root((Plan))", ...Array.from({ length: nodes - 1 }, (_, i) => `${" ".repeat(3 + (i % 3))}i${i}`)].join("\n");
+  ["mindmap", "  root((Plan))", ...Array.from({ length: nodes - 1 }, (_, i) => `${" ".repeat(3 + (i % 3))}i${i}`)].join(
+    "\n",
+  );
 const fenced = (source: string) => "```mermaid\n" + source + "\n```";
 
 test("stored replies of large diagrams open without drawing them; each is drawn when asked", async ({ page }) => {
@@ -306,11 +350,13 @@ test("stored replies of large diagrams open without drawing them; each is drawn 
   const flowcharts = Array.from({ length: 14 }, () => fenced(flowchart(20, 296))).join("\n\n");
   const mindmaps = Array.from({ length: 12 }, () => fenced(mindmap(299))).join("\n\n");
   expect(Math.max(flowcharts.length, mindmaps.length)).toBeLessThan(50_000);
-  await seedSessions(page, [seedSession("Large diagrams", [
-    { role: "assistant", content: flowcharts },
-    { role: "assistant", content: mindmaps },
-    { role: "assistant", content: fenced("graph TD; A[small] --> B[drawn unasked]") },
-  ])]);
+  await seedSessions(page, [
+    seedSession("Large diagrams", [
+      { role: "assistant", content: flowcharts },
+      { role: "assistant", content: mindmaps },
+      { role: "assistant", content: fenced("graph TD; A[small] --> B[drawn unasked]") },
+    ]),
+  ]);
   await signIn(page);
   await chatReady(page);
   const small = bubbles(page).nth(2).locator(".mermaid svg");
@@ -330,7 +376,9 @@ test("stored replies of large diagrams open without drawing them; each is drawn 
 
 test("a reply of many small diagrams draws every one of them, and the page answers meanwhile", async ({ page }) => {
   test.setTimeout(120_000);
-  const content = Array.from({ length: 20 }, (_, i) => fenced(`graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`)).join("\n\n");
+  const content = Array.from({ length: 20 }, (_, i) =>
+    fenced(`graph LR\n  A${i}[Ask] --> B${i}[Answer ${i}] --> C${i}[Done]`),
+  ).join("\n\n");
   await seedSessions(page, [seedSession("Small diagrams", [{ role: "assistant", content }])]);
   await signIn(page);
   await chatReady(page);
@@ -340,7 +388,12 @@ test("a reply of many small diagrams draws every one of them, and the page answe
 });
 
 test("a diagram's links carry no address the browser could follow as the page", async ({ page, context }) => {
-  const diagram = ["graph TD", "  A[the worker] --> B[the manifest]", '  click A href "/sw.js" _self', '  click B href "/manifest.json" _top'].join("\n");
+  const diagram = [
+    "graph TD",
+    "  A[the worker] --> B[the manifest]",
+    '  click A href "/sw.js" _self',
+    '  click B href "/manifest.json" _top',
+  ].join("\n");
   await seedSessions(page, [seedSession("Worker link", [{ role: "assistant", content: fenced(diagram) }])]);
   await signIn(page);
   await chatReady(page);

@@ -87,7 +87,10 @@ test.describe("the Markdown view in the chat", () => {
     await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe("echo $HOME | tr a-z A-Z\n");
   });
 
-  test("the keyboard reaches a code block's copy button, which shows and says when it copied", async ({ page, context }) => {
+  test("the keyboard reaches a code block's copy button, which shows and says when it copied", async ({
+    page,
+    context,
+  }) => {
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     const copy = bubbleWith(page, "echo $HOME").locator("pre").getByRole("button", { name: "Copy code" });
     await copy.focus();
@@ -101,7 +104,10 @@ test.describe("the Markdown view in the chat", () => {
     await expect(page.getByRole("status").filter({ hasText: "Copied to clipboard" })).toBeVisible();
   });
 
-  test("a mermaid block gets its drawn diagram above the code, the copy copies the code only", async ({ page, context }) => {
+  test("a mermaid block gets its drawn diagram above the code, the copy copies the code only", async ({
+    page,
+    context,
+  }) => {
     await context.grantPermissions(["clipboard-read", "clipboard-write"]);
     const body = bubbleWith(page, "Flow:").locator(".markdown-body");
     const diagram = body.locator(".mermaid.no-dark");

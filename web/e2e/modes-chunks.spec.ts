@@ -37,7 +37,9 @@ function active(page: Page): Promise<ActiveSession> {
 
 const topic = async (page: Page) => (await active(page)).topic;
 
-test("a seeding mode chosen while its seeds are still on the way starts with them once they arrive", async ({ page }) => {
+test("a seeding mode chosen while its seeds are still on the way starts with them once they arrive", async ({
+  page,
+}) => {
   let release = () => {};
   const released = new Promise<void>((resolve) => (release = resolve));
   await interceptChunk(page, SEEDS, async (route) => {
@@ -54,7 +56,12 @@ test("a seeding mode chosen while its seeds are still on the way starts with the
   await expect(bubbles(page)).toHaveCount(4);
   const session = await active(page);
   expect(session.topic).toBe("文搜图");
-  expect(session.messages.map((m) => m.id)).toEqual(["text-to-pic-0", "text-to-pic-1", "text-to-pic-2", "text-to-pic-3"]);
+  expect(session.messages.map((m) => m.id)).toEqual([
+    "text-to-pic-0",
+    "text-to-pic-1",
+    "text-to-pic-2",
+    "text-to-pic-3",
+  ]);
   expect(session.mode?.context).toHaveLength(4);
 
   // The request leads with the persona.
@@ -65,7 +72,9 @@ test("a seeding mode chosen while its seeds are still on the way starts with the
   expect(sent.messages.map((m) => m.content).join("\n")).toContain("/prompt/");
 });
 
-test("a seeding mode cloned while its seeds are still on the way is copied with them once they arrive", async ({ page }) => {
+test("a seeding mode cloned while its seeds are still on the way is copied with them once they arrive", async ({
+  page,
+}) => {
   let release = () => {};
   const released = new Promise<void>((resolve) => (release = resolve));
   await interceptChunk(page, SEEDS, async (route) => {
@@ -81,13 +90,17 @@ test("a seeding mode cloned while its seeds are still on the way is copied with 
   release();
   await expect(editor(page)).toHaveCount(0);
   await expect
-    .poll(async () => Object.values(await storedModes(page)).map((m) => (m.context as { id: string }[] | undefined)?.length))
+    .poll(async () =>
+      Object.values(await storedModes(page)).map((m) => (m.context as { id: string }[] | undefined)?.length),
+    )
     .toEqual([4]);
 });
 
 test("seeds that failed to load at start are loaded again when a seeding mode is chosen", async ({ page }) => {
   let serve = false;
-  const hits = await interceptChunk(page, SEEDS, (route) => (serve ? route.continue() : route.abort("connectionreset")));
+  const hits = await interceptChunk(page, SEEDS, (route) =>
+    serve ? route.continue() : route.abort("connectionreset"),
+  );
   await signIn(page);
   await chatReady(page);
   // The page tried three times at start.
@@ -114,7 +127,9 @@ test("seeds that cannot be loaded at all: the user is told and the conversation 
 const CATALOGUE = /\/assets\/prompt-catalogue-[\w-]+\.js$/;
 
 test("a catalogue prompt whose texts fail to load twice is put in on the third try", async ({ page }) => {
-  const hits = await interceptChunk(page, CATALOGUE, (route, hit) => (hit < 3 ? route.abort("connectionreset") : route.continue()));
+  const hits = await interceptChunk(page, CATALOGUE, (route, hit) =>
+    hit < 3 ? route.abort("connectionreset") : route.continue(),
+  );
   await signIn(page);
   await chatReady(page);
   const before = await bubbles(page).count();
@@ -124,7 +139,9 @@ test("a catalogue prompt whose texts fail to load twice is put in on the third t
   expect(hits()).toBe(3);
 });
 
-test("a catalogue prompt whose texts cannot be loaded tells the user so and leaves the conversation", async ({ page }) => {
+test("a catalogue prompt whose texts cannot be loaded tells the user so and leaves the conversation", async ({
+  page,
+}) => {
   const hits = await interceptChunk(page, CATALOGUE, (route) => route.abort("connectionreset"));
   await signIn(page);
   await chatReady(page);
@@ -141,7 +158,11 @@ test("the user is told in the page's language", async ({ page }) => {
   await signIn(page);
   await chatReady(page);
   await runCommand(page, "Travel Guide");
-  await expect(page.getByText("Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.")).toBeInViewport();
+  await expect(
+    page.getByText(
+      "Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.",
+    ),
+  ).toBeInViewport();
   await expect(page.getByText(NOTICE)).toHaveCount(0);
   expect(hits()).toBe(3);
 });
@@ -149,9 +170,27 @@ test("the user is told in the page's language", async ({ page }) => {
 // How many requests the chunk has had once the user is told: three tries of one load. A text tool
 // starts loading when it is chosen; a text sent after that load has failed loads it afresh.
 const otherChunks = [
-  { what: "a text tool", chunk: /\/assets\/case-tools-[\w-]+\.js$/, command: "⬆️ To upper case", send: "hello", tries: [3, 6] },
-  { what: "the rule-based event parser", chunk: /\/assets\/parse-event-[\w-]+\.js$/, command: "Parse event (rule based)", send: "Lunch at 1pm", tries: [3] },
-  { what: "score keeping", chunk: /\/assets\/score-keeping-[\w-]+\.js$/, command: "零和计分（麻将，扑克等）Zero-sum Points", send: null, tries: [3] },
+  {
+    what: "a text tool",
+    chunk: /\/assets\/case-tools-[\w-]+\.js$/,
+    command: "⬆️ To upper case",
+    send: "hello",
+    tries: [3, 6],
+  },
+  {
+    what: "the rule-based event parser",
+    chunk: /\/assets\/parse-event-[\w-]+\.js$/,
+    command: "Parse event (rule based)",
+    send: "Lunch at 1pm",
+    tries: [3],
+  },
+  {
+    what: "score keeping",
+    chunk: /\/assets\/score-keeping-[\w-]+\.js$/,
+    command: "零和计分（麻将，扑克等）Zero-sum Points",
+    send: null,
+    tries: [3],
+  },
 ];
 
 for (const { what, chunk, command, send: text, tries } of otherChunks) {

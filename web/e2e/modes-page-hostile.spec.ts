@@ -6,9 +6,24 @@ import { bubbles, chatReady, send } from "./chat/chat-helpers";
 import { card, importFile, nextChatRequest, openModesPage, pageErrors, storedModes } from "./modes/modes-helpers";
 
 const HOSTILE_FILES: { label: string; file: unknown; notice: string; kept: string }[] = [
-  { label: "an avatar that is a number", file: [{ name: "Number avatar", avatar: 128512 }], notice: "Imported 1 mode.", kept: "Number avatar" },
-  { label: 'the avatar "constructor"', file: [{ name: "Constructor avatar", avatar: "constructor" }], notice: "Imported 1 mode.", kept: "Constructor avatar" },
-  { label: 'the avatar "__proto__"', file: { name: "Proto avatar", avatar: "__proto__" }, notice: "Imported 1 mode.", kept: "Proto avatar" },
+  {
+    label: "an avatar that is a number",
+    file: [{ name: "Number avatar", avatar: 128512 }],
+    notice: "Imported 1 mode.",
+    kept: "Number avatar",
+  },
+  {
+    label: 'the avatar "constructor"',
+    file: [{ name: "Constructor avatar", avatar: "constructor" }],
+    notice: "Imported 1 mode.",
+    kept: "Constructor avatar",
+  },
+  {
+    label: 'the avatar "__proto__"',
+    file: { name: "Proto avatar", avatar: "__proto__" },
+    notice: "Imported 1 mode.",
+    kept: "Proto avatar",
+  },
   {
     label: "a name that is an object",
     file: [{ name: { first: "x" }, avatar: "1f600" }, { name: "Kept beside it" }],
@@ -21,14 +36,33 @@ const HOSTILE_FILES: { label: string; file: unknown; notice: string; kept: strin
     notice: "Imported 1 mode.",
     kept: "Text handlers",
   },
-  { label: "a context that is not a list", file: [{ name: "Bad context", context: "hello" }], notice: "Imported 1 mode.", kept: "Bad context" },
+  {
+    label: "a context that is not a list",
+    file: [{ name: "Bad context", context: "hello" }],
+    notice: "Imported 1 mode.",
+    kept: "Bad context",
+  },
   {
     label: "seeds of unknown roles and contents",
-    file: [{ name: "Odd seeds", context: [{ role: "tool", content: "x" }, { role: "user", content: { a: 1 } }, { role: "system", content: "Be brief." }] }],
+    file: [
+      {
+        name: "Odd seeds",
+        context: [
+          { role: "tool", content: "x" },
+          { role: "user", content: { a: 1 } },
+          { role: "system", content: "Be brief." },
+        ],
+      },
+    ],
     notice: "Imported 1 mode.",
     kept: "Odd seeds",
   },
-  { label: "a built-in mark", file: [{ name: "Claims built-in", builtin: true, id: "Writer" }], notice: "Imported 1 mode.", kept: "Claims built-in" },
+  {
+    label: "a built-in mark",
+    file: [{ name: "Claims built-in", builtin: true, id: "Writer" }],
+    notice: "Imported 1 mode.",
+    kept: "Claims built-in",
+  },
 ];
 
 test.describe("hostile modes files", () => {
@@ -69,7 +103,10 @@ test.describe("hostile modes files", () => {
     await openModesPage(page);
     await importFile(page, "{ this is not json");
     await expect(page.getByText("The file is not a JSON file.")).toBeVisible();
-    await importFile(page, JSON.stringify([{ name: "big", context: [{ role: "user", content: "x".repeat(6 * 1024 * 1024) }] }]));
+    await importFile(
+      page,
+      JSON.stringify([{ name: "big", context: [{ role: "user", content: "x".repeat(6 * 1024 * 1024) }] }]),
+    );
     await expect(page.getByText("The file is too large to be a modes file.")).toBeVisible();
     await importFile(page, "42");
     await expect(page.getByText("The file holds no modes.")).toBeVisible();
@@ -101,7 +138,9 @@ test.describe("hostile modes files", () => {
     expect(await storedModes(page)).toEqual({});
   });
 
-  test("an import that storage cannot keep says so, and the storage notice leaves Export and Import reachable", async ({ page }) => {
+  test("an import that storage cannot keep says so, and the storage notice leaves Export and Import reachable", async ({
+    page,
+  }) => {
     await openModesPage(page);
     await page.evaluate(() => {
       const setItem = Storage.prototype.setItem;
@@ -111,7 +150,11 @@ test.describe("hostile modes files", () => {
       };
     });
     await importFile(page, JSON.stringify([{ name: "Only in memory" }]));
-    await expect(page.getByText("1 mode was imported but could not be kept: the storage is full. It is lost when this window closes.")).toBeVisible();
+    await expect(
+      page.getByText(
+        "1 mode was imported but could not be kept: the storage is full. It is lost when this window closes.",
+      ),
+    ).toBeVisible();
     await expect(page.getByText("Imported 1 mode.")).toHaveCount(0);
     await expect(page.getByTestId("storage-notice")).toBeInViewport();
     await expect(card(page, "Only in memory")).toBeVisible();
@@ -133,7 +176,12 @@ test.describe("hostile modes files", () => {
     await page.evaluate(
       ({ good, bad }) => {
         const modes = {
-          [good]: { id: good, name: "Survivor", avatar: "1f600", context: [{ id: "s-0", role: "system", content: "Be brief." }] },
+          [good]: {
+            id: good,
+            name: "Survivor",
+            avatar: "1f600",
+            context: [{ id: "s-0", role: "system", content: "Be brief." }],
+          },
           [bad]: { id: bad, name: { x: 1 }, avatar: "constructor", context: "oops", onActivate: "boom", builtin: true },
           constructor: { id: "constructor", name: "Prototype" },
           junk: 7,
@@ -149,7 +197,11 @@ test.describe("hostile modes files", () => {
     // it at the store's next write.
     const backup = await page.evaluate(() => JSON.parse(localStorage.getItem("mode-store-backup") ?? "[]"));
     expect(backup.flatMap((b: { rejected: unknown[] }) => b.rejected)).toEqual(
-      expect.arrayContaining([{ id: "constructor", name: "Prototype" }, 7, expect.objectContaining({ id: bad, onActivate: "boom" })]),
+      expect.arrayContaining([
+        { id: "constructor", name: "Prototype" },
+        7,
+        expect.objectContaining({ id: bad, onActivate: "boom" }),
+      ]),
     );
     // The entry whose name was damaged keeps its other data and stays deletable.
     await expect(card(page, bad).getByRole("button", { name: "Delete", exact: true })).toBeVisible();

@@ -63,7 +63,9 @@ test.describe("the modes page", () => {
     await expect(cards(page)).toHaveCount(1);
   });
 
-  test("a new mode with a picked avatar and edited settings starts a conversation that shows its avatar", async ({ page }) => {
+  test("a new mode with a picked avatar and edited settings starts a conversation that shows its avatar", async ({
+    page,
+  }) => {
     await openModesPage(page);
     await page.getByRole("button", { name: "New mode" }).click();
     await expect(editor(page)).toHaveText(/Edit Mode/);
@@ -78,7 +80,12 @@ test.describe("the modes page", () => {
     await temperature.fill("0.3");
     await editor(page).getByRole("button", { name: "close" }).click();
     const [stored] = Object.values(await storedModes(page));
-    expect(stored).toMatchObject({ name: "Poet", avatar: "1f600", useGlobalConfig: false, AIModelSettings: { temperature: 0.3 } });
+    expect(stored).toMatchObject({
+      name: "Poet",
+      avatar: "1f600",
+      useGlobalConfig: false,
+      AIModelSettings: { temperature: 0.3 },
+    });
 
     const poet = card(page, "Poet");
     await expect(poet.locator('img[src*="/1f600.png"]')).toBeVisible();
@@ -93,7 +100,9 @@ test.describe("the modes page", () => {
     await expect(bubbles(page).last()).toContainText("hello poet");
   });
 
-  test("a name longer than a mode can keep is held at its bound in the editor, which says so, and loads back whole", async ({ page }) => {
+  test("a name longer than a mode can keep is held at its bound in the editor, which says so, and loads back whole", async ({
+    page,
+  }) => {
     await openModesPage(page);
     await page.getByRole("button", { name: "New mode" }).click();
     const name = editor(page).getByLabel("Bot Name");
@@ -143,7 +152,9 @@ test.describe("the modes page", () => {
     await expect(cards(page)).toHaveCount(36);
   });
 
-  test("export with a language filter writes only those user modes; importing them adds them under new ids", async ({ page }) => {
+  test("export with a language filter writes only those user modes; importing them adds them under new ids", async ({
+    page,
+  }) => {
     await openModesPage(page);
     await createMode(page, "English one");
     await createMode(page, "Chinese one");
@@ -172,7 +183,9 @@ test.describe("the modes page", () => {
     expect(english[0].id).not.toBe(english[1].id);
   });
 
-  test("a downloaded built-in is named after its id and imports nothing; a user mode after its name", async ({ page }) => {
+  test("a downloaded built-in is named after its id and imports nothing; a user mode after its name", async ({
+    page,
+  }) => {
     await openModesPage(page);
     await card(page, "Writer").getByRole("button", { name: "View" }).click();
     const builtin = await downloaded(page, () => editor(page).getByRole("button", { name: "Download" }).click());
@@ -212,7 +225,10 @@ test.describe("the modes page", () => {
     const sent = nextChatRequest(page);
     await send(page, "buy milk, call Ann");
     const request = await sent;
-    expect(request.messages[0]).toEqual({ role: "system", content: "Find action items from the text and list them in bullet points." });
+    expect(request.messages[0]).toEqual({
+      role: "system",
+      content: "Find action items from the text and list them in bullet points.",
+    });
     expect(errors).toEqual([]);
   });
 
@@ -227,7 +243,6 @@ test.describe("the modes page", () => {
 });
 
 test.describe("mode avatars outside the modes page", () => {
-
   test("the narrow session list and the PNG card draw the mode's avatar", async ({ page }) => {
     await presetConfig(page, { sidebarWidth: 100 });
     await serveEmojiImages(page);

@@ -17,7 +17,12 @@ test.describe("built-in modes", () => {
     await expect(bubbles(page)).toHaveCount(4);
     const session = await activeStoredSession(page);
     expect(session.topic).toBe("文搜图");
-    expect(session.messages.map((m) => m.id)).toEqual(["text-to-pic-0", "text-to-pic-1", "text-to-pic-2", "text-to-pic-3"]);
+    expect(session.messages.map((m) => m.id)).toEqual([
+      "text-to-pic-0",
+      "text-to-pic-1",
+      "text-to-pic-2",
+      "text-to-pic-3",
+    ]);
     await expect(lastBubble(page)).toContainText(`${E2E_BACKEND_URL}/image-gen/prompt/`);
 
     await send(page, "::test:: echo");

@@ -30,7 +30,9 @@ test.describe("score keeping", () => {
     await expect(lastBubble(page)).toContainText("开始游戏！");
   });
 
-  test("a whole game with buttons, digit keys and the number prompt; typed sentences move nothing", async ({ page }) => {
+  test("a whole game with buttons, digit keys and the number prompt; typed sentences move nothing", async ({
+    page,
+  }) => {
     await expect(option(page, "换人")).toBeVisible();
     await expect(option(page, "第1轮计分")).toBeVisible();
 
@@ -65,7 +67,12 @@ test.describe("score keeping", () => {
     await leaveFields(page);
     await page.keyboard.press("Space");
     await expect(lastBubble(page)).toHaveText(new RegExp(`第1轮 ${A} 赢了 5，${B} 额外输了 2`));
-    expect(await totals(page)).toEqual([[A, 17], [B, -7], [C, -5], [D, -5]]);
+    expect(await totals(page)).toEqual([
+      [A, 17],
+      [B, -7],
+      [C, -5],
+      [D, -5],
+    ]);
 
     await option(page, "第2轮计分").click();
     await option(page, "没人赢").click();
@@ -78,12 +85,25 @@ test.describe("score keeping", () => {
     await option(page, "本轮计分完毕").click();
     await expect(lastBubble(page)).toContainText(`第3轮 ${D} 赢了 1`);
     const end = await totals(page);
-    expect(end).toEqual([[A, 16], [B, -8], [C, -6], [D, -2]]);
+    expect(end).toEqual([
+      [A, 16],
+      [B, -8],
+      [C, -6],
+      [D, -2],
+    ]);
     expect(end.reduce((sum, [, t]) => sum + Number(t), 0)).toBe(0);
-    expect((await activeStoredSession(page)).messages.map((m) => m.role)).toEqual(["system", "user", "assistant", "assistant", "assistant"]);
+    expect((await activeStoredSession(page)).messages.map((m) => m.role)).toEqual([
+      "system",
+      "user",
+      "assistant",
+      "assistant",
+      "assistant",
+    ]);
   });
 
-  test("one Space press acts once: it picks the winner, and the amount waits in a focused prompt at 0", async ({ page }) => {
+  test("one Space press acts once: it picks the winner, and the amount waits in a focused prompt at 0", async ({
+    page,
+  }) => {
     await option(page, "第1轮计分").click();
     await expect(page.getByText("选结果")).toBeVisible();
     await leaveFields(page);
@@ -93,7 +113,10 @@ test.describe("score keeping", () => {
     await expect(numberInput(page)).toBeFocused();
     await expect(numberInput(page)).toHaveValue("0");
     await expect(option(page, "本轮计分完毕")).toBeHidden();
-    let round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as { winnerIndex: number; winBy: number };
+    let round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as {
+      winnerIndex: number;
+      winBy: number;
+    };
     expect([round.winnerIndex, round.winBy]).toEqual([3, 0]);
 
     // A decimal is kept as typed and not confirmed; a whole number is, with Enter.
@@ -119,11 +142,16 @@ test.describe("score keeping", () => {
     await expect(option(page, "本轮计分完毕")).toBeVisible();
     await option(page, "本轮计分完毕").click();
     await expect(lastBubble(page)).toHaveText(new RegExp(`第1轮 ${D} 赢了 4，${D} 额外输了 1`));
-    round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as { winnerIndex: number; winBy: number };
+    round = (await activeStoredSession(page)).store.game!.currentGame!.rounds.at(-1) as {
+      winnerIndex: number;
+      winBy: number;
+    };
     expect(round.winBy).toBe(4);
   });
 
-  test("an amount typed and left unconfirmed belongs to its question: after a restart the next starts at 0", async ({ page }) => {
+  test("an amount typed and left unconfirmed belongs to its question: after a restart the next starts at 0", async ({
+    page,
+  }) => {
     await option(page, "第1轮计分").click();
     await option(page, A).click();
     await numberInput(page).fill("7");
@@ -149,7 +177,12 @@ test.describe("score keeping", () => {
     await send(page, "just chatting");
     await expect(lastBubble(page)).toContainText("just chatting");
     await expect(page.getByText("just chatting加入！")).toHaveCount(0);
-    expect(await totals(page)).toEqual([[A, 0], [B, 0], [C, 0], [D, 0]]);
+    expect(await totals(page)).toEqual([
+      [A, 0],
+      [B, 0],
+      [C, 0],
+      [D, 0],
+    ]);
     await expect(bubbles(page)).toHaveCount(2);
   });
 
@@ -175,7 +208,12 @@ test.describe("score keeping", () => {
     await option(page, "确认").click();
     await option(page, "本轮计分完毕").click();
     await expect(lastBubble(page)).toContainText(`第1轮 ${B} 赢了 3`);
-    expect(await totals(page)).toEqual([[A, -3], [B, 9], [C, -3], [D, -3]]);
+    expect(await totals(page)).toEqual([
+      [A, -3],
+      [B, 9],
+      [C, -3],
+      [D, -3],
+    ]);
     await send(page, "just a note");
     await expect(lastBubble(page)).toContainText("just a note");
   });

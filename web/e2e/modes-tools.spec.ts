@@ -25,8 +25,17 @@ test.beforeEach(async ({ page, context }) => {
 
 const toolCases: { label: string; input: string; answer: string; what?: string }[] = [
   { label: "⬆️ To upper case", input: "hello 世界 (ok)", answer: "HELLO 世界 (OK)" },
-  { label: "Order JSON", input: '// keys\n{"b": 1, "a": {"d": "https://x.example", "c": 2}}', answer: '{"a":{"c":2,"d":"https://x.example"},"b":1}' },
-  { label: "Order JSON", what: " with big numbers as written", input: "{'id': 12345678901234567890, 'u': 'http://x.example',\n 'a': 1.10}", answer: '{"a":1.10,"id":12345678901234567890,"u":"http://x.example"}' },
+  {
+    label: "Order JSON",
+    input: '// keys\n{"b": 1, "a": {"d": "https://x.example", "c": 2}}',
+    answer: '{"a":{"c":2,"d":"https://x.example"},"b":1}',
+  },
+  {
+    label: "Order JSON",
+    what: " with big numbers as written",
+    input: "{'id': 12345678901234567890, 'u': 'http://x.example',\n 'a': 1.10}",
+    answer: '{"a":1.10,"id":12345678901234567890,"u":"http://x.example"}',
+  },
 ];
 
 for (const { label, input, answer, what = "" } of toolCases) {
@@ -41,7 +50,11 @@ for (const { label, input, answer, what = "" } of toolCases) {
     await expect(lastBubble(page)).toContainText(answer);
     await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(answer);
 
-    const messages = (await storedSessions(page)).at(-1)!.messages as { role: string; content: string; mode?: string }[];
+    const messages = (await storedSessions(page)).at(-1)!.messages as {
+      role: string;
+      content: string;
+      mode?: string;
+    }[];
     expect(messages.slice(1)).toMatchObject([
       { role: "user", content: input },
       { role: "assistant", content: answer, mode: label },

@@ -27,7 +27,9 @@ async function settled(overlay: Locator): Promise<void> {
   await expect
     .poll(() =>
       overlay.evaluate(
-        (el) => el.getAnimations({ subtree: true }).filter((a) => a.effect?.getComputedTiming().iterations !== Infinity).length,
+        (el) =>
+          el.getAnimations({ subtree: true }).filter((a) => a.effect?.getComputedTiming().iterations !== Infinity)
+            .length,
       ),
     )
     .toBe(0);
@@ -60,7 +62,8 @@ async function expectInside(controls: [string, Locator, "tall"?][]): Promise<voi
     expect(r.hiddenScroll, `${name}: scrolled only by script`).toBeNull();
     if (!tall) expect(r, `${name} inside the window`).toMatchObject({ inside: true });
     await expect(control.first(), name).toBeInViewport();
-    if (!tall) await expect.poll(() => coveredBy(control.first()), `${name}: what a click at its centre lands on`).toBeNull();
+    if (!tall)
+      await expect.poll(() => coveredBy(control.first()), `${name}: what a click at its centre lands on`).toBeNull();
   }
 }
 
@@ -126,7 +129,10 @@ test.describe("the command palette lies inside the window", () => {
 
 // A conversation long enough to run past every window: eight messages of several lines each, the
 // last one a tall diagram.
-const LONG_LINES = Array.from({ length: 6 }, (_, i) => `line ${i + 1} of a long message with words enough to wrap`).join("\n\n");
+const LONG_LINES = Array.from(
+  { length: 6 },
+  (_, i) => `line ${i + 1} of a long message with words enough to wrap`,
+).join("\n\n");
 const CHAIN = Array.from({ length: 14 }, (_, i) => `  N${i} --> N${i + 1}`).join("\n");
 const LONG_CONVERSATION: SeedMessage[] = [
   ...conversation(7, LONG_LINES),
@@ -200,7 +206,10 @@ const OVERLAYS: Overlay[] = [
       ...exportControls(page),
       ...(page.viewportSize()!.width < 600
         ? []
-        : ([["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]] as [string, Locator][])),
+        : ([["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]] as [
+            string,
+            Locator,
+          ][])),
     ],
     scrolls: (page) => dialogBody(page, "Export Messages"),
   },
@@ -208,7 +217,10 @@ const OVERLAYS: Overlay[] = [
     name: "export dialog, Markdown preview",
     open: (page) => openExportPreview(page, "text"),
     box: (page) => dialogBox(page, "Export Messages"),
-    controls: (page) => [...exportControls(page), ["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })]],
+    controls: (page) => [
+      ...exportControls(page),
+      ["Copy", dialogBox(page, "Export Messages").getByRole("button", { name: "Copy", exact: true })],
+    ],
     scrolls: (page) => dialogBody(page, "Export Messages"),
   },
   {
@@ -360,7 +372,9 @@ test.describe("every overlay lies inside the window", () => {
       test(`${width} × ${height}: ${overlay.name}`, async ({ page }) => {
         await page.setViewportSize({ width, height });
         await answerEmojiImages(page);
-        const sessions = Array.from({ length: 5 }, (_, i) => seedSession(`Talk ${i + 1}`, i === 0 ? LONG_CONVERSATION : conversation(2)));
+        const sessions = Array.from({ length: 5 }, (_, i) =>
+          seedSession(`Talk ${i + 1}`, i === 0 ? LONG_CONVERSATION : conversation(2)),
+        );
         await seedSessions(page, sessions);
         await signIn(page);
         await chatReady(page);
@@ -382,7 +396,9 @@ test.describe("every overlay lies inside the window", () => {
           await expect.poll(top, "the wheel scrolls the body").toBeGreaterThan(0);
           await body.evaluate((el) => el.scrollTo({ top: 0 }));
           // the body, or the control inside it that the user last clicked (an export step)
-          await expect.poll(() => body.evaluate((el) => el.contains(document.activeElement)), "the focus lies in the body").toBe(true);
+          await expect
+            .poll(() => body.evaluate((el) => el.contains(document.activeElement)), "the focus lies in the body")
+            .toBe(true);
           await page.keyboard.press("PageDown");
           await expect.poll(top, "PageDown scrolls the body").toBeGreaterThan(0);
         }

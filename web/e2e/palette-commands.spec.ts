@@ -16,7 +16,12 @@ function chatRequests(page: Page): Request[] {
 
 const active = async (page: Page) => {
   const doc = await page.evaluate(() => JSON.parse(localStorage.getItem("chat-store") ?? "{}"));
-  return doc.state.sessions[doc.state.activeSessionIndex] as { topic: string; mode: { id: string }; contextStart?: number; messages: { content: string; role: string }[] };
+  return doc.state.sessions[doc.state.activeSessionIndex] as {
+    topic: string;
+    mode: { id: string };
+    contextStart?: number;
+    messages: { content: string; role: string }[];
+  };
 };
 
 test.describe("palette commands", () => {

@@ -11,7 +11,8 @@ import { openPalette, paletteSearch, runCommand } from "./palette/palette-helper
 
 const palette = (page: Page) => page.locator(".mantine-Spotlight-content");
 const exportDialog = (page: Page) => page.locator(".modal-mode").filter({ hasText: "Export Messages" });
-const selectedLabel = (page: Page) => page.locator(".mantine-Spotlight-action[data-selected] .mantine-Spotlight-actionLabel");
+const selectedLabel = (page: Page) =>
+  page.locator(".mantine-Spotlight-action[data-selected] .mantine-Spotlight-actionLabel");
 
 /** Requests to the AI service, counted from now on. */
 function chatRequests(page: Page): string[] {

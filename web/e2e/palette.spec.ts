@@ -7,12 +7,14 @@ import { openPalette, paletteActions, paletteSearch } from "./palette/palette-he
 
 /** The drawn groups: each heading with the labels of its actions. */
 function drawnGroups(page: Page): Promise<[string, string[]][]> {
-  return page.locator(".mantine-Spotlight-actionsGroup").evaluateAll((groups) =>
-    groups.map((group) => [
-      getComputedStyle(group, "::before").content.replace(/^["']|["']$/g, ""),
-      Array.from(group.querySelectorAll(".mantine-Spotlight-actionLabel")).map((label) => label.textContent ?? ""),
-    ]),
-  );
+  return page
+    .locator(".mantine-Spotlight-actionsGroup")
+    .evaluateAll((groups) =>
+      groups.map((group) => [
+        getComputedStyle(group, "::before").content.replace(/^["']|["']$/g, ""),
+        Array.from(group.querySelectorAll(".mantine-Spotlight-actionLabel")).map((label) => label.textContent ?? ""),
+      ]),
+    );
 }
 
 test.describe("the command palette", () => {
@@ -47,17 +49,29 @@ test.describe("the command palette", () => {
     await expect(paletteActions(page)).toHaveCount(10);
     expect(await drawnGroups(page)).toEqual([
       ["#System", ["Modes", "Chat Page", "Settings", "Sign In"]],
-      ["#Chat", ["Clear Context", "Start a new chat", "Delete Chat", "Delete All Chats", "English Translator and Improver", "Travel Guide"]],
+      [
+        "#Chat",
+        [
+          "Clear Context",
+          "Start a new chat",
+          "Delete Chat",
+          "Delete All Chats",
+          "English Translator and Improver",
+          "Travel Guide",
+        ],
+      ],
     ]);
   });
 
   test("typing filters the list, label matches first, and Enter runs the highlighted action", async ({ page }) => {
     await openPalette(page);
     await paletteSearch(page).pressSequentially("reference");
-    await expect.poll(() => drawnGroups(page)).toEqual([
-      ["#Tools", ["See reference", "Edit reference"]],
-      ["#System", ["Settings"]],
-    ]);
+    await expect
+      .poll(() => drawnGroups(page))
+      .toEqual([
+        ["#Tools", ["See reference", "Edit reference"]],
+        ["#System", ["Settings"]],
+      ]);
     await expect(page.locator(".mantine-Spotlight-action mark").first()).toHaveText(/reference/i);
     await paletteSearch(page).fill("settings");
     await paletteSearch(page).press("Enter");

@@ -13,7 +13,10 @@ async function openPromptList(page: Page) {
   await expect(listDialog(page)).toBeVisible();
 }
 
-type PromptDoc = { state: { counter: number; prompts: Record<string, { title: string; content: string }> }; version: number };
+type PromptDoc = {
+  state: { counter: number; prompts: Record<string, { title: string; content: string }> };
+  version: number;
+};
 
 test.describe("prompt library", () => {
   test("add, edit, find by a misspelt title also after a reload, copy and delete", async ({ page, context }) => {
@@ -47,7 +50,9 @@ test.describe("prompt library", () => {
     await expect(rowTitles(page)).toHaveText(["Weekly status report"]);
 
     await rows(page).first().getByRole("button").nth(2).click();
-    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe("Summarise my week in five bullet points.");
+    await expect
+      .poll(() => page.evaluate(() => navigator.clipboard.readText()))
+      .toBe("Summarise my week in five bullet points.");
 
     const counter = ((await storedDocument(page, "prompt-store")) as PromptDoc).state.counter;
     await rows(page).first().getByRole("button").nth(0).click();
@@ -79,7 +84,11 @@ test.describe("prompt library", () => {
       page,
       "prompt-store",
       JSON.stringify({
-        state: { counter: "x", prompts: { [good.id]: good, bad1: { title: 7 }, bad2: null, bad3: "text" }, lastUpdateTime: 0 },
+        state: {
+          counter: "x",
+          prompts: { [good.id]: good, bad1: { title: 7 }, bad2: null, bad3: "text" },
+          lastUpdateTime: 0,
+        },
         version: 3,
       }),
     );
@@ -109,7 +118,9 @@ test.describe("prompt library", () => {
     await expect(rowTitles(page)).toHaveText(["Old one", "Old two"]);
   });
 
-  test("a long library draws only the rows near the view, and every prompt is reached by scrolling", async ({ page }) => {
+  test("a long library draws only the rows near the view, and every prompt is reached by scrolling", async ({
+    page,
+  }) => {
     const total = 1000;
     const prompts = Object.fromEntries(
       Array.from({ length: total }, (_, i) => {
@@ -117,7 +128,11 @@ test.describe("prompt library", () => {
         return [id, { id, title: `Saved prompt ${i}`, content: `text ${i}`, isUser: true }];
       }),
     );
-    await presetDocument(page, "prompt-store", JSON.stringify({ state: { counter: 0, prompts, lastUpdateTime: 0 }, version: 3 }));
+    await presetDocument(
+      page,
+      "prompt-store",
+      JSON.stringify({ state: { counter: 0, prompts, lastUpdateTime: 0 }, version: 3 }),
+    );
     await openSettings(page);
     await expect(settingsRow(page, "Prompt List")).toContainText(`0 built-in, ${total} user-defined`);
     await openPromptList(page);

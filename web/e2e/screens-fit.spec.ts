@@ -64,7 +64,9 @@ for (const [width, height] of SIZES) {
       if (theme === "auto" && width !== 800) continue;
       if (width === 700 && (theme === "auto" || (theme === "light") !== (lang === "en"))) continue;
       const label = `${width}x${height}-${theme}-${lang}`;
-      test(`${width} × ${height}, ${theme} theme, "${lang}": home, sign-in and chat fit and read well`, async ({ page }) => {
+      test(`${width} × ${height}, ${theme} theme, "${lang}": home, sign-in and chat fit and read well`, async ({
+        page,
+      }) => {
         await page.setViewportSize({ width, height });
         await page.emulateMedia({ colorScheme: scheme });
         await presetConfig(page, { theme });
@@ -111,7 +113,9 @@ for (const [width, height] of SIZES) {
         // the header's account control does not sit on its title
         const title = await header.locator(".window-header-main-title").boundingBox();
         const account = await header.getByRole("button", { name: ACCOUNT[lang] }).boundingBox();
-        expect(title && account && (account.x >= title.x + title.width || account.x + account.width <= title.x)).toBe(true);
+        expect(title && account && (account.x >= title.x + title.width || account.x + account.width <= title.x)).toBe(
+          true,
+        );
         await expectReadable([
           ["message footer", page.locator(cls("message-footer")).filter({ hasText: /\S/ }).first()],
           ["header title", header.locator(".window-header-main-title")],

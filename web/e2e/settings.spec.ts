@@ -78,7 +78,9 @@ test.describe("settings page controls", () => {
     await expect(page.locator("select").filter({ hasText: "العربية" }).first()).toHaveValue("ar");
   });
 
-  test("the three switches and custom models are stored as set; the model select offers the named models", async ({ page }) => {
+  test("the three switches and custom models are stored as set; the model select offers the named models", async ({
+    page,
+  }) => {
     await openSettings(page);
     const cases = [
       ["Auto Generate Title", "enableAutoGenerateTitle", false],
@@ -160,7 +162,9 @@ test.describe("settings page controls", () => {
     await expect(settingsRow(page, "Model").locator("select")).toHaveValue("beta");
   });
 
-  test("the avatar: an empty box, a picked emoji stored by its code, the delete button empties it", async ({ page }) => {
+  test("the avatar: an empty box, a picked emoji stored by its code, the delete button empties it", async ({
+    page,
+  }) => {
     await answerEmojiImages(page);
     await openSettings(page);
     const row = settingsRow(page, "Avatar");
@@ -219,13 +223,20 @@ test.describe("danger zone", () => {
     await page.addInitScript(() => {
       if (!sessionStorage.getItem("lang-set")) {
         localStorage.setItem("lang", "en");
-        localStorage.setItem("prompt-store", JSON.stringify({ state: { counter: 0, prompts: {}, lastUpdateTime: 0 }, version: 3 }));
+        localStorage.setItem(
+          "prompt-store",
+          JSON.stringify({ state: { counter: 0, prompts: {}, lastUpdateTime: 0 }, version: 3 }),
+        );
         sessionStorage.setItem("lang-set", "1");
       }
     });
     await openSettings(page);
     const others = await page.evaluate(() =>
-      Object.fromEntries(Object.keys(localStorage).filter((k) => k !== "app-config").map((k) => [k, localStorage.getItem(k)])),
+      Object.fromEntries(
+        Object.keys(localStorage)
+          .filter((k) => k !== "app-config")
+          .map((k) => [k, localStorage.getItem(k)]),
+      ),
     );
 
     // Cancelling leaves it all as it was.
@@ -249,7 +260,11 @@ test.describe("danger zone", () => {
       AIModelSettings: { historyMessageCount: 4, sendMemory: true },
     });
     const after = await page.evaluate(() =>
-      Object.fromEntries(Object.keys(localStorage).filter((k) => k !== "app-config").map((k) => [k, localStorage.getItem(k)])),
+      Object.fromEntries(
+        Object.keys(localStorage)
+          .filter((k) => k !== "app-config")
+          .map((k) => [k, localStorage.getItem(k)]),
+      ),
     );
     expect(after).toEqual(others);
   });
@@ -259,16 +274,23 @@ test.describe("danger zone", () => {
     await signIn(page, await createTestUser(request, { membership: "MEMBER" }));
     await page.evaluate(() => {
       localStorage.setItem("lang", "en");
-      localStorage.setItem("prompt-store", JSON.stringify({ state: { counter: 1, prompts: {}, lastUpdateTime: 0 }, version: 3 }));
+      localStorage.setItem(
+        "prompt-store",
+        JSON.stringify({ state: { counter: 1, prompts: {}, lastUpdateTime: 0 }, version: 3 }),
+      );
     });
     await openSettings(page);
     await settingsRow(page, "Clear All Data").getByRole("button").click();
     await expect(confirmDialog(page)).toContainText("Confirm to clear all messages and settings?");
-    await Promise.all([page.waitForEvent("load"), confirmDialog(page).getByRole("button", { name: "Confirm" }).click()]);
+    await Promise.all([
+      page.waitForEvent("load"),
+      confirmDialog(page).getByRole("button", { name: "Confirm" }).click(),
+    ]);
     await frameReady(page);
     const keys = await page.evaluate(() => Object.keys(localStorage).sort());
     // Only what a first start writes by itself: no sign-in, no language, no prompts.
-    for (const gone of ["lang", "prompt-store", "auth_user_info", "supabase_auth_token", "membershipInfo"]) expect(keys).not.toContain(gone);
+    for (const gone of ["lang", "prompt-store", "auth_user_info", "supabase_auth_token", "membershipInfo"])
+      expect(keys).not.toContain(gone);
     expect(keys.some((k) => k.startsWith("sb-"))).toBe(false);
     expect((await storedSessions(page)).map((s) => s.topic)).not.toContain("Old talk");
     await page.goto("/");

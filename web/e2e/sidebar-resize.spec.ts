@@ -49,7 +49,14 @@ async function dragBy(page: Page, dx: number) {
 }
 
 /** Sends one pointer event as the browser would, on the handle or on the window. */
-function firePointer(page: Page, type: string, x: number, y: number, target: "handle" | "window", pointerType = "touch") {
+function firePointer(
+  page: Page,
+  type: string,
+  x: number,
+  y: number,
+  target: "handle" | "window",
+  pointerType = "touch",
+) {
   return page.evaluate(
     ([t, cx, cy, where, kind]) => {
       const init = { clientX: cx, clientY: cy, pointerId: 7, pointerType: kind, bubbles: true, isPrimary: true };
@@ -65,7 +72,9 @@ test.describe("sidebar resize handle", () => {
     ["en", "ltr"],
     ["ar", "rtl"],
   ] as const) {
-    test(`"${lang}" (${direction}): the handle sits on the edge toward the content and dragging toward it widens the sidebar`, async ({ page }) => {
+    test(`"${lang}" (${direction}): the handle sits on the edge toward the content and dragging toward it widens the sidebar`, async ({
+      page,
+    }) => {
       await openChat(page, lang);
       const side = (await sidebar(page).boundingBox())!;
       const content = (await page.locator("#app-body").boundingBox())!;
@@ -135,7 +144,8 @@ test.describe("the end of a quick drag", () => {
       await openChat(page, "en");
       await holdClock(page);
       const { x, y } = await handleCentre(page);
-      const fire = (t: string, px: number, target: "handle" | "window" = "window") => firePointer(page, t, px, y, target, pointerType);
+      const fire = (t: string, px: number, target: "handle" | "window" = "window") =>
+        firePointer(page, t, px, y, target, pointerType);
       await fire("pointerdown", x, "handle");
       await page.clock.fastForward(400);
       await fire("pointermove", x + 50);
@@ -186,7 +196,11 @@ test.describe("narrow sidebar", () => {
           const counter = el.querySelector("[class*='chat-item-narrow-count_']")!;
           const avatar = el.querySelector("[class*='chat-item-avatar_']")!;
           const within = (inner: DOMRect, outer: DOMRect) =>
-            inner.width > 0 && inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 && inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+            inner.width > 0 &&
+            inner.left >= outer.left - 0.5 &&
+            inner.right <= outer.right + 0.5 &&
+            inner.top >= outer.top - 0.5 &&
+            inner.bottom <= outer.bottom + 0.5;
           return {
             count: counter.textContent,
             countWhole: within(box(counter), box(button)) && counter.scrollWidth <= Math.ceil(box(counter).width) + 1,
@@ -194,7 +208,12 @@ test.describe("narrow sidebar", () => {
             avatarWhole: within(box(avatar), box(el)) && within(box(avatar), box(button)),
           };
         });
-        expect(figures).toEqual({ count, countWhole: true, avatarImage: i === 0 ? "1f916.png" : "", avatarWhole: true });
+        expect(figures).toEqual({
+          count,
+          countWhole: true,
+          avatarImage: i === 0 ? "1f916.png" : "",
+          avatarWhole: true,
+        });
       }
     });
   }

@@ -54,7 +54,10 @@ for (const [width, height] of [
       await expect(toggle(page)).toHaveAttribute("aria-expanded", "true");
       await slid(page);
       await expectReached(rows(page).first(), "the first session");
-      await expectReached(rows(page).last().getByRole("button", { name: "Session menu" }), "the last row's menu button");
+      await expectReached(
+        rows(page).last().getByRole("button", { name: "Session menu" }),
+        "the last row's menu button",
+      );
       // the button stays where it was, and closes it again
       await expectReached(toggle(page), "the session list's button, open");
       await toggle(page).click();
@@ -128,7 +131,9 @@ test("a page loaded at 500 px follows the window as it widens to 1 280 px and na
   await expectReached(input(page), "the chat input");
   const sidebarBox = await sidebar(page).boundingBox();
   const contentBox = await content.boundingBox();
-  expect(contentBox!.x, "the page starts where the sidebar ends").toBeGreaterThanOrEqual(sidebarBox!.x + sidebarBox!.width - 1);
+  expect(contentBox!.x, "the page starts where the sidebar ends").toBeGreaterThanOrEqual(
+    sidebarBox!.x + sidebarBox!.width - 1,
+  );
 
   await page.setViewportSize({ width: 500, height: 700 });
   await expect(rows(page).first()).toBeHidden();

@@ -8,8 +8,10 @@ import { WAIT_BOUND_MS } from "./bounds";
 // default of one second fails a test whose state is merely slow to come on a busy machine.
 configure({ asyncUtilTimeout: WAIT_BOUND_MS });
 const { waitFor, waitUntil } = vi;
-vi.waitFor = (callback, options) => waitFor(callback, typeof options === "number" ? options : { timeout: WAIT_BOUND_MS, ...options });
-vi.waitUntil = (callback, options) => waitUntil(callback, typeof options === "number" ? options : { timeout: WAIT_BOUND_MS, ...options });
+vi.waitFor = (callback, options) =>
+  waitFor(callback, typeof options === "number" ? options : { timeout: WAIT_BOUND_MS, ...options });
+vi.waitUntil = (callback, options) =>
+  waitUntil(callback, typeof options === "number" ? options : { timeout: WAIT_BOUND_MS, ...options });
 
 class ResizeObserverStub {
   observe() {}

@@ -58,7 +58,10 @@ describe("ErrorScreen", () => {
     restartPage.mockClear();
     localStorage.clear();
     localStorage.setItem("supabase_auth_token", "secret-token-value");
-    localStorage.setItem("access-control", JSON.stringify({ state: { APIToken: "secret-key", aiServiceUrl: "u" }, version: 1 }));
+    localStorage.setItem(
+      "access-control",
+      JSON.stringify({ state: { APIToken: "secret-key", aiServiceUrl: "u" }, version: 1 }),
+    );
     localStorage.setItem("chat-store", JSON.stringify({ state: { sessions: [{ id: "s1" }] }, version: 3.1 }));
     localStorage.setItem("lang", "cn");
     const before = { ...localStorage };

@@ -24,7 +24,12 @@ export function ErrorScreen({ error, info }: ErrorFallbackProps) {
         </Text>
         <MarkdownView content={"```\n" + (info?.componentStack ?? "").trim() + "\n```"} />
         <Group justify="flex-end">
-          <IconButton icon={<ReloadIcon />} text="Delete all chats" onClick={() => void deleteChatsAndRestart()} bordered />
+          <IconButton
+            icon={<ReloadIcon />}
+            text="Delete all chats"
+            onClick={() => void deleteChatsAndRestart()}
+            bordered
+          />
         </Group>
         <Group justify="flex-end">
           <IconButton icon={<ReloadIcon />} text="Backup data" onClick={downloadBackup} bordered />

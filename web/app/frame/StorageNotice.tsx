@@ -5,7 +5,12 @@
 import { Button, Group, Paper, Text } from "@mantine/core";
 import type { ReactNode } from "react";
 import { deleteSessionById, useSessionStore } from "../../engine/session/session-store";
-import { releaseUnreadable, retryStorageWrites, unreadableText, useStorageHealth } from "../../engine/stored/storage-health";
+import {
+  releaseUnreadable,
+  retryStorageWrites,
+  unreadableText,
+  useStorageHealth,
+} from "../../engine/stored/storage-health";
 import { PersistKey } from "../../shared/constants";
 import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
@@ -25,10 +30,21 @@ async function deleteOldest(): Promise<void> {
 
 function exportUnreadable(): void {
   const text = unreadableText(PersistKey.Chat);
-  if (text !== undefined) downloadTextFile(text, `conversations-as-stored-${new Date().toISOString().slice(0, 10)}.json`, "text/plain");
+  if (text !== undefined)
+    downloadTextFile(text, `conversations-as-stored-${new Date().toISOString().slice(0, 10)}.json`, "text/plain");
 }
 
-function Notice({ testId, title, body, children }: { testId: string; title: string; body: string; children: ReactNode }) {
+function Notice({
+  testId,
+  title,
+  body,
+  children,
+}: {
+  testId: string;
+  title: string;
+  body: string;
+  children: ReactNode;
+}) {
   return (
     <Paper
       role="alert"

@@ -32,12 +32,19 @@ const meanwhile: ReadonlyArray<[string, () => void, string[]]> = [
 function threeSessions() {
   const now = Date.now();
   putSessions(
-    [session({ topic: "Alpha", lastUpdate: now - 1000 }), session({ topic: "Beta", lastUpdate: now }), session({ topic: "Gamma", lastUpdate: now - 9000 })],
+    [
+      session({ topic: "Alpha", lastUpdate: now - 1000 }),
+      session({ topic: "Beta", lastUpdate: now }),
+      session({ topic: "Gamma", lastUpdate: now - 9000 }),
+    ],
     1,
   );
   // "Zero" stood first and was deleted just before: its undo is still offered.
   act(() => {
-    useSessionStore.setState({ sessions: [session({ topic: "Zero" }), ...useSessionStore.getState().sessions], activeSessionIndex: 2 });
+    useSessionStore.setState({
+      sessions: [session({ topic: "Zero" }), ...useSessionStore.getState().sessions],
+      activeSessionIndex: 2,
+    });
     deleteSession(0);
   });
 }

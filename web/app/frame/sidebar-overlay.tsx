@@ -46,7 +46,8 @@ export function useSidebarOverlay(overlay: boolean): SidebarOverlay {
   useEffect(() => {
     if (open) return;
     const active = document.activeElement;
-    if (active instanceof HTMLElement && document.getElementById(SIDEBAR_ID)?.contains(active)) toggleRef.current?.focus();
+    if (active instanceof HTMLElement && document.getElementById(SIDEBAR_ID)?.contains(active))
+      toggleRef.current?.focus();
   }, [open]);
 
   return { open, setOpen, toggleRef };
@@ -70,7 +71,9 @@ export function SidebarRail({ open, setOpen, toggleRef }: SidebarOverlay) {
           <IconLayoutSidebar size={20} />
         </button>
       </div>
-      {open && <div className={styles["sidebar-backdrop"]} onClick={() => setOpen(false)} data-testid="sidebar-backdrop" />}
+      {open && (
+        <div className={styles["sidebar-backdrop"]} onClick={() => setOpen(false)} data-testid="sidebar-backdrop" />
+      )}
     </>
   );
 }

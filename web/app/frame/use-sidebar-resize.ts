@@ -2,7 +2,14 @@ import { useEffect, useRef, type PointerEvent as ReactPointerEvent } from "react
 import { useConfigStore } from "../../engine/stores/config-store";
 import { SidebarSize } from "../../shared/constants";
 import { useScreenFlags } from "../../shared/utils/screen";
-import { draggedWidth, RESIZE_PACE_MS, shouldNarrowSidebar, sidebarCssWidth, toggledWidth, TOGGLE_PRESS_MS } from "./sidebar-width";
+import {
+  draggedWidth,
+  RESIZE_PACE_MS,
+  shouldNarrowSidebar,
+  sidebarCssWidth,
+  toggledWidth,
+  TOGGLE_PRESS_MS,
+} from "./sidebar-width";
 
 function storeWidth(width: number) {
   useConfigStore.getState().update((config) => {

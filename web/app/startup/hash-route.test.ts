@@ -33,7 +33,8 @@ describe("routeFromHash", () => {
   // A real history refuses another origin with a SecurityError, before the page has mounted.
   const strictHistory = (origin: string) => ({
     replaceState: vi.fn((_state: unknown, _title: string, url?: string | URL | null) => {
-      if (new URL(String(url), origin + "/").origin !== new URL(origin).origin) throw new DOMException("other origin", "SecurityError");
+      if (new URL(String(url), origin + "/").origin !== new URL(origin).origin)
+        throw new DOMException("other origin", "SecurityError");
     }),
   });
 
@@ -65,7 +66,11 @@ describe("routeFromHash", () => {
 
   it("never fails the start, whatever the history does", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const history = { replaceState: vi.fn(() => { throw new DOMException("refused", "SecurityError"); }) };
+    const history = {
+      replaceState: vi.fn(() => {
+        throw new DOMException("refused", "SecurityError");
+      }),
+    };
     expect(() => routeFromHash(at("#/chat"), history)).not.toThrow();
   });
 });

@@ -23,7 +23,13 @@ export function buildIfNeeded(arg, outName, backend, { settings = [], useDist = 
 export async function startBackend(port, origin) {
   const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
     cwd: backendDir,
-    env: { ...process.env, ...localBackendEnv(), PORT: String(port), BACKEND_TEST_HOOKS: "1", BACKEND_ALLOWED_ORIGINS: origin },
+    env: {
+      ...process.env,
+      ...localBackendEnv(),
+      PORT: String(port),
+      BACKEND_TEST_HOOKS: "1",
+      BACKEND_ALLOWED_ORIGINS: origin,
+    },
     stdio: "ignore",
   });
   // A generous bound: on a busy machine the backend takes a while to start.
@@ -37,12 +43,19 @@ export async function startBackend(port, origin) {
     await new Promise((r) => setTimeout(r, 100));
   }
   child.kill();
-  throw new Error(child.exitCode === null ? "the local backend did not start within 60 s" : "the local backend exited at start");
+  throw new Error(
+    child.exitCode === null ? "the local backend did not start within 60 s" : "the local backend exited at start",
+  );
 }
 
 /** Serves the build on loopback at `port`. */
 export function startPreview(dist, port) {
-  return preview({ root: webDir, logLevel: "silent", build: { outDir: dist }, preview: { port, strictPort: true, host: "127.0.0.1" } });
+  return preview({
+    root: webDir,
+    logLevel: "silent",
+    build: { outDir: dist },
+    preview: { port, strictPort: true, host: "127.0.0.1" },
+  });
 }
 
 /** Debian's chromium, headless, kept off the network it cannot reach here. */

@@ -44,7 +44,15 @@ export function ChatInputBar({ canSend, onSend }: ChatInputBarProps) {
   return (
     <Group justify="center" gap={8} w="100%">
       {BUTTONS.map(({ title, icon: ButtonIcon, onClick }) => (
-        <ActionIcon key={title} title={title} aria-label={title} variant="subtle" radius={8} style={SQUARE} onClick={onClick}>
+        <ActionIcon
+          key={title}
+          title={title}
+          aria-label={title}
+          variant="subtle"
+          radius={8}
+          style={SQUARE}
+          onClick={onClick}
+        >
           <ButtonIcon size={22} stroke={1.5} />
         </ActionIcon>
       ))}

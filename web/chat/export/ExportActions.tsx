@@ -21,7 +21,12 @@ export interface ExportActionsProps {
 function ShareIcon() {
   return (
     <svg width="16" height="16" viewBox="0 0 16 16" fill="none" xmlns="http://www.w3.org/2000/svg">
-      <path d="M2.5 13c.5-4 3.5-6.5 8-6.5V4l3 3.5-3 3.5V8.5c-3.5 0-6 1.3-8 4.5z" stroke="currentColor" strokeWidth="1.3" strokeLinejoin="round" />
+      <path
+        d="M2.5 13c.5-4 3.5-6.5 8-6.5V4l3 3.5-3 3.5V8.5c-3.5 0-6 1.3-8 4.5z"
+        stroke="currentColor"
+        strokeWidth="1.3"
+        strokeLinejoin="round"
+      />
     </svg>
   );
 }

@@ -9,8 +9,12 @@ vi.mock("../../shared/ui/modal", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../../shared/ui/modal")>()),
   openModal: (p: { title?: unknown }) => openModal(p),
 }));
-const share = vi.fn((_items: { role: string; content: string }[]): Promise<string | undefined> => Promise.resolve(undefined));
-vi.mock("../../engine/service/client", () => ({ serviceClient: { share: (i: { role: string; content: string }[]) => share(i) } }));
+const share = vi.fn((_items: { role: string; content: string }[]): Promise<string | undefined> =>
+  Promise.resolve(undefined),
+);
+vi.mock("../../engine/service/client", () => ({
+  serviceClient: { share: (i: { role: string; content: string }[]) => share(i) },
+}));
 // The card's header bar brings the sign-in client, which needs build settings this test has not.
 vi.mock("../../shared/frame/HeaderBar", () => ({ HeaderBar: () => null }));
 vi.mock("../../accounts/account-menu", () => ({ AccountControl: () => null }));
@@ -35,7 +39,9 @@ function openDialog(msgs: Message[], topic = "Trip") {
   );
 }
 
-const rows = () => [...document.querySelectorAll<HTMLElement>("[data-selected], .message-selector > div:last-child > div")];
+const rows = () => [
+  ...document.querySelectorAll<HTMLElement>("[data-selected], .message-selector > div:last-child > div"),
+];
 const selectedTexts = () =>
   rows()
     .filter((r) => r.hasAttribute("data-selected"))
@@ -82,7 +88,14 @@ describe("the picker", () => {
     fireEvent.keyDown(window, { key: "Shift" });
     clickRow("message 9");
     expect(selectedTexts()).toEqual([
-      "message 0", "message 2", "message 3", "message 4", "message 5", "message 6", "message 8", "message 9",
+      "message 0",
+      "message 2",
+      "message 3",
+      "message 4",
+      "message 5",
+      "message 6",
+      "message 8",
+      "message 9",
     ]);
   });
 
@@ -98,7 +111,11 @@ describe("the picker", () => {
     openDialog(messages(2, (i) => ({ content: ["Apple pie", "pear"][i] })));
     fireEvent.change(screen.getByPlaceholderText("Search"), { target: { value: "Apple" } });
     const [s] = useSessionStore.getState().sessions;
-    act(() => putSessions([{ ...s, messages: [...s.messages, ...messages(2, (i) => ({ content: ["Apple tart", "plum"][i] }))] }]));
+    act(() =>
+      putSessions([
+        { ...s, messages: [...s.messages, ...messages(2, (i) => ({ content: ["Apple tart", "plum"][i] }))] },
+      ]),
+    );
     expect(rows().map((r) => r.querySelector(".one-line")!.textContent)).toEqual(['"Apple pie"', '"Apple tart"']);
   });
 });
@@ -111,7 +128,9 @@ describe("previews and exports", () => {
     openDialog(messages(2, (i) => ({ content: i ? "\n answer \n" : "question" })));
     chooseFormat("text");
     toPreview();
-    expect(document.querySelector(".markdown-body pre")!.textContent).toBe("# Trip\n\n## User:\nquestion\n\n## AI:\nanswer");
+    expect(document.querySelector(".markdown-body pre")!.textContent).toBe(
+      "# Trip\n\n## User:\nquestion\n\n## AI:\nanswer",
+    );
     fireEvent.click(screen.getByText("Download"));
     expect(saveTextFile).toHaveBeenCalledWith("# Trip\n\n## User:\nquestion\n\n## AI:\nanswer", "Trip.md");
   });

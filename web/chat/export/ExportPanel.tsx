@@ -34,7 +34,10 @@ export function ExportPanel() {
   return (
     <>
       <ExportSteps steps={steps} index={currentStepIndex} onStepChange={setCurrentStepIndex} />
-      <div className={styles["message-exporter-body"]} style={currentStep.value !== "select" ? { display: "none" } : {}}>
+      <div
+        className={styles["message-exporter-body"]}
+        style={currentStep.value !== "select" ? { display: "none" } : {}}
+      >
         <ListCard>
           <ListItem title={Locale.Export.Format.Title} subTitle={Locale.Export.Format.SubTitle}>
             <Select value={format} onChange={(e) => setFormat(e.currentTarget.value as ExportFormat)}>

@@ -16,7 +16,12 @@ export function ExportSteps({ steps, index, onStepChange }: ExportStepsProps) {
       </div>
       <div className={styles["steps-inner"]}>
         {steps.map((step, i) => {
-          const classes = [styles.step, i <= index && styles["step-finished"], i === index && styles["step-current"], "clickable"];
+          const classes = [
+            styles.step,
+            i <= index && styles["step-finished"],
+            i === index && styles["step-current"],
+            "clickable",
+          ];
           return (
             <button
               key={step.value}

@@ -57,7 +57,11 @@ export async function copyImageCard(element: HTMLElement): Promise<void> {
   }
 }
 
-export async function downloadImageCard(element: HTMLElement, fileName: string, mobile = isMobileScreen): Promise<void> {
+export async function downloadImageCard(
+  element: HTMLElement,
+  fileName: string,
+  mobile = isMobileScreen,
+): Promise<void> {
   toast(Locale.Export.Image.Toast);
   try {
     const address = await toPng(element, DRAW_OPTIONS);

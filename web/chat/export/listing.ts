@@ -14,12 +14,13 @@ function isFinished(m: PickableMessage | undefined): boolean {
 // A finished message is listed unless the one after it failed or is still running,
 // so a question is never exported without its answer.
 export function listedMessages<M extends PickableMessage>(messages: readonly M[]): M[] {
-  return messages.filter(
-    (m, i) => isFinished(m) && (i === messages.length - 1 || isFinished(messages[i + 1])),
-  );
+  return messages.filter((m, i) => isFinished(m) && (i === messages.length - 1 || isFinished(messages[i + 1])));
 }
 
-export function selectedMessages<M extends PickableMessage>(messages: readonly M[], selection: ReadonlySet<string>): M[] {
+export function selectedMessages<M extends PickableMessage>(
+  messages: readonly M[],
+  selection: ReadonlySet<string>,
+): M[] {
   return messages.filter((m) => m.id !== undefined && selection.has(m.id));
 }
 

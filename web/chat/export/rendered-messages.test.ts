@@ -12,11 +12,18 @@ describe("readRenderedMessages", () => {
   it("reads the user's text and a reply's HTML, without the labels of controls drawn in them", () => {
     const items = readRenderedMessages([
       drawn("user:0", "<p>a question<br>\non two lines</p><button>Show more</button>"),
-      drawn("assistant:1", '<div class="mermaid"><button>Draw diagram</button></div><pre><span class="copy-code-button"></span><code>x</code></pre>'),
+      drawn(
+        "assistant:1",
+        '<div class="mermaid"><button>Draw diagram</button></div><pre><span class="copy-code-button"></span><code>x</code></pre>',
+      ),
     ]);
     expect(items).toEqual([
       { id: "0", role: "user", content: "a question\non two lines" },
-      { id: "1", role: "assistant", content: '<div class="mermaid"></div><pre><span class="copy-code-button"></span><code>x</code></pre>' },
+      {
+        id: "1",
+        role: "assistant",
+        content: '<div class="mermaid"></div><pre><span class="copy-code-button"></span><code>x</code></pre>',
+      },
     ]);
   });
 

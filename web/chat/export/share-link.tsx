@@ -20,7 +20,12 @@ export function showShareLink(link: string): void {
       />
     ),
     actions: [
-      <IconButton key="copy" icon={<CopyIcon />} text={Locale.Chat.Actions.Copy} onClick={() => void copyOrSayFailed(link)} />,
+      <IconButton
+        key="copy"
+        icon={<CopyIcon />}
+        text={Locale.Chat.Actions.Copy}
+        onClick={() => void copyOrSayFailed(link)}
+      />,
     ],
   });
   setTimeout(() => window.open(link, "_blank"), OPEN_LINK_DELAY_MS);

@@ -27,7 +27,9 @@ export function OptionControl() {
   };
 
   useHotkey(DIGITS, (key, event) => chooseByKey(Number.parseInt(key, 10) - 1, event), false, { unlessTaken: true });
-  useHotkey("Space", (_key, event) => chooseByKey((config?.options.length ?? 0) - 1, event), false, { unlessTaken: true });
+  useHotkey("Space", (_key, event) => chooseByKey((config?.options.length ?? 0) - 1, event), false, {
+    unlessTaken: true,
+  });
 
   return (
     <Stack mt={10} align="flex-end" style={visible ? undefined : { display: "none" }}>

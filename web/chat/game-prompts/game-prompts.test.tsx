@@ -217,7 +217,11 @@ describe("prompt keys while the user types", () => {
     expect(onConfirm).not.toHaveBeenCalled();
 
     const onConfirmNumber = vi.fn();
-    useSessionStore.setState({ showOptionControl: false, showNumberControl: true, numberConfig: { prompt: "n", onConfirmNumber } });
+    useSessionStore.setState({
+      showOptionControl: false,
+      showNumberControl: true,
+      numberConfig: { prompt: "n", onConfirmNumber },
+    });
     key("Space", " ");
     expect(onConfirmNumber).not.toHaveBeenCalled();
   });
@@ -239,7 +243,10 @@ describe("prompts of one session", () => {
     putSessions([session({ id: "asker" }), session({ id: "other" })], 1);
     const onConfirm = vi.fn(() => Promise.resolve());
     const onConfirmNumber = vi.fn();
-    useSessionStore.setState({ showOptionControl: true, optionConfig: { sessionId: "asker", prompt: "Who won?", options, onConfirm } });
+    useSessionStore.setState({
+      showOptionControl: true,
+      optionConfig: { sessionId: "asker", prompt: "Who won?", options, onConfirm },
+    });
     renderPrompts();
     expect(shown("Who won?")).toBe(false);
     key("Digit1", "1");

@@ -272,7 +272,12 @@ describe("parsing apart from the page", () => {
   it("shows the text as written, not the error screen, when its tree cannot be drawn", async () => {
     // an element no document can create
     answers.change = (outcome) =>
-      "tree" in outcome ? { ...outcome, tree: { type: "root", children: [{ type: "element", tagName: "not a tag", properties: {}, children: [] }] } } : outcome;
+      "tree" in outcome
+        ? {
+            ...outcome,
+            tree: { type: "root", children: [{ type: "element", tagName: "not a tag", properties: {}, children: [] }] },
+          }
+        : outcome;
     const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
     try {
       const { container } = await draw("**undrawable**");
@@ -291,7 +296,8 @@ describe("parsing apart from the page", () => {
     const text = `**slow ${String(failures)}**`;
     let left = failures;
     // what the parser answers for a parse past its budget
-    answers.change = (outcome, t) => (t === text && left-- > 0 ? ({ plain: "time" } as unknown as TreeOutcome) : outcome);
+    answers.change = (outcome, t) =>
+      t === text && left-- > 0 ? ({ plain: "time" } as unknown as TreeOutcome) : outcome;
     try {
       const { container } = await draw(text);
       await parsed();
@@ -404,7 +410,9 @@ describe("large diagrams and diagram links", () => {
   });
 
   it("draws the diagrams of a message one at a time, each step in an idle moment", async () => {
-    const { container } = await draw(["one", "two", "three"].map((n) => "```mermaid\ngraph TD; " + n + "-->B\n```").join("\n\n"));
+    const { container } = await draw(
+      ["one", "two", "three"].map((n) => "```mermaid\ngraph TD; " + n + "-->B\n```").join("\n\n"),
+    );
     await settle(700);
     expect(container.querySelectorAll(".mermaid")).toHaveLength(3);
     // No idle moment draws more than one step of one diagram.

@@ -17,18 +17,31 @@ import type { ParseOutcome } from "./tree-parser";
 
 const components: Components = {
   p: ({ node: _node, ...props }) => <p {...props} dir="auto" />,
-  a: ({ node: _node, ...props }) => <a {...props} target={linkTarget(props.href, props.target)} onClick={followInMessageLink} />,
+  a: ({ node: _node, ...props }) => (
+    <a {...props} target={linkTarget(props.href, props.target)} onClick={followInMessageLink} />
+  ),
   pre: ({ children }) => <CodeBlock>{children}</CodeBlock>,
   // An address the URL filter refused comes through empty; an <img src=""> would fetch the page itself.
   img: ({ node: _node, src, ...props }) => (src ? <img src={src} {...props} /> : null),
 };
 
 function draw(tree: Root): ReactNode {
-  return toJsxRuntime(tree, { Fragment, jsx, jsxs, components, ignoreInvalidStyle: true, passKeys: true, passNode: true });
+  return toJsxRuntime(tree, {
+    Fragment,
+    jsx,
+    jsxs,
+    components,
+    ignoreInvalidStyle: true,
+    passKeys: true,
+    passNode: true,
+  });
 }
 
 /** A drawn tree that fails shows its text as written instead of the error screen; a new text tries again. */
-class PlainOnError extends Component<{ text: string; whole: boolean; children: ReactNode }, { text: string; failed: boolean }> {
+class PlainOnError extends Component<
+  { text: string; whole: boolean; children: ReactNode },
+  { text: string; failed: boolean }
+> {
   state = { text: this.props.text, failed: false };
   static getDerivedStateFromProps(props: { text: string }, state: { text: string }) {
     return props.text === state.text ? null : { text: props.text, failed: false };
@@ -86,7 +99,13 @@ function useParsed(content: string): Parsed | null {
 }
 
 // Finished messages keep their content, so they are never drawn again on a list re-render.
-export const MarkdownContent = memo(function MarkdownContent({ content, whole = false }: { content: string; whole?: boolean }) {
+export const MarkdownContent = memo(function MarkdownContent({
+  content,
+  whole = false,
+}: {
+  content: string;
+  whole?: boolean;
+}) {
   const parsed = useParsed(content);
   const tree = parsed && "tree" in parsed.outcome ? parsed.outcome.tree : null;
   const drawn = useMemo(() => (tree ? draw(tree) : null), [tree]);

@@ -33,7 +33,9 @@ function write(node: Node, inCode: boolean): string {
     .join("");
   const code = inCode || tag === "pre" || tag === "code";
   const inner = [...node.childNodes].map((c) => write(c, code)).join("");
-  return ["br", "hr", "img", "input"].includes(tag) ? `<${tag}${attributes}>` : `<${tag}${attributes}>${inner}</${tag}>`;
+  return ["br", "hr", "img", "input"].includes(tag)
+    ? `<${tag}${attributes}>`
+    : `<${tag}${attributes}>${inner}</${tag}>`;
 }
 
 function normal(html: string): string {

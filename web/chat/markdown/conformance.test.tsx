@@ -26,7 +26,27 @@ const COMMONMARK_DIFFERENCES: Record<string, Difference> = {
   // Raw HTML is shown as typed.
   "raw HTML shown as text": {
     explains: (drawn, _expected, markdown) => markdown.includes("<") && drawn.includes("&lt;"),
-    examples: [21, 31, ...range(148, 191), 201, 308, 309, 344, 475, 476, 477, 491, 494, 524, 536, ...range(613, 617), 623, ...range(625, 631), 642, 643],
+    examples: [
+      21,
+      31,
+      ...range(148, 191),
+      201,
+      308,
+      309,
+      344,
+      475,
+      476,
+      477,
+      491,
+      494,
+      524,
+      536,
+      ...range(613, 617),
+      623,
+      ...range(625, 631),
+      642,
+      643,
+    ],
   },
   // Addresses whose scheme the view does not let through are emptied.
   "address refused by the filter": {
@@ -57,7 +77,11 @@ const GFM_DIFFERENCES: Record<string, Difference> = {
 
 // The examples write tabs as arrows.
 const tabs = (text: string) => text.replace(/→/g, "\t");
-const commonmarkExamples: MarkdownExample[] = commonmark.tests.map((t) => ({ ...t, markdown: tabs(t.markdown), html: tabs(t.html) }));
+const commonmarkExamples: MarkdownExample[] = commonmark.tests.map((t) => ({
+  ...t,
+  markdown: tabs(t.markdown),
+  html: tabs(t.html),
+}));
 
 async function drawnHtml(markdown: string): Promise<string> {
   const { container } = render(<Markdown content={markdown} />);
@@ -91,7 +115,9 @@ describe.each([
       if (drawn === expected) {
         if (kind) unexplained.push(`example ${e.number} is listed as "${kind}" but is drawn as expected`);
       } else if (!kind || !differences[kind].explains(drawn, expected, e.markdown)) {
-        unexplained.push(`example ${e.number} ${JSON.stringify(e.markdown)}\n  expected ${expected}\n  drawn    ${drawn}`);
+        unexplained.push(
+          `example ${e.number} ${JSON.stringify(e.markdown)}\n  expected ${expected}\n  drawn    ${drawn}`,
+        );
       }
     }
     expect(unexplained).toEqual([]);

@@ -2,10 +2,12 @@ import { describe, expect, it } from "vitest";
 import { drawsDiagramAutomatically, MAX_AUTO_DIAGRAM_ELEMENTS, MAX_AUTO_DIAGRAM_LENGTH } from "./content-limits";
 
 describe("drawsDiagramAutomatically", () => {
-  const sequence = (n: number) => ["sequenceDiagram", ...Array.from({ length: n }, (_, i) => `  A->>B: message ${i}`)].join("\n");
+  const sequence = (n: number) =>
+    ["sequenceDiagram", ...Array.from({ length: n }, (_, i) => `  A->>B: message ${i}`)].join("\n");
   const flowchart = (nodes: number, edges: number) =>
     ["graph TD", ...Array.from({ length: edges }, (_, i) => `  N${i % nodes} --> N${(i * 7 + 3) % nodes}`)].join("\n");
-  const mindmap = (n: number) => ["mindmap", "  root((r))", ...Array.from({ length: n - 1 }, (_, i) => `    node ${i}`)].join("\n");
+  const mindmap = (n: number) =>
+    ["mindmap", "  root((r))", ...Array.from({ length: n - 1 }, (_, i) => `    node ${i}`)].join("\n");
   it.each([
     ["a small diagram", "graph TD; A-->B", true],
     ["as many nodes and edges as allowed", sequence(MAX_AUTO_DIAGRAM_ELEMENTS - 2), true],

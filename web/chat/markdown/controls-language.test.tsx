@@ -10,12 +10,17 @@ afterEach(cleanup);
 async function loadIn(lang: string) {
   localStorage.setItem("lang", lang);
   vi.resetModules();
-  const [{ PlainText, PLAIN_PART_LENGTH }, { MermaidDiagram }] = await Promise.all([import("./PlainText"), import("./MermaidDiagram")]);
+  const [{ PlainText, PLAIN_PART_LENGTH }, { MermaidDiagram }] = await Promise.all([
+    import("./PlainText"),
+    import("./MermaidDiagram"),
+  ]);
   return { PlainText, PLAIN_PART_LENGTH, MermaidDiagram };
 }
 
 // A diagram too large to be drawn unasked, so its box offers the button.
-const LARGE_DIAGRAM = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: message ${i}`)].join("\n");
+const LARGE_DIAGRAM = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: message ${i}`)].join(
+  "\n",
+);
 
 describe.each([
   ["en", "Show more (35,000 characters left)", "Draw diagram"],

@@ -11,7 +11,10 @@ export const DIAGRAM_LINK_ATTRIBUTE = "data-diagram-href";
 
 function linkAddress(anchor: Element): string {
   return (
-    anchor.getAttribute(DIAGRAM_LINK_ATTRIBUTE) ?? anchor.getAttribute("href") ?? anchor.getAttributeNS(XLINK, "href") ?? ""
+    anchor.getAttribute(DIAGRAM_LINK_ATTRIBUTE) ??
+    anchor.getAttribute("href") ??
+    anchor.getAttributeNS(XLINK, "href") ??
+    ""
   );
 }
 

@@ -6,7 +6,8 @@ import { loadMermaid } from "./load-mermaid";
 
 export type DrawOutcome = "drawn" | "over-bound";
 
-const overBound = (error: unknown) => /Edge limit exceeded|Maximum text size/i.test(String((error as { message?: unknown } | null)?.message ?? error));
+const overBound = (error: unknown) =>
+  /Edge limit exceeded|Maximum text size/i.test(String((error as { message?: unknown } | null)?.message ?? error));
 
 /**
  * Mermaid replaces the box's text with the drawing (or with its own picture of a source it cannot

@@ -3,9 +3,14 @@ import { describe, expect, it } from "vitest";
 import { ATTRIBUTE_CHARS_PER_WEIGHT, MAX_DRAW_WEIGHT, MAX_TREE_DEPTH } from "./content-limits";
 import { parseMarkdownTree, type TreeOutcome } from "./markdown-tree";
 
-const nestedList = (depth: number) => Array.from({ length: depth }, (_, i) => `${"  ".repeat(i)}- item ${i}`).join("\n");
+const nestedList = (depth: number) =>
+  Array.from({ length: depth }, (_, i) => `${"  ".repeat(i)}- item ${i}`).join("\n");
 const table = (cols: number, rows: number) =>
-  [`|${" h |".repeat(cols)}`, `|${"---|".repeat(cols)}`, ...Array.from({ length: rows }, () => `|${" x |".repeat(cols)}`)].join("\n");
+  [
+    `|${" h |".repeat(cols)}`,
+    `|${"---|".repeat(cols)}`,
+    ...Array.from({ length: rows }, () => `|${" x |".repeat(cols)}`),
+  ].join("\n");
 const quotes = (depth: number) => `${">".repeat(depth)} deep`;
 const codeBlocks = (n: number, lang = "") => `\`\`\`${lang}\nx\n\`\`\`\n`.repeat(n);
 const items = (n: number) => Array(n).fill("- a").join("\n");
@@ -15,7 +20,8 @@ function all(node: Nodes): Nodes[] {
   if ("children" in node) for (const c of node.children) found.push(...all(c));
   return found;
 }
-const elements = (tree: Root, tag: string) => all(tree).filter((n): n is Element => n.type === "element" && n.tagName === tag);
+const elements = (tree: Root, tag: string) =>
+  all(tree).filter((n): n is Element => n.type === "element" && n.tagName === tag);
 // Past the depth bound, or so deep that the parser's recursion overflowed first (that depends on the stack).
 const outcomeOf = (o: TreeOutcome) => ("tree" in o ? "tree" : o.plain === "size" ? "size" : "deep");
 
@@ -23,7 +29,11 @@ describe("parseMarkdownTree", () => {
   // Sizes at the bounds: a list weighs 1 and each item 2; a code block 10 and its code 1; a
   // diagram's code 100 more; a quote's text lies two below its innermost quote.
   it.each([
-    ["an ordinary reply", "# Title\n\nSome **bold** text.\n\n- a\n  - b\n\n> quoted\n\n| a | b |\n|---|---|\n| 1 | 2 |", "tree"],
+    [
+      "an ordinary reply",
+      "# Title\n\nSome **bold** text.\n\n- a\n  - b\n\n> quoted\n\n| a | b |\n|---|---|\n| 1 | 2 |",
+      "tree",
+    ],
     ["a list nested 32 deep", nestedList(32), "tree"],
     ["quotes as deep as allowed", quotes(MAX_TREE_DEPTH - 2), "tree"],
     ["quotes one deeper", quotes(MAX_TREE_DEPTH - 1), "deep"],
@@ -40,7 +50,11 @@ describe("parseMarkdownTree", () => {
     ["37 diagrams", codeBlocks(37, "mermaid"), "size"],
     // Shapes that once froze the page: a table whose rows are padded to its header, ordered
     // lists marked with tabs, quotes after an indented (so not fenced) code line.
-    ["a 300-column header over 2 000 lines without pipes", ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n"), "size"],
+    [
+      "a 300-column header over 2 000 lines without pipes",
+      ["a|".repeat(300), "-|".repeat(300), ...Array(2000).fill("x")].join("\n"),
+      "size",
+    ],
     ['"1.\\t" 200 times', `${"1.\t".repeat(200)}x`, "deep"],
     ["an indented fence over a 200-deep quote", "    ```\n\n" + "> ".repeat(200), "deep"],
   ])("%s", (_name, text, expected) => {
@@ -48,12 +62,18 @@ describe("parseMarkdownTree", () => {
   });
 
   it("keeps the views' Markdown: hard breaks, tables, task lists, footnotes, literal addresses", () => {
-    const o = parseMarkdownTree("one\ntwo\n\n| a |\n|---|\n| 1 |\n\n- [x] done\n\nSee[^1] www.example.org\n\n[^1]: note\n\n~~gone~~");
+    const o = parseMarkdownTree(
+      "one\ntwo\n\n| a |\n|---|\n| 1 |\n\n- [x] done\n\nSee[^1] www.example.org\n\n[^1]: note\n\n~~gone~~",
+    );
     if (!("tree" in o)) throw new Error(`plain: ${o.plain}`);
     expect(elements(o.tree, "br")).toHaveLength(1);
     expect(elements(o.tree, "td").map((td) => all(td).find((n) => n.type === "text")?.value)).toEqual(["1"]);
     expect(elements(o.tree, "input")[0].properties.checked).toBe(true);
-    expect(elements(o.tree, "a").map((a) => a.properties.href)).toEqual(["#user-content-fn-1", "http://www.example.org", "#user-content-fnref-1"]);
+    expect(elements(o.tree, "a").map((a) => a.properties.href)).toEqual([
+      "#user-content-fn-1",
+      "http://www.example.org",
+      "#user-content-fnref-1",
+    ]);
     expect(elements(o.tree, "del")).toHaveLength(1);
   });
 
@@ -72,7 +92,9 @@ describe("parseMarkdownTree", () => {
   });
 
   it("turns raw HTML into text, empties unsafe addresses and drops source positions", () => {
-    const o = parseMarkdownTree('<b onclick="x()">hi</b> [a](javascript:alert(1)) ![i](vbscript:x) [ok](/#/chat) <img src=x>');
+    const o = parseMarkdownTree(
+      '<b onclick="x()">hi</b> [a](javascript:alert(1)) ![i](vbscript:x) [ok](/#/chat) <img src=x>',
+    );
     if (!("tree" in o)) throw new Error(`plain: ${o.plain}`);
     const nodes = all(o.tree);
     expect(nodes.some((n) => n.type === "element" && n.tagName === "b")).toBe(false);
@@ -98,7 +120,11 @@ describe("parseMarkdownTree", () => {
   it.each([
     ["a 48 000-character title used 500 times", references(`[a]: / "${"t".repeat(48_000)}"`, 500), "size"],
     ["a 48 000-character address used 500 times", references(`[a]: /${"p".repeat(48_000)}`, 500), "size"],
-    ["two images with 20 000 characters of alternative text each", `[i]: /x.png\n\n${`![${"alt ".repeat(5_000)}][i] `.repeat(2)}`, "tree"],
+    [
+      "two images with 20 000 characters of alternative text each",
+      `[i]: /x.png\n\n${`![${"alt ".repeat(5_000)}][i] `.repeat(2)}`,
+      "tree",
+    ],
     ["a short title used 500 times", references('[a]: / "the guide"', 500), "tree"],
   ])("weighs the text of attributes: %s", (_name, text, expected) => {
     expect(outcomeOf(parseMarkdownTree(text))).toBe(expected);
@@ -110,6 +136,8 @@ describe("parseMarkdownTree", () => {
       return "tree" in o ? o.weight : NaN;
     };
     const plain = weight(references('[a]: / "x"', 10));
-    expect(weight(references(`[a]: / "${"x".repeat(1_000)}"`, 10))).toBeGreaterThanOrEqual(plain + 10_000 / ATTRIBUTE_CHARS_PER_WEIGHT - 1);
+    expect(weight(references(`[a]: / "${"x".repeat(1_000)}"`, 10))).toBeGreaterThanOrEqual(
+      plain + 10_000 / ATTRIBUTE_CHARS_PER_WEIGHT - 1,
+    );
   });
 });

@@ -28,7 +28,12 @@ export type TreeOutcome = { tree: Root; weight: number } | { plain: TreeFailure 
 // handed back in a list is left as it is.
 const handlers: ToHastOptions["handlers"] = {
   inlineCode: (_state, node) => [
-    { type: "element", tagName: "code", properties: {}, children: [{ type: "text", value: node.value.replace(/\r?\n|\r/g, " ") }] },
+    {
+      type: "element",
+      tagName: "code",
+      properties: {},
+      children: [{ type: "text", value: node.value.replace(/\r?\n|\r/g, " ") }],
+    },
   ],
 };
 

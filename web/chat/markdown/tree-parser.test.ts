@@ -35,16 +35,21 @@ class FakeWorker implements ParserWorker {
 
 let workers: FakeWorker[];
 const newest = () => workers.at(-1)!;
-const makeParser = (createWorker = () => {
-  const w = new FakeWorker();
-  workers.push(w);
-  return w;
-}) => new TreeParser({ createWorker, loadBudgetMs: 5_000, parseBudgetMs: 1_000, parseBudgetPerKiloCharMs: 50 });
+const makeParser = (
+  createWorker = () => {
+    const w = new FakeWorker();
+    workers.push(w);
+    return w;
+  },
+) => new TreeParser({ createWorker, loadBudgetMs: 5_000, parseBudgetMs: 1_000, parseBudgetPerKiloCharMs: 50 });
 
 /** Settles `promise` into a readable state without awaiting it. */
 function watch(promise: Promise<ParseOutcome>) {
   const state: { outcome?: ParseOutcome; error?: unknown } = {};
-  promise.then((o) => (state.outcome = o), (e: unknown) => (state.error = e));
+  promise.then(
+    (o) => (state.outcome = o),
+    (e: unknown) => (state.error = e),
+  );
   return state;
 }
 const flush = () => vi.advanceTimersByTimeAsync(0);

@@ -42,7 +42,12 @@ export function ChatBody() {
   // Cleared by a submit: what the user sends is drawn and scrolled to, wherever the view was.
   const followsSend = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.hasUserScrolled === false);
   // A conversation opens on its newest messages, scrolled to the end.
-  const [view, setView] = useState<View>(() => ({ window: latestWindow(count), position: "bottom", count, followed: false }));
+  const [view, setView] = useState<View>(() => ({
+    window: latestWindow(count),
+    position: "bottom",
+    count,
+    followed: false,
+  }));
   const drawnWindow = useRef(view.window);
   useLayoutEffect(() => {
     drawnWindow.current = view.window;
@@ -89,53 +94,62 @@ export function ChatBody() {
     if (row) el.scrollTop = row.offsetTop - a.offset;
   }, [view.window]);
 
-  const onScroll = useCallback((e: UIEvent<HTMLDivElement>) => {
-    const el = e.currentTarget;
-    const t = el.scrollTop;
-    const h = el.clientHeight;
-    const H = el.scrollHeight;
-    const nearTop = t <= h;
-    const viewEnd = t + h;
-    const nearEnd = viewEnd >= H - h;
-    const total = getCurrentMessages()?.length ?? 0;
-    // The event of the page's own scroll to the end can come after a message appended since
-    // (a local answer whose code was still loading): measured against the height the view last
-    // saw, it stays at the end instead of reading as the user scrolling away from it.
-    const atEnd = viewEnd >= Math.min(H, seenHeight()) - END_SLACK;
-    // The end of the drawn rows is the conversation's end only when no message follows them;
-    // otherwise it is where the next page is drawn, or a jump to the end could go no further.
-    if (atEnd && drawnWindow.current.end >= total) {
-      setView((v) => (v.position === "bottom" ? v : { ...v, position: "bottom" }));
-      return;
-    }
-    setHasUserScrolled(true);
-    const inView = topRow(el);
-    setView((v) => {
-      let w = v.window;
-      let position = v.position;
-      if (nearTop) {
-        const up = pageUp(w);
-        if (up !== w) logger.debug("[Chat] pageUpAtom");
-        w = up;
-        position = "top";
+  const onScroll = useCallback(
+    (e: UIEvent<HTMLDivElement>) => {
+      const el = e.currentTarget;
+      const t = el.scrollTop;
+      const h = el.clientHeight;
+      const H = el.scrollHeight;
+      const nearTop = t <= h;
+      const viewEnd = t + h;
+      const nearEnd = viewEnd >= H - h;
+      const total = getCurrentMessages()?.length ?? 0;
+      // The event of the page's own scroll to the end can come after a message appended since
+      // (a local answer whose code was still loading): measured against the height the view last
+      // saw, it stays at the end instead of reading as the user scrolling away from it.
+      const atEnd = viewEnd >= Math.min(H, seenHeight()) - END_SLACK;
+      // The end of the drawn rows is the conversation's end only when no message follows them;
+      // otherwise it is where the next page is drawn, or a jump to the end could go no further.
+      if (atEnd && drawnWindow.current.end >= total) {
+        setView((v) => (v.position === "bottom" ? v : { ...v, position: "bottom" }));
+        return;
       }
-      if (nearEnd) {
-        const down = pageDown(w, total);
-        if (down !== w) logger.debug("[Chat] pageDownAtom");
-        w = down;
-      }
-      if (!nearTop) position = "middle";
-      if (w !== v.window) anchor.current = inView;
-      return w === v.window && position === v.position ? v : { ...v, window: w, position };
-    });
-  }, [seenHeight]);
+      setHasUserScrolled(true);
+      const inView = topRow(el);
+      setView((v) => {
+        let w = v.window;
+        let position = v.position;
+        if (nearTop) {
+          const up = pageUp(w);
+          if (up !== w) logger.debug("[Chat] pageUpAtom");
+          w = up;
+          position = "top";
+        }
+        if (nearEnd) {
+          const down = pageDown(w, total);
+          if (down !== w) logger.debug("[Chat] pageDownAtom");
+          w = down;
+        }
+        if (!nearTop) position = "middle";
+        if (w !== v.window) anchor.current = inView;
+        return w === v.window && position === v.position ? v : { ...v, window: w, position };
+      });
+    },
+    [seenHeight],
+  );
 
   const onTouchStart = useCallback(() => {
     if (!isDesktopScreen) setHasUserScrolled(true);
   }, []);
 
   return (
-    <div ref={scroller} id={CHAT_SCROLL_ID} className={styles["chat-body"]} onScroll={onScroll} onTouchStart={onTouchStart}>
+    <div
+      ref={scroller}
+      id={CHAT_SCROLL_ID}
+      className={styles["chat-body"]}
+      onScroll={onScroll}
+      onTouchStart={onTouchStart}
+    >
       <Messages window={view.window} />
     </div>
   );

@@ -47,7 +47,10 @@ export const MessageBubble = memo(function MessageBubble({ id, index, isContext 
   if (!message || message.deleted) return null;
 
   return (
-    <div className={message.role === "user" ? styles["chat-message-user"] : styles["chat-message"]} data-message-id={id}>
+    <div
+      className={message.role === "user" ? styles["chat-message-user"] : styles["chat-message"]}
+      data-message-id={id}
+    >
       <div className={styles["chat-message-container"]}>
         {message.streaming && <div className={styles["chat-message-status"]}>{Locale.Chat.Typing}</div>}
         <HoverCard position="bottom" withArrow>

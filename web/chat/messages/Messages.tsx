@@ -16,7 +16,9 @@ export const Messages = memo(function Messages({ window: w }: { window: MessageW
   const count = useSessionStore((s) => activeMessages(s)?.length ?? 0);
   const key = useSessionStore((s) => sliceKey(s, w.start, w.end));
   const contextStart = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.contextStart ?? 0);
-  const history = useSessionStore((s) => s.sessions[s.activeSessionIndex]?.mode?.AIModelSettings?.historyMessageCount ?? 0);
+  const history = useSessionStore(
+    (s) => s.sessions[s.activeSessionIndex]?.mode?.AIModelSettings?.historyMessageCount ?? 0,
+  );
 
   if (!hasSession) {
     console.log("📝 Messages: No messages, returning null");

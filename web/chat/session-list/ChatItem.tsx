@@ -50,7 +50,12 @@ const BUTTON_STYLE = {
 
 // A narrow row is about 50 px wide: its padding would leave the avatar and count no room.
 const NARROW_ROW_STYLE = { ...ROW_STYLE, padding: 0, justifyContent: "center" } as const;
-const NARROW_BUTTON_STYLE = { ...BUTTON_STYLE, justifyContent: "center", alignSelf: "stretch", alignItems: "center" } as const;
+const NARROW_BUTTON_STYLE = {
+  ...BUTTON_STYLE,
+  justifyContent: "center",
+  alignSelf: "stretch",
+  alignItems: "center",
+} as const;
 
 const TITLE_STYLE = {
   overflow: "hidden",
@@ -99,7 +104,13 @@ function ChatItemRow(props: ChatItemProps) {
           style={{ ...(narrow ? NARROW_ROW_STYLE : ROW_STYLE), ...provided.draggableProps.style }}
           data-testid="chat-item"
         >
-          <button type="button" tabIndex={0} style={narrow ? NARROW_BUTTON_STYLE : BUTTON_STYLE} onClick={props.onClick} onKeyDown={onKeyDown}>
+          <button
+            type="button"
+            tabIndex={0}
+            style={narrow ? NARROW_BUTTON_STYLE : BUTTON_STYLE}
+            onClick={props.onClick}
+            onKeyDown={onKeyDown}
+          >
             {narrow ? (
               <div className={LayoutStyles["chat-item-narrow"]}>
                 <div className={`${LayoutStyles["chat-item-avatar"]} no-dark`}>

@@ -13,7 +13,12 @@ import { generateSessionTitle, resetTitleRequests } from "./session-title";
 
 const long = "a question with enough words in it to pass the estimate of fifty tokens easily";
 const fresh = (id: string) =>
-  session({ id, topic: getDefaultTopic(), messages: messages(3, () => ({ content: long })), lastUpdate: Date.now() - 1000 });
+  session({
+    id,
+    topic: getDefaultTopic(),
+    messages: messages(3, () => ({ content: long })),
+    lastUpdate: Date.now() - 1000,
+  });
 const topicOf = (i: number) => useSessionStore.getState().sessions[i].topic;
 
 beforeEach(() => {

@@ -9,7 +9,9 @@ import type { ChatAuthState } from "./auth-state";
 const contents = () => (getCurrentMessages() ?? []).map((m) => m.content);
 
 function mount(initial: ChatAuthState) {
-  const hook = renderHook(({ state }: { state: ChatAuthState }) => useAuthNotice(state), { initialProps: { state: initial } });
+  const hook = renderHook(({ state }: { state: ChatAuthState }) => useAuthNotice(state), {
+    initialProps: { state: initial },
+  });
   const flush = () => act(() => void vi.runAllTimers());
   return { ...hook, flush };
 }
@@ -36,7 +38,11 @@ describe("sign-in notice and greeting", () => {
     flush();
     const list = getCurrentMessages() ?? [];
     expect(list).toHaveLength(3);
-    expect(list[2]).toMatchObject({ role: "assistant", isError: true, content: `${Locale.Error.Unauthorized}\n\n${SIGN_IN_NOTICE}` });
+    expect(list[2]).toMatchObject({
+      role: "assistant",
+      isError: true,
+      content: `${Locale.Error.Unauthorized}\n\n${SIGN_IN_NOTICE}`,
+    });
     rerender({ state: "authenticated" });
     flush();
     expect(contents()).toEqual(["message 0", "message 1"]);

@@ -19,6 +19,10 @@ export async function chatReady(page: Page): Promise<void> {
 }
 
 /** The stored sessions of the page ("chat-store"). */
-export async function storedSessions(page: Page): Promise<{ id: string; topic: string; messages: { role: string; content: string; streaming?: boolean; isError?: boolean }[] }[]> {
+export async function storedSessions(
+  page: Page,
+): Promise<
+  { id: string; topic: string; messages: { role: string; content: string; streaming?: boolean; isError?: boolean }[] }[]
+> {
   return page.evaluate(() => JSON.parse(localStorage.getItem("chat-store") ?? "{}").state?.sessions ?? []);
 }

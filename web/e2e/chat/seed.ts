@@ -35,7 +35,20 @@ export function conversation(n: number, label = "message"): SeedMessage[] {
 
 /** Stores the sessions once, before the first load of the page (not again on reloads). */
 export async function seedSessions(page: Page, sessions: ReturnType<typeof seedSession>[], active = 0): Promise<void> {
-  const doc = { state: { sessions, activeSessionIndex: active, inputRef: null, scrollRef: null, showOptionControl: false, optionConfig: null, showNumberControl: false, numberConfig: null, lastUpdateTime: 0 }, version: 3.1 };
+  const doc = {
+    state: {
+      sessions,
+      activeSessionIndex: active,
+      inputRef: null,
+      scrollRef: null,
+      showOptionControl: false,
+      optionConfig: null,
+      showNumberControl: false,
+      numberConfig: null,
+      lastUpdateTime: 0,
+    },
+    version: 3.1,
+  };
   await page.addInitScript((text) => {
     if (sessionStorage.getItem("chat-seeded")) return;
     localStorage.setItem("chat-store", text);

@@ -18,12 +18,11 @@ export async function activeTopic(page: Page): Promise<string> {
 
 export async function waitForReplyEnd(page: Page, sessionIndex = 0): Promise<void> {
   await expect
-    .poll(
-      () =>
-        page.evaluate((i) => {
-          const last = JSON.parse(localStorage.getItem("chat-store") ?? "{}").state?.sessions?.[i]?.messages?.at(-1);
-          return last?.role === "assistant" && last.streaming === false;
-        }, sessionIndex),
+    .poll(() =>
+      page.evaluate((i) => {
+        const last = JSON.parse(localStorage.getItem("chat-store") ?? "{}").state?.sessions?.[i]?.messages?.at(-1);
+        return last?.role === "assistant" && last.streaming === false;
+      }, sessionIndex),
     )
     .toBe(true);
 }

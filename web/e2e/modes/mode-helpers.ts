@@ -4,7 +4,10 @@ import { expect } from "../fixtures";
 
 type Where = "new-session" | "current-session";
 type HookWindow = {
-  __tallowmereModes?: { start: (id: string, where: Where) => Promise<boolean>; startTextTool: (label: string) => boolean };
+  __tallowmereModes?: {
+    start: (id: string, where: Where) => Promise<boolean>;
+    startTextTool: (label: string) => boolean;
+  };
 };
 
 export async function startMode(page: Page, id: string, where: Where): Promise<void> {
@@ -18,7 +21,10 @@ export async function startMode(page: Page, id: string, where: Where): Promise<v
 
 export async function startTextTool(page: Page, label: string): Promise<void> {
   await page.waitForFunction(() => (window as unknown as HookWindow).__tallowmereModes !== undefined);
-  const started = await page.evaluate((name) => (window as unknown as HookWindow).__tallowmereModes!.startTextTool(name), label);
+  const started = await page.evaluate(
+    (name) => (window as unknown as HookWindow).__tallowmereModes!.startTextTool(name),
+    label,
+  );
   expect(started, `text tool ${label} exists`).toBe(true);
 }
 

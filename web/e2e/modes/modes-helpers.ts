@@ -3,8 +3,7 @@ import type { Page, Request } from "@playwright/test";
 import { expect } from "../fixtures";
 
 export const cards = (page: Page) => page.getByTestId("mode-item");
-export const card = (page: Page, name: string) =>
-  cards(page).filter({ has: page.getByText(name, { exact: true }) });
+export const card = (page: Page, name: string) => cards(page).filter({ has: page.getByText(name, { exact: true }) });
 export const editor = (page: Page) => page.locator(".modal-mode").filter({ hasText: "Edit Mode" });
 export const search = (page: Page) => page.getByPlaceholder("Search Modes");
 export const languageInput = (page: Page) => page.getByRole("textbox", { name: "Language" });

@@ -15,7 +15,9 @@ export async function openPalette(page: Page): Promise<void> {
 export async function runCommand(page: Page, query: string, label: string = query): Promise<void> {
   await openPalette(page);
   await paletteSearch(page).fill(query);
-  await expect(page.locator(".mantine-Spotlight-action[data-selected] .mantine-Spotlight-actionLabel")).toHaveText(label);
+  await expect(page.locator(".mantine-Spotlight-action[data-selected] .mantine-Spotlight-actionLabel")).toHaveText(
+    label,
+  );
   await paletteSearch(page).press("Enter");
   await expect(paletteSearch(page)).toBeHidden();
 }

@@ -32,7 +32,8 @@ export async function reach(control: Locator, name: string): Promise<Reach> {
     return {
       name: label,
       box: { x: round(r.x), y: round(r.y), width: round(r.width), height: round(r.height) },
-      inside: r.width > 0 && r.height > 0 && r.left >= -0.5 && r.top >= -0.5 && r.right <= vw + 0.5 && r.bottom <= vh + 0.5,
+      inside:
+        r.width > 0 && r.height > 0 && r.left >= -0.5 && r.top >= -0.5 && r.right <= vw + 0.5 && r.bottom <= vh + 0.5,
       hiddenScroll,
     };
   }, name);
@@ -118,8 +119,11 @@ export async function contrastOf(el: Locator, name: string): Promise<Contrast> {
 }
 
 export async function containerBox(page: Page) {
-  return page.locator("#app-body").locator("xpath=..").evaluate((el) => {
-    const r = el.getBoundingClientRect();
-    return { width: Math.round(r.width), height: Math.round(r.height), vw: innerWidth, vh: innerHeight };
-  });
+  return page
+    .locator("#app-body")
+    .locator("xpath=..")
+    .evaluate((el) => {
+      const r = el.getBoundingClientRect();
+      return { width: Math.round(r.width), height: Math.round(r.height), vw: innerWidth, vh: innerHeight };
+    });
 }

@@ -13,7 +13,10 @@ export async function openSettings(page: Page): Promise<void> {
   await expect(page.locator(".window-header-main-title")).toBeVisible();
 }
 
-export async function storedDocument(page: Page, key: string): Promise<{ state: Record<string, unknown>; version: number } | null> {
+export async function storedDocument(
+  page: Page,
+  key: string,
+): Promise<{ state: Record<string, unknown>; version: number } | null> {
   return page.evaluate((k) => JSON.parse(localStorage.getItem(k) ?? "null"), key);
 }
 

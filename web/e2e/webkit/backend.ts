@@ -18,7 +18,10 @@ export default async function startBackend(): Promise<() => Promise<void>> {
   const health = `http://127.0.0.1:${WEBKIT_BACKEND_PORT}/health`;
   for (let tries = 0; ; tries++) {
     if (backend.exitCode !== null) throw new Error(`the local backend ended at start (exit ${backend.exitCode})`);
-    const up = await fetch(health).then((r) => r.ok, () => false);
+    const up = await fetch(health).then(
+      (r) => r.ok,
+      () => false,
+    );
     if (up) break;
     if (tries > 300) throw new Error(`the local backend did not answer on ${health}`);
     await new Promise((r) => setTimeout(r, 100));

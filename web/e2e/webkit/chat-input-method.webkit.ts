@@ -16,12 +16,18 @@ async function composeAndConfirm(browser: Browser, text: string): Promise<void> 
     Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!.call(el, typed);
     el.dispatchEvent(new InputEvent("input", { bubbles: true, data: typed, inputType: "insertCompositionText" }));
     el.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true, data: typed }));
-    el.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", code: "Enter", keyCode: 229, bubbles: true, cancelable: true }));
+    el.dispatchEvent(
+      new KeyboardEvent("keydown", { key: "Enter", code: "Enter", keyCode: 229, bubbles: true, cancelable: true }),
+    );
   }, text);
 }
 
 const lastBubbleShows = (browser: Browser, text: string) =>
-  until(() => lastBubbleText(browser), (t) => t.includes(text), (t) => `the last message reads "${t}", not "${text}"`);
+  until(
+    () => lastBubbleText(browser),
+    (t) => t.includes(text),
+    (t) => `the last message reads "${t}", not "${text}"`,
+  );
 
 describe("the chat input in the window", () => {
   const win = windowPerTest();
@@ -31,12 +37,24 @@ describe("the chat input in the window", () => {
     await signIn(browser);
     const before = (await bubbles(browser)).length;
     await composeAndConfirm(browser, "你好");
-    await until(() => inputValue(browser), (v) => v === "你好", (v) => `the input holds "${v}"`);
+    await until(
+      () => inputValue(browser),
+      (v) => v === "你好",
+      (v) => `the input holds "${v}"`,
+    );
     expect((await bubbles(browser)).length).toBe(before);
     await (await inWindow(browser, "#user-input", "the chat input")).click();
     await browser.keys("Enter");
-    await until(() => inputValue(browser), (v) => v === "", () => "the composed text was not sent");
-    await until(async () => (await bubbles(browser)).length, (n) => n === before + 2, (n) => `${n} messages, not ${before + 2}`);
+    await until(
+      () => inputValue(browser),
+      (v) => v === "",
+      () => "the composed text was not sent",
+    );
+    await until(
+      async () => (await bubbles(browser)).length,
+      (n) => n === before + 2,
+      (n) => `${n} messages, not ${before + 2}`,
+    );
     await win().shot("input-method-sent-once");
   });
 

@@ -40,7 +40,11 @@ describe("a streamed reply in the window", () => {
     const copy = `(${reply}//pre)[1]//*[contains(@class, "copy-code-button")]`;
     await (await browser.$(copy)).moveTo();
     await inWindow(browser, copy, "the code's copy button");
-    const diagram = await scrolledInWindow(browser, `${reply}//*[contains(@class, "mermaid")]//*[local-name()="svg"]`, "the diagram");
+    const diagram = await scrolledInWindow(
+      browser,
+      `${reply}//*[contains(@class, "mermaid")]//*[local-name()="svg"]`,
+      "the diagram",
+    );
     expect(await diagram.getText()).toContain("Belém");
     await win().shot("chat-reply-finished");
   });

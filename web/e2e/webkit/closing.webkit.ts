@@ -3,7 +3,15 @@
 // start shows it.
 import { afterEach, beforeEach, describe, it } from "vitest";
 import { bubbles, button, expect, inWindow, scrolledInWindow, send, signIn, typeKeys } from "./page";
-import { type Browser, type CloseWay, type Desktop, type DesktopWindow, openDesktop, PAGE_ORIGIN, until } from "./shell-window";
+import {
+  type Browser,
+  type CloseWay,
+  type Desktop,
+  type DesktopWindow,
+  openDesktop,
+  PAGE_ORIGIN,
+  until,
+} from "./shell-window";
 
 const WAYS: CloseWay[] = ["window manager", "SIGTERM"];
 
@@ -12,7 +20,13 @@ const dialog = (title: string) => `//*[@role="dialog"][.//*[normalize-space(text
 
 async function openPromptList(browser: Browser): Promise<void> {
   await browser.url(`${PAGE_ORIGIN}/settings`);
-  await (await scrolledInWindow(browser, `${row("Prompt List")}//button[normalize-space(.)="Edit"]`, "the prompt list's Edit")).click();
+  await (
+    await scrolledInWindow(
+      browser,
+      `${row("Prompt List")}//button[normalize-space(.)="Edit"]`,
+      "the prompt list's Edit",
+    )
+  ).click();
   await inWindow(browser, dialog("Prompt List"), "the prompt list");
 }
 
@@ -54,43 +68,60 @@ describe("closing the window at once", () => {
     await title.click();
     await browser.keys(["Control", "a"]);
     await typeKeys(browser, "Kept after close");
-    await until(() => title.getValue(), (v) => v === "Kept after close", (v) => `the title reads "${v}"`);
+    await until(
+      () => title.getValue(),
+      (v) => v === "Kept after close",
+      (v) => `the title reads "${v}"`,
+    );
     await win!.closeBy(way);
 
     const next = await reopen();
     await openPromptList(next);
-    await inWindow(next, `${dialog("Prompt List")}//*[normalize-space(text())="Kept after close"]`, "the typed prompt in the list");
-    expect(await next.$(`${dialog("Prompt List")}//*[normalize-space(text())="Empty Prompt"]`).isExisting()).toBe(false);
-  });
-
-  it.each(WAYS)("keeps the sent message and the reply streamed so far, also while the next question is typed (%s)", async (way) => {
-    const browser = await reopen();
-    await signIn(browser);
-    await send(browser, STREAMED);
-    const last = async () => {
-      const all = await bubbles(browser);
-      return all.length ? all[all.length - 1].getText() : "";
-    };
-    await until(last, (text) => piecesIn(text) >= 3, (text) => `the reply did not grow: ${text}`);
-    // Typing keeps the page from writing the reply in between.
-    const input = await inWindow(browser, "#user-input", "the chat input");
-    await input.click();
-    await typeKeys(browser, "And the next question");
-    const seen = piecesIn(await last());
-    await win!.closeBy(way);
-
-    const next = await reopen();
-    await openChat(next);
-    const texts = await until(
-      async () => {
-        const all: string[] = [];
-        for (const bubble of await bubbles(next)) all.push(await bubble.getText());
-        return all;
-      },
-      (all) => all.some(isQuestion) && all.some((t) => !isQuestion(t) && piecesIn(t) > 0),
-      (all) => `the conversation after the start: ${JSON.stringify(all)}`,
+    await inWindow(
+      next,
+      `${dialog("Prompt List")}//*[normalize-space(text())="Kept after close"]`,
+      "the typed prompt in the list",
     );
-    const reply = texts.find((t) => !isQuestion(t) && piecesIn(t) > 0)!;
-    expect(piecesIn(reply)).toBeGreaterThanOrEqual(seen);
+    expect(await next.$(`${dialog("Prompt List")}//*[normalize-space(text())="Empty Prompt"]`).isExisting()).toBe(
+      false,
+    );
   });
+
+  it.each(WAYS)(
+    "keeps the sent message and the reply streamed so far, also while the next question is typed (%s)",
+    async (way) => {
+      const browser = await reopen();
+      await signIn(browser);
+      await send(browser, STREAMED);
+      const last = async () => {
+        const all = await bubbles(browser);
+        return all.length ? all[all.length - 1].getText() : "";
+      };
+      await until(
+        last,
+        (text) => piecesIn(text) >= 3,
+        (text) => `the reply did not grow: ${text}`,
+      );
+      // Typing keeps the page from writing the reply in between.
+      const input = await inWindow(browser, "#user-input", "the chat input");
+      await input.click();
+      await typeKeys(browser, "And the next question");
+      const seen = piecesIn(await last());
+      await win!.closeBy(way);
+
+      const next = await reopen();
+      await openChat(next);
+      const texts = await until(
+        async () => {
+          const all: string[] = [];
+          for (const bubble of await bubbles(next)) all.push(await bubble.getText());
+          return all;
+        },
+        (all) => all.some(isQuestion) && all.some((t) => !isQuestion(t) && piecesIn(t) > 0),
+        (all) => `the conversation after the start: ${JSON.stringify(all)}`,
+      );
+      const reply = texts.find((t) => !isQuestion(t) && piecesIn(t) > 0)!;
+      expect(piecesIn(reply)).toBeGreaterThanOrEqual(seen);
+    },
+  );
 });

@@ -1,7 +1,17 @@
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { describe, it } from "vitest";
-import { button, expect, inWindow, markShownToasts, newToastInWindow, runCommand, send, signIn, toastInWindow } from "./page";
+import {
+  button,
+  expect,
+  inWindow,
+  markShownToasts,
+  newToastInWindow,
+  runCommand,
+  send,
+  signIn,
+  toastInWindow,
+} from "./page";
 import { seedSession } from "../chat/seed";
 import { type Browser, until, windowPerTest } from "./shell-window";
 
@@ -77,7 +87,9 @@ describe("exporting a conversation in the window", () => {
       await (await inWindow(browser, `${dialog}//select`, "the format select")).selectByAttribute("value", format);
       await (await inWindow(browser, `${dialog}//*[normalize-space(text())="Preview"]`, "the Preview step")).click();
       await markShownToasts(browser);
-      await (await inWindow(browser, `${dialog}//button[normalize-space(.)="Download"]`, "the Download button")).click();
+      await (
+        await inWindow(browser, `${dialog}//button[normalize-space(.)="Download"]`, "the Download button")
+      ).click();
       await newToastInWindow(browser, DONE);
       await (await inWindow(browser, `${dialog}//button[@aria-label="Close"]`, "the dialog's close")).click();
     }
@@ -98,7 +110,14 @@ async function storeTopic(browser: Browser, topic: string): Promise<void> {
     { role: "assistant", content: "Alfama on Saturday, Belém on Sunday." },
   ]);
   const doc = JSON.stringify({
-    state: { sessions: [session], activeSessionIndex: 0, showOptionControl: false, optionConfig: null, showNumberControl: false, numberConfig: null },
+    state: {
+      sessions: [session],
+      activeSessionIndex: 0,
+      showOptionControl: false,
+      optionConfig: null,
+      showNumberControl: false,
+      numberConfig: null,
+    },
     version: 3.1,
   });
   await browser.execute((text: string) => {

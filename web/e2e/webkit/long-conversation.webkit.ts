@@ -16,7 +16,14 @@ async function openLongConversation(browser: Browser, endsWithNote = false): Pro
   if (endsWithNote) messages[199] = { role: "assistant", content: NOTE };
   const session = seedSession("Long", messages);
   const doc = JSON.stringify({
-    state: { sessions: [session], activeSessionIndex: 0, showOptionControl: false, optionConfig: null, showNumberControl: false, numberConfig: null },
+    state: {
+      sessions: [session],
+      activeSessionIndex: 0,
+      showOptionControl: false,
+      optionConfig: null,
+      showNumberControl: false,
+      numberConfig: null,
+    },
     version: 3.1,
   });
   await browser.execute((text: string) => {
@@ -34,11 +41,18 @@ async function openLongConversation(browser: Browser, endsWithNote = false): Pro
 
 const drawnRows = (browser: Browser) =>
   browser.execute(() =>
-    Array.from(document.querySelectorAll("#chat-scroll [data-message-id]")).map((e) => Number(e.textContent?.match(/row (\d+):/)?.[1] ?? 0)),
+    Array.from(document.querySelectorAll("#chat-scroll [data-message-id]")).map((e) =>
+      Number(e.textContent?.match(/row (\d+):/)?.[1] ?? 0),
+    ),
   );
 
 /** Jumps the view to one end of what is drawn, as a drag of the scroll bar does, until `done` holds. */
-async function jumpUntil(browser: Browser, to: "top" | "bottom", done: (rows: number[]) => boolean, what: string): Promise<void> {
+async function jumpUntil(
+  browser: Browser,
+  to: "top" | "bottom",
+  done: (rows: number[]) => boolean,
+  what: string,
+): Promise<void> {
   await until(
     async () => {
       await browser.execute((end: string) => {

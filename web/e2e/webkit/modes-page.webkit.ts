@@ -1,7 +1,17 @@
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { describe, it } from "vitest";
-import { button, expect, inWindow, runCommand, scrolledInWindow, signIn, toastInWindow, typeInto, waitForPath } from "./page";
+import {
+  button,
+  expect,
+  inWindow,
+  runCommand,
+  scrolledInWindow,
+  signIn,
+  toastInWindow,
+  typeInto,
+  waitForPath,
+} from "./page";
 import { type Browser, until, windowPerTest } from "./shell-window";
 
 const card = (name: string) => `//*[@data-testid="mode-item"][.//*[normalize-space(text())="${name}"]]`;
@@ -47,13 +57,23 @@ describe("the modes page in the window", () => {
     await (await button(browser, "Export")).click();
     await toastInWindow(browser, "Content downloaded to your directory.");
     const file = path.join(downloads, "modes.json");
-    const exported = JSON.parse(await until(() => readFile(file, "utf8"), Boolean, () => `${file} was not written`)) as { name: string }[];
+    const exported = JSON.parse(
+      await until(
+        () => readFile(file, "utf8"),
+        Boolean,
+        () => `${file} was not written`,
+      ),
+    ) as { name: string }[];
     expect(exported.map((m) => m.name)).toEqual(["Poet"]);
     await win().shot("modes-exported");
 
     await pickFileOnNextChooser(browser, async () => (await button(browser, "Import")).click(), file);
     await toastInWindow(browser, "Imported 1 mode.");
-    await until(async () => (await browser.$$(card("Poet")).getElements()).length, (n) => n === 2, (n) => `${n} cards read "Poet"`);
+    await until(
+      async () => (await browser.$$(card("Poet")).getElements()).length,
+      (n) => n === 2,
+      (n) => `${n} cards read "Poet"`,
+    );
     await win().shot("modes-imported");
   });
 });

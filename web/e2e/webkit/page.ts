@@ -36,25 +36,33 @@ interface Box {
 }
 
 const boxOf = (browser: Browser, element: Element): Promise<Box> =>
-  browser.execute((el: HTMLElement) => {
-    const r = el.getBoundingClientRect();
-    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-    let opacity = getComputedStyle(el).visibility === "visible" ? 1 : 0;
-    for (let e: HTMLElement | null = el; e; e = e.parentElement) opacity *= Number(getComputedStyle(e).opacity);
-    return {
-      left: r.left,
-      top: r.top,
-      right: r.right,
-      bottom: r.bottom,
-      windowWidth: innerWidth,
-      windowHeight: innerHeight,
-      reached: r.width > 0 && r.height > 0 && hit !== null && (hit === el || el.contains(hit)),
-      opacity,
-    };
-  }, element as unknown as HTMLElement);
+  browser.execute(
+    (el: HTMLElement) => {
+      const r = el.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      let opacity = getComputedStyle(el).visibility === "visible" ? 1 : 0;
+      for (let e: HTMLElement | null = el; e; e = e.parentElement) opacity *= Number(getComputedStyle(e).opacity);
+      return {
+        left: r.left,
+        top: r.top,
+        right: r.right,
+        bottom: r.bottom,
+        windowWidth: innerWidth,
+        windowHeight: innerHeight,
+        reached: r.width > 0 && r.height > 0 && hit !== null && (hit === el || el.contains(hit)),
+        opacity,
+      };
+    },
+    element as unknown as HTMLElement,
+  );
 
 const inside = (b: Box) =>
-  b.reached && b.opacity >= 0.5 && b.left >= 0 && b.top >= 0 && b.right <= b.windowWidth + 0.5 && b.bottom <= b.windowHeight + 0.5;
+  b.reached &&
+  b.opacity >= 0.5 &&
+  b.left >= 0 &&
+  b.top >= 0 &&
+  b.right <= b.windowWidth + 0.5 &&
+  b.bottom <= b.windowHeight + 0.5;
 
 /**
  * Waits until the element is drawn wholly inside the window, not faded out, and a click at its
@@ -68,7 +76,8 @@ export async function inWindow(browser: Browser, selector: string, what = select
       return boxOf(browser, element);
     },
     inside,
-    (box) => `${what} is not inside the ${box?.windowWidth ?? "?"} × ${box?.windowHeight ?? "?"} window: ${JSON.stringify(box ?? "not found")}`,
+    (box) =>
+      `${what} is not inside the ${box?.windowWidth ?? "?"} × ${box?.windowHeight ?? "?"} window: ${JSON.stringify(box ?? "not found")}`,
   );
   return element!;
 }
@@ -94,7 +103,11 @@ export async function typeInto(browser: Browser, element: Element, text: string)
   await browser.keys(["Control", "a"]);
   await browser.keys("Backspace");
   if (text) await element.addValue(text);
-  await until(() => element.getValue(), (v) => v === text, (v) => `the field holds "${v}", not "${text}"`);
+  await until(
+    () => element.getValue(),
+    (v) => v === text,
+    (v) => `the field holds "${v}", not "${text}"`,
+  );
 }
 
 /** A button by its visible text (or accessible name), inside the window. */
@@ -128,7 +141,11 @@ export async function currentPath(browser: Browser): Promise<string> {
 }
 
 export const waitForPath = (browser: Browser, path: string) =>
-  until(() => currentPath(browser), (p) => p === path, (p) => `the page is at ${p}, not ${path}`);
+  until(
+    () => currentPath(browser),
+    (p) => p === path,
+    (p) => `the page is at ${p}, not ${path}`,
+  );
 
 /** Signs in through the sign-in form (reached by the home page's "Sign In") and waits for the chat page. */
 export async function signIn(browser: Browser, credentials = DEMO_MEMBER): Promise<void> {
@@ -162,9 +179,17 @@ export async function runCommand(browser: Browser, query: string, label: string)
   await openPalette(browser);
   await typeKeys(browser, query);
   const selected = await inWindow(browser, ".mantine-Spotlight-action[data-selected]", `the highlighted "${label}"`);
-  await until(() => selected.getText(), (t) => t.includes(label), (t) => `the highlighted command reads ${t}, not ${label}`);
+  await until(
+    () => selected.getText(),
+    (t) => t.includes(label),
+    (t) => `the highlighted command reads ${t}, not ${label}`,
+  );
   await browser.keys("Enter");
-  await until(() => browser.$(paletteSearch).isDisplayed(), (open) => !open, () => "the palette stayed open");
+  await until(
+    () => browser.$(paletteSearch).isDisplayed(),
+    (open) => !open,
+    () => "the palette stayed open",
+  );
 }
 
 /** Types the text into the chat input (as keys, so the page sees each one) and sends it with Enter. */
@@ -172,7 +197,11 @@ export async function send(browser: Browser, text: string): Promise<void> {
   const input = await inWindow(browser, "#user-input", "the chat input");
   await typeInto(browser, input, text);
   await browser.keys("Enter");
-  await until(() => input.getValue(), (v) => v === "", () => "the message was not sent");
+  await until(
+    () => input.getValue(),
+    (v) => v === "",
+    () => "the message was not sent",
+  );
 }
 
 export const bubbles = (browser: Browser) => browser.$$("#chat-scroll [data-message-id]").getElements();

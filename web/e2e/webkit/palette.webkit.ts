@@ -3,7 +3,11 @@ import { expect, inWindow, lastBubbleText, openPalette, runCommand, send, signIn
 import { until, windowPerTest } from "./shell-window";
 
 const lastBubbleShows = (browser: Parameters<typeof lastBubbleText>[0], text: string) =>
-  until(() => lastBubbleText(browser), (t) => t.includes(text), (t) => `the last message reads "${t}", not "${text}"`);
+  until(
+    () => lastBubbleText(browser),
+    (t) => t.includes(text),
+    (t) => `the last message reads "${t}", not "${text}"`,
+  );
 
 describe("the command palette in the window", () => {
   const win = windowPerTest();

@@ -41,7 +41,8 @@ const drawnInColour = (browser: Browser, emoji: string) =>
     context.font = `32px ${getComputedStyle(document.body).fontFamily}`;
     context.fillText(text, 4, 38);
     const d = context.getImageData(0, 0, 48, 48).data;
-    for (let i = 0; i < d.length; i += 4) if (d[i + 3] > 0 && (Math.abs(d[i] - d[i + 1]) > 40 || Math.abs(d[i + 1] - d[i + 2]) > 40)) return true;
+    for (let i = 0; i < d.length; i += 4)
+      if (d[i + 3] > 0 && (Math.abs(d[i] - d[i + 1]) > 40 || Math.abs(d[i + 1] - d[i + 2]) > 40)) return true;
     return false;
   }, emoji);
 
@@ -55,27 +56,60 @@ describe("the settings page in the window", () => {
     await waitForPath(browser, "/settings");
 
     await choose(browser, "Theme", "dark");
-    await until(() => browser.execute(() => document.body.className), (c) => /\bdark\b/.test(c), (c) => `the body's classes are "${c}"`);
+    await until(
+      () => browser.execute(() => document.body.className),
+      (c) => /\bdark\b/.test(c),
+      (c) => `the body's classes are "${c}"`,
+    );
     await win().shot("settings-dark");
 
-    await (await scrolledInWindow(browser, `${row("Prompt List")}//button[normalize-space(.)="Edit"]`, "the prompt list's Edit")).click();
+    await (
+      await scrolledInWindow(
+        browser,
+        `${row("Prompt List")}//button[normalize-space(.)="Edit"]`,
+        "the prompt list's Edit",
+      )
+    ).click();
     await inWindow(browser, dialog("Prompt List"), "the prompt list");
     await (await button(browser, "Add One")).click();
     const editor = dialog("Edit Prompt");
     await typeInto(browser, await inWindow(browser, `${editor}//input`, "the prompt's title"), "Weekly status report");
-    await typeInto(browser, await inWindow(browser, `${editor}//textarea`, "the prompt's text"), "Summarise my week in five points.");
+    await typeInto(
+      browser,
+      await inWindow(browser, `${editor}//textarea`, "the prompt's text"),
+      "Summarise my week in five points.",
+    );
     await win().shot("settings-prompt-editor");
     await (await inWindow(browser, `${editor}//button[normalize-space(.)="Confirm"]`, "the editor's Confirm")).click();
-    await inWindow(browser, `${dialog("Prompt List")}//*[normalize-space(text())="Weekly status report"]`, "the new prompt in the list");
+    await inWindow(
+      browser,
+      `${dialog("Prompt List")}//*[normalize-space(text())="Weekly status report"]`,
+      "the new prompt in the list",
+    );
     await win().shot("settings-prompt-list");
-    await (await inWindow(browser, `${dialog("Prompt List")}//*[@aria-label="Close"]`, "the prompt list's close")).click();
-    await until(() => browser.$(dialog("Prompt List")).isExisting(), (open) => !open, () => "the prompt list stayed open");
+    await (
+      await inWindow(browser, `${dialog("Prompt List")}//*[@aria-label="Close"]`, "the prompt list's close")
+    ).click();
+    await until(
+      () => browser.$(dialog("Prompt List")).isExisting(),
+      (open) => !open,
+      () => "the prompt list stayed open",
+    );
 
     // The page reloads in the chosen language; its own texts draw in real glyphs.
     await choose(browser, "Language", "cn");
-    await inWindow(browser, '//*[contains(@class, "window-header-main-title")][normalize-space(.)="设置"]', "the title 设置");
+    await inWindow(
+      browser,
+      '//*[contains(@class, "window-header-main-title")][normalize-space(.)="设置"]',
+      "the title 设置",
+    );
     // Simplified and traditional Chinese, Japanese kana, Korean: each pair needs its glyphs.
-    for (const [a, b] of [["设", "置"], ["設", "體"], ["の", "ダ"], ["한", "국"]])
+    for (const [a, b] of [
+      ["设", "置"],
+      ["設", "體"],
+      ["の", "ダ"],
+      ["한", "국"],
+    ])
       expect(await drawnApart(browser, a, b), `${a} and ${b} draw as the same box`).toBe(true);
     expect(await drawnInColour(browser, "😀"), "the emoji draws without colour").toBe(true);
     await win().shot("settings-chinese");

@@ -38,7 +38,12 @@ function freePort(): Promise<number> {
 }
 
 /** Polls `check` until it answers true; on time-out throws with what `describe` says of the last state. */
-export async function until<T>(read: () => Promise<T>, check: (value: T) => boolean, describe: (value: T | undefined) => string, limitMs = WAIT_MS): Promise<T> {
+export async function until<T>(
+  read: () => Promise<T>,
+  check: (value: T) => boolean,
+  describe: (value: T | undefined) => string,
+  limitMs = WAIT_MS,
+): Promise<T> {
   const end = Date.now() + limitMs;
   let last: T | undefined;
   for (;;) {
@@ -198,7 +203,11 @@ async function openWindowOn(home: string, env: NodeJS.ProcessEnv, x: Desktop["x"
     await stop(driver);
   };
   try {
-    await until(() => answers(`http://127.0.0.1:${port}/status`), Boolean, () => "WebKitWebDriver did not start");
+    await until(
+      () => answers(`http://127.0.0.1:${port}/status`),
+      Boolean,
+      () => "WebKitWebDriver did not start",
+    );
     browser = await remote({
       hostname: "127.0.0.1",
       port,
@@ -235,7 +244,11 @@ async function openWindowOn(home: string, env: NodeJS.ProcessEnv, x: Desktop["x"
         if (!window) throw new Error("the window is not on the screen");
         await x("wmctrl", "-i", "-c", window);
       }
-      await until(async () => ended(pid), Boolean, () => `the shell did not end after the ${way} close`);
+      await until(
+        async () => ended(pid),
+        Boolean,
+        () => `the shell did not end after the ${way} close`,
+      );
       await stop(driver);
     },
   };

@@ -11,9 +11,14 @@ const innerSize = (browser: Browser) => browser.execute(() => ({ width: innerWid
 async function smallestWindow(browser: Browser): Promise<void> {
   await browser.setWindowRect(null, null, 600, 400);
   // The rectangle may count the frame: take what the page lost to it off the request.
-  const inner = await until(() => innerSize(browser), (s) => s.width <= 700, (s) => `the page is ${JSON.stringify(s)}`);
+  const inner = await until(
+    () => innerSize(browser),
+    (s) => s.width <= 700,
+    (s) => `the page is ${JSON.stringify(s)}`,
+  );
   const rect = await browser.getWindowRect();
-  if (inner.width !== 600 || inner.height !== 400) await browser.setWindowRect(null, null, rect.width - (inner.width - 600), rect.height - (inner.height - 400));
+  if (inner.width !== 600 || inner.height !== 400)
+    await browser.setWindowRect(null, null, rect.width - (inner.width - 600), rect.height - (inner.height - 400));
   await until(
     () => innerSize(browser),
     (s) => s.width === 600 && s.height === 400,
@@ -21,7 +26,8 @@ async function smallestWindow(browser: Browser): Promise<void> {
   );
 }
 
-const rowCount = (browser: Browser) => browser.execute(() => document.querySelectorAll('[data-testid="chat-item"]').length);
+const rowCount = (browser: Browser) =>
+  browser.execute(() => document.querySelectorAll('[data-testid="chat-item"]').length);
 
 describe("the smallest window", () => {
   const win = windowPerTest();
@@ -37,19 +43,36 @@ describe("the smallest window", () => {
     const toggle = await inWindow(browser, '//button[@aria-controls="history-sidebar"]', TOGGLE);
     await toggle.click();
     await inWindow(browser, `(${ROWS})[1]`, "the first session");
-    await until(() => rowCount(browser), (n) => n === 3, (n) => `the list holds ${n} sessions`);
-    const menuButton = await inWindow(browser, `(${ROWS})[last()]//button[@aria-label="Session menu"]`, "the last row's menu button");
+    await until(
+      () => rowCount(browser),
+      (n) => n === 3,
+      (n) => `the list holds ${n} sessions`,
+    );
+    const menuButton = await inWindow(
+      browser,
+      `(${ROWS})[last()]//button[@aria-label="Session menu"]`,
+      "the last row's menu button",
+    );
     await menuButton.click();
     const del = await inWindow(browser, '//*[@role="menuitem"][normalize-space(.)="Delete"]', "the menu's Delete");
-    for (const item of ["Rename", "Pin"]) await inWindow(browser, `//*[@role="menuitem"][normalize-space(.)="${item}"]`, `the menu's ${item}`);
+    for (const item of ["Rename", "Pin"])
+      await inWindow(browser, `//*[@role="menuitem"][normalize-space(.)="${item}"]`, `the menu's ${item}`);
     await win().shot("small-window-row-menu");
     await del.click();
 
     await inWindow(browser, '//*[@role="dialog"]', "the confirmation");
     await markShownToasts(browser);
     await (await button(browser, "Confirm")).click();
-    await inWindow(browser, '//*[@role="status"][not(@data-seen)][.//button[normalize-space(.)="Revert"]]', "the undo toast");
-    await until(() => rowCount(browser), (n) => n === 2, (n) => `the list holds ${n} sessions after the delete`);
+    await inWindow(
+      browser,
+      '//*[@role="status"][not(@data-seen)][.//button[normalize-space(.)="Revert"]]',
+      "the undo toast",
+    );
+    await until(
+      () => rowCount(browser),
+      (n) => n === 2,
+      (n) => `the list holds ${n} sessions after the delete`,
+    );
     // the list stays open beside the page, its rows within reach
     await inWindow(browser, `(${ROWS})[last()]`, "the remaining last session");
     await win().shot("small-window-deleted");

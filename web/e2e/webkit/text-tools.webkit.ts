@@ -1,9 +1,23 @@
 import { describe, it } from "vitest";
-import { expect, lastBubbleText, markShownToasts, newToastInWindow, runCommand, send, signIn, typeInto, typeKeys } from "./page";
+import {
+  expect,
+  lastBubbleText,
+  markShownToasts,
+  newToastInWindow,
+  runCommand,
+  send,
+  signIn,
+  typeInto,
+  typeKeys,
+} from "./page";
 import { type Browser, until, windowPerTest } from "./shell-window";
 
 const lastBubbleShows = (browser: Browser, text: string) =>
-  until(() => lastBubbleText(browser), (t) => t.includes(text), (t) => `the last message reads "${t}", not "${text}"`);
+  until(
+    () => lastBubbleText(browser),
+    (t) => t.includes(text),
+    (t) => `the last message reads "${t}", not "${text}"`,
+  );
 
 const chatInput = (browser: Browser) => browser.$("#user-input").getElement();
 
@@ -19,7 +33,11 @@ const focusInChatInput = (browser: Browser) =>
 async function pastedInChatInput(browser: Browser): Promise<string> {
   await focusInChatInput(browser);
   await browser.keys(["Control", "v"]);
-  const pasted = await until(async () => (await chatInput(browser)).getValue(), (v) => v !== "", () => "Ctrl+V pasted nothing");
+  const pasted = await until(
+    async () => (await chatInput(browser)).getValue(),
+    (v) => v !== "",
+    () => "Ctrl+V pasted nothing",
+  );
   await typeInto(browser, await chatInput(browser), "");
   return pasted;
 }

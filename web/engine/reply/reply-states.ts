@@ -18,7 +18,10 @@ export function isPlaceholderReply(message: Pick<Message, "role" | "content" | "
 
 /** A reply that was still to come or streaming when it was stored: the placeholder, or `streaming` set. */
 export function isUnendedReply(message: Message): boolean {
-  return message.streaming === true || (message.role === "assistant" && message.streaming === undefined && message.content === PLACEHOLDER_TEXT);
+  return (
+    message.streaming === true ||
+    (message.role === "assistant" && message.streaming === undefined && message.content === PLACEHOLDER_TEXT)
+  );
 }
 
 // The page that ran the request went away (closed, reloaded, killed) before the reply ended.

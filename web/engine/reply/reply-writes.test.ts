@@ -13,12 +13,13 @@ import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pa
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
 
-
 let call: ChatRequestOptions;
 let writes: number;
 
 function stored(): Message | undefined {
-  const doc = JSON.parse(localStorage.getItem("chat-store") ?? "null") as { state: { sessions: { messages: Message[] }[] } } | null;
+  const doc = JSON.parse(localStorage.getItem("chat-store") ?? "null") as {
+    state: { sessions: { messages: Message[] }[] };
+  } | null;
   return doc?.state.sessions[0]?.messages.at(-1);
 }
 
@@ -106,10 +107,13 @@ describe("a streamed reply's writes", () => {
   it.each<[string, () => void]>([
     ["the reply finishing", () => call.onFinish("the whole reply")],
     ["the reply being stopped", () => call.onError?.(new Error("This operation was aborted"))],
-    ["the page being hidden", () => {
-      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }],
+    [
+      "the page being hidden",
+      () => {
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      },
+    ],
     ["the page being left", () => window.dispatchEvent(new Event("pagehide"))],
     ["the page starting itself again", () => restartPage()],
     ["a language being chosen, which reloads the page", () => setLanguage("fr")],

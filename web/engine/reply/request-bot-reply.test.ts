@@ -7,7 +7,6 @@ import { getSessionById, selectSession, useSessionStore } from "../session/sessi
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
-
 let calls: ChatRequestOptions[];
 const lastCall = () => calls[calls.length - 1];
 
@@ -17,7 +16,13 @@ function startReply(sessionMessages = messages(1)) {
   putSessions([s, other], 0);
   const done = requestBotReply();
   const placeholder = getSessionById(s.id)!.messages.at(-1)!;
-  return { s, other, done, placeholder, reply: () => getSessionById(s.id)?.messages.find((m) => m.id === placeholder.id) };
+  return {
+    s,
+    other,
+    done,
+    placeholder,
+    reply: () => getSessionById(s.id)?.messages.find((m) => m.id === placeholder.id),
+  };
 }
 
 beforeEach(() => {
@@ -97,7 +102,8 @@ describe("requestBotReply", () => {
     lastCall().onError?.(new Error("AI Service error (401): Unauthorized"));
     await done;
     expect(reply()).toMatchObject({
-      content: 'loading...\n\n```json\n{\n  "error": true,\n  "message": "AI Service error (401): Unauthorized"\n}\n```',
+      content:
+        'loading...\n\n```json\n{\n  "error": true,\n  "message": "AI Service error (401): Unauthorized"\n}\n```',
       isError: true,
       streaming: false,
     });
@@ -108,7 +114,11 @@ describe("requestBotReply", () => {
     lastCall().onError?.(new SignInEndedError("AI Service error (401): Unauthorized"));
     await done;
     const content = reply()?.content ?? "";
-    expect(content.startsWith('loading...\n\n```json\n{\n  "error": true,\n  "message": "AI Service error (401): Unauthorized"\n}\n```')).toBe(true);
+    expect(
+      content.startsWith(
+        'loading...\n\n```json\n{\n  "error": true,\n  "message": "AI Service error (401): Unauthorized"\n}\n```',
+      ),
+    ).toBe(true);
     expect(content.endsWith(`\n\n${Locale.Error.Unauthorized}`)).toBe(true);
     expect(reply()?.isError).toBe(true);
   });
@@ -137,9 +147,11 @@ describe("requestBotReply", () => {
 
     const second = startReply();
     useSessionStore.setState({
-      sessions: useSessionStore.getState().sessions.map((x) =>
-        x.id === second.s.id ? { ...x, messages: x.messages.filter((m) => m.id !== second.placeholder.id) } : x,
-      ),
+      sessions: useSessionStore
+        .getState()
+        .sessions.map((x) =>
+          x.id === second.s.id ? { ...x, messages: x.messages.filter((m) => m.id !== second.placeholder.id) } : x,
+        ),
     });
     const kept = useSessionStore.getState().sessions;
     lastCall().onFinish("late");
@@ -148,7 +160,11 @@ describe("requestBotReply", () => {
   });
 
   it("takes the answer to a reference question as the references and sends nothing", async () => {
-    const question: Partial<Message> = { role: "assistant", content: "What's the reference information?", mode: "Reference" };
+    const question: Partial<Message> = {
+      role: "assistant",
+      content: "What's the reference information?",
+      mode: "Reference",
+    };
     const list = [...messages(1, () => question), ...messages(1, () => ({ role: "user", content: "the facts" }))];
     const s = session({ messages: list });
     putSessions([s]);
@@ -172,7 +188,10 @@ describe("requestBotReply", () => {
 
 describe("requestBotReply without a token", () => {
   it("fails at once with the login message and makes no request", async () => {
-    const client = createAIServiceClient({ getEndpoint: () => "http://127.0.0.1:9/api/chat", getHeaders: async () => ({ "Content-Type": "application/json" }) });
+    const client = createAIServiceClient({
+      getEndpoint: () => "http://127.0.0.1:9/api/chat",
+      getHeaders: async () => ({ "Content-Type": "application/json" }),
+    });
     vi.mocked(serviceClient.llm.send).mockImplementation((o) => client.send(o));
     const fetchSpy = vi.spyOn(globalThis, "fetch");
     const { done, reply } = startReply();

@@ -21,9 +21,12 @@ const windowOfActive = () => {
   return active ? recentWindow(active) : [];
 };
 
-
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
-const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });
+const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({
+  id: "m",
+  AIModelSettings: settings,
+  ...extra,
+});
 
 let sent: ChatRequestOptions[];
 beforeEach(() => {
@@ -48,27 +51,43 @@ describe("the recent window", () => {
 
   it.each<[string, (id: string) => Partial<Message>, boolean]>([
     ["a reply still streaming", () => ({ content: "half a repl", streaming: true }), false],
-    ["a placeholder whose reply runs", (id) => (StreamingControllers.add(id, new AbortController()), { content: "loading..." }), false],
+    [
+      "a placeholder whose reply runs",
+      (id) => (StreamingControllers.add(id, new AbortController()), { content: "loading..." }),
+      false,
+    ],
     ["a finished reply", () => ({ content: "a whole reply", streaming: false }), true],
   ])("sends %s only once it has ended", (_label, make, sent) => {
     const list = messages(4);
     const reply = { ...list[2], role: "assistant" as const };
     Object.assign(reply, make(reply.id));
     putSessions([session({ messages: [list[0], list[1], reply, list[3]] }, mode({ historyMessageCount: 4 }))]);
-    expect(windowOfActive().map((m) => m.id).includes(reply.id)).toBe(sent);
+    expect(
+      windowOfActive()
+        .map((m) => m.id)
+        .includes(reply.id),
+    ).toBe(sent);
     expect(windowOfActive()).toHaveLength(sent ? 4 : 3);
     StreamingControllers.remove(reply.id);
   });
 
   it("ends the walk at the latest message when it does not fit the budget, yet sends that question alone", () => {
     const latest = "a".repeat(44);
-    putSessions([session({ messages: [...messages(3), ...messages(1, () => ({ content: latest }))] }, mode({ historyMessageCount: 4, max_tokens: 10 }))]);
+    putSessions([
+      session(
+        { messages: [...messages(3), ...messages(1, () => ({ content: latest }))] },
+        mode({ historyMessageCount: 4, max_tokens: 10 }),
+      ),
+    ]);
     expect(contents(windowOfActive())).toEqual([latest]);
     expect(contents(requestOfActive())).toEqual([latest]);
   });
 
   it("ends the walk at an older message that does not fit the budget", () => {
-    const list = [...messages(1, () => ({ content: "a".repeat(44) })), ...messages(3, (i) => ({ content: `m${i}`, role: i === 0 ? "assistant" : i === 1 ? "user" : "assistant" }))];
+    const list = [
+      ...messages(1, () => ({ content: "a".repeat(44) })),
+      ...messages(3, (i) => ({ content: `m${i}`, role: i === 0 ? "assistant" : i === 1 ? "user" : "assistant" })),
+    ];
     putSessions([session({ messages: list }, mode({ historyMessageCount: 10, max_tokens: 10 }))]);
     expect(contents(windowOfActive())).toEqual(["m0", "m1", "m2"]);
   });
@@ -77,7 +96,12 @@ describe("the recent window", () => {
   it.each([
     { name: "a message count of 0", settings: { historyMessageCount: 0 }, expected: ["question"] },
     { name: "a token budget of 0", settings: { historyMessageCount: 4, max_tokens: 0 }, expected: ["question"] },
-    { name: "a count that ends on a later answer", settings: { historyMessageCount: 1 }, expected: ["question", "tool answer"], answerLast: true },
+    {
+      name: "a count that ends on a later answer",
+      settings: { historyMessageCount: 1 },
+      expected: ["question", "tool answer"],
+      answerLast: true,
+    },
   ])("keeps the newest user message with $name", ({ settings, expected, answerLast }) => {
     const list = [
       ...messages(2, (i) => ({ content: `old ${i}` })),
@@ -120,7 +144,10 @@ describe("request list with references and memory", () => {
 
   it("with sendMemory: seeds, references, memory, window, recap; and a summary beside it", () => {
     putSessions([
-      session({ messages: messages(8), references: "refs", memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: true }, { context: seeds })),
+      session(
+        { messages: messages(8), references: "refs", memory: "old talk" },
+        mode({ historyMessageCount: 2, sendMemory: true }, { context: seeds }),
+      ),
     ]);
     const list = requestOfActive();
     expect(list.map((m) => [m.role, m.content])).toEqual([
@@ -142,7 +169,9 @@ describe("request list with references and memory", () => {
   });
 
   it("without sendMemory: the memory once, no recap, no summary", () => {
-    putSessions([session({ messages: messages(8), memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: false }))]);
+    putSessions([
+      session({ messages: messages(8), memory: "old talk" }, mode({ historyMessageCount: 2, sendMemory: false })),
+    ]);
     expect(contents(requestOfActive())).toEqual(["old talk", "message 6", "message 7"]);
     expect(sent).toHaveLength(0);
   });

@@ -55,7 +55,10 @@ export function recentWindow(session: Session, running: RunningReplies = Streami
  * The request list of the session as it is in this snapshot: seeds, references, memory, the
  * recent window, and the memory recap when the mode sends memory. Starts nothing.
  */
-export function requestMessagesFor(session: Session, running: RunningReplies = StreamingControllers.running()): RequestMessage[] {
+export function requestMessagesFor(
+  session: Session,
+  running: RunningReplies = StreamingControllers.running(),
+): RequestMessage[] {
   const mode = session.mode;
   if (!mode) {
     console.error("[requestMessagesFor] No mode found");

@@ -15,9 +15,12 @@ import { messages, putSessions, resetSessionStore, session } from "../../test/se
 import { requestBotReply } from "./request-bot-reply";
 import { startSummaryIfDue, summaryCandidates } from "./summarize";
 
-
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
-const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({ id: "m", AIModelSettings: settings, ...extra });
+const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({
+  id: "m",
+  AIModelSettings: settings,
+  ...extra,
+});
 const withMemory = mode({ historyMessageCount: 4, sendMemory: true });
 
 // The summary requests made, each answered when the test says so.
@@ -56,7 +59,12 @@ describe("summary ranges", () => {
     const long = (i: number): Partial<Message> => ({ content: `${i} ${"x".repeat(4000)}` });
     const s = session({ messages: messages(12, long) }, withMemory);
     expect(summaryCandidates(s).map((m) => m.content.split(" ")[0])).toEqual(["0", "1", "2", "3"]);
-    expect(summaryCandidates({ ...s, summarizedUntil: 4 }).map((m) => m.content.split(" ")[0])).toEqual(["4", "5", "6", "7"]);
+    expect(summaryCandidates({ ...s, summarizedUntil: 4 }).map((m) => m.content.split(" ")[0])).toEqual([
+      "4",
+      "5",
+      "6",
+      "7",
+    ]);
   });
 
   it("stops at a reply that is still running, which is summarised once it has ended", () => {
@@ -66,7 +74,11 @@ describe("summary ranges", () => {
     expect(contents(summaryCandidates(s))).toEqual(["message 0", "message 1", "message 2"]);
     StreamingControllers.remove(list[3].id);
     list[3] = { ...list[3], streaming: true };
-    expect(contents(summaryCandidates(session({ messages: list }, withMemory)))).toEqual(["message 0", "message 1", "message 2"]);
+    expect(contents(summaryCandidates(session({ messages: list }, withMemory)))).toEqual([
+      "message 0",
+      "message 1",
+      "message 2",
+    ]);
   });
 });
 

@@ -30,7 +30,10 @@ const summarising = new Set<string>();
  * window, stopping at a reply that is still running. Above the threshold a range ends once it
  * holds `historyMessageCount` messages (4 without one); what is left waits for the next summary.
  */
-export function summaryRange(session: Session, running: RunningReplies = StreamingControllers.running()): SummaryRange | null {
+export function summaryRange(
+  session: Session,
+  running: RunningReplies = StreamingControllers.running(),
+): SummaryRange | null {
   const messages = session.messages;
   const start = Math.min(Math.max(session.summarizedUntil ?? 0, session.contextStart ?? 0), messages.length);
   const windowStart = messages.length - windowCount(session);

@@ -34,7 +34,11 @@ async function signedInToken(): Promise<string> {
   const anonKey = signJwt({ iss: "tallowmere-local", role: "anon", iat: Math.floor(Date.now() / 1000) }, secret);
   const email = `ai-client-${Date.now()}-${Math.random().toString(36).slice(2)}@test.local`;
   const json = { "Content-Type": "application/json" };
-  const added = await fetch(`${backendUrl()}/__test/auth/users`, { method: "POST", headers: json, body: JSON.stringify({ email, password: "ai-client-pw" }) });
+  const added = await fetch(`${backendUrl()}/__test/auth/users`, {
+    method: "POST",
+    headers: json,
+    body: JSON.stringify({ email, password: "ai-client-pw" }),
+  });
   if (added.status !== 201) throw new Error(`test user not added: ${added.status}`);
   const res = await fetch(`${backendUrl()}/auth/v1/token?grant_type=password`, {
     method: "POST",
@@ -114,11 +118,21 @@ describe("streamed replies", () => {
   const utf8 = new TextEncoder().encode('0:"é€😀"\n');
   it.each([
     ["a line cut between two chunks", { chunks: ['0:"Hel', 'lo"\n0:" world"\n'] }, "Hello world", ["Hello", " world"]],
-    ["a multi-byte character cut in two", { b64: true, chunks: [b64(utf8.slice(0, 6)), b64(utf8.slice(6, 9)), b64(utf8.slice(9))] }, "é€😀", ["é€😀"]],
+    [
+      "a multi-byte character cut in two",
+      { b64: true, chunks: [b64(utf8.slice(0, 6)), b64(utf8.slice(6, 9)), b64(utf8.slice(9))] },
+      "é€😀",
+      ["é€😀"],
+    ],
     ['"\\r\\n" endings', { chunks: ['0:"a"\r\n0:"b"\r\n'] }, "ab", ["a", "b"]],
     ["a last line without its newline", { chunks: ['0:"a"\n0:"b"'] }, "ab", ["a", "b"]],
     ["other prefixes and blank lines", { chunks: ['2:"x"\ne:{"f":1}\n\n   \n0:"y"\n'] }, "y", ["y"]],
-    ["a charset parameter in the content type", { chunks: ['0:"z"\n'], contentType: "text/plain;charset=UTF-8" }, "z", ["z"]],
+    [
+      "a charset parameter in the content type",
+      { chunks: ['0:"z"\n'], contentType: "text/plain;charset=UTF-8" },
+      "z",
+      ["z"],
+    ],
   ])("reads %s", async (_label, args, text, pieces) => {
     const o = await run(scenario("raw", args));
     expect(o.error).toBeUndefined();
@@ -162,7 +176,11 @@ describe("JSON replies", () => {
       { role: "user", content: "::test:: echo", id: "x", time: "now", streaming: true } as ChatMessage,
     ]);
     expect(JSON.parse(o.finish ?? "")).toEqual({
-      messages: [{ role: "system", content: "seed" }, { role: "assistant" }, { role: "user", content: "::test:: echo" }],
+      messages: [
+        { role: "system", content: "seed" },
+        { role: "assistant" },
+        { role: "user", content: "::test:: echo" },
+      ],
     });
   });
 });
@@ -249,7 +267,9 @@ describe("failures", () => {
   it("fails with the login message and sends nothing without a token", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     const fetchSpy = vi.spyOn(globalThis, "fetch");
-    const o = await run([{ role: "user", content: "hi" }], { getHeaders: async () => ({ "Content-Type": "application/json" }) });
+    const o = await run([{ role: "user", content: "hi" }], {
+      getHeaders: async () => ({ "Content-Type": "application/json" }),
+    });
     expect(o.events).toEqual(["controller", "error"]);
     expect(o.error?.message).toBe("No authentication token available. Please login first.");
     expect(fetchSpy).not.toHaveBeenCalled();
@@ -266,7 +286,9 @@ describe("failures", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     const fetchSpy = vi.spyOn(globalThis, "fetch");
     const lookup = new Promise<never>(() => {}); // a token lookup that never returns
-    const o = await run([{ role: "user", content: "hi" }], { getHeaders: () => lookup }, undefined, (c) => setTimeout(() => c.abort(), 50));
+    const o = await run([{ role: "user", content: "hi" }], { getHeaders: () => lookup }, undefined, (c) =>
+      setTimeout(() => c.abort(), 50),
+    );
     expect(o.events).toEqual(["controller", "error"]);
     expect(o.error?.message).toContain("aborted");
     expect(fetchSpy).not.toHaveBeenCalled();

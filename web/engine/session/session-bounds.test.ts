@@ -7,7 +7,13 @@ const two = [
   { id: "m2", role: "user", content: "a question", time: "" },
 ];
 const stored = (session: Record<string, unknown>) =>
-  JSON.stringify({ state: { sessions: [{ id: "s1", topic: "t", mode: { id: "Expert coder" }, messages: two, ...session }], activeSessionIndex: 0 }, version: 3.1 });
+  JSON.stringify({
+    state: {
+      sessions: [{ id: "s1", topic: "t", mode: { id: "Expert coder" }, messages: two, ...session }],
+      activeSessionIndex: 0,
+    },
+    version: 3.1,
+  });
 
 async function loadWith(text: string) {
   localStorage.setItem("chat-store", text);

@@ -15,13 +15,16 @@ import { Damage } from "../stored/repair";
 
 const NOW = 1_750_000_000_000;
 const msg = (id: string, content = id): Message => ({ id, time: "", role: "user", content });
-const ses = (id: string, ...messages: string[]): Session => ({ id, topic: id, messages: messages.map((m) => msg(m)) }) as unknown as Session;
+const ses = (id: string, ...messages: string[]): Session =>
+  ({ id, topic: id, messages: messages.map((m) => msg(m)) }) as unknown as Session;
 
 describe("recording what a change deleted", () => {
   it("records a deleted session with the fingerprints of the versions this copy held and stored", () => {
     const held = ses("b", "1", "2");
     const stored = ses("b", "1");
-    const after = recordChange([ses("a"), held], [ses("a")], NO_DELETIONS, NOW, (id) => (id === "b" ? stored : undefined));
+    const after = recordChange([ses("a"), held], [ses("a")], NO_DELETIONS, NOW, (id) =>
+      id === "b" ? stored : undefined,
+    );
     expect(after.sessions.b).toEqual({ at: NOW, seen: [fingerprint(held), fingerprint(stored)] });
     expect(isDeleted(after.sessions.b)).toBe(true);
   });
@@ -49,7 +52,10 @@ describe("recording what a change deleted", () => {
     ["one message taken away", ["1", "2", "3"], ["1", "3"], ["2"]],
   ])("records the messages that %s removes", (_label, before, after, removed) => {
     const b = ses("a", ...before);
-    const a = { ...ses("a", ...after), messages: ses("a", ...after).messages.map((m, i) => (before[i] === m.id ? b.messages[i] : m)) };
+    const a = {
+      ...ses("a", ...after),
+      messages: ses("a", ...after).messages.map((m, i) => (before[i] === m.id ? b.messages[i] : m)),
+    };
     if (after.length === before.length) a.messages[1] = { ...a.messages[1], content: "more" };
     const out = recordChange([b], [a], NO_DELETIONS, NOW);
     expect(Object.keys(out.messages.a ?? {})).toEqual(removed);
@@ -88,14 +94,20 @@ it("drops the entries that last changed more than a day ago", () => {
     sessions: { old: { at: NOW - DELETION_LIFE_MS - 1 }, back: { at: NOW - DELETION_LIFE_MS - 5, back: NOW - 10 } },
     messages: { a: { old: { at: 1 } }, b: { old: { at: 1 }, kept: { at: NOW } } },
   };
-  expect(pruneDeletions(d, NOW)).toEqual({ sessions: { back: d.sessions.back }, messages: { b: { kept: { at: NOW } } } });
+  expect(pruneDeletions(d, NOW)).toEqual({
+    sessions: { back: d.sessions.back },
+    messages: { b: { kept: { at: NOW } } },
+  });
   const fresh = pruneDeletions(d, NOW);
   expect(pruneDeletions(fresh, NOW)).toBe(fresh);
 });
 
 it("repairs a stored record of deletions entry by entry", () => {
   const damage = new Damage();
-  const out = storedDeletions({ sessions: { a: { at: 5 }, b: { at: "x" } }, messages: { s: { m: { at: 1 }, n: null } } }, damage);
+  const out = storedDeletions(
+    { sessions: { a: { at: 5 }, b: { at: "x" } }, messages: { s: { m: { at: 1 }, n: null } } },
+    damage,
+  );
   expect(out).toEqual({ sessions: { a: { at: 5 } }, messages: { s: { m: { at: 1 } } } });
   expect(damage.rejected).toContainEqual({ at: "x" });
   expect(damage.rejected).toContain(null);

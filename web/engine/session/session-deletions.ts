@@ -67,10 +67,20 @@ function mergeEntry(a: Deleted | undefined, b: Deleted | undefined): Deleted | u
 }
 
 function sameEntry(a: Deleted | undefined, b: Deleted | undefined): boolean {
-  return a === b || (a !== undefined && b !== undefined && a.at === b.at && a.back === b.back && (a.seen ?? []).join() === (b.seen ?? []).join());
+  return (
+    a === b ||
+    (a !== undefined &&
+      b !== undefined &&
+      a.at === b.at &&
+      a.back === b.back &&
+      (a.seen ?? []).join() === (b.seen ?? []).join())
+  );
 }
 
-function mergeEntries(a: Record<string, Deleted>, b: Record<string, Deleted>): { value: Record<string, Deleted>; aLacks: boolean; bLacks: boolean } {
+function mergeEntries(
+  a: Record<string, Deleted>,
+  b: Record<string, Deleted>,
+): { value: Record<string, Deleted>; aLacks: boolean; bLacks: boolean } {
   if (a === b) return { value: a, aLacks: false, bLacks: false };
   const value: Record<string, Deleted> = {};
   let aLacks = false;
@@ -100,7 +110,8 @@ export function mergeDeletions(ours: Deletions, theirs: Deletions): { value: Del
     }
     messages = oursLack ? out : ours.messages;
   }
-  const value = sessions.value === ours.sessions && messages === ours.messages ? ours : { sessions: sessions.value, messages };
+  const value =
+    sessions.value === ours.sessions && messages === ours.messages ? ours : { sessions: sessions.value, messages };
   return { value, theirsLacks };
 }
 
@@ -164,7 +175,8 @@ function changedMessages(
     return out;
   }
   const kept = ids(after);
-  for (const message of before) if (!kept.has(message.id) && !isDeleted(entries[message.id])) set(message.id, deletedNow(entries[message.id], now));
+  for (const message of before)
+    if (!kept.has(message.id) && !isDeleted(entries[message.id])) set(message.id, deletedNow(entries[message.id], now));
   const had = ids(before);
   for (const message of after) if (!had.has(message.id)) returns(message);
   return out;

@@ -1,6 +1,11 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-const goodSession = { id: "s1", topic: "t", messages: [{ id: "m1", role: "user", content: "hi", time: "" }], mode: { id: "Fastest AI" } };
+const goodSession = {
+  id: "s1",
+  topic: "t",
+  messages: [{ id: "m1", role: "user", content: "hi", time: "" }],
+  mode: { id: "Fastest AI" },
+};
 
 async function loadWith(text: string) {
   localStorage.setItem("chat-store", text);
@@ -13,7 +18,10 @@ beforeEach(() => localStorage.clear());
 describe("loading the chat-store document", () => {
   it("takes a good document, without controllers even when it holds some", async () => {
     const store = await loadWith(
-      JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: 0, streamingControllers: { m1: {} } }, version: 3.1 }),
+      JSON.stringify({
+        state: { sessions: [goodSession], activeSessionIndex: 0, streamingControllers: { m1: {} } },
+        version: 3.1,
+      }),
     );
     expect(store.getState().sessions[0].messages[0].content).toBe("hi");
     expect(store.getState().streamingControllers).toEqual({});
@@ -24,7 +32,7 @@ describe("loading the chat-store document", () => {
     ["another version", JSON.stringify({ state: { sessions: [goodSession] }, version: 3 })],
   ])("starts empty for %s, writes nothing over it until the user chooses, then sets it aside", async (_label, text) => {
     const store = await loadWith(text);
-    const health = (await import("../stored/storage-health"));
+    const health = await import("../stored/storage-health");
     expect(store.getState().sessions).toEqual([]);
     expect(health.useStorageHealth.getState().unreadable).toEqual(["chat-store"]);
     expect(health.unreadableText("chat-store")).toBe(text);
@@ -33,7 +41,10 @@ describe("loading the chat-store document", () => {
     health.releaseUnreadable("chat-store");
     expect(health.useStorageHealth.getState().unreadable).toEqual([]);
     expect(localStorage.getItem("chat-store-backup")).toBe(text);
-    expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [{ id: "s9" }] }, version: 3.1 });
+    expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({
+      state: { sessions: [{ id: "s9" }] },
+      version: 3.1,
+    });
   });
 
   it("starts empty for sessions that are not a list, and lists them aside at once", async () => {
@@ -42,27 +53,49 @@ describe("loading the chat-store document", () => {
     expect(store.getState().sessions).toEqual([]);
     store.setState({ activeSessionIndex: 0 });
     expect(JSON.parse(localStorage.getItem("chat-store")!)).toMatchObject({ state: { sessions: [] }, version: 3.1 });
-    expect(JSON.parse(localStorage.getItem("chat-store-backup")!)).toEqual([{ reason: "repaired", rejected: [{ a: 1 }], time: expect.any(String) }]);
+    expect(JSON.parse(localStorage.getItem("chat-store-backup")!)).toEqual([
+      { reason: "repaired", rejected: [{ a: 1 }], time: expect.any(String) },
+    ]);
   });
 
   const second = { ...goodSession, id: "s2", topic: "second" };
   it.each<[string, Record<string, unknown>, { topics: string[]; messages: number[]; active: number }]>([
     ["a session that is not an object", { sessions: [goodSession, "x"] }, { topics: ["t"], messages: [1], active: 0 }],
-    ["a session without messages", { sessions: [{ ...goodSession, messages: "hi" }, second] }, { topics: ["second"], messages: [1], active: 0 }],
+    [
+      "a session without messages",
+      { sessions: [{ ...goodSession, messages: "hi" }, second] },
+      { topics: ["second"], messages: [1], active: 0 },
+    ],
     [
       "a null among the messages",
-      { sessions: [{ ...goodSession, messages: [null, ...goodSession.messages, { id: "m2", role: "robot", content: "x" }] }] },
+      {
+        sessions: [
+          { ...goodSession, messages: [null, ...goodSession.messages, { id: "m2", role: "robot", content: "x" }] },
+        ],
+      },
       { topics: ["t"], messages: [1], active: 0 },
     ],
     ["a numeric topic", { sessions: [{ ...goodSession, topic: 42 }] }, { topics: [""], messages: [1], active: 0 }],
-    ["an active index past the end", { sessions: [goodSession, second], activeSessionIndex: 9 }, { topics: ["t", "second"], messages: [1, 1], active: 1 }],
-    ["an active index that is not a number", { sessions: [goodSession, second], activeSessionIndex: "1" }, { topics: ["t", "second"], messages: [1, 1], active: 0 }],
+    [
+      "an active index past the end",
+      { sessions: [goodSession, second], activeSessionIndex: 9 },
+      { topics: ["t", "second"], messages: [1, 1], active: 1 },
+    ],
+    [
+      "an active index that is not a number",
+      { sessions: [goodSession, second], activeSessionIndex: "1" },
+      { topics: ["t", "second"], messages: [1, 1], active: 0 },
+    ],
     [
       "the active session dropped",
       { sessions: [goodSession, { id: "bad" }, second], activeSessionIndex: 1 },
       { topics: ["t", "second"], messages: [1, 1], active: 0 },
     ],
-    ["sessions before the active one dropped", { sessions: [null, null, second], activeSessionIndex: 2 }, { topics: ["second"], messages: [1], active: 0 }],
+    [
+      "sessions before the active one dropped",
+      { sessions: [null, null, second], activeSessionIndex: 2 },
+      { topics: ["second"], messages: [1], active: 0 },
+    ],
   ])("keeps what is sound for %s and puts the rest aside", async (_label, state, expected) => {
     const text = JSON.stringify({ state, version: 3.1 });
     const store = await loadWith(text);
@@ -70,7 +103,9 @@ describe("loading the chat-store document", () => {
     expect(sessions.map((s) => s.topic)).toEqual(expected.topics);
     expect(sessions.map((s) => s.messages.length)).toEqual(expected.messages);
     expect(activeSessionIndex).toBe(expected.active);
-    expect(sessions.flatMap((s) => s.messages)).toEqual(expect.arrayContaining([expect.objectContaining({ id: "m1", content: "hi" })]));
+    expect(sessions.flatMap((s) => s.messages)).toEqual(
+      expect.arrayContaining([expect.objectContaining({ id: "m1", content: "hi" })]),
+    );
     // The original stays until a write, and what was dropped is kept under the backup key.
     expect(localStorage.getItem("chat-store")).toBe(text);
     const backup = JSON.parse(localStorage.getItem("chat-store-backup") ?? "[]") as { reason: string }[];
@@ -79,7 +114,12 @@ describe("loading the chat-store document", () => {
 
   it("gives a fresh id to a session whose id is missing, not text or another session's, and keeps it", async () => {
     const { id: _dropped, ...withoutId } = goodSession;
-    const sessions = [goodSession, { ...withoutId, topic: "no id" }, { ...goodSession, id: 7, topic: "numeric" }, { ...goodSession, topic: "twin" }];
+    const sessions = [
+      goodSession,
+      { ...withoutId, topic: "no id" },
+      { ...goodSession, id: 7, topic: "numeric" },
+      { ...goodSession, topic: "twin" },
+    ];
     const store = await loadWith(JSON.stringify({ state: { sessions, activeSessionIndex: 3 }, version: 3.1 }));
     const kept = store.getState().sessions;
     expect(kept.map((s) => s.topic)).toEqual(["t", "no id", "numeric", "twin"]);
@@ -114,7 +154,11 @@ describe("loading the chat-store document", () => {
     const text = JSON.stringify({ state: { sessions: [goodSession, null] }, version: 3.1 });
     localStorage.setItem("chat-store", text);
     const setItem = Storage.prototype.setItem;
-    const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, key: string, value: string) {
+    const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (
+      this: Storage,
+      key: string,
+      value: string,
+    ) {
       if (key === "chat-store-backup") throw new DOMException("full", "QuotaExceededError");
       setItem.call(this, key, value);
     });
@@ -141,17 +185,48 @@ describe("replies that no request fills any more", () => {
 
   // What the stored reply was, and what it is once loaded: the state the Stop action leaves.
   it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
-    ["a placeholder stored before the first piece", reply({ content: "loading..." }), { content: `loading...${aborted}`, streaming: false }],
-    ["a reply cut while it streamed", reply({ content: "Half an ans", streaming: true }), { content: `Half an ans${aborted}`, streaming: false }],
-    ["a streaming reply with no text yet", reply({ content: "", streaming: true }), { content: aborted, streaming: false }],
+    [
+      "a placeholder stored before the first piece",
+      reply({ content: "loading..." }),
+      { content: `loading...${aborted}`, streaming: false },
+    ],
+    [
+      "a reply cut while it streamed",
+      reply({ content: "Half an ans", streaming: true }),
+      { content: `Half an ans${aborted}`, streaming: false },
+    ],
+    [
+      "a streaming reply with no text yet",
+      reply({ content: "", streaming: true }),
+      { content: aborted, streaming: false },
+    ],
     ["a finished reply", reply({ content: "All of it", streaming: false }), { content: "All of it", streaming: false }],
-    ["a greeting that never streamed", reply({ content: "Hi! How can I help you?" }), { content: "Hi! How can I help you?" }],
-    ["a failed reply", reply({ content: `loading...${block("AI Service error (500): x")}`, streaming: false, isError: true }), { isError: true, streaming: false }],
-    ["the user's own text that reads like the placeholder", { ...question, content: "loading..." }, { role: "user", content: "loading..." }],
+    [
+      "a greeting that never streamed",
+      reply({ content: "Hi! How can I help you?" }),
+      { content: "Hi! How can I help you?" },
+    ],
+    [
+      "a failed reply",
+      reply({ content: `loading...${block("AI Service error (500): x")}`, streaming: false, isError: true }),
+      { isError: true, streaming: false },
+    ],
+    [
+      "the user's own text that reads like the placeholder",
+      { ...question, content: "loading..." },
+      { role: "user", content: "loading..." },
+    ],
   ])("%s", async (_label, stored, loaded) => {
-    const other = { ...goodSession, id: "s2", messages: [{ ...question }, { ...reply({ content: "cut", streaming: true }), id: "r2" }] };
+    const other = {
+      ...goodSession,
+      id: "s2",
+      messages: [{ ...question }, { ...reply({ content: "cut", streaming: true }), id: "r2" }],
+    };
     const store = await loadWith(
-      JSON.stringify({ state: { sessions: [{ ...goodSession, messages: [question, stored] }, other], activeSessionIndex: 0 }, version: 3.1 }),
+      JSON.stringify({
+        state: { sessions: [{ ...goodSession, messages: [question, stored] }, other], activeSessionIndex: 0 },
+        version: 3.1,
+      }),
     );
     const [first, second] = store.getState().sessions;
     expect(first.messages[1]).toMatchObject({ id: stored.id, ...loaded });
@@ -169,7 +244,13 @@ describe("replies that no request fills any more", () => {
             {
               ...goodSession,
               mode: { id: "m", AIModelSettings: { historyMessageCount: 8 } },
-              messages: [question, reply({ content: "loading..." }), { ...question, id: "q2", content: "again?" }, reply({ id: "r2", content: "Half", streaming: true }), { ...question, id: "q3", content: "now?" }],
+              messages: [
+                question,
+                reply({ content: "loading..." }),
+                { ...question, id: "q2", content: "again?" },
+                reply({ id: "r2", content: "Half", streaming: true }),
+                { ...question, id: "q3", content: "now?" },
+              ],
             },
           ],
           activeSessionIndex: 0,
@@ -179,23 +260,40 @@ describe("replies that no request fills any more", () => {
     );
     const { recentWindow } = await import("../reply/request-window");
     expect(store.getState().sessions[0].messages[1].content).toMatch(/^loading\.\.\./);
-    expect(recentWindow(store.getState().sessions[0]).map((m) => m.content)).toEqual(["why?", "again?", `Half${aborted}`, "now?"]);
+    expect(recentWindow(store.getState().sessions[0]).map((m) => m.content)).toEqual([
+      "why?",
+      "again?",
+      `Half${aborted}`,
+      "now?",
+    ]);
   });
 
   // Another open copy may still run the reply: what it writes of it replaces the stop.
   describe("while another open copy writes", () => {
-    const loadedDoc = { state: { sessions: [{ ...goodSession, messages: [question, reply({ content: "Half", streaming: true })] }], activeSessionIndex: 0 }, version: 3.1 };
+    const loadedDoc = {
+      state: {
+        sessions: [{ ...goodSession, messages: [question, reply({ content: "Half", streaming: true })] }],
+        activeSessionIndex: 0,
+      },
+      version: 3.1,
+    };
     const announce = (state: unknown) => {
       const text = JSON.stringify({ state, version: 3.1 });
       localStorage.setItem("chat-store", text);
-      window.dispatchEvent(new StorageEvent("storage", { key: "chat-store", newValue: text, storageArea: localStorage }));
+      window.dispatchEvent(
+        new StorageEvent("storage", { key: "chat-store", newValue: text, storageArea: localStorage }),
+      );
     };
-    const storedReply = () => (JSON.parse(localStorage.getItem("chat-store")!) as typeof loadedDoc).state.sessions[0].messages[1];
+    const storedReply = () =>
+      (JSON.parse(localStorage.getItem("chat-store")!) as typeof loadedDoc).state.sessions[0].messages[1];
 
     it.each<[string, Record<string, unknown>]>([
       ["its later text replaces the stop", reply({ content: "Half and more", streaming: true })],
       ["its end replaces the stop", reply({ content: "Half and more.", streaming: false })],
-      ["the reply as it was loaded, written back by the copy that runs it, replaces the stop", reply({ content: "Half", streaming: true })],
+      [
+        "the reply as it was loaded, written back by the copy that runs it, replaces the stop",
+        reply({ content: "Half", streaming: true }),
+      ],
     ])("%s", async (_label, theirs) => {
       const store = await loadWith(JSON.stringify(loadedDoc));
       expect(storedReply()).toMatchObject({ content: `Half${aborted}`, streaming: false });
@@ -207,8 +305,16 @@ describe("replies that no request fills any more", () => {
     // Another copy writes between this page's read and its first write: it added a session, and
     // left the reply as it was or wrote more of it.
     it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
-      ["keeps the stop, and writes it, when the reply is as it was loaded", reply({ content: "Half", streaming: true }), { content: `Half${aborted}`, streaming: false }],
-      ["takes the later text instead of writing the stop over it", reply({ content: "Half and more", streaming: true }), { content: "Half and more", streaming: true }],
+      [
+        "keeps the stop, and writes it, when the reply is as it was loaded",
+        reply({ content: "Half", streaming: true }),
+        { content: `Half${aborted}`, streaming: false },
+      ],
+      [
+        "takes the later text instead of writing the stop over it",
+        reply({ content: "Half and more", streaming: true }),
+        { content: "Half and more", streaming: true },
+      ],
     ])("%s in a document written just before the stop", async (_label, theirs, kept) => {
       localStorage.setItem("chat-store", JSON.stringify(loadedDoc));
       vi.resetModules();
@@ -245,8 +351,15 @@ describe("prompts in a stored document", () => {
       { showOptionControl: true, optionConfig, showNumberControl: false, numberConfig: null },
       { showOptionControl: false, optionConfig: null, showNumberControl: true, numberConfig },
     ]) {
-      const store = await loadWith(JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: 0, ...shown }, version: 3.1 }));
-      expect(store.getState()).toMatchObject({ showOptionControl: false, optionConfig: null, showNumberControl: false, numberConfig: null });
+      const store = await loadWith(
+        JSON.stringify({ state: { sessions: [goodSession], activeSessionIndex: 0, ...shown }, version: 3.1 }),
+      );
+      expect(store.getState()).toMatchObject({
+        showOptionControl: false,
+        optionConfig: null,
+        showNumberControl: false,
+        numberConfig: null,
+      });
       expect(store.getState().sessions[0].id).toBe("s1");
     }
   });

@@ -128,7 +128,12 @@ export function resetSession(): void {
   void Promise.resolve(started).then(() => {
     const after = getSessionById(before.id);
     if (!after || after.messages === before.messages || before.messages.length === 0) return;
-    emitSessionEvent({ kind: "undo-offered", what: "reset", undo: () => revertReset(before, after), forMs: DELETE_UNDO_MS });
+    emitSessionEvent({
+      kind: "undo-offered",
+      what: "reset",
+      undo: () => revertReset(before, after),
+      forMs: DELETE_UNDO_MS,
+    });
   });
 }
 

@@ -27,13 +27,24 @@ function deleted(specs: string[], held: Session[] = []): Deletions {
 // A document: its sessions, then the deletions it records.
 function state(specs: string[], activeSessionIndex = 0, held: string[] = []) {
   const sessions = specs.filter((x) => !x.startsWith("-")).map(ses);
-  const deletions = specs.some((x) => x.startsWith("-")) ? deleted(specs.filter((x) => x.startsWith("-")), held.map(ses)) : NO_DELETIONS;
+  const deletions = specs.some((x) => x.startsWith("-"))
+    ? deleted(
+        specs.filter((x) => x.startsWith("-")),
+        held.map(ses),
+      )
+    : NO_DELETIONS;
   return { sessions, activeSessionIndex, lastUpdateTime: 0, deletions };
 }
 const show = (sessions: unknown) =>
-  (sessions as Session[]).map((s) => `${s.id}:${s.messages.map((m) => (m.content === m.id ? m.id : `${m.id}=${m.content}`)).join(",")}`);
-const merge = (base: ReturnType<typeof state>, ours: ReturnType<typeof state>, theirs: ReturnType<typeof state>, holds?: ReplyHolds) =>
-  reconcileSessionState(base, ours, theirs, holds, NOW);
+  (sessions as Session[]).map(
+    (s) => `${s.id}:${s.messages.map((m) => (m.content === m.id ? m.id : `${m.id}=${m.content}`)).join(",")}`,
+  );
+const merge = (
+  base: ReturnType<typeof state>,
+  ours: ReturnType<typeof state>,
+  theirs: ReturnType<typeof state>,
+  holds?: ReplyHolds,
+) => reconcileSessionState(base, ours, theirs, holds, NOW);
 
 describe("merging another copy's chat-store", () => {
   // base, ours, theirs -> merged, and whether the merge holds more than theirs (so it is written
@@ -43,18 +54,53 @@ describe("merging another copy's chat-store", () => {
     ["both new sessions stay", ["a:1"], ["a:1", "c:3"], ["a:1", "b:2"], ["a:1", "b:2", "c:3"], true],
     ["a session they deleted goes", ["a:1", "b:2"], ["a:1", "b:2"], ["a:1", "-b"], ["a:1"], false],
     // Written by a copy that had not yet seen b: b is not theirs to remove.
-    ["a session missing from theirs without a recorded deletion stays", ["a:1", "b:2"], ["a:1", "b:2"], ["a:1"], ["a:1", "b:2"], true],
-    ["a session they deleted stays while we added to it", ["a:1", "b:2"], ["a:1", "b:2,3"], ["a:1", "-b"], ["a:1", "b:2,3"], true],
+    [
+      "a session missing from theirs without a recorded deletion stays",
+      ["a:1", "b:2"],
+      ["a:1", "b:2"],
+      ["a:1"],
+      ["a:1", "b:2"],
+      true,
+    ],
+    [
+      "a session they deleted stays while we added to it",
+      ["a:1", "b:2"],
+      ["a:1", "b:2,3"],
+      ["a:1", "-b"],
+      ["a:1", "b:2,3"],
+      true,
+    ],
     ["a session we deleted stays deleted", ["a:1", "b:2"], ["a:1", "-b"], ["a:1", "b:2"], ["a:1"], true],
-    ["a session we deleted comes back when they added to it", ["a:1", "b:2"], ["a:1", "-b"], ["a:1", "b:2,4"], ["a:1", "b:2,4"], true],
-    ["messages both added to one session all stay, each after its neighbour", ["a:1"], ["a:1,2"], ["a:1,3"], ["a:1,3,2"], true],
+    [
+      "a session we deleted comes back when they added to it",
+      ["a:1", "b:2"],
+      ["a:1", "-b"],
+      ["a:1", "b:2,4"],
+      ["a:1", "b:2,4"],
+      true,
+    ],
+    [
+      "messages both added to one session all stay, each after its neighbour",
+      ["a:1"],
+      ["a:1,2"],
+      ["a:1,3"],
+      ["a:1,3,2"],
+      true,
+    ],
     ["a message they changed is theirs", ["a:1=old"], ["a:1=old"], ["a:1=new"], ["a:1=new"], false],
     ["a message we changed is ours", ["a:1=old"], ["a:1=ours"], ["a:1=old"], ["a:1=ours"], true],
     ["a message they deleted goes", ["a:1,2"], ["a:1,2"], ["a:1", "-a/2"], ["a:1"], false],
     // We sent 2 and wrote it; they wrote before they saw it.
     ["a message missing from theirs without a recorded deletion stays", ["a:1,2"], ["a:1,2"], ["a:1"], ["a:1,2"], true],
     ["a message we deleted stays deleted", ["a:1,2"], ["a:1", "-a/2"], ["a:1,2"], ["a:1"], true],
-    ["their conversation replaced by seeds, with our message sent meanwhile", ["a:1,2"], ["a:1,2,9"], ["a:s", "-a/1", "-a/2"], ["a:s,9"], true],
+    [
+      "their conversation replaced by seeds, with our message sent meanwhile",
+      ["a:1,2"],
+      ["a:1,2,9"],
+      ["a:s", "-a/1", "-a/2"],
+      ["a:s,9"],
+      true,
+    ],
     ["the list's order is theirs", ["a:1", "b:2"], ["a:1", "b:2"], ["b:2", "a:1"], ["b:2", "a:1"], false],
   ])("%s", (_label, base, ours, theirs, merged, differs) => {
     const result = merge(state(base), state(ours, 0, base), state(theirs, 0, base));
@@ -78,7 +124,10 @@ describe("merging another copy's chat-store", () => {
     const entry = (result.state.deletions as Deletions).sessions.b;
     expect(entry.back).toBeGreaterThan(entry.at);
     // The deleting copy, merging that document, keeps the session.
-    const back = merge(state(["a:1"]), state(["a:1", "-b"], 0, ["b:2"]), { ...result.state, sessions: result.state.sessions } as ReturnType<typeof state>);
+    const back = merge(state(["a:1"]), state(["a:1", "-b"], 0, ["b:2"]), {
+      ...result.state,
+      sessions: result.state.sessions,
+    } as ReturnType<typeof state>);
     expect(show(back.state.sessions)).toEqual(["a:1", "b:2,3"]);
   });
 
@@ -88,12 +137,17 @@ describe("merging another copy's chat-store", () => {
     const theirs = { ...base, deleted: true };
     const at = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a"), messages: [m] }] });
     const result = merge(at(base), at(ours), at(theirs));
-    expect((result.state.sessions as Session[])[0].messages[0]).toEqual({ ...base, content: "half and more", deleted: true });
+    expect((result.state.sessions as Session[])[0].messages[0]).toEqual({
+      ...base,
+      content: "half and more",
+      deleted: true,
+    });
     expect(result.differs).toBe(true);
   });
 
   it("never takes a reply back to a version the other copy wrote before it had seen the rest", () => {
-    const reply = (content: string, streaming: boolean) => ({ id: "r", time: "", role: "assistant", content, streaming }) as Message;
+    const reply = (content: string, streaming: boolean) =>
+      ({ id: "r", time: "", role: "assistant", content, streaming }) as Message;
     const at = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a"), messages: [m] }] });
     const finished = reply("the whole answer", false);
     // We wrote the end; their document still holds a streamed piece of it.
@@ -143,18 +197,90 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
   // holds, base, ours, theirs -> the reply merged, and whether it is written back
   it.each<[string, ReplyHolds, Message, Message, Message, Message, boolean]>([
     ["the running copy keeps its text over their stop", running, loaded, later, stop, later, true],
-    ["the running copy keeps its text over their stop when it got nothing new since", running, loaded, loaded, stop, loaded, true],
+    [
+      "the running copy keeps its text over their stop when it got nothing new since",
+      running,
+      loaded,
+      loaded,
+      stop,
+      loaded,
+      true,
+    ],
     ["the running copy writes its end over their stop", running, later, finished, stop, finished, true],
-    ["the running copy takes their Delete with its own text", running, loaded, later, deleted(loaded), deleted(later), true],
-    ["the running copy has nothing to write back when they hold its version", running, loaded, later, later, later, false],
+    [
+      "the running copy takes their Delete with its own text",
+      running,
+      loaded,
+      later,
+      deleted(loaded),
+      deleted(later),
+      true,
+    ],
+    [
+      "the running copy has nothing to write back when they hold its version",
+      running,
+      loaded,
+      later,
+      later,
+      later,
+      false,
+    ],
     ["a stop at load gives way to their later version", stoppedHere, stop, stop, later, later, false],
-    ["a stop at load gives way to their later version that came before it was written", stoppedHere, loaded, stop, later, later, false],
+    [
+      "a stop at load gives way to their later version that came before it was written",
+      stoppedHere,
+      loaded,
+      stop,
+      later,
+      later,
+      false,
+    ],
     ["a stop at load gives way to their finished reply", stoppedHere, loaded, stop, finished, finished, false],
-    ["a stop at load gives way to the running copy writing back what was loaded", stoppedHere, stop, stop, loaded, loaded, false],
-    ["a stop at load stays, and is written, over the document it was made from", stoppedHere, loaded, stop, loaded, stop, true],
-    ["a stop at load deleted here takes their text and keeps the Delete", stoppedHere, stop, deleted(stop), later, deleted(later), true],
-    ["a stop at load that then took their version is merged as usual", stoppedHere, later, later, finished, finished, false],
-    ["without holds, a reply both changed keeps this copy's text", { running: new Set(), stoppedAtLoad: new Map() }, loaded, stop, later, stop, true],
+    [
+      "a stop at load gives way to the running copy writing back what was loaded",
+      stoppedHere,
+      stop,
+      stop,
+      loaded,
+      loaded,
+      false,
+    ],
+    [
+      "a stop at load stays, and is written, over the document it was made from",
+      stoppedHere,
+      loaded,
+      stop,
+      loaded,
+      stop,
+      true,
+    ],
+    [
+      "a stop at load deleted here takes their text and keeps the Delete",
+      stoppedHere,
+      stop,
+      deleted(stop),
+      later,
+      deleted(later),
+      true,
+    ],
+    [
+      "a stop at load that then took their version is merged as usual",
+      stoppedHere,
+      later,
+      later,
+      finished,
+      finished,
+      false,
+    ],
+    [
+      "without holds, a reply both changed keeps this copy's text",
+      { running: new Set(), stoppedAtLoad: new Map() },
+      loaded,
+      stop,
+      later,
+      stop,
+      true,
+    ],
   ])("%s", (_label, holds, base, ours, theirs, merged, differs) => {
     const result = merge(doc(base), doc(ours), doc(theirs), holds);
     expect((result.state.sessions as Session[])[0].messages).toEqual([msg("q"), merged]);
@@ -165,7 +291,11 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
     const other = ses("b:x");
     const stopped = doc(stop).sessions[0];
     const both = { ...state([]), sessions: [stopped, other] };
-    const theirs = { ...state([]), sessions: [other], deletions: { sessions: { a: { at: NOW - 1, seen: [fingerprint(stopped)] } }, messages: {} } };
+    const theirs = {
+      ...state([]),
+      sessions: [other],
+      deletions: { sessions: { a: { at: NOW - 1, seen: [fingerprint(stopped)] } }, messages: {} },
+    };
     const result = merge(both, both, theirs, stoppedHere);
     expect(show(result.state.sessions)).toEqual(["b:x"]);
     expect(result.differs).toBe(false);

@@ -21,7 +21,15 @@ import type { Reconcile } from "../stored/reconcile-members";
 import { sameJson, sameListed, type StoredState } from "../stored/stored-state";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT } from "../reply/reply-states";
-import { fingerprint, isDeleted, mergeDeletions, NO_DELETIONS, pruneDeletions, type Deleted, type Deletions } from "./session-deletions";
+import {
+  fingerprint,
+  isDeleted,
+  mergeDeletions,
+  NO_DELETIONS,
+  pruneDeletions,
+  type Deleted,
+  type Deletions,
+} from "./session-deletions";
 
 /** What this copy knows of the replies it holds, beyond the documents. */
 export interface ReplyHolds {
@@ -69,7 +77,12 @@ function byId<T extends Identified>(list: readonly T[]): Map<string, T> | null {
 
 // Both sides changed the record: each member is taken from the side that changed it; ours where
 // both did.
-function mergeMembers<T extends object>(base: T | undefined, ours: T, theirs: T, lists: Partial<Record<keyof T, MergeList>> = {}): Merged<T> {
+function mergeMembers<T extends object>(
+  base: T | undefined,
+  ours: T,
+  theirs: T,
+  lists: Partial<Record<keyof T, MergeList>> = {},
+): Merged<T> {
   const b = (base ?? {}) as Record<string, unknown>;
   const o = ours as Record<string, unknown>;
   const t = theirs as Record<string, unknown>;
@@ -78,7 +91,11 @@ function mergeMembers<T extends object>(base: T | undefined, ours: T, theirs: T,
   for (const key of Object.keys(o)) {
     const mergeList = (lists as Record<string, MergeList | undefined>)[key];
     if (mergeList && Array.isArray(o[key]) && Array.isArray(t[key])) {
-      const merged = mergeList(Array.isArray(b[key]) ? (b[key] as Identified[]) : [], o[key] as Identified[], t[key] as Identified[]);
+      const merged = mergeList(
+        Array.isArray(b[key]) ? (b[key] as Identified[]) : [],
+        o[key] as Identified[],
+        t[key] as Identified[],
+      );
       out[key] = merged.value;
       differs ||= merged.differs;
       continue;
@@ -100,7 +117,12 @@ function mergeMembers<T extends object>(base: T | undefined, ours: T, theirs: T,
 
 // A record that holds a list (a session's messages) is always merged member by member: the side
 // that did not change it since `base` may still lack items the other added.
-function mergeRecord<T extends object>(base: T | undefined, ours: T, theirs: T, lists?: Partial<Record<keyof T, MergeList>>): Merged<T> {
+function mergeRecord<T extends object>(
+  base: T | undefined,
+  ours: T,
+  theirs: T,
+  lists?: Partial<Record<keyof T, MergeList>>,
+): Merged<T> {
   if (sameListed(ours, theirs)) return { value: ours, differs: false };
   if (!lists) {
     if (base !== undefined && (ours === base || sameListed(ours, base))) return { value: theirs, differs: false };
@@ -119,7 +141,8 @@ function notBegun(message: Message): boolean {
 // start of its text. Null when neither is plainly the other's later state.
 function laterReply(ours: Message, theirs: Message): "ours" | "theirs" | null {
   if (ours.role !== "assistant" || theirs.role !== "assistant") return null;
-  if (typeof ours.content !== "string" || typeof theirs.content !== "string" || ours.content === theirs.content) return null;
+  if (typeof ours.content !== "string" || typeof theirs.content !== "string" || ours.content === theirs.content)
+    return null;
   if (notBegun(theirs) !== notBegun(ours)) return notBegun(theirs) ? "ours" : "theirs";
   const oursStreams = ours.streaming === true;
   const theirsStreams = theirs.streaming === true;
@@ -130,15 +153,17 @@ function laterReply(ours: Message, theirs: Message): "ours" | "theirs" | null {
 }
 
 // `stoppedHere` holds the replies this copy stopped at load: another copy's version replaces those.
-const mergeMessage = (stoppedHere: ReadonlyMap<string, Message>) => (base: Message | undefined, ours: Message, theirs: Message): Merged<Message> => {
-  if (sameListed(ours, theirs)) return { value: ours, differs: false };
-  const later = stoppedHere.has(ours.id) ? null : laterReply(ours, theirs);
-  if (later === null) return mergeRecord(base, ours, theirs);
-  // The reply members come from the later one; the rest (a Delete, say) merges as usual.
-  const merged = mergeRecord(base, ours, theirs);
-  const value = withReplyOf(merged.value, later === "ours" ? ours : theirs);
-  return { value, differs: !sameReply(value, theirs) || merged.differs };
-};
+const mergeMessage =
+  (stoppedHere: ReadonlyMap<string, Message>) =>
+  (base: Message | undefined, ours: Message, theirs: Message): Merged<Message> => {
+    if (sameListed(ours, theirs)) return { value: ours, differs: false };
+    const later = stoppedHere.has(ours.id) ? null : laterReply(ours, theirs);
+    if (later === null) return mergeRecord(base, ours, theirs);
+    // The reply members come from the later one; the rest (a Delete, say) merges as usual.
+    const merged = mergeRecord(base, ours, theirs);
+    const value = withReplyOf(merged.value, later === "ours" ? ours : theirs);
+    return { value, differs: !sameReply(value, theirs) || merged.differs };
+  };
 
 type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) => Merged<Identified[]>;
 
@@ -147,7 +172,10 @@ type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) 
  * A record either side lacks is kept from the side that holds it; `gone` decides, from recorded
  * deletions, which of the records held are dropped.
  */
-function mergeList<T extends Identified>(mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>, gone: (id: string, held: T[]) => boolean) {
+function mergeList<T extends Identified>(
+  mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>,
+  gone: (id: string, held: T[]) => boolean,
+) {
   return (base: T[], ours: T[], theirs: T[]): Merged<T[]> => {
     const baseById = byId(base) ?? new Map<string, T>();
     const oursById = byId(ours);
@@ -226,7 +254,8 @@ function withoutDeletedMessages(sessions: Session[], deletions: Deletions): Sess
   let changed = false;
   const out = sessions.map((session) => {
     const removed = deletions.messages[session.id];
-    if (!removed || !Array.isArray(session.messages) || !session.messages.some((m) => isDeleted(removed[m.id]))) return session;
+    if (!removed || !Array.isArray(session.messages) || !session.messages.some((m) => isDeleted(removed[m.id])))
+      return session;
     changed = true;
     return { ...session, messages: session.messages.filter((m) => !isDeleted(removed[m.id])) };
   });
@@ -273,7 +302,12 @@ function* messagesIn(sessions: Session[]): Generator<Message> {
 // The documents as the merge is to see them. A reply this copy runs: theirs holds this copy's
 // text and state of it. A load-time stop this copy still shows: the base holds the stop, so it
 // counts as no change of this copy's, and theirs holds it when they left the reply as it was.
-function seenBy(holds: ReplyHolds, base: Session[], ours: Session[], theirs: Session[]): { base: Session[]; theirs: Session[] } {
+function seenBy(
+  holds: ReplyHolds,
+  base: Session[],
+  ours: Session[],
+  theirs: Session[],
+): { base: Session[]; theirs: Session[] } {
   if (holds.running.size === 0 && holds.stoppedAtLoad.size === 0) return { base, theirs };
   const running = new Map<string, Message>();
   const stops = new Map<string, Message>();
@@ -316,11 +350,17 @@ export function reconcileSessionState(
   const broughtBack = new Map<string, Deleted>();
   const merged = sessionMerge(together.value, holds, now, broughtBack)(seen.base, ourSessions, seen.theirs);
   let deletions = together.value;
-  if (broughtBack.size > 0) deletions = { ...deletions, sessions: { ...deletions.sessions, ...Object.fromEntries(broughtBack) } };
+  if (broughtBack.size > 0)
+    deletions = { ...deletions, sessions: { ...deletions.sessions, ...Object.fromEntries(broughtBack) } };
   deletions = pruneDeletions(deletions, now);
   const sessions = withoutDeletedMessages(merged.value, deletions);
   // Their document lacks what this copy keeps of a reply it runs, or of its stop, or a deletion.
-  const differs = merged.differs || seen.theirs !== theirSessions || sessions !== merged.value || together.theirsLacks || broughtBack.size > 0;
+  const differs =
+    merged.differs ||
+    seen.theirs !== theirSessions ||
+    sessions !== merged.value ||
+    together.theirsLacks ||
+    broughtBack.size > 0;
   const activeId = ourSessions[typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0]?.id;
   const kept = sessions.findIndex((s) => s.id === activeId);
   const active = typeof ours.activeSessionIndex === "number" ? ours.activeSessionIndex : 0;

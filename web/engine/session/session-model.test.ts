@@ -64,7 +64,8 @@ const settle = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 function applyIfMemoryChanged(model: Model, before: Session, summary: ChatRequestOptions, text: string) {
   const after = current();
   if (after.memory === text && after.memory !== before.memory) {
-    for (const m of summary.messages.slice(1, -1) as Message[]) model.covered.set(m.id, (model.covered.get(m.id) ?? 0) + 1);
+    for (const m of summary.messages.slice(1, -1) as Message[])
+      model.covered.set(m.id, (model.covered.get(m.id) ?? 0) + 1);
   }
 }
 
@@ -83,7 +84,8 @@ class Send implements Step {
     model.lastRequest = request ? { text: this.text, messages: request.messages } : null;
     expect(request, "a sent text is asked of the service").not.toBeNull();
   }
-  toString = () => `send(${JSON.stringify(this.text.slice(0, 20))}${this.text.length > 20 ? `…${this.text.length}` : ""})`;
+  toString = () =>
+    `send(${JSON.stringify(this.text.slice(0, 20))}${this.text.length > 20 ? `…${this.text.length}` : ""})`;
 }
 
 class ReplyPiece implements Step {
@@ -166,14 +168,24 @@ class SummaryEnd implements Step {
     else if (this.how === "empty") summary.onFinish("");
     else summary.onError?.(new Error("Request failed with status 500"));
     if (this.how === "finish") applyIfMemoryChanged(model, before, summary, text);
-    else expect(current(), `a summary that ends ${this.how} changes nothing`).toMatchObject({ memory: before.memory, summarizedUntil: before.summarizedUntil });
+    else
+      expect(current(), `a summary that ends ${this.how} changes nothing`).toMatchObject({
+        memory: before.memory,
+        summarizedUntil: before.summarizedUntil,
+      });
     await settle();
   }
   toString = () => `summary ${this.how}`;
 }
 
 const text = fc.oneof(
-  { weight: 5, arbitrary: fc.string({ minLength: 1, maxLength: 30 }).filter((t) => t.trim() !== "").map((t) => `q ${t}`) },
+  {
+    weight: 5,
+    arbitrary: fc
+      .string({ minLength: 1, maxLength: 30 })
+      .filter((t) => t.trim() !== "")
+      .map((t) => `q ${t}`),
+  },
   // Longer than a small token budget: the newest question must still go.
   { weight: 1, arbitrary: fc.integer({ min: 300, max: 2000 }).map((n) => `long ${"x".repeat(n)}`) },
 );
@@ -218,11 +230,17 @@ function checkRules(model: Model) {
 
   // The next request's window ends with the user's newest message, whatever came before.
   const probe = newMessage({ role: "user", content: "the next question" });
-  expect(recentWindow({ ...s, messages: [...s.messages, probe] }).at(-1), "the next window ends with the newest question").toBe(probe);
+  expect(
+    recentWindow({ ...s, messages: [...s.messages, probe] }).at(-1),
+    "the next window ends with the newest question",
+  ).toBe(probe);
   if (model.lastRequest) {
     const list = model.lastRequest.messages;
     const last = list.at(-1)?.content?.startsWith(RECAP) ? list.at(-2) : list.at(-1);
-    expect(last, "the request ends with the question just sent").toMatchObject({ role: "user", content: model.lastRequest.text });
+    expect(last, "the request ends with the question just sent").toMatchObject({
+      role: "user",
+      content: model.lastRequest.text,
+    });
   }
 
   // The memory covers every message of the context before its bound exactly once, and nothing
@@ -234,14 +252,19 @@ function checkRules(model: Model) {
     expect(times, `message ${i} is in at most one summary`).toBeLessThanOrEqual(1);
     if (i >= s.summarizedUntil) expect(times, `message ${i}, past the memory's bound, is in no summary`).toBe(0);
     else if (i < start) expect(times, `message ${i}, before the context start, is not in the memory`).toBe(0);
-    else if (i >= start && isSendableMessage(m) && !running[m.id]) expect(times, `message ${i} is in the memory once`).toBe(1);
+    else if (i >= start && isSendableMessage(m) && !running[m.id])
+      expect(times, `message ${i} is in the memory once`).toBe(1);
   });
 
   // What is stored is what the page holds.
   flushPendingWrites();
-  const stored = JSON.parse(localStorage.getItem("chat-store") ?? "null") as { state: { sessions: unknown; activeSessionIndex: number } } | null;
+  const stored = JSON.parse(localStorage.getItem("chat-store") ?? "null") as {
+    state: { sessions: unknown; activeSessionIndex: number };
+  } | null;
   expect(stored, "the document parses").not.toBeNull();
-  expect(stored!.state.sessions, "the stored sessions are the ones in memory").toEqual(JSON.parse(JSON.stringify(useSessionStore.getState().sessions)));
+  expect(stored!.state.sessions, "the stored sessions are the ones in memory").toEqual(
+    JSON.parse(JSON.stringify(useSessionStore.getState().sessions)),
+  );
   expect(stored!.state.activeSessionIndex).toBe(useSessionStore.getState().activeSessionIndex);
 }
 

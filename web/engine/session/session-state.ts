@@ -52,7 +52,11 @@ export function movedIndex(active: number, from: number, to: number): number {
 }
 
 // Every change records the sessions and messages it removed, or brought back.
-function deletionsOfChange(next: Record<string, unknown>, prev: Record<string, unknown>, stored: Record<string, unknown>) {
+function deletionsOfChange(
+  next: Record<string, unknown>,
+  prev: Record<string, unknown>,
+  stored: Record<string, unknown>,
+) {
   if (next.sessions === prev.sessions || !Array.isArray(next.sessions) || !Array.isArray(prev.sessions)) return null;
   const current = (next.deletions as Deletions | undefined) ?? NO_DELETIONS;
   const storedSessions = Array.isArray(stored.sessions) ? (stored.sessions as Session[]) : [];
@@ -118,7 +122,8 @@ function dropPromptsWithoutHandlers(): void {
   const { optionConfig, numberConfig, showOptionControl, showNumberControl } = state();
   const optionLost = typeof optionConfig?.onConfirm !== "function";
   const numberLost = typeof numberConfig?.onConfirmNumber !== "function";
-  if (!(optionLost && (optionConfig || showOptionControl)) && !(numberLost && (numberConfig || showNumberControl))) return;
+  if (!(optionLost && (optionConfig || showOptionControl)) && !(numberLost && (numberConfig || showNumberControl)))
+    return;
   useSessionStore.setState({
     ...(optionLost ? { showOptionControl: false, optionConfig: null } : {}),
     ...(numberLost ? { showNumberControl: false, numberConfig: null } : {}),

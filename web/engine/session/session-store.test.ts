@@ -78,28 +78,58 @@ describe("deleteSession", () => {
   });
 
   it.each<[string, number, number, (revert: () => void) => void, { ids: string[]; active: number }]>([
-    ["a reply elsewhere finishes before the undo", 3, 1, (revert) => {
-      updateMessageById("s1", "s1-m0", { content: "the whole reply", streaming: false });
-      revert();
-    }, { ids: ["s0", "s1", "s2", "s3", "s4"], active: 1 }],
-    ["another session is selected before the undo", 1, 1, (revert) => {
-      selectSession(2);
-      revert();
-    }, { ids: ["s0", "s1", "s2", "s3", "s4"], active: 1 }],
-    ["another session is deleted before the undo", 3, 0, (revert) => {
-      deleteSession(3); // s4, now at position 3
-      revert();
-    }, { ids: ["s0", "s1", "s2", "s3"], active: 0 }],
-  ])("undo puts the deleted session back where it was and touches nothing else when %s", (_label, index, activeIndex, meanwhile, expected) => {
-    putSessions(Array.from({ length: 5 }, (_, i) => session({ id: `s${i}`, messages: [{ id: `s${i}-m0`, time: "", role: "assistant", content: "part", streaming: true }] })), activeIndex);
-    deleteSession(index);
-    const action = offers[0];
-    meanwhile(() => action.undo());
-    expect(ids()).toEqual(expected.ids);
-    expect(active()).toBe(expected.active);
-    const s1 = useSessionStore.getState().sessions.find((x) => x.id === "s1")!;
-    if (_label.startsWith("a reply")) expect(s1.messages[0]).toMatchObject({ content: "the whole reply", streaming: false });
-  });
+    [
+      "a reply elsewhere finishes before the undo",
+      3,
+      1,
+      (revert) => {
+        updateMessageById("s1", "s1-m0", { content: "the whole reply", streaming: false });
+        revert();
+      },
+      { ids: ["s0", "s1", "s2", "s3", "s4"], active: 1 },
+    ],
+    [
+      "another session is selected before the undo",
+      1,
+      1,
+      (revert) => {
+        selectSession(2);
+        revert();
+      },
+      { ids: ["s0", "s1", "s2", "s3", "s4"], active: 1 },
+    ],
+    [
+      "another session is deleted before the undo",
+      3,
+      0,
+      (revert) => {
+        deleteSession(3); // s4, now at position 3
+        revert();
+      },
+      { ids: ["s0", "s1", "s2", "s3"], active: 0 },
+    ],
+  ])(
+    "undo puts the deleted session back where it was and touches nothing else when %s",
+    (_label, index, activeIndex, meanwhile, expected) => {
+      putSessions(
+        Array.from({ length: 5 }, (_, i) =>
+          session({
+            id: `s${i}`,
+            messages: [{ id: `s${i}-m0`, time: "", role: "assistant", content: "part", streaming: true }],
+          }),
+        ),
+        activeIndex,
+      );
+      deleteSession(index);
+      const action = offers[0];
+      meanwhile(() => action.undo());
+      expect(ids()).toEqual(expected.ids);
+      expect(active()).toBe(expected.active);
+      const s1 = useSessionStore.getState().sessions.find((x) => x.id === "s1")!;
+      if (_label.startsWith("a reply"))
+        expect(s1.messages[0]).toMatchObject({ content: "the whole reply", streaming: false });
+    },
+  );
 
   it("undo of the active first session drops its replacement unless the user wrote in it", () => {
     fiveSessions(0);
@@ -114,24 +144,54 @@ describe("deleteSession", () => {
   // A reply keeps running in the session it was asked in; an undo brings that session back as the
   // reply left it, or with the reply still running into it.
   const part = (content: string, streaming: boolean) => ({ content, streaming });
-  it.each<[string, (s: string, m: string) => void, (s: string, m: string) => void, { reply: object; sessions: number; memory?: string }]>([
-    ["finished while deleted", (s, m) => {
-      updateMessageById(s, m, part("bit1 bit2 bit3", true));
-      updateMessageById(s, m, part("bit1 bit2 bit3 … bit12", false));
-    }, () => {}, { reply: part("bit1 bit2 bit3 … bit12", false), sessions: 1 }],
-    ["still running at the undo", (s, m) => updateMessageById(s, m, part("bit1 bit2 bit3", true)), (s, m) => {
-      updateMessageById(s, m, part("bit1 bit2 bit3 … bit12", false));
-    }, { reply: part("bit1 bit2 bit3 … bit12", false), sessions: 1 }],
-    ["summarised while deleted", (s, m) => {
-      updateSessionById(s, (x) => void (x.memory = "a summary"));
-      updateMessageById(s, m, part("whole", false));
-    }, () => {}, { reply: part("whole", false), sessions: 1, memory: "a summary" }],
-    ["finished while the user typed into the replacement", (s, m) => {
-      appendMessage(newMessage({ role: "user", content: "typed into the new one" }));
-      updateMessageById(s, m, part("whole", false));
-    }, () => {}, { reply: part("whole", false), sessions: 2 }],
+  it.each<
+    [
+      string,
+      (s: string, m: string) => void,
+      (s: string, m: string) => void,
+      { reply: object; sessions: number; memory?: string },
+    ]
+  >([
+    [
+      "finished while deleted",
+      (s, m) => {
+        updateMessageById(s, m, part("bit1 bit2 bit3", true));
+        updateMessageById(s, m, part("bit1 bit2 bit3 … bit12", false));
+      },
+      () => {},
+      { reply: part("bit1 bit2 bit3 … bit12", false), sessions: 1 },
+    ],
+    [
+      "still running at the undo",
+      (s, m) => updateMessageById(s, m, part("bit1 bit2 bit3", true)),
+      (s, m) => {
+        updateMessageById(s, m, part("bit1 bit2 bit3 … bit12", false));
+      },
+      { reply: part("bit1 bit2 bit3 … bit12", false), sessions: 1 },
+    ],
+    [
+      "summarised while deleted",
+      (s, m) => {
+        updateSessionById(s, (x) => void (x.memory = "a summary"));
+        updateMessageById(s, m, part("whole", false));
+      },
+      () => {},
+      { reply: part("whole", false), sessions: 1, memory: "a summary" },
+    ],
+    [
+      "finished while the user typed into the replacement",
+      (s, m) => {
+        appendMessage(newMessage({ role: "user", content: "typed into the new one" }));
+        updateMessageById(s, m, part("whole", false));
+      },
+      () => {},
+      { reply: part("whole", false), sessions: 2 },
+    ],
   ])("undo of a session whose reply streamed: %s", (_label, whileDeleted, afterUndo, expected) => {
-    const streaming = session({ id: "talk", messages: [...messages(1), { id: "reply", time: "", role: "assistant", content: "bit1", streaming: true }] });
+    const streaming = session({
+      id: "talk",
+      messages: [...messages(1), { id: "reply", time: "", role: "assistant", content: "bit1", streaming: true }],
+    });
     putSessions([streaming]);
     deleteSession();
     expect(ids()).not.toContain("talk");
@@ -147,7 +207,13 @@ describe("deleteSession", () => {
   });
 
   it("drops a reply's writes once the undo is no longer offered", () => {
-    putSessions([session({ id: "talk", messages: [{ id: "reply", time: "", role: "assistant", content: "bit1", streaming: true }] }), session()]);
+    putSessions([
+      session({
+        id: "talk",
+        messages: [{ id: "reply", time: "", role: "assistant", content: "bit1", streaming: true }],
+      }),
+      session(),
+    ]);
     deleteSession(0);
     vi.advanceTimersByTime(10_000);
     expect(updateMessageById("talk", "reply", part("late", false))).toBe(false);
@@ -208,7 +274,11 @@ describe("newSession and activation", () => {
   it("lays a mode's own settings over the global ones, and leaves the default mode as it is", () => {
     useConfigStore.setState({ AIModelSettings: { historyMessageCount: 4, sendMemory: true, max_tokens: 500 } });
     newSession({ id: "m", AIModelSettings: { sendMemory: false } });
-    expect(getCurrentSession()?.mode.AIModelSettings).toEqual({ historyMessageCount: 4, sendMemory: false, max_tokens: 500 });
+    expect(getCurrentSession()?.mode.AIModelSettings).toEqual({
+      historyMessageCount: 4,
+      sendMemory: false,
+      max_tokens: 500,
+    });
     vi.advanceTimersByTime(100);
     newSession();
     const s = getCurrentSession()!;
@@ -229,7 +299,14 @@ describe("newSession and activation", () => {
 
   it("replaces the conversation by the seeds, leaves it to onActivate, or keeps it", () => {
     putSessions([session({ messages: messages(10) })]);
-    activateMode({ id: "seeded", context: [{ id: "seed-0", role: "system", content: "a" }, { role: "user", content: "b" }, { role: "assistant", content: "c" }] });
+    activateMode({
+      id: "seeded",
+      context: [
+        { id: "seed-0", role: "system", content: "a" },
+        { role: "user", content: "b" },
+        { role: "assistant", content: "c" },
+      ],
+    });
     const seeded = getCurrentSession()!.messages;
     expect(seeded.map((m) => m.content)).toEqual(["a", "b", "c"]);
     expect(seeded[0].id).toBe("seed-0");

@@ -167,4 +167,3 @@ export function setHasUserScrolled(flag: boolean): void {
     s.hasUserScrolled = flag;
   });
 }
-

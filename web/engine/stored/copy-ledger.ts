@@ -25,7 +25,8 @@ export function writesOf(state: Record<string, unknown>): Writes {
   if (!isRecord(value)) return {};
   const out: Writes = {};
   for (const [copy, entry] of Object.entries(value)) {
-    if (isRecord(entry) && Number.isInteger(entry.seq) && typeof entry.at === "number") out[copy] = { seq: entry.seq as number, at: entry.at };
+    if (isRecord(entry) && Number.isInteger(entry.seq) && typeof entry.at === "number")
+      out[copy] = { seq: entry.seq as number, at: entry.at };
   }
   return out;
 }
@@ -46,7 +47,9 @@ function union(a: Writes, b: Writes): Writes {
 
 // Every write `known` holds is held by `theirs` too; a write older than a day counts as held by all.
 function holdsAll(theirs: Writes, known: Writes, now: number): boolean {
-  return Object.entries(known).every(([copy, entry]) => (theirs[copy]?.seq ?? 0) >= entry.seq || entry.at < now - COPY_ENTRY_LIFE_MS);
+  return Object.entries(known).every(
+    ([copy, entry]) => (theirs[copy]?.seq ?? 0) >= entry.seq || entry.at < now - COPY_ENTRY_LIFE_MS,
+  );
 }
 
 function sameWrites(a: Writes, b: Writes): boolean {

@@ -27,7 +27,13 @@ describe("taking in another copy's document", () => {
   });
 
   it("holds nothing of theirs alone when this copy's change is to be written back", () => {
-    const merged = mergeOtherCopy(theirs({ a: 1, b: "theirs" }), { a: 5, b: "mine" }, { a: 1, b: "mine" }, reconcileMembers, stored);
+    const merged = mergeOtherCopy(
+      theirs({ a: 1, b: "theirs" }),
+      { a: 5, b: "mine" },
+      { a: 1, b: "mine" },
+      reconcileMembers,
+      stored,
+    );
     expect(merged).toEqual({ state: { a: 5, b: "theirs" }, differs: true, holds: null });
   });
 

@@ -17,7 +17,13 @@ export interface CopyMerge {
  * Merges their document into this copy's state `current`; `seen` is what their writer had seen
  * (or the document as this copy last knew it), and `stored` drops the runtime-only members.
  */
-export function mergeOtherCopy(theirs: Taken, current: object, seen: StoredState, reconcile: Reconcile, stored: (state: object) => StoredState): CopyMerge {
+export function mergeOtherCopy(
+  theirs: Taken,
+  current: object,
+  seen: StoredState,
+  reconcile: Reconcile,
+  stored: (state: object) => StoredState,
+): CopyMerge {
   const merged = reconcile(seen, stored(current), theirs.state);
   return { ...merged, holds: merged.differs ? null : stored({ ...current, ...merged.state }) };
 }

@@ -18,7 +18,12 @@ describe("reading a stored document", () => {
     ["text that is no JSON", "{not json", rules(), "unreadable"],
     ["JSON that is no document", "[1,2]", rules(), "unreadable"],
     ["a document of another version with no migration", text({ a: 1 }, 1), rules(), "other-version"],
-    ["a state that fails the shape check", text({ a: "one" }), rules({ validate: (s) => typeof s.a === "number" }), "wrong-shape"],
+    [
+      "a state that fails the shape check",
+      text({ a: "one" }),
+      rules({ validate: (s) => typeof s.a === "number" }),
+      "wrong-shape",
+    ],
     ["a state that is no record", text([1]), rules(), "wrong-shape"],
   ])("sets aside %s, with its text as it was", (_label, raw, given, reason) => {
     expect(readDocument(given, raw)).toEqual({ rejection: { reason, text: raw } });
@@ -32,20 +37,30 @@ describe("reading a stored document", () => {
 
   it("migrates another copy's document of another version before taking it", () => {
     const migrate = vi.fn((state: unknown) => ({ ...(state as object), migrated: true }));
-    expect(readDocument(rules({ migrate }), text({ a: 1 }, 1))).toEqual({ state: { a: 1, migrated: true }, writes: {} });
+    expect(readDocument(rules({ migrate }), text({ a: 1 }, 1))).toEqual({
+      state: { a: 1, migrated: true },
+      writes: {},
+    });
     expect(migrate).toHaveBeenCalledWith({ a: 1 }, 1);
   });
 
   it("keeps what a repair leaves, and lists what it dropped", () => {
     const repair = (state: Record<string, unknown>) => ({ state: { a: state.a }, rejected: [state.b] });
-    expect(takeState(rules({ repair }), { a: 1, b: "bad" })).toEqual({ state: { a: 1 }, writes: {}, repaired: { reason: "repaired", rejected: ["bad"] } });
+    expect(takeState(rules({ repair }), { a: 1, b: "bad" })).toEqual({
+      state: { a: 1 },
+      writes: {},
+      repaired: { reason: "repaired", rejected: ["bad"] },
+    });
     const clean = (state: Record<string, unknown>) => ({ state, rejected: [] });
     expect(takeState(rules({ repair: clean }), { a: 1 })).toEqual({ state: { a: 1 }, writes: {} });
   });
 
   it("takes the runtime-only members off, and the copy ledger's record when documents carry it", () => {
     const stored = { a: 1, running: { x: 1 }, [COPIES_MEMBER]: { other: { seq: 3, at: NOW } } };
-    expect(takeState(rules({ ledger: true }), stored)).toEqual({ state: { a: 1 }, writes: { other: { seq: 3, at: NOW } } });
+    expect(takeState(rules({ ledger: true }), stored)).toEqual({
+      state: { a: 1 },
+      writes: { other: { seq: 3, at: NOW } },
+    });
     // A store without the ledger keeps a member of that name as its own.
     expect(takeState(rules(), stored)?.state).toEqual({ a: 1, [COPIES_MEMBER]: stored[COPIES_MEMBER] });
   });

@@ -44,7 +44,10 @@ export function takeState(rules: ReadRules, stored: unknown): Taken | null {
  * The document as the store's hydration first sees it: parsed, and of this version or one that
  * can be migrated. Else the reason it is set aside.
  */
-export function openDocument(rules: ReadRules, text: string): { doc: Record<string, unknown> } | { rejection: Rejection } {
+export function openDocument(
+  rules: ReadRules,
+  text: string,
+): { doc: Record<string, unknown> } | { rejection: Rejection } {
   let doc: unknown;
   try {
     doc = JSON.parse(text);

@@ -7,7 +7,10 @@ describe("documentText", () => {
     ["members JSON leaves out", { a: undefined, f: () => 1, s: Symbol("x"), kept: 0 }],
     ["lists with holes JSON writes as null", { list: [1, undefined, () => 2, { x: [] }] }],
     ["numbers JSON cannot write", { n: Number.NaN, i: Infinity, z: -0, big: 1e21 }],
-    ["texts that need escaping", { t: 'quote " backslash \\ line\nend \u2028 😀', "key \"quoted\"": 1, "ключ\n": 2, "": 3, "a-b_c9": 4 }],
+    [
+      "texts that need escaping",
+      { t: 'quote " backslash \\ line\nend \u2028 😀', 'key "quoted"': 1, "ключ\n": 2, "": 3, "a-b_c9": 4 },
+    ],
     ["a value with its own JSON form", { when: new Date(0), nested: { list: [{ id: "m1" }] } }],
   ])("writes %s exactly as JSON.stringify does", (_label, state) => {
     expect(documentText(state, 3.1)).toBe(JSON.stringify({ state, version: 3.1 }));

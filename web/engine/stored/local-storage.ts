@@ -39,7 +39,6 @@ export function clearPageStorage(): void {
   }
 }
 
-
 /** Storage adapter of every persisted store; no failure escapes and no value is logged. */
 export const loggingStorage = {
   getItem(key: string): string | null {

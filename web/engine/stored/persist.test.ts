@@ -52,7 +52,10 @@ describe("makePersistedStore", () => {
 
   it("hydrates synchronously, merging stored members whole over the initial state", () => {
     const { name, create } = makeCounter();
-    localStorage.setItem(name, JSON.stringify({ state: { count: 5, nested: { a: 9 }, runtime: { y: 2 } }, version: 2 }));
+    localStorage.setItem(
+      name,
+      JSON.stringify({ state: { count: 5, nested: { a: 9 }, runtime: { y: 2 } }, version: 2 }),
+    );
     const store = create();
     expect(store.getState().count).toBe(5);
     expect(store.getState().nested).toEqual({ a: 9 });
@@ -128,7 +131,11 @@ describe("a write that storage refuses", () => {
   const full = () => {
     const setItem = Storage.prototype.setItem;
     let refusing = true;
-    const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (this: Storage, key: string, value: string) {
+    const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation(function (
+      this: Storage,
+      key: string,
+      value: string,
+    ) {
       if (refusing) throw new DOMException("full", "QuotaExceededError");
       setItem.call(this, key, value);
     });
@@ -189,7 +196,8 @@ describe("another copy of the page writing the same document", () => {
   const otherCopyWrites = (name: string, state: Record<string, unknown>, announce = true) => {
     const text = JSON.stringify({ state, version: 2 });
     localStorage.setItem(name, text);
-    if (announce) window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: text, storageArea: localStorage }));
+    if (announce)
+      window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: text, storageArea: localStorage }));
   };
 
   it("is taken in when it announces its write, without writing it back", () => {
@@ -239,7 +247,11 @@ describe("another copy of the page writing the same document", () => {
     expect(store.getState()).toMatchObject({ count: 1, nested: { a: 3, b: 2 } });
     expect(doc(name)).toMatchObject({ state: { count: 1, nested: { a: 3, b: 2 } } });
     // It holds their write too, and the next of this copy's.
-    expect(Object.values((doc(name) as typeof first).state.copies).map((entry) => entry.seq).sort()).toEqual([1, 3]);
+    expect(
+      Object.values((doc(name) as typeof first).state.copies)
+        .map((entry) => entry.seq)
+        .sort(),
+    ).toEqual([1, 3]);
   });
 
   it("written by a copy that keeps no record of its writes, is merged against this copy's latest", () => {
@@ -258,7 +270,9 @@ describe("another copy of the page writing the same document", () => {
     const store = create();
     store.getState().increment();
     localStorage.setItem(name, "{written by a broken copy");
-    window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: "{written by a broken copy", storageArea: localStorage }));
+    window.dispatchEvent(
+      new StorageEvent("storage", { key: name, newValue: "{written by a broken copy", storageArea: localStorage }),
+    );
     expect(store.getState().count).toBe(1);
     store.getState().increment();
     expect(doc(name)).toMatchObject({ state: { count: 2 } });
@@ -271,7 +285,7 @@ describe("a document too large to copy", () => {
     const { name, create } = makeCounter();
     // Three million characters of a version this store cannot read, under the test page's quota
     // of five million: a second copy of it would not fit.
-    const text = JSON.stringify({ state: { count: 1, history: "a \"quoted\" line\n".repeat(160_000) }, version: 7 });
+    const text = JSON.stringify({ state: { count: 1, history: 'a "quoted" line\n'.repeat(160_000) }, version: 7 });
     expect(text.length).toBeGreaterThan(3_000_000);
     localStorage.setItem(name, text);
     vi.spyOn(console, "error").mockImplementation(() => {});

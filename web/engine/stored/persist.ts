@@ -170,7 +170,12 @@ export function makePersistedStore<S extends object, A extends object>(
       const opened = openDocument(rules, text);
       if ("rejection" in opened) {
         const { reason } = opened.rejection;
-        logger.debug(reason === "other-version" ? "[Storage] Document of another version ignored" : "[Storage] Unreadable document ignored", name);
+        logger.debug(
+          reason === "other-version"
+            ? "[Storage] Document of another version ignored"
+            : "[Storage] Unreadable document ignored",
+          name,
+        );
         rejections.add(opened.rejection);
         return null;
       }
@@ -232,27 +237,29 @@ export function makePersistedStore<S extends object, A extends object>(
 
   type Creator = StateCreator<T, [], [["zustand/persist", Partial<T>]]>;
   // Every change, through an operation or `setState`, takes the members it implies with it.
-  const deriving = (config: Creator): Creator => (set, get, api) => {
-    const derive = options.derive;
-    if (!derive) return config(set, get, api);
-    const withDerived = (partial: Parameters<typeof set>[0]): Partial<T> => {
-      const prev = get();
-      const patch = (typeof partial === "function" ? partial(prev) : partial) as Partial<T>;
-      if (prev === undefined) return patch;
-      const extra = derive(withoutRuntime({ ...prev, ...patch }), withoutRuntime(prev), base);
-      return extra ? ({ ...patch, ...extra } as Partial<T>) : patch;
+  const deriving =
+    (config: Creator): Creator =>
+    (set, get, api) => {
+      const derive = options.derive;
+      if (!derive) return config(set, get, api);
+      const withDerived = (partial: Parameters<typeof set>[0]): Partial<T> => {
+        const prev = get();
+        const patch = (typeof partial === "function" ? partial(prev) : partial) as Partial<T>;
+        if (prev === undefined) return patch;
+        const extra = derive(withoutRuntime({ ...prev, ...patch }), withoutRuntime(prev), base);
+        return extra ? ({ ...patch, ...extra } as Partial<T>) : patch;
+      };
+      const apiSet = api.setState;
+      api.setState = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
+        (apiSet as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof api.setState;
+      const derivedSet = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
+        (set as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof set;
+      return config(derivedSet, get, api);
     };
-    const apiSet = api.setState;
-    api.setState = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
-      (apiSet as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof api.setState;
-    const derivedSet = ((partial: Parameters<typeof set>[0], replace?: boolean) =>
-      (set as (p: unknown, r?: boolean) => void)(withDerived(partial), replace)) as typeof set;
-    return config(derivedSet, get, api);
-  };
 
   store = create<T>()(
-    deriving(persist(
-      (set, get) => {
+    deriving(
+      persist((set, get) => {
         const setter: Setter<T> = (partial) => set(partial as Parameters<typeof set>[0]);
         const own = actions(setter, get);
         const members: PersistedMembers<T> = {
@@ -265,11 +272,13 @@ export function makePersistedStore<S extends object, A extends object>(
           },
         };
         return { ...initialState, ...own, ...members } as T;
-      },
-      persistOptions,
-    )),
+      }, persistOptions),
+    ),
   );
-  listHeldDocument(key, () => ({ state: JSON.parse(documentText(withoutRuntime(store!.getState()), options.version)).state as StoredState, version: options.version }));
+  listHeldDocument(key, () => ({
+    state: JSON.parse(documentText(withoutRuntime(store!.getState()), options.version)).state as StoredState,
+    version: options.version,
+  }));
   // What this copy knows the stored document to hold: what it read (or the initial state when
   // nothing was stored), unless hydration has already written its own.
   if (written === null) base = withoutRuntime(store.getState());

@@ -13,7 +13,8 @@ export function prepareTexts(state: Record<string, unknown>): void {
     if (next < records.length) schedule();
   };
   const schedule = () => {
-    if (typeof requestIdleCallback === "function") requestIdleCallback((deadline) => step(() => deadline.timeRemaining()));
+    if (typeof requestIdleCallback === "function")
+      requestIdleCallback((deadline) => step(() => deadline.timeRemaining()));
     else {
       setTimeout(() => {
         const until = performance.now() + 8;

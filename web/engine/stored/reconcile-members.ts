@@ -7,7 +7,11 @@ import { sameJson, type StoredState } from "./stored-state";
  * copy's state now, `theirs` the new document. `differs` tells whether the result holds something
  * `theirs` lacks, so that it must be written back.
  */
-export type Reconcile = (base: StoredState, ours: StoredState, theirs: StoredState) => { state: StoredState; differs: boolean };
+export type Reconcile = (
+  base: StoredState,
+  ours: StoredState,
+  theirs: StoredState,
+) => { state: StoredState; differs: boolean };
 
 /** Member by member: a member this copy changed since `base` is kept, any other one is theirs. */
 export const reconcileMembers: Reconcile = (base, ours, theirs) => {

@@ -1,5 +1,19 @@
 import { describe, expect, it } from "vitest";
-import { bool, Damage, DROP, int, listOf, mapOf, nullOr, oneOf, orDefault, recordOf, repairMembers, text, within } from "./repair";
+import {
+  bool,
+  Damage,
+  DROP,
+  int,
+  listOf,
+  mapOf,
+  nullOr,
+  oneOf,
+  orDefault,
+  recordOf,
+  repairMembers,
+  text,
+  within,
+} from "./repair";
 
 const item = recordOf({ id: text, size: int, color: oneOf(["red", "blue"]), note: orDefault(text, () => "") }, ["id"]);
 
@@ -23,7 +37,10 @@ describe("repairs of stored values", () => {
     const damage = new Damage();
     const sound = [{ id: "a" }, { id: "b" }];
     expect(listOf(item)(sound, damage)).toBe(sound);
-    expect(listOf(item)([{ id: "a" }, null, { id: 7 }, { id: "c", size: 1.5 }], damage)).toEqual([{ id: "a" }, { id: "c" }]);
+    expect(listOf(item)([{ id: "a" }, null, { id: 7 }, { id: "c", size: 1.5 }], damage)).toEqual([
+      { id: "a" },
+      { id: "c" },
+    ]);
     expect(damage.rejected).toEqual([null, 7, { id: 7 }, 1.5]);
   });
 

@@ -82,7 +82,9 @@ export function listOf<T>(item: Repairer<T>): Repairer<T[]> {
  * A map (a record keyed by id) whose entries that do not fit are dropped one by one; the entry's
  * repairer is also given its key. An unchanged map is returned as the same object.
  */
-export function mapOf<T>(entry: (value: unknown, damage: Damage, key: string) => T | typeof DROP): Repairer<Record<string, T>> {
+export function mapOf<T>(
+  entry: (value: unknown, damage: Damage, key: string) => T | typeof DROP,
+): Repairer<Record<string, T>> {
   return (value, damage) => {
     if (!isRecord(value)) return damage.note(value);
     const keys = Object.keys(value);

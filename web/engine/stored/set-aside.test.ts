@@ -19,7 +19,9 @@ describe("setting aside what a document could not take", () => {
     localStorage.setItem("doc-backup", '{"state":{"kept":"whole"},"version":9}');
     expect(keepRejected("doc", { reason: "repaired", rejected: [null] })).toBe(true);
     expect(localStorage.getItem("doc-backup")).toBe('{"state":{"kept":"whole"},"version":9}');
-    expect(JSON.parse(localStorage.getItem("doc-backup-2")!)).toEqual([{ reason: "repaired", rejected: [null], time: expect.any(String) }]);
+    expect(JSON.parse(localStorage.getItem("doc-backup-2")!)).toEqual([
+      { reason: "repaired", rejected: [null], time: expect.any(String) },
+    ]);
   });
 
   it("gives every set-aside entry of a document, read as JSON where it is JSON", () => {

@@ -22,7 +22,9 @@ function escapeRegExp(text: string): string {
   return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 }
 
-export type Rejection = { reason: "unreadable" | "wrong-shape" | "other-version"; text: string } | { reason: "repaired"; rejected: unknown[] };
+export type Rejection =
+  | { reason: "unreadable" | "wrong-shape" | "other-version"; text: string }
+  | { reason: "repaired"; rejected: unknown[] };
 
 type ListEntry = Record<string, unknown> & { reason: string };
 
@@ -67,7 +69,11 @@ function appendToList(key: string, rejection: Rejection): boolean {
 function moveAside(key: string, text: string): boolean {
   const name = backupNames(key);
   let n = 1;
-  for (let existing = loggingStorage.getItem(name(n)); existing !== null; existing = loggingStorage.getItem(name(++n))) {
+  for (
+    let existing = loggingStorage.getItem(name(n));
+    existing !== null;
+    existing = loggingStorage.getItem(name(++n))
+  ) {
     if (existing === text) return true; // already set aside
   }
   // The document still holds the text: free its room first, then store the text under the new name.

@@ -108,7 +108,8 @@ export function writePacer(flush: () => void): WritePacer {
       else flush();
     };
     const left = deadline - now;
-    if (typeof requestIdleCallback === "function" && left > 0) idle = requestIdleCallback(run, { timeout: Math.min(IDLE_TIMEOUT_MS, left) });
+    if (typeof requestIdleCallback === "function" && left > 0)
+      idle = requestIdleCallback(run, { timeout: Math.min(IDLE_TIMEOUT_MS, left) });
     else timer = setTimeout(run, 0);
   };
 

@@ -5,7 +5,8 @@ async function loadConfigStore() {
   return (await import("./config-store")).useConfigStore;
 }
 
-const stored = (key: string) => JSON.parse(localStorage.getItem(key) ?? "null") as { state: Record<string, unknown>; version: number };
+const stored = (key: string) =>
+  JSON.parse(localStorage.getItem(key) ?? "null") as { state: Record<string, unknown>; version: number };
 
 beforeEach(() => {
   vi.resetModules();
@@ -28,7 +29,10 @@ describe("settings store", () => {
   it("migrates a 3.8 document to the two global settings and rewrites it as 3.9 at once", async () => {
     localStorage.setItem(
       "app-config",
-      JSON.stringify({ state: { fontSize: 18, models: null, AIModelSettings: { historyMessageCount: 8, max_tokens: 500 } }, version: 3.8 }),
+      JSON.stringify({
+        state: { fontSize: 18, models: null, AIModelSettings: { historyMessageCount: 8, max_tokens: 500 } },
+        version: 3.8,
+      }),
     );
     const s = (await loadConfigStore()).getState();
     expect(s.AIModelSettings).toEqual({ historyMessageCount: 8, sendMemory: true });
@@ -55,32 +59,40 @@ describe("settings store", () => {
     ["model settings that are not a record", { AIModelSettings: 4 }],
     ["models holding something that is no model", { models: [null, { name: "kept", available: true }, { name: 3 }] }],
     ["a theme and a font size of the wrong type", { fontSize: "big", submitKey: 1, theme: "dark" }],
-  ])("drops only what does not fit in a document with %s; the rest is kept and the readers work", async (_label, state) => {
-    const text = JSON.stringify({ state: { theme: "dark", sidebarWidth: 420, ...state }, version: 3.9 });
-    localStorage.setItem("app-config", text);
-    const s = (await loadConfigStore()).getState();
-    expect(s.theme).toBe("dark");
-    expect(s.sidebarWidth).toBe(420);
-    expect(s.fontSize).toBe(14);
-    expect(s.submitKey).toBe("Enter");
-    expect(s.AIModelSettings).toEqual({ historyMessageCount: 4, sendMemory: true });
-    expect(s.allModels().map((m) => m.name)).toEqual(Array.isArray((state as { models?: unknown }).models) ? ["kept"] : []);
-    expect(localStorage.getItem("app-config")).toBe(text);
-    expect(localStorage.getItem("app-config-backup")).not.toBeNull();
-  });
+  ])(
+    "drops only what does not fit in a document with %s; the rest is kept and the readers work",
+    async (_label, state) => {
+      const text = JSON.stringify({ state: { theme: "dark", sidebarWidth: 420, ...state }, version: 3.9 });
+      localStorage.setItem("app-config", text);
+      const s = (await loadConfigStore()).getState();
+      expect(s.theme).toBe("dark");
+      expect(s.sidebarWidth).toBe(420);
+      expect(s.fontSize).toBe(14);
+      expect(s.submitKey).toBe("Enter");
+      expect(s.AIModelSettings).toEqual({ historyMessageCount: 4, sendMemory: true });
+      expect(s.allModels().map((m) => m.name)).toEqual(
+        Array.isArray((state as { models?: unknown }).models) ? ["kept"] : [],
+      );
+      expect(localStorage.getItem("app-config")).toBe(text);
+      expect(localStorage.getItem("app-config-backup")).not.toBeNull();
+    },
+  );
 
   it.each([
     [1_000_000, 40],
     [0, 12],
     [-5, 12],
     [17.6, 18],
-  ])("brings a stored font size of %s into the slider's range, as %s, keeping the original aside", async (size, shown) => {
-    localStorage.setItem("app-config", JSON.stringify({ state: { fontSize: size, theme: "dark" }, version: 3.9 }));
-    const s = (await loadConfigStore()).getState();
-    expect(s.fontSize).toBe(shown);
-    expect(s.theme).toBe("dark");
-    expect(localStorage.getItem("app-config-backup")).toContain(String(size));
-  });
+  ])(
+    "brings a stored font size of %s into the slider's range, as %s, keeping the original aside",
+    async (size, shown) => {
+      localStorage.setItem("app-config", JSON.stringify({ state: { fontSize: size, theme: "dark" }, version: 3.9 }));
+      const s = (await loadConfigStore()).getState();
+      expect(s.fontSize).toBe(shown);
+      expect(s.theme).toBe("dark");
+      expect(localStorage.getItem("app-config-backup")).toContain(String(size));
+    },
+  );
 
   it("takes a font size within the range as it is", async () => {
     const text = JSON.stringify({ state: { fontSize: 40 }, version: 3.9 });
@@ -90,21 +102,37 @@ describe("settings store", () => {
   });
 
   it.each([
-    ["an API key that is an object", "access-control", { APIToken: { key: 1 }, aiServiceUrl: "kept" }, { APIToken: "", aiServiceUrl: "kept" }],
+    [
+      "an API key that is an object",
+      "access-control",
+      { APIToken: { key: 1 }, aiServiceUrl: "kept" },
+      { APIToken: "", aiServiceUrl: "kept" },
+    ],
     ["usage figures that are text", "chat-update", { used: "3", subscription: 5 }, { used: 0, subscription: 5 }],
   ])("keeps the rest of a document with %s", async (_label, key, state, expected) => {
     localStorage.setItem(key, JSON.stringify({ state, version: 1 }));
-    const store = key === "access-control" ? (await import("./access-store")).useAccessControlStore : (await import("./usage-store")).useUsageStore;
+    const store =
+      key === "access-control"
+        ? (await import("./access-store")).useAccessControlStore
+        : (await import("./usage-store")).useUsageStore;
     expect(store.getState()).toMatchObject(expected);
   });
 
   it("merges models by name and lists custom models after them", async () => {
     const store = await loadConfigStore();
-    store.setState({ models: [{ name: "a", available: false }, { name: "b", available: false }] });
+    store.setState({
+      models: [
+        { name: "a", available: false },
+        { name: "b", available: false },
+      ],
+    });
     store.getState().mergeModels([]);
     store.getState().mergeModels(null);
     expect(store.getState().models).toHaveLength(2);
-    store.getState().mergeModels([{ name: "a", available: false }, { name: "c", available: false }]);
+    store.getState().mergeModels([
+      { name: "a", available: false },
+      { name: "c", available: false },
+    ]);
     expect(store.getState().models).toEqual([
       { name: "a", available: true },
       { name: "b", available: false },

@@ -3,7 +3,8 @@ import { addMonths, isBefore, isValid, nextDay, parse, startOfDay, type Day } fr
 
 // Neither part may be a clock's hour or minutes: "7-8:30am" is a time range, not 8 July, and
 // "9:10-11" no 11 October.
-const NUMERIC_DATE = /(?<!:)\b(?:([0-9]{4}|[0-9]{2}) *[-/.] *)?(0?[1-9]|1[0-2]) *[-/.] *(0?[1-9]\b|[12][0-9]|3[01])\b(?!:\d)/;
+const NUMERIC_DATE =
+  /(?<!:)\b(?:([0-9]{4}|[0-9]{2}) *[-/.] *)?(0?[1-9]|1[0-2]) *[-/.] *(0?[1-9]\b|[12][0-9]|3[01])\b(?!:\d)/;
 
 /**
  * The text with its numeric date blanked out when that date is written with its year, so the
@@ -55,8 +56,18 @@ function numericDate(text: string, now: Date): Date | null {
 }
 
 const MONTHS = [
-  "January", "February", "March", "April", "May", "June",
-  "July", "August", "September", "October", "November", "December",
+  "January",
+  "February",
+  "March",
+  "April",
+  "May",
+  "June",
+  "July",
+  "August",
+  "September",
+  "October",
+  "November",
+  "December",
 ];
 
 // Each written form of a month ("March", "march", "MARCH", "Mar", "Mar.", ...) with its rank in
@@ -125,7 +136,9 @@ function ordinalDate(text: string, now: Date): Date | null {
 const WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
 
 function weekdayDate(text: string, now: Date): Date | null {
-  const day = WEEKDAYS.findIndex((name) => [name, name.toLowerCase(), name.toUpperCase()].some((f) => text.includes(f)));
+  const day = WEEKDAYS.findIndex((name) =>
+    [name, name.toLowerCase(), name.toUpperCase()].some((f) => text.includes(f)),
+  );
   return day < 0 ? null : nextDay(now, day as Day);
 }
 

@@ -22,7 +22,32 @@ describe("the time after to or til", () => {
 
   it("reads what the pattern reads, on many short texts", () => {
     // A fixed sequence of pseudo-random texts over the characters that matter.
-    const alphabet = ["to", "til", "noon", "Noon", "t", "o", "i", "l", "n", "u", "T", "O", "N", "a", "_", " ", " ", "1", "2", "7", ":", "0", "3", "."];
+    const alphabet = [
+      "to",
+      "til",
+      "noon",
+      "Noon",
+      "t",
+      "o",
+      "i",
+      "l",
+      "n",
+      "u",
+      "T",
+      "O",
+      "N",
+      "a",
+      "_",
+      " ",
+      " ",
+      "1",
+      "2",
+      "7",
+      ":",
+      "0",
+      "3",
+      ".",
+    ];
     let seed = 12345;
     const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
     for (let i = 0; i < 20_000; i++) {

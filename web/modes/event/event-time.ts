@@ -10,10 +10,16 @@ export interface TimePair {
 // Each time is taken whole: it may not stand inside a longer number or word, nor stop before its
 // own ":" and minutes (which let "1:30 - 2:30" end at 2), and the range may open or close the text.
 const CLOCK = String.raw`(\d{1,2}(?::\d{2})?)`;
-const RANGE_WITH_MERIDIEM = new RegExp(String.raw`(?<![\w:])${CLOCK}\s?((?:am|pm)?)\s?-\s?${CLOCK}\s?((?:am|pm)?)(?![\w:])`, "i");
+const RANGE_WITH_MERIDIEM = new RegExp(
+  String.raw`(?<![\w:])${CLOCK}\s?((?:am|pm)?)\s?-\s?${CLOCK}\s?((?:am|pm)?)(?![\w:])`,
+  "i",
+);
 // A range joined by a word ("from 2 to 4pm", "9am until 4:30pm") is read as one where it carries
 // an am or pm; without one it is left to the finders of English words and adjacent numbers.
-const WORD_RANGE = new RegExp(String.raw`(?<![\w:])${CLOCK}\s?((?:am|pm)?)\s+(?:to|until|till|til)\s+${CLOCK}\s?((?:am|pm)?)(?![\w:])`, "gi");
+const WORD_RANGE = new RegExp(
+  String.raw`(?<![\w:])${CLOCK}\s?((?:am|pm)?)\s+(?:to|until|till|til)\s+${CLOCK}\s?((?:am|pm)?)(?![\w:])`,
+  "gi",
+);
 const TIME_WITH_MERIDIEM = /([0-2]?[0-9]):?(\d{2})?[ ]?([ap]m)/gi;
 
 const OTHER_HALF: Record<string, string> = { am: "pm", pm: "am" };
@@ -23,7 +29,13 @@ const OTHER_HALF: Record<string, string> = { am: "pm", pm: "am" };
  * the end's when that keeps it from coming after the end, else the other half of the day
  * ("11-1pm" starts at 11 am); a start that reads with neither (13, 0) is read as the clock has it.
  */
-function rangeStart(time: string, meridiem: string, end: Date | undefined, endMeridiem: string, date: Date): Date | undefined {
+function rangeStart(
+  time: string,
+  meridiem: string,
+  end: Date | undefined,
+  endMeridiem: string,
+  date: Date,
+): Date | undefined {
   if (meridiem || !endMeridiem || !end) return parseEventTime(time + meridiem, date);
   const half = endMeridiem.toLowerCase();
   const same = readClockTime(time + half, date);
@@ -168,7 +180,13 @@ export function correctEndTime(pair: TimePair): TimePair {
   return { start, end: corrected };
 }
 
-const FINDERS = [findTimeWithMeridiem, findTimeWithEnglish, findTimeWithChinese, findTwoAdjacentNumbers, findSingleTime];
+const FINDERS = [
+  findTimeWithMeridiem,
+  findTimeWithEnglish,
+  findTimeWithChinese,
+  findTwoAdjacentNumbers,
+  findSingleTime,
+];
 
 export function findEventTimeRange(text: string, date: Date): TimePair {
   try {

@@ -57,7 +57,13 @@ describe("parseEvent", () => {
     const summary = parseEvent(text, NOW);
     const lines = summary.split("\n");
     expect(lines).toHaveLength(11);
-    expect(lines.slice(0, 5)).toEqual(["## **Team**", "\t**Date**: 07 Mar 2025", "\t**Time**: 03:00 PM - 04:00 PM", "\t", "**Details**: "]);
+    expect(lines.slice(0, 5)).toEqual([
+      "## **Team**",
+      "\t**Date**: 07 Mar 2025",
+      "\t**Time**: 03:00 PM - 04:00 PM",
+      "\t",
+      "**Details**: ",
+    ]);
     expect(lines.slice(5, 7)).toEqual(["Team sync on Friday 3pm-4pm.", "Bring notes"]);
     expect(lines.slice(7, 8)).toEqual(["\t"]);
     expect(lines.slice(9)).toEqual(["", "\t"]);

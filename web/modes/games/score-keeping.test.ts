@@ -76,32 +76,56 @@ describe("zero-sum score keeping through a whole game", () => {
     enter(2);
     await choose("本轮计分完毕");
     expect(lines().at(-1)).toBe(`第1轮 ${A} 赢了 5，${B} 额外输了 2`);
-    expect(totals()).toEqual([[A, 17], [B, -7], [C, -5], [D, -5]]);
+    expect(totals()).toEqual([
+      [A, 17],
+      [B, -7],
+      [C, -5],
+      [D, -5],
+    ]);
     expect(menu()).toEqual(["换人", "第2轮计分"]);
 
     await choose("第2轮计分");
     await choose("没人赢");
     expect(lines().at(-1)).toBe("第2轮 流局");
-    expect(totals()).toEqual([[A, 17], [B, -7], [C, -5], [D, -5]]);
+    expect(totals()).toEqual([
+      [A, 17],
+      [B, -7],
+      [C, -5],
+      [D, -5],
+    ]);
     expect(menu()).toEqual(["开始新游戏", "第3轮计分"]);
 
     await choose("第3轮计分");
     await choose(D);
     enter(3);
     await choose("本轮计分完毕");
-    expect(totals()).toEqual([[A, 14], [B, -10], [C, -8], [D, 4]]);
+    expect(totals()).toEqual([
+      [A, 14],
+      [B, -10],
+      [C, -8],
+      [D, 4],
+    ]);
     expect(totals().reduce((sum, [, t]) => sum + Number(t), 0)).toBe(0);
     expect(getCurrentSession()!.status).toEqual([
-      { text: `${A}: ` }, { text: "14", style: { color: "green", fontWeight: "bold" } },
-      { text: `${D}: ` }, { text: "4", style: { color: "green", fontWeight: "bold" } },
-      { text: `${C}: ` }, { text: "-8", style: { color: "red", fontWeight: "bold" } },
-      { text: `${B}: ` }, { text: "-10", style: { color: "red", fontWeight: "bold" } },
+      { text: `${A}: ` },
+      { text: "14", style: { color: "green", fontWeight: "bold" } },
+      { text: `${D}: ` },
+      { text: "4", style: { color: "green", fontWeight: "bold" } },
+      { text: `${C}: ` },
+      { text: "-8", style: { color: "red", fontWeight: "bold" } },
+      { text: `${B}: ` },
+      { text: "-10", style: { color: "red", fontWeight: "bold" } },
     ]);
 
     await choose("开始新游戏");
     expect(lines()).toHaveLength(1);
     expect(lines()[0]).toMatch(/ 开始游戏！$/);
-    expect(totals()).toEqual([[A, 0], [B, 0], [C, 0], [D, 0]]);
+    expect(totals()).toEqual([
+      [A, 0],
+      [B, 0],
+      [C, 0],
+      [D, 0],
+    ]);
     expect(game().rounds).toEqual([]);
     expect(menu()).toEqual(["换人", "第1轮计分"]);
   });
@@ -112,7 +136,12 @@ describe("zero-sum score keeping through a whole game", () => {
     await choose(C);
     enter(-2);
     await choose("本轮计分完毕");
-    expect(totals()).toEqual([[A, 2], [B, 2], [C, -6], [D, 2]]);
+    expect(totals()).toEqual([
+      [A, 2],
+      [B, 2],
+      [C, -6],
+      [D, 2],
+    ]);
   });
 
   it("the same player chosen twice for extras loses both amounts and the line names their sum", async () => {
@@ -127,7 +156,12 @@ describe("zero-sum score keeping through a whole game", () => {
     }
     await choose("本轮计分完毕");
     expect(lines().at(-1)).toBe(`第1轮 ${A} 赢了 1，${C} 额外输了 5`);
-    expect(totals()).toEqual([[A, 8], [B, -1], [C, -6], [D, -1]]);
+    expect(totals()).toEqual([
+      [A, 8],
+      [B, -1],
+      [C, -6],
+      [D, -1],
+    ]);
   });
 });
 
@@ -142,8 +176,10 @@ describe("standard score keeping", () => {
     await choose("本轮计分完毕");
     expect(lines().at(-1)).toBe(`第1轮 ${A} 赢了 5`);
     expect(getCurrentSession()!.status.slice(0, 4)).toEqual([
-      { text: `${A}: ` }, { text: "5", style: { color: "green", fontWeight: "bold" } },
-      { text: `${B}: ` }, { text: "0", style: { color: "black", fontWeight: "bold" } },
+      { text: `${A}: ` },
+      { text: "5", style: { color: "green", fontWeight: "bold" } },
+      { text: `${B}: ` },
+      { text: "0", style: { color: "black", fontWeight: "bold" } },
     ]);
   });
 });
@@ -165,7 +201,13 @@ describe("changing players", () => {
     await choose(E);
     expect(lines().at(-1)).toBe(`换上${E}！`);
     expect(game().players.map((p) => p.name)).toEqual([A, C, D, "小明", E]);
-    expect(totals()).toEqual([[A, 0], [C, 0], [D, 0], ["小明", 0], [E, 0]]);
+    expect(totals()).toEqual([
+      [A, 0],
+      [C, 0],
+      [D, 0],
+      ["小明", 0],
+      [E, 0],
+    ]);
     expect(menu()).toEqual(["换人", "第1轮计分"]);
 
     // The typed-name handler is gone again: a sentence now stays unanswered.

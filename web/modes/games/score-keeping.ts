@@ -32,7 +32,12 @@ export class ScoreKeeping {
   }
 
   // Every question is noted as the one the game waits on before it is shown.
-  private ask(pending: PendingStep, prompt: string | undefined, options: OptionChoice[], onChoice: (index: number) => void): void {
+  private ask(
+    pending: PendingStep,
+    prompt: string | undefined,
+    options: OptionChoice[],
+    onChoice: (index: number) => void,
+  ): void {
     this.note(pending);
     askOption({
       sessionId: this.sessionId,
@@ -101,11 +106,16 @@ export class ScoreKeeping {
   showGameMenu(): void {
     const n = this.game()?.rounds.length ?? 0;
     const first = n > 1 ? { id: "newGame", display: "开始新游戏" } : { id: "changePlayers", display: "换人" };
-    this.ask({ step: "menu" }, undefined, [first, { id: "askRoundResults", display: `第${n + 1}轮计分`, emphasize: true }], (i) => {
-      if (i === 1) this.askRoundResults();
-      else if (first.id === "newGame") this.newGame();
-      else this.changePlayers();
-    });
+    this.ask(
+      { step: "menu" },
+      undefined,
+      [first, { id: "askRoundResults", display: `第${n + 1}轮计分`, emphasize: true }],
+      (i) => {
+        if (i === 1) this.askRoundResults();
+        else if (first.id === "newGame") this.newGame();
+        else this.changePlayers();
+      },
+    );
   }
 
   askRoundResults(): void {
@@ -158,14 +168,19 @@ export class ScoreKeeping {
       { id: "other-calc", display: "计算其他分数" },
       { id: "conclude-round", display: "本轮计分完毕", emphasize: true },
     ];
-    this.ask({ step: "extra-or-conclude" }, undefined, options, (i) => (i === 1 ? this.concludeRound() : this.askExtraPoints()));
+    this.ask({ step: "extra-or-conclude" }, undefined, options, (i) =>
+      i === 1 ? this.concludeRound() : this.askExtraPoints(),
+    );
   }
 
   askExtraPoints(): void {
     const round = this.game()?.rounds.at(-1);
     if (!round) return;
-    this.ask({ step: "extra-who" }, "谁要额外算分？", round.players.map((p) => ({ id: p.id, display: p.name })), (k) =>
-      this.askExtraAmount(k),
+    this.ask(
+      { step: "extra-who" },
+      "谁要额外算分？",
+      round.players.map((p) => ({ id: p.id, display: p.name })),
+      (k) => this.askExtraAmount(k),
     );
   }
 
@@ -208,13 +223,18 @@ export class ScoreKeeping {
     if (!state || !game) return;
     const bench = state.allPlayers.filter((p) => !game.points[p.id]);
     const lineUp = game.players;
-    this.ask({ step: "player-out" }, "换下谁？", [{ id: "skip", display: "跳过" }, ...lineUp.map((p) => ({ id: p.id, display: p.name }))], (i) => {
-      if (i >= 1) {
-        this.removePlayer(lineUp[i - 1]);
-        postMessage(this.sessionId, "assistant", `换下${lineUp[i - 1].name}`);
-      }
-      this.askIncoming(bench);
-    });
+    this.ask(
+      { step: "player-out" },
+      "换下谁？",
+      [{ id: "skip", display: "跳过" }, ...lineUp.map((p) => ({ id: p.id, display: p.name }))],
+      (i) => {
+        if (i >= 1) {
+          this.removePlayer(lineUp[i - 1]);
+          postMessage(this.sessionId, "assistant", `换下${lineUp[i - 1].name}`);
+        }
+        this.askIncoming(bench);
+      },
+    );
   }
 
   private askIncoming(bench: Player[]): void {

@@ -28,7 +28,12 @@ export const ModeCard = memo(function ModeCard({ mode, animate = true, onChat, o
     mode.AIModelSettings?.model ?? "",
   ].join(" / ");
   return (
-    <div className={styles["mode-item"]} data-testid="mode-item" data-row-key={mode.id} style={animate ? undefined : { animation: "none" }}>
+    <div
+      className={styles["mode-item"]}
+      data-testid="mode-item"
+      data-row-key={mode.id}
+      style={animate ? undefined : { animation: "none" }}
+    >
       <div className={styles["mode-header"]}>
         <div className={styles["mode-icon"]}>
           <Avatar avatar={mode.avatar} />

@@ -46,7 +46,9 @@ describe("the mode editor", () => {
 
   it("keeps the typed Max Tokens while it is typed, and stores what was typed", async () => {
     const { useModeStore } = await import("./mode-store");
-    const mode = useModeStore.getState().create({ name: "Poet", AIModelSettings: { historyMessageCount: 4, max_tokens: 2000 } });
+    const mode = useModeStore
+      .getState()
+      .create({ name: "Poet", AIModelSettings: { historyMessageCount: 4, max_tokens: 2000 } });
     const store = await renderEditor(mode.id, mode, false);
     let el: HTMLElement | null = screen.getByText("Max Tokens");
     while (el && !el.querySelector("input[type=number]")) el = el.parentElement;

@@ -32,8 +32,17 @@ describe("cloning a mode", () => {
 
   it("keeps the built-in's avatar, language, fixed seed ids and own settings, never its mark", () => {
     const fields = cloneFields(builtin("文搜图"));
-    expect(fields).toMatchObject({ avatar: "1f5bc-fe0f", lang: "cn", AIModelSettings: { historyMessageCount: 32, sendMemory: true } });
-    expect(fields.context?.map((m) => m.id)).toEqual(["text-to-pic-0", "text-to-pic-1", "text-to-pic-2", "text-to-pic-3"]);
+    expect(fields).toMatchObject({
+      avatar: "1f5bc-fe0f",
+      lang: "cn",
+      AIModelSettings: { historyMessageCount: 32, sendMemory: true },
+    });
+    expect(fields.context?.map((m) => m.id)).toEqual([
+      "text-to-pic-0",
+      "text-to-pic-1",
+      "text-to-pic-2",
+      "text-to-pic-3",
+    ]);
     expect(fields).not.toHaveProperty("builtin");
     expect(fields).not.toHaveProperty("name");
   });

@@ -85,7 +85,8 @@ function finite(value: unknown): value is number {
 export const settingChecks: Record<string, (value: unknown) => unknown> = {
   historyMessageCount: (v) => (finite(v) ? Math.min(MAX_HISTORY_COUNT, Math.max(0, Math.round(v))) : undefined),
   sendMemory: (v) => (typeof v === "boolean" ? v : undefined),
-  model: (v) => (typeof v === "string" && v.length <= MAX_MODEL_NAME_LENGTH ? modelSettingsValidator.model(v) : undefined),
+  model: (v) =>
+    typeof v === "string" && v.length <= MAX_MODEL_NAME_LENGTH ? modelSettingsValidator.model(v) : undefined,
   max_tokens: (v) => (finite(v) ? modelSettingsValidator.max_tokens(v) : undefined),
   temperature: (v) => (finite(v) ? modelSettingsValidator.temperature(v) : undefined),
   top_p: (v) => (finite(v) ? modelSettingsValidator.top_p(v) : undefined),

@@ -61,7 +61,11 @@ export async function importModes(): Promise<void> {
   try {
     text = await pickJsonFile(MAX_IMPORT_BYTES);
   } catch (error) {
-    toast(error instanceof FileTooLargeError ? importNotice({ ok: false, reason: "too-large" }) : Locale.Notices.ModeImport.Unreadable);
+    toast(
+      error instanceof FileTooLargeError
+        ? importNotice({ ok: false, reason: "too-large" })
+        : Locale.Notices.ModeImport.Unreadable,
+    );
     return;
   }
   importModesText(text);

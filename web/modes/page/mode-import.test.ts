@@ -121,7 +121,11 @@ describe("reading a modes file", () => {
     ["max_tokens above the cap", { max_tokens: 250000 }, { max_tokens: 100000 }],
     ["a negative max_tokens", { max_tokens: -5 }, { max_tokens: 0 }],
     ["temperature out of range", { temperature: -0.5, top_p: 1.5 }, { temperature: 0, top_p: 1 }],
-    ["penalties out of range", { presence_penalty: -3, frequency_penalty: 9 }, { presence_penalty: -2, frequency_penalty: 2 }],
+    [
+      "penalties out of range",
+      { presence_penalty: -3, frequency_penalty: 9 },
+      { presence_penalty: -2, frequency_penalty: 2 },
+    ],
     ["a history count past the slider", { historyMessageCount: 1e9 }, { historyMessageCount: 64 }],
     ["a fractional negative history count", { historyMessageCount: -2.4 }, { historyMessageCount: 0 }],
     ["numbers given as text", { max_tokens: "900", temperature: "hot", historyMessageCount: "4" }, {}],

@@ -9,8 +9,7 @@ export const MAX_IMPORT_LENGTH = 5 * 1024 * 1024;
 export type ImportRefusal = "too-large" | "not-json" | "no-modes";
 
 export type ImportReading =
-  | { ok: true; modes: Omit<Mode, "id">[]; skipped: number }
-  | { ok: false; reason: ImportRefusal };
+  { ok: true; modes: Omit<Mode, "id">[]; skipped: number } | { ok: false; reason: ImportRefusal };
 
 export function readModesFile(text: string): ImportReading {
   if (text.length > MAX_IMPORT_LENGTH) return { ok: false, reason: "too-large" };

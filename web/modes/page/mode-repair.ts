@@ -3,13 +3,27 @@
 // does not fit is dropped alone, a member that does not fit is left out, and whatever is dropped
 // or mended goes to the backup.
 import type { Mode } from "../../engine/records";
-import { bool, Damage, DROP, mapOf, nullOr, num, recordOf, repairMembers, type Repaired, type Repairer } from "../../engine/stored/repair";
+import {
+  bool,
+  Damage,
+  DROP,
+  mapOf,
+  nullOr,
+  num,
+  recordOf,
+  repairMembers,
+  type Repaired,
+  type Repairer,
+} from "../../engine/stored/repair";
 import { checkAvatar, checkContext, checkLang, checkName, isUserModeId, settingChecks } from "./mode-checks";
 
 const sameText = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
 
 // A check as a repairer: what it refuses is dropped, what it mends is replaced.
-function checked<T>(check: (value: unknown) => T | undefined, same: (a: unknown, b: unknown) => boolean = Object.is): Repairer<T> {
+function checked<T>(
+  check: (value: unknown) => T | undefined,
+  same: (a: unknown, b: unknown) => boolean = Object.is,
+): Repairer<T> {
   return (value, damage) => {
     const out = check(value);
     if (out === undefined) return damage.note(value);

@@ -8,7 +8,11 @@ async function load() {
 }
 
 const ID = /^[A-Za-z0-9_-]{21}$/;
-const storedDoc = () => JSON.parse(localStorage.getItem("mode-store") ?? "null") as { state: { modes: Record<string, unknown> }; version: number } | null;
+const storedDoc = () =>
+  JSON.parse(localStorage.getItem("mode-store") ?? "null") as {
+    state: { modes: Record<string, unknown> };
+    version: number;
+  } | null;
 const keep = (id: string, fields: Record<string, unknown> = {}) => ({ id, name: `mode ${id.slice(0, 3)}`, ...fields });
 const idOf = (c: string) => c.repeat(21);
 
@@ -70,7 +74,13 @@ describe("the mode store", () => {
     const added = store.getState().createMany(Array.from({ length: 50 }, (_, i) => ({ name: `m${i}` })));
     expect(writes.mock.calls.filter(([key]) => key === "mode-store")).toHaveLength(1);
     expect(new Set(added.map((m) => m.id)).size).toBe(50);
-    expect(store.getState().getAll().slice(0, 50).map((m) => m.name)).toEqual(added.map((m) => m.name));
+    expect(
+      store
+        .getState()
+        .getAll()
+        .slice(0, 50)
+        .map((m) => m.name),
+    ).toEqual(added.map((m) => m.name));
   });
 
   it("lists user modes first, then the built-ins with merged settings unless they are hidden", async () => {
@@ -91,15 +101,27 @@ describe("the mode store", () => {
       max_tokens: 900,
     });
     // The registry's own entries are never changed.
-    expect(builtinModes.find((m) => m.id === "Writer")!.AIModelSettings).toEqual({ historyMessageCount: 1, sendMemory: true });
+    expect(builtinModes.find((m) => m.id === "Writer")!.AIModelSettings).toEqual({
+      historyMessageCount: 1,
+      sendMemory: true,
+    });
     config.setState({ hideBuiltinModes: true });
-    expect(store.getState().getAll().map((m) => m.id)).toEqual([first.id, second.id]);
+    expect(
+      store
+        .getState()
+        .getAll()
+        .map((m) => m.id),
+    ).toEqual([first.id, second.id]);
   });
 });
 
 describe("reading the stored document", () => {
   const hostile = {
-    [idOf("a")]: keep(idOf("a"), { avatar: "1f600", lang: "cn", context: [{ id: "s-0", role: "user", content: "hi" }] }),
+    [idOf("a")]: keep(idOf("a"), {
+      avatar: "1f600",
+      lang: "cn",
+      context: [{ id: "s-0", role: "user", content: "hi" }],
+    }),
     [idOf("b")]: keep(idOf("b"), { avatar: "constructor", onActivate: "x", builtin: true, context: "oops" }),
     [idOf("c")]: "not a mode",
     constructor: keep("constructor"),
@@ -123,7 +145,9 @@ describe("reading the stored document", () => {
     // What was dropped or mended is kept aside; the cleaned document replaces the damaged one
     // (a migrated one at once, one of this version at its next write).
     const backup = JSON.parse(localStorage.getItem("mode-store-backup") ?? "[]") as { rejected: unknown[] }[];
-    expect(backup.flatMap((b) => b.rejected)).toEqual(expect.arrayContaining(["not a mode", hostile.constructor, hostile[idOf("b")], { evil: true }, 1e9, "hot"]));
+    expect(backup.flatMap((b) => b.rejected)).toEqual(
+      expect.arrayContaining(["not a mode", hostile.constructor, hostile[idOf("b")], { evil: true }, 1e9, "hot"]),
+    );
     if (version === 3.1) store.getState().updateMode(idOf("a"), () => {});
     expect(Object.keys(storedDoc()!.state.modes)).toEqual([idOf("a"), idOf("b"), idOf("d")]);
     expect(storedDoc()!.version).toBe(3.1);

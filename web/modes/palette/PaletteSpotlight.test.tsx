@@ -47,7 +47,14 @@ describe("palette search", () => {
         ["#System", ["Modes", "Chat Page", "Settings", "Sign In"]],
         [
           "#Chat",
-          ["Clear Context", "Start a new chat", "Delete Chat", "Delete All Chats", "English Translator and Improver", "Travel Guide"],
+          [
+            "Clear Context",
+            "Start a new chat",
+            "Delete Chat",
+            "Delete All Chats",
+            "English Translator and Improver",
+            "Travel Guide",
+          ],
         ],
       ],
     ],

@@ -26,7 +26,9 @@ function replay(field: HTMLInputElement, { text, enter }: TypedAhead): void {
   // The spotlight selects the first match of a new query in a microtask; the Enter comes after it.
   if (enter) {
     queueMicrotask(() =>
-      field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", code: "Enter", bubbles: true, cancelable: true })),
+      field.dispatchEvent(
+        new KeyboardEvent("keydown", { key: "Enter", code: "Enter", bubbles: true, cancelable: true }),
+      ),
     );
   }
 }

@@ -56,7 +56,7 @@ export const englishPrompts: readonly CatalogueEntry[] = [
   ],
   [
     "Etymologist",
-    'I want you to act as an etymologist. I will give you a word; you will trace where it comes from, back to its oldest known roots, and tell how its meaning changed over time, with the languages it passed through on the way. My first request is "Where does the word \'salary\' come from?"',
+    "I want you to act as an etymologist. I will give you a word; you will trace where it comes from, back to its oldest known roots, and tell how its meaning changed over time, with the languages it passed through on the way. My first request is \"Where does the word 'salary' come from?\"",
   ],
   [
     "Chef",
@@ -214,7 +214,7 @@ export const englishPrompts: readonly CatalogueEntry[] = [
   ],
   [
     "Salesperson",
-    'I want you to act as a salesperson. Try to sell me something, and make it sound more valuable than it is, so that I want to buy it. Now I will pretend you are calling me on the phone and ask what you are calling about. Hello, what did you call for?',
+    "I want you to act as a salesperson. Try to sell me something, and make it sound more valuable than it is, so that I want to buy it. Now I will pretend you are calling me on the phone and ask what you are calling about. Hello, what did you call for?",
   ],
   [
     "Commit Message Generator",

@@ -118,9 +118,7 @@ describe("chat commands", () => {
     expect(confirmDialog).toHaveBeenCalledWith("Delete All Chats");
     await vi.waitFor(() => expect(confirmDialog).toHaveBeenCalledTimes(1));
     await Promise.resolve();
-    expect(useSessionStore.getState().sessions.map((s) => s.topic)).toEqual(
-      answer ? [expect.any(String)] : topics,
-    );
+    expect(useSessionStore.getState().sessions.map((s) => s.topic)).toEqual(answer ? [expect.any(String)] : topics);
     if (answer) expect(current().messages).toEqual([]);
   });
 });
@@ -178,18 +176,21 @@ describe("mode and tool commands", () => {
     ["⬆️ To upper case", ["assistant"], ["Using mode: ⬆️ To upper case"]],
   ];
 
-  it.each(started)("%s chosen in a session of twenty messages starts in a new session and keeps the twenty", (id, roles, texts) => {
-    start(20);
-    const kept = current();
-    run(id);
-    const { sessions, activeSessionIndex } = useSessionStore.getState();
-    expect(sessions).toHaveLength(2);
-    expect(sessions[0]).toBe(kept);
-    expect(activeSessionIndex).toBe(1);
-    expect(current().messages.map((m) => m.role)).toEqual(roles);
-    expect(contents().map((c, i) => (texts[i] === undefined ? undefined : c))).toEqual(texts);
-    expect(current().topic).toBe(id);
-  });
+  it.each(started)(
+    "%s chosen in a session of twenty messages starts in a new session and keeps the twenty",
+    (id, roles, texts) => {
+      start(20);
+      const kept = current();
+      run(id);
+      const { sessions, activeSessionIndex } = useSessionStore.getState();
+      expect(sessions).toHaveLength(2);
+      expect(sessions[0]).toBe(kept);
+      expect(activeSessionIndex).toBe(1);
+      expect(current().messages.map((m) => m.role)).toEqual(roles);
+      expect(contents().map((c, i) => (texts[i] === undefined ? undefined : c))).toEqual(texts);
+      expect(current().topic).toBe(id);
+    },
+  );
 
   it.each(started)("%s chosen in a session without the user's messages replaces them in place", (id, roles) => {
     start(3, { messages: messages(3, () => ({ role: "assistant" })) });
@@ -205,7 +206,9 @@ describe("mode and tool commands", () => {
     start(1);
     run("Find action items");
     expect(current().mode.AIModelSettings).toMatchObject({ historyMessageCount: 4, sendMemory: true });
-    useConfigStore.setState({ AIModelSettings: { ...useConfigStore.getState().AIModelSettings, historyMessageCount: 6 } });
+    useConfigStore.setState({
+      AIModelSettings: { ...useConfigStore.getState().AIModelSettings, historyMessageCount: 6 },
+    });
     run("Find action items");
     expect(current().mode.AIModelSettings?.historyMessageCount).toBe(6);
   });
@@ -273,7 +276,10 @@ describe("prompt commands", () => {
     expect(contents().slice(0, 2)).toEqual(["message 0", "message 1"]);
     expect(current().messages.at(-1)).toMatchObject({ role: "user" });
     expect(contents().at(-1)).toMatch(/^I want you to act as a travel guide\./);
-    expect(current().mode).toMatchObject({ id: "Fastest AI", AIModelSettings: { historyMessageCount: 4, sendMemory: false } });
+    expect(current().mode).toMatchObject({
+      id: "Fastest AI",
+      AIModelSettings: { historyMessageCount: 4, sendMemory: false },
+    });
     expect(useSessionStore.getState()).toMatchObject({ showOptionControl: false, showNumberControl: false });
     expect(sent).toHaveLength(0);
     // The next message goes to the AI service, with the prompt inside its window.

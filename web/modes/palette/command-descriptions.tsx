@@ -1,5 +1,13 @@
 // What the palette shows beside each command: an icon and a line of description.
-import { IconCommand, IconHome, IconMessagePlus, IconPalette, IconSettings, IconTrash, IconUser } from "@tabler/icons-react";
+import {
+  IconCommand,
+  IconHome,
+  IconMessagePlus,
+  IconPalette,
+  IconSettings,
+  IconTrash,
+  IconUser,
+} from "@tabler/icons-react";
 import type { ReactNode } from "react";
 
 export interface CommandDescription {

@@ -5,21 +5,68 @@ import { describeCommand } from "./command-descriptions";
 import { chineseTitles, englishTitles } from "./prompt-catalogue-titles";
 
 const MODE_IDS = [
-  "文搜图", "文案写手", "机器学习", "后勤工作", "职业顾问", "英专写手", "语言检测器", "小红书写手", "简历写手", "心理医生",
-  "创业点子", "互联网写手", "心灵导师", "Fastest AI", "Fast AI (with memory)", "Powerful AI", "AI for long text",
-  "Find action items", "Brainstorm", "Info organizer", "Data processor", "Citation", "Array to table", "Parse event (AI)",
-  "Parse event (rule based)", "Writer", "Startup application", "Founder's video", "GitHub Copilot", "Expert coder",
-  "Python script writer", "Prompt Engineer", "Prompt Improvement", "零和计分（麻将，扑克等）Zero-sum Points",
+  "文搜图",
+  "文案写手",
+  "机器学习",
+  "后勤工作",
+  "职业顾问",
+  "英专写手",
+  "语言检测器",
+  "小红书写手",
+  "简历写手",
+  "心理医生",
+  "创业点子",
+  "互联网写手",
+  "心灵导师",
+  "Fastest AI",
+  "Fast AI (with memory)",
+  "Powerful AI",
+  "AI for long text",
+  "Find action items",
+  "Brainstorm",
+  "Info organizer",
+  "Data processor",
+  "Citation",
+  "Array to table",
+  "Parse event (AI)",
+  "Parse event (rule based)",
+  "Writer",
+  "Startup application",
+  "Founder's video",
+  "GitHub Copilot",
+  "Expert coder",
+  "Python script writer",
+  "Prompt Engineer",
+  "Prompt Improvement",
+  "零和计分（麻将，扑克等）Zero-sum Points",
   "标准计分（记账）Standard Points",
 ];
 
 const TOOL_IDS = [
-  "🔢 Break into bullet points", "Multi-line", "Single line", "🎼 Get list with CSS selector",
-  "CSS selector -> combined-text", "💬 Chat logs", "To normal case", "⬇️ To lower case", "⬆️ To upper case",
-  "Combine words with ,", "Shuffle letters", "Create constants", "🚰 Extract filter for uBlock Origin", "Order JSON",
-  "🀄️ Remove Unicode", "Wechat redirect", "📰 URL ➡️ web feed", "To generic windows path",
-  "Extract 1st HTML content in XML", "Fix markdown", "Process PDF Copy", "📝 Markdown to nested array",
-  "To escaped path", "Format git patch",
+  "🔢 Break into bullet points",
+  "Multi-line",
+  "Single line",
+  "🎼 Get list with CSS selector",
+  "CSS selector -> combined-text",
+  "💬 Chat logs",
+  "To normal case",
+  "⬇️ To lower case",
+  "⬆️ To upper case",
+  "Combine words with ,",
+  "Shuffle letters",
+  "Create constants",
+  "🚰 Extract filter for uBlock Origin",
+  "Order JSON",
+  "🀄️ Remove Unicode",
+  "Wechat redirect",
+  "📰 URL ➡️ web feed",
+  "To generic windows path",
+  "Extract 1st HTML content in XML",
+  "Fix markdown",
+  "Process PDF Copy",
+  "📝 Markdown to nested array",
+  "To escaped path",
+  "Format git patch",
 ];
 
 beforeAll(() => {
@@ -44,8 +91,18 @@ describe("command groups", () => {
   });
 
   it.each([
-    ["#System", 0, ["view-modes", "view-chat", "view-settings", "view-auth-page"], ["Modes", "Chat Page", "Settings", "Sign In"]],
-    ["#Chat", 1, ["clear-context", "new-chat", "del-chat", "del-all-sessions"], ["Clear Context", "Start a new chat", "Delete Chat", "Delete All Chats"]],
+    [
+      "#System",
+      0,
+      ["view-modes", "view-chat", "view-settings", "view-auth-page"],
+      ["Modes", "Chat Page", "Settings", "Sign In"],
+    ],
+    [
+      "#Chat",
+      1,
+      ["clear-context", "new-chat", "del-chat", "del-all-sessions"],
+      ["Clear Context", "Start a new chat", "Delete Chat", "Delete All Chats"],
+    ],
   ])("%s holds its fixed ids with English labels from the locale", (_name, index, expectedIds, expectedLabels) => {
     expect(ids(index)).toEqual(expectedIds);
     expect(labels(index)).toEqual(expectedLabels);
@@ -53,10 +110,23 @@ describe("command groups", () => {
 
   it("#Tools holds the six fixed commands, then every built-in mode, then every text tool", () => {
     expect(ids(2)).toEqual([
-      "use-default-AI", "see-reference", "edit-reference", "use-markdown", "export", "reset-session",
-      ...MODE_IDS, ...TOOL_IDS,
+      "use-default-AI",
+      "see-reference",
+      "edit-reference",
+      "use-markdown",
+      "export",
+      "reset-session",
+      ...MODE_IDS,
+      ...TOOL_IDS,
     ]);
-    expect(labels(2).slice(0, 6)).toEqual(["Use AI", "See reference", "Edit reference", "⬇️ Use Markdown", "Export", "Reset session"]);
+    expect(labels(2).slice(0, 6)).toEqual([
+      "Use AI",
+      "See reference",
+      "Edit reference",
+      "⬇️ Use Markdown",
+      "Export",
+      "Reset session",
+    ]);
     expect(labels(2).slice(6)).toEqual([...MODE_IDS, ...TOOL_IDS]);
     expect(builtinModes.map((m) => m.id)).toEqual(MODE_IDS);
   });

@@ -42,4 +42,3 @@ export function modeCommands(modes: readonly Mode[]): Command[] {
     func: (c) => startWithSeeds(withMergedSettings(mode), (ready) => startChosenMode(c, ready)),
   }));
 }
-

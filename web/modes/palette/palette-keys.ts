@@ -28,7 +28,9 @@ function isText(event: KeyboardEvent): boolean {
 
 function nothingToRun(event: KeyboardEvent): boolean {
   const content = (event.target as Element).closest(PALETTE);
-  return (event.code === "Enter" || event.code === "NumpadEnter") && !content?.querySelector("[data-action][data-selected]");
+  return (
+    (event.code === "Enter" || event.code === "NumpadEnter") && !content?.querySelector("[data-action][data-selected]")
+  );
 }
 
 function holdKey(event: KeyboardEvent): void {

@@ -5,7 +5,13 @@ import { atomStore, userInputAtom } from "../../engine/atoms";
 import { localModeUnavailableText, submitUserInput } from "../../engine/chat-input/submit";
 import { deepClone, type Mode, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
-import { activateMode, getSessionById, resetSession, selectSession, useSessionStore } from "../../engine/session/session-store";
+import {
+  activateMode,
+  getSessionById,
+  resetSession,
+  selectSession,
+  useSessionStore,
+} from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { onSessionEvent, type SessionEvent } from "../../engine/session/session-events";
 import type { GameState } from "../games/game-records";
@@ -59,14 +65,24 @@ describe("after a reload", () => {
   const upper = () => makeTextToolMode(textTools.find((t) => t.label === "⬆️ To upper case")!);
 
   it.each<[string, () => Mode, string, (id: string) => Promise<void>]>([
-    ["a text tool", upper, "shout", async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toBe("SHOUT"), LOAD))],
+    [
+      "a text tool",
+      upper,
+      "shout",
+      async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toBe("SHOUT"), LOAD)),
+    ],
     [
       "the rule-based event parser",
       () => withMergedSettings(modeRegistry.get("Parse event (rule based)")!),
       "Lunch on 12/24 1pm",
       async (id) => void (await vi.waitFor(() => expect(lines(id).at(-1)).toContain("Google Calendar"), LOAD)),
     ],
-    ["the Markdown mode", makeUseMarkdownMode, "# a note", async (id) => void expect(lines(id).at(-1)).toBe("# a note")],
+    [
+      "the Markdown mode",
+      makeUseMarkdownMode,
+      "# a note",
+      async (id) => void expect(lines(id).at(-1)).toBe("# a note"),
+    ],
   ])("%s answers on the page and sends nothing", async (_label, make, text, answered) => {
     startIn(make());
     reload(0);

@@ -26,7 +26,10 @@ function handlersFor(mode: Mode): LocalHandlers | undefined {
 
 function asksIn(sessionId: string): boolean {
   const { showOptionControl, optionConfig, showNumberControl, numberConfig } = useSessionStore.getState();
-  return (showOptionControl && optionConfig?.sessionId === sessionId) || (showNumberControl && numberConfig?.sessionId === sessionId);
+  return (
+    (showOptionControl && optionConfig?.sessionId === sessionId) ||
+    (showNumberControl && numberConfig?.sessionId === sessionId)
+  );
 }
 
 function resume(session: Session): void {

@@ -16,8 +16,16 @@ afterEach(() => useConfigStore.setState(useConfigStore.getInitialState()));
 describe("withMergedSettings", () => {
   it.each<[string, AIModelSettings | undefined, AIModelSettings]>([
     ["no settings of its own", undefined, global],
-    ["its own count and memory", { historyMessageCount: 32, sendMemory: false }, { ...global, historyMessageCount: 32, sendMemory: false }],
-    ["its own model and a count of 0", { model: "m2", historyMessageCount: 0 }, { ...global, model: "m2", historyMessageCount: 0 }],
+    [
+      "its own count and memory",
+      { historyMessageCount: 32, sendMemory: false },
+      { ...global, historyMessageCount: 32, sendMemory: false },
+    ],
+    [
+      "its own model and a count of 0",
+      { model: "m2", historyMessageCount: 0 },
+      { ...global, model: "m2", historyMessageCount: 0 },
+    ],
     ["fields left undefined", { temperature: undefined, max_tokens: 500 }, { ...global, max_tokens: 500 }],
   ])("a mode with %s", (_label, own, merged) => {
     const mode: Mode = { id: "m", context: [{ role: "system", content: "x" }], AIModelSettings: own };

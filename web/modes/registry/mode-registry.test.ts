@@ -23,14 +23,41 @@ describe("registering the built-in modes", () => {
     expect(registerBuiltinModes()).toBe(first);
     expect(builtinModes).toHaveLength(35);
     expect(builtinModes.map((m) => m.id)).toEqual([
-      "文搜图", "文案写手", "机器学习", "后勤工作", "职业顾问", "英专写手", "语言检测器", "小红书写手", "简历写手",
-      "心理医生", "创业点子", "互联网写手", "心灵导师",
-      "Fastest AI", "Fast AI (with memory)", "Powerful AI", "AI for long text",
-      "Find action items", "Brainstorm", "Info organizer", "Data processor", "Citation", "Array to table",
-      "Parse event (AI)", "Parse event (rule based)",
-      "Writer", "Startup application", "Founder's video",
-      "GitHub Copilot", "Expert coder", "Python script writer", "Prompt Engineer", "Prompt Improvement",
-      "零和计分（麻将，扑克等）Zero-sum Points", "标准计分（记账）Standard Points",
+      "文搜图",
+      "文案写手",
+      "机器学习",
+      "后勤工作",
+      "职业顾问",
+      "英专写手",
+      "语言检测器",
+      "小红书写手",
+      "简历写手",
+      "心理医生",
+      "创业点子",
+      "互联网写手",
+      "心灵导师",
+      "Fastest AI",
+      "Fast AI (with memory)",
+      "Powerful AI",
+      "AI for long text",
+      "Find action items",
+      "Brainstorm",
+      "Info organizer",
+      "Data processor",
+      "Citation",
+      "Array to table",
+      "Parse event (AI)",
+      "Parse event (rule based)",
+      "Writer",
+      "Startup application",
+      "Founder's video",
+      "GitHub Copilot",
+      "Expert coder",
+      "Python script writer",
+      "Prompt Engineer",
+      "Prompt Improvement",
+      "零和计分（麻将，扑克等）Zero-sum Points",
+      "标准计分（记账）Standard Points",
     ]);
     for (const mode of builtinModes) {
       expect(mode.builtin).toBe(true);
@@ -42,7 +69,15 @@ describe("registering the built-in modes", () => {
 
   // The kind of each mode shows in which hooks it carries.
   const kinds: Record<string, string[]> = {
-    context: ["文搜图", "心灵导师", "GitHub Copilot", "Expert coder", "Python script writer", "Prompt Engineer", "Prompt Improvement"],
+    context: [
+      "文搜图",
+      "心灵导师",
+      "GitHub Copilot",
+      "Expert coder",
+      "Python script writer",
+      "Prompt Engineer",
+      "Prompt Improvement",
+    ],
     greet: ["Fastest AI", "Fast AI (with memory)", "Powerful AI", "AI for long text"],
     ask: ["Find action items", "Brainstorm", "Info organizer", "Data processor", "Array to table", "Parse event (AI)"],
     system: ["Citation", "Startup application", "Founder's video"],
@@ -86,7 +121,14 @@ describe("the 35 built-in modes, row by row", () => {
   const en = "en";
   const seq = (prefix: string, n: number) => Array.from({ length: n }, (_, i) => `${prefix}-${i}`);
   // id, avatar, language, own window and memory, seed ids ("made" for one seed made at load)
-  type Row = [string, string | undefined, string | undefined, number | undefined, boolean | undefined, string[] | "made" | undefined];
+  type Row = [
+    string,
+    string | undefined,
+    string | undefined,
+    number | undefined,
+    boolean | undefined,
+    string[] | "made" | undefined,
+  ];
   const rows: Row[] = [
     ["文搜图", "1f5bc-fe0f", cn, 32, true, seq("text-to-pic", 4)],
     ["文案写手", "1f638", cn, 4, true, ["writer-0"]],
@@ -149,7 +191,7 @@ describe("ModeRegistry", () => {
     expect([registry.get(""), registry.get(undefined), registry.get("y")]).toEqual([undefined, undefined, undefined]);
   });
 
-  it("gives the greeting built-in for \"Fastest AI\", not the default mode", () => {
+  it('gives the greeting built-in for "Fastest AI", not the default mode', () => {
     registerBuiltinModes();
     const fastest = modeRegistry.get("Fastest AI")!;
     expect(fastest).not.toBe(defaultMode);
@@ -190,7 +232,11 @@ describe("activating built-in modes", () => {
     expect(second[0]).toEqual(first[0]);
     expect(second[0]).toBe(citation.context![0]);
     expect(second[0]).toMatchObject({ role: "system" });
-    expect(second[1]).toMatchObject({ role: "assistant", content: "What's the reference information?", mode: REFERENCE_TAG });
+    expect(second[1]).toMatchObject({
+      role: "assistant",
+      content: "What's the reference information?",
+      mode: REFERENCE_TAG,
+    });
   });
 
   it("a system mode's instruction keeps the time it was made, formatted only once it is read", () => {

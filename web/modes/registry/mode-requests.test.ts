@@ -2,7 +2,13 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
 import { requestMessagesFor } from "../../engine/reply/request-window";
-import { activateMode, appendMessage, getCurrentSession, getSessionById, selectSession } from "../../engine/session/session-store";
+import {
+  activateMode,
+  appendMessage,
+  getCurrentSession,
+  getSessionById,
+  selectSession,
+} from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";

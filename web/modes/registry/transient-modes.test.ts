@@ -17,7 +17,12 @@ describe("the use-markdown mode", () => {
     activateMode(makeUseMarkdownMode());
     expect(getCurrentSession()).toMatchObject({ topic: "⬇️ Use Markdown", mode: { id: "use-markdown" } });
     submitUserInput("# a heading", false);
-    expect(getCurrentSession()!.messages.map((m) => m.content)).toEqual(["message 0", "message 1", "message 2", "# a heading"]);
+    expect(getCurrentSession()!.messages.map((m) => m.content)).toEqual([
+      "message 0",
+      "message 1",
+      "message 2",
+      "# a heading",
+    ]);
     expect(requestBotReply).not.toHaveBeenCalled();
   });
 });

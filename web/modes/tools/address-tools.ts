@@ -17,7 +17,12 @@ function urlFeedTable(): FeedRow[] {
   const feeds = getFeedServiceBase();
   return [
     { host: "localhost:1200", segment: 3, prefix: `${feeds}/` },
-    { host: "space.bilibili.com", segment: 3, prefix: `${feeds}/bilibili/user/dynamic/`, suffix: "/directLink=1&disableEmbed=1" },
+    {
+      host: "space.bilibili.com",
+      segment: 3,
+      prefix: `${feeds}/bilibili/user/dynamic/`,
+      suffix: "/directLink=1&disableEmbed=1",
+    },
     { host: "bilibili.com", segment: 4, prefix: `${feeds}/bilibili/video/` },
     { host: "vimeo.com", segment: 3, prefix: `${feeds}/vimeo/channel/` },
     { host: "t.me", segment: 3, prefix: `${feeds}/telegram/channel/` },

@@ -14,7 +14,7 @@ export function toNormalCase(text: string): string {
   const parts: string[] = [];
   let copied = 0;
   let atStart = true;
-  for (let i = 0; i < lower.length; ) {
+  for (let i = 0; i < lower.length;) {
     const ch = String.fromCodePoint(lower.codePointAt(i) ?? 0);
     if (SENTENCE_END.has(ch)) atStart = true;
     else if (atStart && !BLANK.test(ch)) {

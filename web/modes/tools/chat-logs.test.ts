@@ -15,7 +15,11 @@ describe("chat logs", () => {
     ["sentences get a capital and a full stop", "hello there\nhow are you?", "Hello there. How are you? "],
     ["a line and its copy go, a third copy stays", "same\nsame\nsame\nend", "Same. End. "],
     ["a pair at the very end stays", "a\nlast\nlast", "A. Last. Last. "],
-    ["mentions, edits and reactions go", "@bob thanks (edited)\nthumbsup\nAlso sent to the channel ok", "Thanks .  ok. "],
+    [
+      "mentions, edits and reactions go",
+      "@bob thanks (edited)\nthumbsup\nAlso sent to the channel ok",
+      "Thanks .  ok. ",
+    ],
     ["an @ at the end of the text stays", "mail me @", "Mail me @. "],
     ["mentions before the last space go, one after it stays", "ping @ann @@bob then @carl", "Ping then @carl. "],
     ["a mention ends at a line break", "@ann\nhello", "Hello. "],

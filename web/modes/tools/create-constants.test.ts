@@ -8,7 +8,11 @@ describe("createConstants", () => {
     ["short and $-strings stay quoted", 'f("a", "$x1", "")', 'f("a", "$x1", "")'],
     ["a leading non-letter gives a leading _", 'f(" 2go")', '_GO = " 2go"\nf(_GO)'],
     ["digits are dropped", 'f("a1b")', 'A_B = "a1b"\nf(A_B)'],
-    ["letterless strings count up", 'f("12", "34", "12")', 'VAR_1 = "12"\nVAR_2 = "34"\nVAR_1 = "12"\nf(VAR_1, VAR_2, VAR_1)'],
+    [
+      "letterless strings count up",
+      'f("12", "34", "12")',
+      'VAR_1 = "12"\nVAR_2 = "34"\nVAR_1 = "12"\nf(VAR_1, VAR_2, VAR_1)',
+    ],
     ["CJK strings are letterless", 'f("你好")', 'VAR_1 = "你好"\nf(VAR_1)'],
     ["an unclosed quote stays as written", 'f("ok") + "rest', 'OK = "ok"\nf(OK) + "rest'],
     ["no strings", "", ""],

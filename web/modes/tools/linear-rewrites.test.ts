@@ -10,12 +10,19 @@ function texts(pieces: string[], count = 20_000, maxLength = 12): string[] {
   let seed = 2024;
   const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
   return Array.from({ length: count }, () =>
-    Array.from({ length: 1 + Math.floor(next() * maxLength) }, () => pieces[Math.floor(next() * pieces.length)]).join(""),
+    Array.from({ length: 1 + Math.floor(next() * maxLength) }, () => pieces[Math.floor(next() * pieces.length)]).join(
+      "",
+    ),
   );
 }
 
 function patternNormalCase(text: string): string {
-  return text.toLowerCase().replace(/(^|[.!?\n\r])(\s*)([^\s.!?])/gu, (_m, end: string, blank: string, ch: string) => end + blank + ch.toUpperCase());
+  return text
+    .toLowerCase()
+    .replace(
+      /(^|[.!?\n\r])(\s*)([^\s.!?])/gu,
+      (_m, end: string, blank: string, ch: string) => end + blank + ch.toUpperCase(),
+    );
 }
 
 function patternBullet(piece: string): string {

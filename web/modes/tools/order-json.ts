@@ -82,7 +82,11 @@ function writeOrdered(root: unknown, writeLeaf: (value: unknown) => string): str
     } else if (value !== null && typeof value === "object") {
       const record = value as Record<string, unknown>;
       out.push("{");
-      stack.push({ entries: orderedKeys(record).map((key) => [`${JSON.stringify(key)}:`, record[key]]), next: 0, close: "}" });
+      stack.push({
+        entries: orderedKeys(record).map((key) => [`${JSON.stringify(key)}:`, record[key]]),
+        next: 0,
+        close: "}",
+      });
     } else {
       out.push(writeLeaf(value));
     }
@@ -176,7 +180,9 @@ export function orderJson(text: string): string {
   }
   // Every marked number is a string that starts with the marker; no other string holds it.
   const writeLeaf = (leaf: unknown) =>
-    typeof leaf === "string" && leaf.startsWith(marker) ? jsonNumber(numbers[Number(leaf.slice(marker.length))]) : JSON.stringify(leaf);
+    typeof leaf === "string" && leaf.startsWith(marker)
+      ? jsonNumber(numbers[Number(leaf.slice(marker.length))])
+      : JSON.stringify(leaf);
   try {
     return writeOrdered(value, writeLeaf);
   } catch (error) {

@@ -4,7 +4,9 @@ import { cleanText } from "./clean-text";
 
 /** Commas in the text count as separators too, so words are never joined by a doubled comma. */
 export function combineWords(text: string): string {
-  const words = cleanText(text).replace(/ and /g, " ").match(/[A-Za-z0-9_]+/g);
+  const words = cleanText(text)
+    .replace(/ and /g, " ")
+    .match(/[A-Za-z0-9_]+/g);
   return words ? words.join(", ") : "";
 }
 

@@ -68,7 +68,9 @@ describe("model settings form", () => {
     expect(form.settings()[field]).toBe(stored);
     expect(form.changes()).toBe(1);
     // Only the one field changed.
-    expect(Object.keys(form.settings()).sort()).toEqual([...new Set(["historyMessageCount", "sendMemory", "max_tokens", field])].sort());
+    expect(Object.keys(form.settings()).sort()).toEqual(
+      [...new Set(["historyMessageCount", "sendMemory", "max_tokens", field])].sort(),
+    );
   });
 
   it("an emptied compression threshold stores no number, null once written as JSON", () => {
@@ -105,7 +107,13 @@ describe("model settings form", () => {
   });
 
   it("lists stored and custom models in order, unavailable ones disabled, and follows the store", () => {
-    useConfigStore.setState({ models: [{ name: "m1", available: true }, { name: "m2", available: false }], customModels: "x,,y" });
+    useConfigStore.setState({
+      models: [
+        { name: "m1", available: true },
+        { name: "m2", available: false },
+      ],
+      customModels: "x,,y",
+    });
     const form = renderForm({ historyMessageCount: 4, model: "m1" });
     const select = rowControl("Model") as HTMLSelectElement;
     expect([...select.options].map((o) => [o.value, o.disabled])).toEqual([
@@ -137,7 +145,12 @@ describe("model settings form", () => {
       ["nothing chosen yet", async () => {}, "", undefined],
       ["alpha chosen", () => user.selectOptions(select(), "alpha"), "alpha", "alpha"],
       ["beta chosen", () => user.selectOptions(select(), "beta"), "beta", "beta"],
-      ["the custom models changed to gamma", async () => act(() => useConfigStore.setState({ customModels: "gamma" })), "beta", "beta"],
+      [
+        "the custom models changed to gamma",
+        async () => act(() => useConfigStore.setState({ customModels: "gamma" })),
+        "beta",
+        "beta",
+      ],
       ["gamma chosen", () => user.selectOptions(select(), "gamma"), "gamma", "gamma"],
     ];
     for (const [label, step, expectedShown, stored] of steps) {
@@ -160,31 +173,76 @@ describe("the number fields, typed key by key", () => {
   const SELECT_ALL = "{Control>}a{/Control}";
   it.each([
     { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}{Backspace}500`, focused: "500", stored: 500, left: "500" },
-    { row: "Max Tokens", from: undefined, keys: "640{Backspace}{Backspace}{Backspace}500", focused: "500", stored: 500, left: "500" },
+    {
+      row: "Max Tokens",
+      from: undefined,
+      keys: "640{Backspace}{Backspace}{Backspace}500",
+      focused: "500",
+      stored: 500,
+      left: "500",
+    },
     { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}{Backspace}`, focused: "", stored: 2000, left: "2000" },
     { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}-5`, focused: "-5", stored: 0, left: "0" },
     { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}1e3`, focused: "1e3", stored: 1000, left: "1000" },
     { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}12.7`, focused: "12.7", stored: 13, left: "13" },
     { row: "Max Tokens", from: 2000, keys: `${SELECT_ALL}250000`, focused: "250000", stored: 100000, left: "100000" },
-    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}{Backspace}1500`, focused: "1500", stored: 1500, left: "1500" },
-    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}{Backspace}`, focused: "", stored: undefined, left: "" },
-    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}-5`, focused: "-5", stored: -5, left: "-5" },
-    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}1e3`, focused: "1e3", stored: 1000, left: "1000" },
-    { row: "History Compression Threshold", from: 1000, keys: `${SELECT_ALL}12.7`, focused: "12.7", stored: 13, left: "13" },
-  ])("$row from $from, typing $keys, shows '$focused' and stores $stored", async ({ row, from, keys, focused, stored, left }) => {
-    const field = row === "Max Tokens" ? "max_tokens" : "compressMessageLengthThreshold";
-    const user = userEvent.setup();
-    const form = renderForm({ historyMessageCount: 4, [field]: from });
-    const input = rowControl(row) as HTMLInputElement;
-    await user.click(input);
-    await user.keyboard(keys);
-    expect(input.value).toBe(focused);
-    const value = form.settings()[field];
-    expect(Number.isNaN(value) ? undefined : value).toBe(stored);
-    await user.tab();
-    expect(input.value).toBe(left);
-    expect(form.settings()[field] ?? undefined).toEqual(value);
-  });
+    {
+      row: "History Compression Threshold",
+      from: 1000,
+      keys: `${SELECT_ALL}{Backspace}1500`,
+      focused: "1500",
+      stored: 1500,
+      left: "1500",
+    },
+    {
+      row: "History Compression Threshold",
+      from: 1000,
+      keys: `${SELECT_ALL}{Backspace}`,
+      focused: "",
+      stored: undefined,
+      left: "",
+    },
+    {
+      row: "History Compression Threshold",
+      from: 1000,
+      keys: `${SELECT_ALL}-5`,
+      focused: "-5",
+      stored: -5,
+      left: "-5",
+    },
+    {
+      row: "History Compression Threshold",
+      from: 1000,
+      keys: `${SELECT_ALL}1e3`,
+      focused: "1e3",
+      stored: 1000,
+      left: "1000",
+    },
+    {
+      row: "History Compression Threshold",
+      from: 1000,
+      keys: `${SELECT_ALL}12.7`,
+      focused: "12.7",
+      stored: 13,
+      left: "13",
+    },
+  ])(
+    "$row from $from, typing $keys, shows '$focused' and stores $stored",
+    async ({ row, from, keys, focused, stored, left }) => {
+      const field = row === "Max Tokens" ? "max_tokens" : "compressMessageLengthThreshold";
+      const user = userEvent.setup();
+      const form = renderForm({ historyMessageCount: 4, [field]: from });
+      const input = rowControl(row) as HTMLInputElement;
+      await user.click(input);
+      await user.keyboard(keys);
+      expect(input.value).toBe(focused);
+      const value = form.settings()[field];
+      expect(Number.isNaN(value) ? undefined : value).toBe(stored);
+      await user.tab();
+      expect(input.value).toBe(left);
+      expect(form.settings()[field] ?? undefined).toEqual(value);
+    },
+  );
 });
 
 describe("range input", () => {
@@ -194,7 +252,9 @@ describe("range input", () => {
     { props: { value: 0 }, label: "0" },
     { props: {}, label: "" },
   ])("labels itself with the title, else the value: $label", ({ props, label }) => {
-    const { container } = render(<InputRange onChange={() => {}} min="0" max="1" step="0.1" className="extra" {...props} />);
+    const { container } = render(
+      <InputRange onChange={() => {}} min="0" max="1" step="0.1" className="extra" {...props} />,
+    );
     const box = container.firstElementChild as HTMLElement;
     expect(box.textContent).toBe(label);
     expect(box.className).toMatch(/input-range.* extra$/);

@@ -75,7 +75,12 @@ export function ModelSettingsForm({ AIModelSettings: settings, updateConfig }: M
         />
       </ListItem>
       <ListItem title={Locale.Settings.MaxTokens.Title} subTitle={Locale.Settings.MaxTokens.SubTitle}>
-        <NumberField min={100} max={100000} value={settings.max_tokens} onValue={(n) => set("max_tokens", v.max_tokens(n))} />
+        <NumberField
+          min={100}
+          max={100000}
+          value={settings.max_tokens}
+          onValue={(n) => set("max_tokens", v.max_tokens(n))}
+        />
       </ListItem>
       <ListItem title={Locale.Settings.PresencePenalty.Title} subTitle={Locale.Settings.PresencePenalty.SubTitle}>
         <InputRange

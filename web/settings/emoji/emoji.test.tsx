@@ -6,7 +6,9 @@ import { emojiImageUrl } from "./emoji-image-url";
 
 describe("emoji image address", () => {
   it("is the service base, the image set path, the style and the code", () => {
-    expect(emojiImageUrl("1f600", "apple")).toBe(`${getEmojiImageBase()}/emoji-datasource-apple/14.0.0/img/apple/64/1f600.png`);
+    expect(emojiImageUrl("1f600", "apple")).toBe(
+      `${getEmojiImageBase()}/emoji-datasource-apple/14.0.0/img/apple/64/1f600.png`,
+    );
     expect(emojiImageUrl("1f5bc-fe0f", "google")).toMatch(/\/img\/google\/64\/1f5bc-fe0f\.png$/);
   });
 });

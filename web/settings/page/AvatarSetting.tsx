@@ -29,7 +29,12 @@ export function AvatarSetting() {
           />
         }
       >
-        <button type="button" className={styles.avatar} aria-label={Locale.Settings.Avatar} onClick={() => setPickerOpen(true)}>
+        <button
+          type="button"
+          className={styles.avatar}
+          aria-label={Locale.Settings.Avatar}
+          onClick={() => setPickerOpen(true)}
+        >
           <Avatar avatar={avatar} />
         </button>
       </Popover>

@@ -16,10 +16,18 @@ export function DangerZone() {
   return (
     <ListCard>
       <ListItem title={texts.Reset.Title} subTitle={texts.Reset.SubTitle}>
-        <IconButton text={texts.Reset.Action} type="danger" onClick={() => void afterConfirming(texts.Reset.Confirm, reset)} />
+        <IconButton
+          text={texts.Reset.Action}
+          type="danger"
+          onClick={() => void afterConfirming(texts.Reset.Confirm, reset)}
+        />
       </ListItem>
       <ListItem title={texts.Clear.Title} subTitle={texts.Clear.SubTitle}>
-        <IconButton text={texts.Clear.Action} type="danger" onClick={() => void afterConfirming(texts.Clear.Confirm, clearAllData)} />
+        <IconButton
+          text={texts.Clear.Action}
+          type="danger"
+          onClick={() => void afterConfirming(texts.Clear.Confirm, clearAllData)}
+        />
       </ListItem>
     </ListCard>
   );

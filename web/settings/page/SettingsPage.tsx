@@ -94,7 +94,10 @@ export function SettingsPage() {
               onChange={(e) => set("fontSize", Number.parseInt(e.currentTarget.value, 10))}
             />
           </ListItem>
-          <ListItem title={Locale.Settings.AutoGenerateTitle.Title} subTitle={Locale.Settings.AutoGenerateTitle.SubTitle}>
+          <ListItem
+            title={Locale.Settings.AutoGenerateTitle.Title}
+            subTitle={Locale.Settings.AutoGenerateTitle.SubTitle}
+          >
             <input
               type="checkbox"
               checked={config.enableAutoGenerateTitle}
@@ -125,7 +128,11 @@ export function SettingsPage() {
             title={Locale.Settings.Prompt.List}
             subTitle={Locale.Settings.Prompt.ListCount(promptSearchIndex.count.builtin, userPromptCount)}
           >
-            <IconButton icon={<EditIcon />} text={Locale.Settings.Prompt.Edit} onClick={() => setPromptListOpen(true)} />
+            <IconButton
+              icon={<EditIcon />}
+              text={Locale.Settings.Prompt.Edit}
+              onClick={() => setPromptListOpen(true)}
+            />
           </ListItem>
         </ListCard>
 

@@ -8,8 +8,10 @@ import { usePromptStore } from "./prompt-store";
 import { PromptListModal } from "./PromptListModal";
 
 const titles = () => [...document.querySelectorAll("[class*='user-prompt-title']")].map((e) => e.textContent);
-const rowOf = (title: string) => screen.getByText(title, { exact: true }).closest("[class*='user-prompt-item']") as HTMLElement;
-const search = (text: string) => fireEvent.change(screen.getByPlaceholderText("Search Prompts"), { target: { value: text } });
+const rowOf = (title: string) =>
+  screen.getByText(title, { exact: true }).closest("[class*='user-prompt-item']") as HTMLElement;
+const search = (text: string) =>
+  fireEvent.change(screen.getByPlaceholderText("Search Prompts"), { target: { value: text } });
 const store = () => usePromptStore.getState();
 
 function addPrompts(...list: [string, string][]) {
@@ -41,7 +43,9 @@ describe("prompt list dialog", () => {
     expect(titles().sort()).toEqual(["Travel budget", "Travel checklist"]);
     fireEvent.click(within(rowOf("Travel budget")).getAllByRole("button")[0]);
     expect(titles()).toEqual(["Travel checklist"]);
-    const id = store().getUserPrompts().find((p) => p.title === "Travel checklist")!.id;
+    const id = store()
+      .getUserPrompts()
+      .find((p) => p.title === "Travel checklist")!.id;
     act(() => store().updatePrompt(id, (p) => void (p.title = "Travel checklist for Rome")));
     expect(titles()).toEqual(["Travel checklist for Rome"]);
     search("");
@@ -51,7 +55,9 @@ describe("prompt list dialog", () => {
   it("Add One stores the empty prompt and opens it for editing; typing stores each change", () => {
     render(<PromptListModal onClose={() => {}} />);
     fireEvent.click(screen.getByRole("button", { name: "Add One" }));
-    expect(store().getUserPrompts()).toEqual([{ id: expect.any(String), title: "Empty Prompt", content: "Empty Prompt Content", isUser: true }]);
+    expect(store().getUserPrompts()).toEqual([
+      { id: expect.any(String), title: "Empty Prompt", content: "Empty Prompt Content", isUser: true },
+    ]);
     const dialog = screen.getByText("Edit Prompt").closest("[role=dialog]") as HTMLElement;
     fireEvent.change(within(dialog).getByDisplayValue("Empty Prompt"), { target: { value: "Renamed" } });
     fireEvent.change(within(dialog).getByDisplayValue("Empty Prompt Content"), { target: { value: "New text" } });
@@ -121,7 +127,11 @@ describe("long lists", () => {
 
   const list = () => document.querySelector("[class*='user-prompt-list']") as HTMLElement;
   // The height the list's content spans: drawn rows and the space kept for the others.
-  const spanned = () => [...list().children].reduce((h, el) => h + ((el as HTMLElement).dataset.rowKey ? ROW : parseFloat((el as HTMLElement).style.height)), 0);
+  const spanned = () =>
+    [...list().children].reduce(
+      (h, el) => h + ((el as HTMLElement).dataset.rowKey ? ROW : parseFloat((el as HTMLElement).style.height)),
+      0,
+    );
   const scrollTo = (top: number) => {
     list().scrollTop = top;
     fireEvent.scroll(list());

@@ -26,7 +26,9 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
   const hits = useMemo(
     () =>
       searchText.length > 0
-        ? promptSearchIndex.search(searchText).flatMap((hit) => (Object.hasOwn(prompts, hit.id) ? [prompts[hit.id]] : []))
+        ? promptSearchIndex
+            .search(searchText)
+            .flatMap((hit) => (Object.hasOwn(prompts, hit.id) ? [prompts[hit.id]] : []))
         : null,
     [searchText, prompts],
   );
@@ -45,7 +47,9 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
       <Modal
         title={Locale.Settings.Prompt.Modal.Title}
         onClose={onClose}
-        actions={[<IconButton key="add" onClick={addOne} icon={<AddIcon />} bordered text={Locale.Settings.Prompt.Modal.Add} />]}
+        actions={[
+          <IconButton key="add" onClick={addOne} icon={<AddIcon />} bordered text={Locale.Settings.Prompt.Modal.Add} />,
+        ]}
       >
         <div className={styles["user-prompt-modal"]}>
           <input
@@ -64,9 +68,21 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                   <div className={styles["user-prompt-content"] + " one-line"}>{prompt.content}</div>
                 </div>
                 <div className={styles["user-prompt-buttons"]}>
-                  <IconButton icon={<DeleteIcon />} className={styles["user-prompt-button"]} onClick={() => coalesceWrites(() => remove(prompt.id))} />
-                  <IconButton icon={<EditIcon />} className={styles["user-prompt-button"]} onClick={() => setEditingId(prompt.id)} />
-                  <IconButton icon={<CopyIcon />} className={styles["user-prompt-button"]} onClick={() => void copyOrSayFailed(prompt.content)} />
+                  <IconButton
+                    icon={<DeleteIcon />}
+                    className={styles["user-prompt-button"]}
+                    onClick={() => coalesceWrites(() => remove(prompt.id))}
+                  />
+                  <IconButton
+                    icon={<EditIcon />}
+                    className={styles["user-prompt-button"]}
+                    onClick={() => setEditingId(prompt.id)}
+                  />
+                  <IconButton
+                    icon={<CopyIcon />}
+                    className={styles["user-prompt-button"]}
+                    onClick={() => void copyOrSayFailed(prompt.content)}
+                  />
                 </div>
               </div>
             ))}

@@ -8,10 +8,18 @@ async function load() {
 }
 
 const KEY = "prompt-store";
-const stored = () => JSON.parse(localStorage.getItem(KEY) ?? "null") as { state: Record<string, unknown>; version: number };
-const storeDocument = (state: unknown, version: unknown = 3) => localStorage.setItem(KEY, JSON.stringify({ state, version }));
+const stored = () =>
+  JSON.parse(localStorage.getItem(KEY) ?? "null") as { state: Record<string, unknown>; version: number };
+const storeDocument = (state: unknown, version: unknown = 3) =>
+  localStorage.setItem(KEY, JSON.stringify({ state, version }));
 const titles = (list: { title: string }[]) => list.map((p) => p.title);
-const prompt = (id: string, title: string, extra: object = {}) => ({ id, title, content: `${title} text`, isUser: true, ...extra });
+const prompt = (id: string, title: string, extra: object = {}) => ({
+  id,
+  title,
+  content: `${title} text`,
+  isUser: true,
+  ...extra,
+});
 
 beforeEach(() => {
   vi.resetModules();
@@ -25,7 +33,11 @@ describe("prompt store operations", () => {
     expect(store.getState().get(id)).toEqual({ id, title: "Greeting", content: "Say hi", isUser: true });
     expect(store.getState().get("mine")).toBeUndefined();
     expect(stored()).toEqual({
-      state: { counter: 0, prompts: { [id]: { id, title: "Greeting", content: "Say hi", isUser: true } }, lastUpdateTime: 0 },
+      state: {
+        counter: 0,
+        prompts: { [id]: { id, title: "Greeting", content: "Say hi", isUser: true } },
+        lastUpdateTime: 0,
+      },
       version: 3,
     });
   });
@@ -45,7 +57,10 @@ describe("prompt store operations", () => {
   });
 
   it("edits and deletes a prompt stored under the id __proto__ as an ordinary entry", async () => {
-    localStorage.setItem(KEY, `{"state":{"counter":0,"prompts":{"a":${JSON.stringify(prompt("a", "one"))},"__proto__":${JSON.stringify(prompt("__proto__", "odd"))}}},"version":3}`);
+    localStorage.setItem(
+      KEY,
+      `{"state":{"counter":0,"prompts":{"a":${JSON.stringify(prompt("a", "one"))},"__proto__":${JSON.stringify(prompt("__proto__", "odd"))}}},"version":3}`,
+    );
     const { store } = await load();
     store.getState().updatePrompt("__proto__", (p) => {
       p.title = "odd, edited";
@@ -82,12 +97,36 @@ describe("prompt store operations", () => {
 
 describe("prompt store rehydration", () => {
   it.each([
-    { name: "a good document", state: { counter: 3, prompts: { a: prompt("a", "one") } }, version: 3, titles: ["one"], counter: 3 },
-    { name: "a document of version 2", state: { counter: 1, prompts: { a: prompt("a", "one") } }, version: 2, titles: ["one"], counter: 1 },
-    { name: "a document of version 4", state: { prompts: { a: prompt("a", "one") } }, version: 4, titles: ["one"], counter: 0 },
+    {
+      name: "a good document",
+      state: { counter: 3, prompts: { a: prompt("a", "one") } },
+      version: 3,
+      titles: ["one"],
+      counter: 3,
+    },
+    {
+      name: "a document of version 2",
+      state: { counter: 1, prompts: { a: prompt("a", "one") } },
+      version: 2,
+      titles: ["one"],
+      counter: 1,
+    },
+    {
+      name: "a document of version 4",
+      state: { prompts: { a: prompt("a", "one") } },
+      version: 4,
+      titles: ["one"],
+      counter: 0,
+    },
     { name: "prompts that are text", state: { counter: 1, prompts: "oops" }, version: 3, titles: [], counter: 1 },
     { name: "prompts that are null", state: { prompts: null }, version: 3, titles: [], counter: 0 },
-    { name: "prompts as a list", state: { prompts: [prompt("a", "one"), { title: "no id", content: "x" }, 7] }, version: 3, titles: ["one", "no id"], counter: 0 },
+    {
+      name: "prompts as a list",
+      state: { prompts: [prompt("a", "one"), { title: "no id", content: "x" }, 7] },
+      version: 3,
+      titles: ["one", "no id"],
+      counter: 0,
+    },
     {
       name: "damaged entries among good ones",
       state: {
@@ -106,7 +145,13 @@ describe("prompt store rehydration", () => {
       counter: 0,
     },
     { name: "a state that is a list", state: [prompt("a", "one")], version: 3, titles: [], counter: 0 },
-    { name: "a document of another version with damaged prompts", state: { prompts: { a: 1, b: prompt("b", "two") } }, version: 1, titles: ["two"], counter: 0 },
+    {
+      name: "a document of another version with damaged prompts",
+      state: { prompts: { a: 1, b: prompt("b", "two") } },
+      version: 1,
+      titles: ["two"],
+      counter: 0,
+    },
   ])("keeps the well-formed prompts of $name", async ({ state, version, titles: expected, counter }) => {
     storeDocument(state, version);
     const { store, index } = await load();
@@ -114,7 +159,12 @@ describe("prompt store rehydration", () => {
     expect(titles(prompts)).toEqual(expected);
     expect(store.getState().counter).toBe(counter);
     for (const p of prompts) {
-      expect(p).toEqual({ id: expect.any(String), title: expect.any(String), content: expect.any(String), isUser: expect.any(Boolean) });
+      expect(p).toEqual({
+        id: expect.any(String),
+        title: expect.any(String),
+        content: expect.any(String),
+        isUser: expect.any(Boolean),
+      });
       // Every kept prompt can be read back, found, edited and deleted.
       expect(store.getState().get(p.id)).toBe(p);
       expect(index.search(p.title).map((hit) => hit.id)).toContain(p.id);
@@ -142,7 +192,10 @@ describe("prompt store rehydration", () => {
   });
 
   it("leaves a good document of this version as it was until the first change", async () => {
-    const text = JSON.stringify({ state: { counter: 1, prompts: { a: prompt("a", "one") }, lastUpdateTime: 0 }, version: 3 });
+    const text = JSON.stringify({
+      state: { counter: 1, prompts: { a: prompt("a", "one") }, lastUpdateTime: 0 },
+      version: 3,
+    });
     localStorage.setItem(KEY, text);
     await load();
     expect(localStorage.getItem(KEY)).toBe(text);

@@ -21,7 +21,8 @@ export interface PromptActions {
 function copyOf(prompts: Record<string, Prompt>): Record<string, Prompt> {
   const out: Record<string, Prompt> = {};
   for (const key of Object.keys(prompts)) {
-    if (key === "__proto__") Object.defineProperty(out, key, { value: prompts[key], enumerable: true, writable: true, configurable: true });
+    if (key === "__proto__")
+      Object.defineProperty(out, key, { value: prompts[key], enumerable: true, writable: true, configurable: true });
     else out[key] = prompts[key];
   }
   return out;

@@ -1,6 +1,17 @@
 // The user's prompt record and what a stored "prompt-store" state must hold for the page to read it.
 import { newId } from "../../engine/records";
-import { bool, Damage, DROP, isRecord, mapOf, num, recordOf, repairMembers, text, type Repaired } from "../../engine/stored/repair";
+import {
+  bool,
+  Damage,
+  DROP,
+  isRecord,
+  mapOf,
+  num,
+  recordOf,
+  repairMembers,
+  text,
+  type Repaired,
+} from "../../engine/stored/repair";
 
 export interface Prompt {
   id: string;
@@ -9,7 +20,10 @@ export interface Prompt {
   isUser: boolean;
 }
 
-const promptRecord = recordOf<Partial<Prompt>>({ id: text, title: text, content: text, isUser: bool }, ["title", "content"]);
+const promptRecord = recordOf<Partial<Prompt>>({ id: text, title: text, content: text, isUser: bool }, [
+  "title",
+  "content",
+]);
 
 /**
  * A stored entry as a prompt whose id is its key, so that reading, editing and deleting all find
@@ -43,7 +57,8 @@ const promptMap = mapOf(storedPrompt);
 
 const shape = {
   counter: num,
-  prompts: (value: unknown, damage: Damage) => promptMap(Array.isArray(value) ? keyedList(value, damage) : value, damage),
+  prompts: (value: unknown, damage: Damage) =>
+    promptMap(Array.isArray(value) ? keyedList(value, damage) : value, damage),
   lastUpdateTime: num,
 };
 

@@ -20,7 +20,9 @@ describe("getBackendConfig", () => {
 
   it("returns both settings and logs only whether each is set", () => {
     const log = vi.spyOn(console, "log").mockImplementation(() => {});
-    const config = getBackendConfig(reader({ VITE_SUPABASE_URL: "https://x.example", VITE_SUPABASE_ANON_KEY: "a.b.c" }));
+    const config = getBackendConfig(
+      reader({ VITE_SUPABASE_URL: "https://x.example", VITE_SUPABASE_ANON_KEY: "a.b.c" }),
+    );
     expect(config).toEqual({ url: "https://x.example", anonKey: "a.b.c" });
     expect(log).toHaveBeenCalledWith("Supabase config debug:", { url: "set", anonKey: "set" });
     expect(JSON.stringify(log.mock.calls)).not.toContain("a.b.c");
@@ -28,7 +30,13 @@ describe("getBackendConfig", () => {
 
   it.each([
     ["the address", { VITE_SUPABASE_ANON_KEY: "k" }, { url: false, anonKey: true }, "missing", "set"],
-    ["the key (empty)", { VITE_SUPABASE_URL: "https://x", VITE_SUPABASE_ANON_KEY: "" }, { url: true, anonKey: false }, "set", "missing"],
+    [
+      "the key (empty)",
+      { VITE_SUPABASE_URL: "https://x", VITE_SUPABASE_ANON_KEY: "" },
+      { url: true, anonKey: false },
+      "set",
+      "missing",
+    ],
     ["both", {}, { url: false, anonKey: false }, "missing", "missing"],
   ])("throws when %s is missing, naming each setting", (_n, values, flags, urlState, keyState) => {
     vi.spyOn(console, "log").mockImplementation(() => {});

@@ -16,12 +16,35 @@ afterEach(cleanup);
 
 describe("ErrorBoundary's fallback", () => {
   it.each<[string, (children: ReactNode) => ReactNode, string | null]>([
-    ["its own, even under a provided one", (c) => <ErrorFallbackContext value={named("frame")}><ErrorBoundary fallback={named("own")}>{c}</ErrorBoundary></ErrorFallbackContext>, "own: drawing failed"],
-    ["the provided one when it has none", (c) => <ErrorFallbackContext value={named("frame")}><ErrorBoundary>{c}</ErrorBoundary></ErrorFallbackContext>, "frame: drawing failed"],
+    [
+      "its own, even under a provided one",
+      (c) => (
+        <ErrorFallbackContext value={named("frame")}>
+          <ErrorBoundary fallback={named("own")}>{c}</ErrorBoundary>
+        </ErrorFallbackContext>
+      ),
+      "own: drawing failed",
+    ],
+    [
+      "the provided one when it has none",
+      (c) => (
+        <ErrorFallbackContext value={named("frame")}>
+          <ErrorBoundary>{c}</ErrorBoundary>
+        </ErrorFallbackContext>
+      ),
+      "frame: drawing failed",
+    ],
     ["nothing without either", (c) => <ErrorBoundary>{c}</ErrorBoundary>, null],
   ])("is %s", (_label, wrap, shown) => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const { container } = render(wrap(<><p>fine</p><Broken /></>));
+    const { container } = render(
+      wrap(
+        <>
+          <p>fine</p>
+          <Broken />
+        </>,
+      ),
+    );
     if (shown) expect(screen.getByText(shown)).toBeTruthy();
     else expect(container.textContent).toBe("");
     expect(screen.queryByText("fine")).toBeNull();

@@ -19,7 +19,11 @@ export function HeaderBar({ variant = "default", account: right = null }: Header
       <Box
         w={landing ? 28 : 24}
         h={landing ? 28 : 24}
-        style={{ display: "flex", alignItems: "center", filter: landing ? "drop-shadow(0 1px 2px rgba(0, 0, 0, 0.1))" : undefined }}
+        style={{
+          display: "flex",
+          alignItems: "center",
+          filter: landing ? "drop-shadow(0 1px 2px rgba(0, 0, 0, 0.1))" : undefined,
+        }}
       >
         <LogoIcon width="100%" height="100%" />
       </Box>
@@ -58,10 +62,17 @@ export function HeaderBar({ variant = "default", account: right = null }: Header
     <div
       className="window-header"
       {...{ [DragRegionAttribute]: true }}
-      style={{ display: "flex", borderBottom: "rgba(0, 0, 0, 0.1) 1px solid", padding: "8px 16px", alignItems: "center" }}
+      style={{
+        display: "flex",
+        borderBottom: "rgba(0, 0, 0, 0.1) 1px solid",
+        padding: "8px 16px",
+        alignItems: "center",
+      }}
     >
       {brand}
-      <div style={{ position: "absolute", insetInlineEnd: 16, top: "50%", transform: "translateY(-50%)", zIndex: 10 }}>{right}</div>
+      <div style={{ position: "absolute", insetInlineEnd: 16, top: "50%", transform: "translateY(-50%)", zIndex: 10 }}>
+        {right}
+      </div>
     </div>
   );
 }

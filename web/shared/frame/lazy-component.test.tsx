@@ -58,7 +58,10 @@ describe("lazyComponent", () => {
 
   it("for a module gone with a replaced build, keeps its loading block and starts the new build", async () => {
     document.head.innerHTML = '<script type="module" src="/assets/index-Old.js"></script>';
-    vi.stubGlobal("fetch", async () => new Response('<script type="module" crossorigin src="/assets/index-New.js"></script>'));
+    vi.stubGlobal(
+      "fetch",
+      async () => new Response('<script type="module" crossorigin src="/assets/index-New.js"></script>'),
+    );
     const reload = vi.fn();
     vi.stubGlobal("location", { ...window.location, href: window.location.href, reload });
     vi.spyOn(console, "warn").mockImplementation(() => {});

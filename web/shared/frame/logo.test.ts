@@ -19,7 +19,12 @@ function unfilter(filtered: Buffer, width: number, height: number): Buffer {
       const b = y > 0 ? out[(y - 1) * (stride + 1) + 1 + i] : 0;
       const c = i >= 4 && y > 0 ? out[(y - 1) * (stride + 1) + 1 + i - 4] : 0;
       const p = a + b - c;
-      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const paeth =
+        Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c)
+          ? a
+          : Math.abs(p - b) <= Math.abs(p - c)
+            ? b
+            : c;
       const predictor = [0, a, b, (a + b) >> 1, paeth][type];
       out[y * (stride + 1) + 1 + i] = (x + predictor) & 0xff;
     }

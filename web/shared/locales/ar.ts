@@ -42,8 +42,7 @@ export const ar: PartialLocaleTable = {
     },
     Rename: "إعادة تسمية المحادثة",
     Typing: "يكتب…",
-    Input: (submitKey) =>
-      `${submitKey} للإرسال${submitKey === "Enter" ? "، و Shift + Enter لسطر جديد" : ""}`,
+    Input: (submitKey) => `${submitKey} للإرسال${submitKey === "Enter" ? "، و Shift + Enter لسطر جديد" : ""}`,
     Send: "إرسال",
     Config: {
       Reset: "إعادة إلى الافتراضي",
@@ -301,7 +300,8 @@ export const ar: PartialLocaleTable = {
     ShowMore: (left: string) => `عرض المزيد (الأحرف المتبقية: ${left})`,
   },
   Notices: {
-    SignOutUntold: "تم تسجيل الخروج على هذا الجهاز، لكن تعذّر إبلاغ الخادم: يبقى تسجيل الدخول صالحًا هناك حتى تنتهي صلاحيته.",
+    SignOutUntold:
+      "تم تسجيل الخروج على هذا الجهاز، لكن تعذّر إبلاغ الخادم: يبقى تسجيل الدخول صالحًا هناك حتى تنتهي صلاحيته.",
     ChunkFailed: "تعذّر تحميل هذا الجزء من التطبيق. تحقّق من الاتصال وحاول مرة أخرى.",
     SignInUnanswered: (seconds: string) => `لم تستجب خدمة تسجيل الدخول في الوقت المحدد (الثواني: ${seconds})`,
     LocalModeUnavailable: (name: string) =>
@@ -310,8 +310,10 @@ export const ar: PartialLocaleTable = {
       TooLarge: "الملف أكبر من أن يكون ملف أوضاع.",
       NotJson: "الملف ليس ملف JSON.",
       NoModes: "لا يحتوي الملف على أي أوضاع.",
-      Imported: (added: number, skipped: number) => `الأوضاع المستوردة: ${added}${skipped ? `؛ الإدخالات المتخطاة: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `الأوضاع المستوردة: ${n}، لكن تعذّر الاحتفاظ بها لأن مساحة التخزين ممتلئة. ستضيع عند إغلاق هذه النافذة.`,
+      Imported: (added: number, skipped: number) =>
+        `الأوضاع المستوردة: ${added}${skipped ? `؛ الإدخالات المتخطاة: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `الأوضاع المستوردة: ${n}، لكن تعذّر الاحتفاظ بها لأن مساحة التخزين ممتلئة. ستضيع عند إغلاق هذه النافذة.`,
       Unreadable: "تعذّرت قراءة الملف.",
     },
   },

@@ -6,9 +6,7 @@ const isApp = loadClientConfig().isApp;
 export const cn: PartialLocaleTable = {
   WIP: "即将推出……",
   Error: {
-    Unauthorized: isApp
-      ? "API Key 无效，请前往[设置](/#/settings)页检查。"
-      : "请先[登录](/#/auth)",
+    Unauthorized: isApp ? "API Key 无效，请前往[设置](/#/settings)页检查。" : "请先[登录](/#/auth)",
   },
   Auth: {
     Title: "登录",
@@ -390,7 +388,8 @@ export const cn: PartialLocaleTable = {
       TooLarge: "文件太大，不可能是模式文件。",
       NotJson: "该文件不是 JSON 文件。",
       NoModes: "该文件中没有模式。",
-      Imported: (added: number, skipped: number) => (skipped ? `已导入 ${added} 个模式；跳过 ${skipped} 项。` : `已导入 ${added} 个模式。`),
+      Imported: (added: number, skipped: number) =>
+        skipped ? `已导入 ${added} 个模式；跳过 ${skipped} 项。` : `已导入 ${added} 个模式。`,
       NotKept: (n: number) => `已导入 ${n} 个模式，但存储空间已满，无法保存：关闭此窗口后它们将丢失。`,
       Unreadable: "无法读取该文件。",
     },

@@ -87,7 +87,13 @@ const jpAdds = keysOf([
 const inputActionsButClear = keysOf(["Chat.InputActions"], ["Chat.InputActions.ClearInput"]);
 const frAdds = [
   ...jpAdds,
-  ...keysOf(["Chat.Commands.new", "Chat.Commands.next", "Chat.Commands.prev", "Chat.Commands.clear", "Chat.Commands.del"]),
+  ...keysOf([
+    "Chat.Commands.new",
+    "Chat.Commands.next",
+    "Chat.Commands.prev",
+    "Chat.Commands.clear",
+    "Chat.Commands.del",
+  ]),
   ...inputActionsButClear,
   ...keysOf(["Settings.Mode.Builtin", "Settings.TopP", "Mode.Config.Share"]),
 ];
@@ -152,7 +158,10 @@ const original: Record<LanguageCode, string[]> = {
   ar: [...common, ...arAdds],
   bn: [...common, ...bnAdds],
 };
-const coverage = Object.fromEntries(LanguageCodes.map((code) => [code, [...original[code], ...added]])) as Record<LanguageCode, string[]>;
+const coverage = Object.fromEntries(LanguageCodes.map((code) => [code, [...original[code], ...added]])) as Record<
+  LanguageCode,
+  string[]
+>;
 
 // The original tables' figures and absent sections, as stated alongside the rules: a check on the
 // rules' encoding.
@@ -180,9 +189,31 @@ const expected: Record<LanguageCode, [number, string[]]> = {
 describe("the English table", () => {
   it("has the 22 original sections in order, then the app's own, 209 original leaves and 12 functions", () => {
     expect(Object.keys(en)).toEqual([
-      "WIP", "Error", "Auth", "Command", "ChatItem", "Chat", "Export", "Select", "Memory", "Home", "Settings",
-      "Store", "Copy", "Download", "Context", "Plugin", "FineTuned", "Mode", "NewChat", "UI", "Exporter", "URLCommand",
-      "Storage", "Labels", "Notices",
+      "WIP",
+      "Error",
+      "Auth",
+      "Command",
+      "ChatItem",
+      "Chat",
+      "Export",
+      "Select",
+      "Memory",
+      "Home",
+      "Settings",
+      "Store",
+      "Copy",
+      "Download",
+      "Context",
+      "Plugin",
+      "FineTuned",
+      "Mode",
+      "NewChat",
+      "UI",
+      "Exporter",
+      "URLCommand",
+      "Storage",
+      "Labels",
+      "Notices",
     ]);
     const originalLeaves = [...english].filter(([k]) => !under(ADDED)(k));
     expect(originalLeaves).toHaveLength(209);

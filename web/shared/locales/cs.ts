@@ -28,8 +28,7 @@ export const cs: PartialLocaleTable = {
     },
     Rename: "Přejmenovat chat",
     Typing: "Píše…",
-    Input: (submitKey) =>
-      `${submitKey} pro odeslání${submitKey === "Enter" ? ", Shift + Enter pro nový řádek" : ""}`,
+    Input: (submitKey) => `${submitKey} pro odeslání${submitKey === "Enter" ? ", Shift + Enter pro nový řádek" : ""}`,
     Send: "Odeslat",
     Config: {
       Reset: "Obnovit výchozí",
@@ -51,8 +50,7 @@ export const cs: PartialLocaleTable = {
     Send: "Odesílat paměť",
     Copy: "Kopírovat paměť",
     Reset: "Obnovit relaci",
-    ResetConfirm:
-      "Obnovení smaže historii aktuální konverzace i nashromážděnou paměť. Opravdu chcete pokračovat?",
+    ResetConfirm: "Obnovení smaže historii aktuální konverzace i nashromážděnou paměť. Opravdu chcete pokračovat?",
   },
   Home: {
     NewChat: "Nový chat",
@@ -160,8 +158,7 @@ export const cs: PartialLocaleTable = {
       History: (memory) => `Toto je shrnutí dosavadní konverzace pro připomenutí: ${memory}`,
       Topic:
         "Vytvoř název o čtyřech až pěti slovech, který shrnuje naši konverzaci, bez úvodu, interpunkce, uvozovek, teček, symbolů či dalšího textu. Odstraň uvozovky kolem názvu.",
-      Summarize:
-        "Stručně shrň diskusi nejvýše do 200 slov, aby sloužila jako kontext pro další rozhovor.",
+      Summarize: "Stručně shrň diskusi nejvýše do 200 slov, aby sloužila jako kontext pro další rozhovor.",
     },
   },
   Copy: {
@@ -256,7 +253,8 @@ export const cs: PartialLocaleTable = {
     ShowMore: (left: string) => `Zobrazit více (zbývá znaků: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Na tomto zařízení jste odhlášeni, ale server se to nedozvěděl: přihlášení tam zůstává platné, dokud nevyprší.",
+    SignOutUntold:
+      "Na tomto zařízení jste odhlášeni, ale server se to nedozvěděl: přihlášení tam zůstává platné, dokud nevyprší.",
     ChunkFailed: "Tuto část aplikace se nepodařilo načíst. Zkontrolujte připojení a zkuste to znovu.",
     SignInUnanswered: (seconds: string) => `Přihlašovací služba neodpověděla do ${seconds} s`,
     LocalModeUnavailable: (name: string) =>
@@ -265,8 +263,10 @@ export const cs: PartialLocaleTable = {
       TooLarge: "Soubor je příliš velký na to, aby byl souborem režimů.",
       NotJson: "Soubor není soubor JSON.",
       NoModes: "Soubor neobsahuje žádné režimy.",
-      Imported: (added: number, skipped: number) => `Importováno režimů: ${added}${skipped ? `; přeskočeno položek: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Importováno režimů: ${n}, ale nepodařilo se je uchovat: úložiště je plné. Po zavření tohoto okna se ztratí.`,
+      Imported: (added: number, skipped: number) =>
+        `Importováno režimů: ${added}${skipped ? `; přeskočeno položek: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Importováno režimů: ${n}, ale nepodařilo se je uchovat: úložiště je plné. Po zavření tohoto okna se ztratí.`,
       Unreadable: "Soubor se nepodařilo přečíst.",
     },
   },

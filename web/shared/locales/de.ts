@@ -21,8 +21,7 @@ export const de: PartialLocaleTable = {
     },
     Rename: "Chat umbenennen",
     Typing: "Schreibt…",
-    Input: (submitKey) =>
-      `${submitKey} zum Senden${submitKey === "Enter" ? ", Shift + Enter für Zeilenumbruch" : ""}`,
+    Input: (submitKey) => `${submitKey} zum Senden${submitKey === "Enter" ? ", Shift + Enter für Zeilenumbruch" : ""}`,
     Send: "Senden",
     Config: {
       Reset: "Auf Standard zurücksetzen",
@@ -153,8 +152,7 @@ export const de: PartialLocaleTable = {
       History: (memory) => `Dies ist eine Zusammenfassung des bisherigen Chatverlaufs: ${memory}`,
       Topic:
         "Erstelle einen Titel aus vier bis fünf Wörtern, der unser Gespräch zusammenfasst, ohne Einleitung, Satzzeichen, Anführungszeichen, Punkte, Symbole oder weiteren Text. Entferne umschließende Anführungszeichen.",
-      Summarize:
-        "Fasse das Gespräch kurz in höchstens 200 Wörtern zusammen, als Prompt für den weiteren Kontext.",
+      Summarize: "Fasse das Gespräch kurz in höchstens 200 Wörtern zusammen, als Prompt für den weiteren Kontext.",
     },
   },
   Copy: {
@@ -249,8 +247,10 @@ export const de: PartialLocaleTable = {
     ShowMore: (left: string) => `Mehr anzeigen (übrige Zeichen: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Auf diesem Gerät abgemeldet, aber der Server konnte nicht benachrichtigt werden: Die Anmeldung bleibt dort bis zu ihrem Ablauf gültig.",
-    ChunkFailed: "Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.",
+    SignOutUntold:
+      "Auf diesem Gerät abgemeldet, aber der Server konnte nicht benachrichtigt werden: Die Anmeldung bleibt dort bis zu ihrem Ablauf gültig.",
+    ChunkFailed:
+      "Dieser Teil der App konnte nicht geladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.",
     SignInUnanswered: (seconds: string) => `Der Anmeldedienst hat nicht innerhalb von ${seconds} s geantwortet`,
     LocalModeUnavailable: (name: string) =>
       `„${name}“ antwortet auf diesem Gerät und kann hier nicht erneut gestartet werden. Der Text wurde nirgendwohin gesendet und bleibt im Eingabefeld. Wählen Sie das Werkzeug oder den Modus in der Befehlspalette (Ctrl+K) erneut, um fortzufahren.`,
@@ -258,8 +258,10 @@ export const de: PartialLocaleTable = {
       TooLarge: "Die Datei ist zu groß für eine Modusdatei.",
       NotJson: "Die Datei ist keine JSON-Datei.",
       NoModes: "Die Datei enthält keine Modi.",
-      Imported: (added: number, skipped: number) => `Importierte Modi: ${added}${skipped ? `; übersprungene Einträge: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Importierte Modi: ${n}, sie konnten aber nicht gespeichert werden: Der Speicher ist voll. Sie gehen verloren, wenn dieses Fenster geschlossen wird.`,
+      Imported: (added: number, skipped: number) =>
+        `Importierte Modi: ${added}${skipped ? `; übersprungene Einträge: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Importierte Modi: ${n}, sie konnten aber nicht gespeichert werden: Der Speicher ist voll. Sie gehen verloren, wenn dieses Fenster geschlossen wird.`,
       Unreadable: "Die Datei konnte nicht gelesen werden.",
     },
   },

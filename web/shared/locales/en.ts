@@ -75,8 +75,7 @@ export const en = {
     },
     Rename: "Rename Chat",
     Typing: "Typing…",
-    Input: (submitKey: string) =>
-      `${submitKey} to send${submitKey === "Enter" ? ", Shift + Enter to wrap" : ""}`,
+    Input: (submitKey: string) => `${submitKey} to send${submitKey === "Enter" ? ", Shift + Enter to wrap" : ""}`,
     Send: "Send",
     Config: {
       Reset: "Reset to Default",
@@ -271,8 +270,7 @@ export const en = {
       History: (memory: string) => `This is a summary of the chat history as a recap: ${memory}`,
       Topic:
         "Please generate a four to five word title summarizing our conversation without any lead-in, punctuation, quotation marks, periods, symbols, or additional text. Remove enclosing quotation marks.",
-      Summarize:
-        "Summarize the discussion briefly in 200 words or less to use as a prompt for future context.",
+      Summarize: "Summarize the discussion briefly in 200 words or less to use as a prompt for future context.",
     },
   },
   Copy: {
@@ -388,7 +386,8 @@ export const en = {
     ShowMore: (left: string) => `Show more (${left} characters left)`,
   },
   Notices: {
-    SignOutUntold: "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.",
+    SignOutUntold:
+      "Signed out on this device, but the server could not be told: the sign-in stays valid there until it expires.",
     ChunkFailed: "This part of the app could not be loaded. Check the connection and try again.",
     SignInUnanswered: (seconds: string) => `The sign-in service did not answer within ${seconds} s`,
     LocalModeUnavailable: (name: string) =>

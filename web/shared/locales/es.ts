@@ -153,8 +153,7 @@ export const es: PartialLocaleTable = {
       History: (memory) => `Este es un resumen del historial del chat a modo de repaso: ${memory}`,
       Topic:
         "Genera un título de cuatro a cinco palabras que resuma nuestra conversación, sin introducción, puntuación, comillas, puntos, símbolos ni texto adicional. Quita las comillas que lo rodeen.",
-      Summarize:
-        "Resume brevemente la conversación en 200 palabras o menos para usarla como contexto en adelante.",
+      Summarize: "Resume brevemente la conversación en 200 palabras o menos para usarla como contexto en adelante.",
     },
   },
   Copy: {
@@ -249,7 +248,8 @@ export const es: PartialLocaleTable = {
     ShowMore: (left: string) => `Mostrar más (caracteres restantes: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Se cerró la sesión en este dispositivo, pero no se pudo avisar al servidor: allí la sesión sigue siendo válida hasta que caduque.",
+    SignOutUntold:
+      "Se cerró la sesión en este dispositivo, pero no se pudo avisar al servidor: allí la sesión sigue siendo válida hasta que caduque.",
     ChunkFailed: "No se pudo cargar esta parte de la aplicación. Comprueba la conexión e inténtalo de nuevo.",
     SignInUnanswered: (seconds: string) => `El servicio de inicio de sesión no respondió en ${seconds} s`,
     LocalModeUnavailable: (name: string) =>
@@ -258,8 +258,10 @@ export const es: PartialLocaleTable = {
       TooLarge: "El archivo es demasiado grande para ser un archivo de modos.",
       NotJson: "El archivo no es un archivo JSON.",
       NoModes: "El archivo no contiene modos.",
-      Imported: (added: number, skipped: number) => `Modos importados: ${added}${skipped ? `; entradas omitidas: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Modos importados: ${n}, pero no se pudieron conservar: el almacenamiento está lleno. Se perderán al cerrar esta ventana.`,
+      Imported: (added: number, skipped: number) =>
+        `Modos importados: ${added}${skipped ? `; entradas omitidas: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Modos importados: ${n}, pero no se pudieron conservar: el almacenamiento está lleno. Se perderán al cerrar esta ventana.`,
       Unreadable: "No se pudo leer el archivo.",
     },
   },

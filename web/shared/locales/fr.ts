@@ -203,8 +203,7 @@ export const fr: PartialLocaleTable = {
       History: (memory) => `Voici un résumé de l'historique de la discussion en guise de rappel : ${memory}`,
       Topic:
         "Génère un titre de quatre à cinq mots résumant notre conversation, sans introduction, ponctuation, guillemets, points, symboles ni texte supplémentaire. Retire les guillemets qui l'entourent.",
-      Summarize:
-        "Résume brièvement la discussion en 200 mots maximum, pour servir de contexte à la suite.",
+      Summarize: "Résume brièvement la discussion en 200 mots maximum, pour servir de contexte à la suite.",
     },
   },
   Copy: {
@@ -308,7 +307,8 @@ export const fr: PartialLocaleTable = {
     ShowMore: (left: string) => `Afficher plus (caractères restants : ${left})`,
   },
   Notices: {
-    SignOutUntold: "Déconnecté sur cet appareil, mais le serveur n'a pas pu en être informé : la connexion y reste valide jusqu'à son expiration.",
+    SignOutUntold:
+      "Déconnecté sur cet appareil, mais le serveur n'a pas pu en être informé : la connexion y reste valide jusqu'à son expiration.",
     ChunkFailed: "Cette partie de l'application n'a pas pu être chargée. Vérifiez la connexion et réessayez.",
     SignInUnanswered: (seconds: string) => `Le service de connexion n'a pas répondu en ${seconds} s`,
     LocalModeUnavailable: (name: string) =>
@@ -317,8 +317,10 @@ export const fr: PartialLocaleTable = {
       TooLarge: "Le fichier est trop volumineux pour être un fichier de modes.",
       NotJson: "Le fichier n'est pas un fichier JSON.",
       NoModes: "Le fichier ne contient aucun mode.",
-      Imported: (added: number, skipped: number) => `Modes importés : ${added}${skipped ? ` ; entrées ignorées : ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Modes importés : ${n}, mais ils n'ont pas pu être conservés : le stockage est plein. Ils seront perdus à la fermeture de cette fenêtre.`,
+      Imported: (added: number, skipped: number) =>
+        `Modes importés : ${added}${skipped ? ` ; entrées ignorées : ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Modes importés : ${n}, mais ils n'ont pas pu être conservés : le stockage est plein. Ils seront perdus à la fermeture de cette fenêtre.`,
       Unreadable: "Le fichier n'a pas pu être lu.",
     },
   },

@@ -352,7 +352,8 @@ export const id: PartialLocaleTable = {
     ShowMore: (left: string) => `Tampilkan lebih banyak (sisa karakter: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Anda telah keluar di perangkat ini, tetapi server tidak dapat diberi tahu: sesi masuk tetap berlaku di sana hingga kedaluwarsa.",
+    SignOutUntold:
+      "Anda telah keluar di perangkat ini, tetapi server tidak dapat diberi tahu: sesi masuk tetap berlaku di sana hingga kedaluwarsa.",
     ChunkFailed: "Bagian aplikasi ini tidak dapat dimuat. Periksa koneksi lalu coba lagi.",
     SignInUnanswered: (seconds: string) => `Layanan masuk tidak menjawab dalam ${seconds} detik`,
     LocalModeUnavailable: (name: string) =>
@@ -361,8 +362,10 @@ export const id: PartialLocaleTable = {
       TooLarge: "Berkas terlalu besar untuk menjadi berkas mode.",
       NotJson: "Berkas ini bukan berkas JSON.",
       NoModes: "Berkas ini tidak berisi mode.",
-      Imported: (added: number, skipped: number) => `Mode diimpor: ${added}${skipped ? `; entri dilewati: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Mode diimpor: ${n}, tetapi tidak dapat disimpan karena penyimpanan penuh. Mode tersebut akan hilang saat jendela ini ditutup.`,
+      Imported: (added: number, skipped: number) =>
+        `Mode diimpor: ${added}${skipped ? `; entri dilewati: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Mode diimpor: ${n}, tetapi tidak dapat disimpan karena penyimpanan penuh. Mode tersebut akan hilang saat jendela ini ditutup.`,
       Unreadable: "Berkas tidak dapat dibaca.",
     },
   },

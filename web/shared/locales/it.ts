@@ -21,8 +21,7 @@ export const it: PartialLocaleTable = {
     },
     Rename: "Rinomina chat",
     Typing: "Sta scrivendo…",
-    Input: (submitKey) =>
-      `${submitKey} per inviare${submitKey === "Enter" ? ", Shift + Enter per andare a capo" : ""}`,
+    Input: (submitKey) => `${submitKey} per inviare${submitKey === "Enter" ? ", Shift + Enter per andare a capo" : ""}`,
     Send: "Invia",
     Config: {
       Reset: "Ripristina predefiniti",
@@ -153,8 +152,7 @@ export const it: PartialLocaleTable = {
       History: (memory) => `Questo è un riepilogo della cronologia della chat: ${memory}`,
       Topic:
         "Genera un titolo di quattro o cinque parole che riassuma la nostra conversazione, senza introduzioni, punteggiatura, virgolette, punti, simboli o altro testo. Togli le virgolette che lo racchiudono.",
-      Summarize:
-        "Riassumi brevemente la discussione in 200 parole o meno, da usare come contesto per il seguito.",
+      Summarize: "Riassumi brevemente la discussione in 200 parole o meno, da usare come contesto per il seguito.",
     },
   },
   Copy: {
@@ -249,7 +247,8 @@ export const it: PartialLocaleTable = {
     ShowMore: (left: string) => `Mostra altro (caratteri rimanenti: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Disconnesso su questo dispositivo, ma non è stato possibile avvisare il server: lì l'accesso resta valido fino alla scadenza.",
+    SignOutUntold:
+      "Disconnesso su questo dispositivo, ma non è stato possibile avvisare il server: lì l'accesso resta valido fino alla scadenza.",
     ChunkFailed: "Impossibile caricare questa parte dell'app. Controlla la connessione e riprova.",
     SignInUnanswered: (seconds: string) => `Il servizio di accesso non ha risposto entro ${seconds} s`,
     LocalModeUnavailable: (name: string) =>
@@ -258,8 +257,10 @@ export const it: PartialLocaleTable = {
       TooLarge: "Il file è troppo grande per essere un file di modalità.",
       NotJson: "Il file non è un file JSON.",
       NoModes: "Il file non contiene modalità.",
-      Imported: (added: number, skipped: number) => `Modalità importate: ${added}${skipped ? `; voci saltate: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Modalità importate: ${n}, ma non è stato possibile conservarle: lo spazio di archiviazione è pieno. Andranno perse alla chiusura di questa finestra.`,
+      Imported: (added: number, skipped: number) =>
+        `Modalità importate: ${added}${skipped ? `; voci saltate: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Modalità importate: ${n}, ma non è stato possibile conservarle: lo spazio di archiviazione è pieno. Andranno perse alla chiusura di questa finestra.`,
       Unreadable: "Impossibile leggere il file.",
     },
   },

@@ -272,7 +272,8 @@ export const jp: PartialLocaleTable = {
     ShowMore: (left: string) => `さらに表示（残りの文字数：${left}）`,
   },
   Notices: {
-    SignOutUntold: "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
+    SignOutUntold:
+      "このデバイスではサインアウトしましたが、サーバーに通知できませんでした。サインインは有効期限までサーバー上で有効なままです。",
     ChunkFailed: "アプリのこの部分を読み込めませんでした。接続を確認して、もう一度お試しください。",
     SignInUnanswered: (seconds: string) => `サインインサービスが ${seconds} 秒以内に応答しませんでした`,
     LocalModeUnavailable: (name: string) =>
@@ -281,8 +282,12 @@ export const jp: PartialLocaleTable = {
       TooLarge: "ファイルが大きすぎるため、モードファイルではありません。",
       NotJson: "このファイルは JSON ファイルではありません。",
       NoModes: "このファイルにはモードがありません。",
-      Imported: (added: number, skipped: number) => (skipped ? `${added} 件のモードを読み込みました。${skipped} 件の項目はスキップしました。` : `${added} 件のモードを読み込みました。`),
-      NotKept: (n: number) => `${n} 件のモードを読み込みましたが、保存領域がいっぱいのため保存できません。このウィンドウを閉じると失われます。`,
+      Imported: (added: number, skipped: number) =>
+        skipped
+          ? `${added} 件のモードを読み込みました。${skipped} 件の項目はスキップしました。`
+          : `${added} 件のモードを読み込みました。`,
+      NotKept: (n: number) =>
+        `${n} 件のモードを読み込みましたが、保存領域がいっぱいのため保存できません。このウィンドウを閉じると失われます。`,
       Unreadable: "ファイルを読み込めませんでした。",
     },
   },

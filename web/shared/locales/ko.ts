@@ -21,8 +21,7 @@ export const ko: PartialLocaleTable = {
     },
     Rename: "채팅 이름 바꾸기",
     Typing: "입력 중…",
-    Input: (submitKey) =>
-      `${submitKey}(으)로 보내기${submitKey === "Enter" ? ", Shift + Enter로 줄바꿈" : ""}`,
+    Input: (submitKey) => `${submitKey}(으)로 보내기${submitKey === "Enter" ? ", Shift + Enter로 줄바꿈" : ""}`,
     Send: "보내기",
     Config: {
       Reset: "기본값으로 초기화",
@@ -256,8 +255,12 @@ export const ko: PartialLocaleTable = {
       TooLarge: "파일이 너무 커서 모드 파일일 수 없습니다.",
       NotJson: "이 파일은 JSON 파일이 아닙니다.",
       NoModes: "이 파일에는 모드가 없습니다.",
-      Imported: (added: number, skipped: number) => (skipped ? `모드 ${added}개를 가져왔습니다. 항목 ${skipped}개는 건너뛰었습니다.` : `모드 ${added}개를 가져왔습니다.`),
-      NotKept: (n: number) => `모드 ${n}개를 가져왔지만 저장 공간이 가득 차서 보관할 수 없습니다. 이 창을 닫으면 사라집니다.`,
+      Imported: (added: number, skipped: number) =>
+        skipped
+          ? `모드 ${added}개를 가져왔습니다. 항목 ${skipped}개는 건너뛰었습니다.`
+          : `모드 ${added}개를 가져왔습니다.`,
+      NotKept: (n: number) =>
+        `모드 ${n}개를 가져왔지만 저장 공간이 가득 차서 보관할 수 없습니다. 이 창을 닫으면 사라집니다.`,
       Unreadable: "파일을 읽을 수 없습니다.",
     },
   },

@@ -22,8 +22,7 @@ export const no: PartialLocaleTable = {
     },
     Rename: "Gi samtalen nytt namn",
     Typing: "Skriv…",
-    Input: (submitKey) =>
-      `${submitKey} for å sende${submitKey === "Enter" ? ", Shift + Enter for ny linje" : ""}`,
+    Input: (submitKey) => `${submitKey} for å sende${submitKey === "Enter" ? ", Shift + Enter for ny linje" : ""}`,
     Send: "Send",
   },
   Export: {
@@ -128,8 +127,7 @@ export const no: PartialLocaleTable = {
       History: (memory) => `Dette er eit samandrag av samtalehistorikken til påminning: ${memory}`,
       Topic:
         "Lag ein tittel på fire til fem ord som oppsummerer samtalen vår, utan innleiing, teiknsetjing, hermeteikn, punktum, symbol eller anna tekst. Fjern hermeteikn rundt tittelen.",
-      Summarize:
-        "Oppsummer diskusjonen kort med høgst 200 ord, slik at det kan brukast som kontekst vidare.",
+      Summarize: "Oppsummer diskusjonen kort med høgst 200 ord, slik at det kan brukast som kontekst vidare.",
     },
   },
   Copy: {
@@ -180,7 +178,8 @@ export const no: PartialLocaleTable = {
     ShowMore: (left: string) => `Vis meir (teikn att: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Logga ut på denne eininga, men tenaren kunne ikkje få beskjed: innlogginga er framleis gyldig der til ho går ut.",
+    SignOutUntold:
+      "Logga ut på denne eininga, men tenaren kunne ikkje få beskjed: innlogginga er framleis gyldig der til ho går ut.",
     ChunkFailed: "Denne delen av appen kunne ikkje lastast. Sjekk tilkoplinga og prøv igjen.",
     SignInUnanswered: (seconds: string) => `Innloggingstenesta svara ikkje innan ${seconds} s`,
     LocalModeUnavailable: (name: string) =>
@@ -189,8 +188,10 @@ export const no: PartialLocaleTable = {
       TooLarge: "Fila er for stor til å vere ei modusfil.",
       NotJson: "Fila er ikkje ei JSON-fil.",
       NoModes: "Fila har ingen modusar.",
-      Imported: (added: number, skipped: number) => `Importerte modusar: ${added}${skipped ? `; hoppa over oppføringar: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Importerte modusar: ${n}, men dei kunne ikkje takast vare på: lagringsplassen er full. Dei går tapt når dette vindauget blir lukka.`,
+      Imported: (added: number, skipped: number) =>
+        `Importerte modusar: ${added}${skipped ? `; hoppa over oppføringar: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Importerte modusar: ${n}, men dei kunne ikkje takast vare på: lagringsplassen er full. Dei går tapt når dette vindauget blir lukka.`,
       Unreadable: "Fila kunne ikkje lesast.",
     },
   },

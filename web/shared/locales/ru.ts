@@ -31,8 +31,7 @@ export const ru: PartialLocaleTable = {
     },
     Rename: "Переименовать чат",
     Typing: "Печатает…",
-    Input: (submitKey) =>
-      `${submitKey} — отправить${submitKey === "Enter" ? ", Shift + Enter — новая строка" : ""}`,
+    Input: (submitKey) => `${submitKey} — отправить${submitKey === "Enter" ? ", Shift + Enter — новая строка" : ""}`,
     Send: "Отправить",
     Config: {
       Reset: "Сбросить по умолчанию",
@@ -54,8 +53,7 @@ export const ru: PartialLocaleTable = {
     Send: "Отправлять память",
     Copy: "Копировать память",
     Reset: "Сбросить сеанс",
-    ResetConfirm:
-      "Сброс удалит историю текущего разговора и накопленную память. Вы уверены, что хотите сбросить?",
+    ResetConfirm: "Сброс удалит историю текущего разговора и накопленную память. Вы уверены, что хотите сбросить?",
   },
   Home: {
     NewChat: "Новый чат",
@@ -259,7 +257,8 @@ export const ru: PartialLocaleTable = {
     ShowMore: (left: string) => `Показать ещё (осталось символов: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Выход на этом устройстве выполнен, но сервер уведомить не удалось: там вход остаётся действительным до истечения срока.",
+    SignOutUntold:
+      "Выход на этом устройстве выполнен, но сервер уведомить не удалось: там вход остаётся действительным до истечения срока.",
     ChunkFailed: "Не удалось загрузить эту часть приложения. Проверьте подключение и попробуйте снова.",
     SignInUnanswered: (seconds: string) => `Служба входа не ответила за ${seconds} с`,
     LocalModeUnavailable: (name: string) =>
@@ -268,8 +267,10 @@ export const ru: PartialLocaleTable = {
       TooLarge: "Файл слишком велик для файла режимов.",
       NotJson: "Файл не является файлом JSON.",
       NoModes: "В файле нет режимов.",
-      Imported: (added: number, skipped: number) => `Импортировано режимов: ${added}${skipped ? `; пропущено записей: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `Импортировано режимов: ${n}, но сохранить их не удалось: хранилище заполнено. Они пропадут, когда это окно закроется.`,
+      Imported: (added: number, skipped: number) =>
+        `Импортировано режимов: ${added}${skipped ? `; пропущено записей: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `Импортировано режимов: ${n}, но сохранить их не удалось: хранилище заполнено. Они пропадут, когда это окно закроется.`,
       Unreadable: "Не удалось прочитать файл.",
     },
   },

@@ -21,8 +21,7 @@ export const tr: PartialLocaleTable = {
     },
     Rename: "Sohbeti yeniden adlandır",
     Typing: "Yazıyor…",
-    Input: (submitKey) =>
-      `Göndermek için ${submitKey}${submitKey === "Enter" ? ", alt satır için Shift + Enter" : ""}`,
+    Input: (submitKey) => `Göndermek için ${submitKey}${submitKey === "Enter" ? ", alt satır için Shift + Enter" : ""}`,
     Send: "Gönder",
     Config: {
       Reset: "Varsayılana sıfırla",
@@ -249,7 +248,8 @@ export const tr: PartialLocaleTable = {
     ShowMore: (left: string) => `Daha fazla göster (kalan karakter: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Bu cihazda oturum kapatıldı, ancak sunucuya bildirilemedi: oturum orada süresi dolana kadar geçerli kalır.",
+    SignOutUntold:
+      "Bu cihazda oturum kapatıldı, ancak sunucuya bildirilemedi: oturum orada süresi dolana kadar geçerli kalır.",
     ChunkFailed: "Uygulamanın bu bölümü yüklenemedi. Bağlantınızı kontrol edip tekrar deneyin.",
     SignInUnanswered: (seconds: string) => `Oturum açma hizmeti ${seconds} sn içinde yanıt vermedi`,
     LocalModeUnavailable: (name: string) =>
@@ -258,8 +258,10 @@ export const tr: PartialLocaleTable = {
       TooLarge: "Dosya, bir mod dosyası olamayacak kadar büyük.",
       NotJson: "Dosya bir JSON dosyası değil.",
       NoModes: "Dosyada hiç mod yok.",
-      Imported: (added: number, skipped: number) => `İçe aktarılan mod: ${added}${skipped ? `; atlanan giriş: ${skipped}.` : "."}`,
-      NotKept: (n: number) => `İçe aktarılan mod: ${n}, ancak depolama alanı dolu olduğu için saklanamadı. Bu pencere kapanınca kaybolacak.`,
+      Imported: (added: number, skipped: number) =>
+        `İçe aktarılan mod: ${added}${skipped ? `; atlanan giriş: ${skipped}.` : "."}`,
+      NotKept: (n: number) =>
+        `İçe aktarılan mod: ${n}, ancak depolama alanı dolu olduğu için saklanamadı. Bu pencere kapanınca kaybolacak.`,
       Unreadable: "Dosya okunamadı.",
     },
   },

@@ -255,7 +255,8 @@ export const tw: PartialLocaleTable = {
       TooLarge: "檔案太大，不可能是模式檔案。",
       NotJson: "此檔案不是 JSON 檔案。",
       NoModes: "此檔案中沒有模式。",
-      Imported: (added: number, skipped: number) => (skipped ? `已匯入 ${added} 個模式；略過 ${skipped} 項。` : `已匯入 ${added} 個模式。`),
+      Imported: (added: number, skipped: number) =>
+        skipped ? `已匯入 ${added} 個模式；略過 ${skipped} 項。` : `已匯入 ${added} 個模式。`,
       NotKept: (n: number) => `已匯入 ${n} 個模式，但儲存空間已滿，無法保留：關閉此視窗後就會遺失。`,
       Unreadable: "無法讀取此檔案。",
     },

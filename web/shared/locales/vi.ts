@@ -21,8 +21,7 @@ export const vi: PartialLocaleTable = {
     },
     Rename: "Đổi tên cuộc trò chuyện",
     Typing: "Đang nhập…",
-    Input: (submitKey) =>
-      `${submitKey} để gửi${submitKey === "Enter" ? ", Shift + Enter để xuống dòng" : ""}`,
+    Input: (submitKey) => `${submitKey} để gửi${submitKey === "Enter" ? ", Shift + Enter để xuống dòng" : ""}`,
     Send: "Gửi",
     Config: {
       Reset: "Khôi phục mặc định",
@@ -44,8 +43,7 @@ export const vi: PartialLocaleTable = {
     Send: "Gửi bộ nhớ",
     Copy: "Sao chép bộ nhớ",
     Reset: "Đặt lại phiên",
-    ResetConfirm:
-      "Đặt lại sẽ xóa lịch sử cuộc trò chuyện hiện tại và bộ nhớ đã lưu. Bạn có chắc muốn đặt lại không?",
+    ResetConfirm: "Đặt lại sẽ xóa lịch sử cuộc trò chuyện hiện tại và bộ nhớ đã lưu. Bạn có chắc muốn đặt lại không?",
   },
   Home: {
     NewChat: "Trò chuyện mới",
@@ -153,8 +151,7 @@ export const vi: PartialLocaleTable = {
       History: (memory) => `Đây là bản tóm tắt lịch sử trò chuyện để ôn lại: ${memory}`,
       Topic:
         "Hãy tạo một tiêu đề dài bốn đến năm từ tóm tắt cuộc trò chuyện của chúng ta, không có lời dẫn, dấu câu, dấu ngoặc kép, dấu chấm, ký hiệu hay văn bản thừa. Bỏ dấu ngoặc kép bao quanh.",
-      Summarize:
-        "Tóm tắt ngắn gọn cuộc thảo luận trong tối đa 200 từ để dùng làm ngữ cảnh cho phần tiếp theo.",
+      Summarize: "Tóm tắt ngắn gọn cuộc thảo luận trong tối đa 200 từ để dùng làm ngữ cảnh cho phần tiếp theo.",
     },
   },
   Copy: {
@@ -249,7 +246,8 @@ export const vi: PartialLocaleTable = {
     ShowMore: (left: string) => `Hiện thêm (số ký tự còn lại: ${left})`,
   },
   Notices: {
-    SignOutUntold: "Đã đăng xuất trên thiết bị này, nhưng không thể báo cho máy chủ: phiên đăng nhập vẫn còn hiệu lực ở đó cho đến khi hết hạn.",
+    SignOutUntold:
+      "Đã đăng xuất trên thiết bị này, nhưng không thể báo cho máy chủ: phiên đăng nhập vẫn còn hiệu lực ở đó cho đến khi hết hạn.",
     ChunkFailed: "Không thể tải phần này của ứng dụng. Hãy kiểm tra kết nối rồi thử lại.",
     SignInUnanswered: (seconds: string) => `Dịch vụ đăng nhập không phản hồi trong ${seconds} giây`,
     LocalModeUnavailable: (name: string) =>
@@ -258,8 +256,10 @@ export const vi: PartialLocaleTable = {
       TooLarge: "Tệp quá lớn để là một tệp chế độ.",
       NotJson: "Tệp này không phải là tệp JSON.",
       NoModes: "Tệp không chứa chế độ nào.",
-      Imported: (added: number, skipped: number) => `Đã nhập ${added} chế độ${skipped ? `; bỏ qua ${skipped} mục.` : "."}`,
-      NotKept: (n: number) => `Đã nhập ${n} chế độ nhưng không thể lưu giữ vì bộ nhớ đã đầy. Chúng sẽ mất khi đóng cửa sổ này.`,
+      Imported: (added: number, skipped: number) =>
+        `Đã nhập ${added} chế độ${skipped ? `; bỏ qua ${skipped} mục.` : "."}`,
+      NotKept: (n: number) =>
+        `Đã nhập ${n} chế độ nhưng không thể lưu giữ vì bộ nhớ đã đầy. Chúng sẽ mất khi đóng cửa sổ này.`,
       Unreadable: "Không thể đọc tệp.",
     },
   },

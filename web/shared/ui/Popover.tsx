@@ -39,7 +39,13 @@ export function Popover(props: PopoverProps) {
     const update = () => {
       const at = anchor.current?.getBoundingClientRect();
       if (!at) return;
-      setPlace(placeInWindow(at, { width: content.offsetWidth, height: content.offsetHeight }, { width: innerWidth, height: innerHeight }));
+      setPlace(
+        placeInWindow(
+          at,
+          { width: content.offsetWidth, height: content.offsetHeight },
+          { width: innerWidth, height: innerHeight },
+        ),
+      );
     };
     update();
     // The content may load after it opens (the emoji picker does) and the window may change.

@@ -16,7 +16,14 @@ afterEach(() => {
 describe("copyOrSayFailed", () => {
   it.each([
     ["is copied", async () => {}, true, []],
-    ["cannot be copied", async () => { throw new Error("refused"); }, false, ["Copy failed, please grant permission to access clipboard"]],
+    [
+      "cannot be copied",
+      async () => {
+        throw new Error("refused");
+      },
+      false,
+      ["Copy failed, please grant permission to access clipboard"],
+    ],
   ])("says nothing when the text %s, else that it failed, once", async (_label, write, answer, said) => {
     setClipboard(write);
     setExecCommand(() => false);

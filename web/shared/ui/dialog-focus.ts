@@ -51,7 +51,11 @@ function tabbables(dialog: HTMLElement): HTMLElement[] {
 
 /** The dialog's first control marked to take the focus, else its scrolling body. */
 function firstFocus(dialog: HTMLElement): HTMLElement {
-  return dialog.querySelector<HTMLElement>("[autofocus], [data-autofocus]") ?? dialog.querySelector<HTMLElement>("[data-dialog-body]") ?? dialog;
+  return (
+    dialog.querySelector<HTMLElement>("[autofocus], [data-autofocus]") ??
+    dialog.querySelector<HTMLElement>("[data-dialog-body]") ??
+    dialog
+  );
 }
 
 // The page and every dialog lie beneath the newest dialog; anything else on the body lies above it.
@@ -61,7 +65,8 @@ function beneath(target: Element, dialog: OpenDialog): boolean {
 }
 
 function focusInside(dialog: OpenDialog): void {
-  const target = dialog.last?.isConnected && dialog.element.contains(dialog.last) ? dialog.last : firstFocus(dialog.element);
+  const target =
+    dialog.last?.isConnected && dialog.element.contains(dialog.last) ? dialog.last : firstFocus(dialog.element);
   target.focus({ preventScroll: true });
 }
 
@@ -129,7 +134,8 @@ function close(dialog: OpenDialog): void {
   if (!wasTop || !focusLeft) return;
   const below = top();
   const back = dialog.returnTo;
-  if (back instanceof HTMLElement && back.isConnected && shown(back) && (!below || below.element.contains(back))) back.focus({ preventScroll: true });
+  if (back instanceof HTMLElement && back.isConnected && shown(back) && (!below || below.element.contains(back)))
+    back.focus({ preventScroll: true });
   else if (below) focusInside(below);
 }
 

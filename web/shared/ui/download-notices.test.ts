@@ -1,6 +1,11 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { awaitDownloadStart, DOWNLOAD_EVENT, DOWNLOAD_START_EVENT, DOWNLOAD_START_LIMIT_MS } from "../utils/download-report";
+import {
+  awaitDownloadStart,
+  DOWNLOAD_EVENT,
+  DOWNLOAD_START_EVENT,
+  DOWNLOAD_START_LIMIT_MS,
+} from "../utils/download-report";
 import { showDownloadReports } from "./download-notices";
 
 const flush = () => act(async () => {});

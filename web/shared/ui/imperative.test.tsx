@@ -122,7 +122,8 @@ describe("openModal", () => {
     escape();
     openModal({ title: "B", onClose: second });
     await flush();
-    for (let i = 0; i < 5; i++) act(() => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", repeat: true })));
+    for (let i = 0; i < 5; i++)
+      act(() => void window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", repeat: true })));
     expect([first.mock.calls.length, second.mock.calls.length]).toEqual([1, 0]);
     expect(document.querySelectorAll(".modal-mode")).toHaveLength(1);
   });
@@ -158,7 +159,9 @@ describe("a dialog holds the focus", () => {
       if (document.activeElement!.dispatchEvent(event)) {
         // jsdom has no Tab of its own: move on in document order as a browser would
         const all = [...document.querySelectorAll<HTMLElement>("button, input")];
-        all[(all.indexOf(document.activeElement as HTMLElement) + (shiftKey ? -1 : 1) + all.length) % all.length]?.focus();
+        all[
+          (all.indexOf(document.activeElement as HTMLElement) + (shiftKey ? -1 : 1) + all.length) % all.length
+        ]?.focus();
       }
     });
   const label = () => document.activeElement?.textContent || document.activeElement?.getAttribute("aria-label");

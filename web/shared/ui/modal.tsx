@@ -34,13 +34,25 @@ export function Modal(props: ModalProps) {
   }, []);
 
   return (
-    <div className={styles["modal-container"]} role="dialog" aria-modal="true" aria-labelledby={titleId} ref={container}>
+    <div
+      className={styles["modal-container"]}
+      role="dialog"
+      aria-modal="true"
+      aria-labelledby={titleId}
+      ref={container}
+    >
       <div className={styles["modal-header"]}>
         <div className={styles["modal-title"]} id={titleId}>
           {props.title}
         </div>
         <div className={styles["modal-header-actions"]}>
-          <button type="button" className={styles["modal-header-action"]} onClick={props.onClose} aria-label={Locale.UI.Close} title={Locale.UI.Close}>
+          <button
+            type="button"
+            className={styles["modal-header-action"]}
+            onClick={props.onClose}
+            aria-label={Locale.UI.Close}
+            title={Locale.UI.Close}
+          >
             <CloseIcon />
           </button>
         </div>

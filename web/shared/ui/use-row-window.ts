@@ -65,7 +65,10 @@ export function useRowWindow(
   // Measured heights by key, filled in as rows are drawn; the list keeps its rows' heights.
   const [heights, setHeights] = useState<ReadonlyMap<string, number>>(() => new Map());
   // Until the list is laid out, the window's height stands in for the view's.
-  const [view, setView] = useState<View>(() => ({ top: 0, height: typeof window === "undefined" ? 800 : window.innerHeight }));
+  const [view, setView] = useState<View>(() => ({
+    top: 0,
+    height: typeof window === "undefined" ? 800 : window.innerHeight,
+  }));
   const [shownKey, setShownKey] = useState(resetKey);
   if (shownKey !== resetKey) {
     setShownKey(resetKey);

@@ -29,11 +29,19 @@ describe("copyText", () => {
   });
 
   it.each([
-    ["throws", false, () => { throw new Error("denied"); }],
+    [
+      "throws",
+      false,
+      () => {
+        throw new Error("denied");
+      },
+    ],
     ["reports nothing copied", false, () => false],
     ["copies", true, () => true],
   ])("falls back to the copy command; when it %s, answers %s and says nothing itself", async (_n, answer, exec) => {
-    setClipboard(async () => { throw new Error("refused"); });
+    setClipboard(async () => {
+      throw new Error("refused");
+    });
     let copied = "";
     setExecCommand((cmd) => {
       copied = (document.activeElement as HTMLTextAreaElement).value;
@@ -49,7 +57,9 @@ describe("copyText", () => {
   });
 
   it.each([true, false])("gives the focus back to the field that held it (copied: %s)", async (copies) => {
-    setClipboard(async () => { throw new Error("refused"); });
+    setClipboard(async () => {
+      throw new Error("refused");
+    });
     setExecCommand(() => copies);
     document.body.innerHTML = '<input id="field">';
     const field = document.getElementById("field") as HTMLInputElement;

@@ -17,7 +17,8 @@ function copyWithCommand(text: string): boolean {
     copied = false;
   }
   area.remove();
-  if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected) focused.focus({ preventScroll: true });
+  if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
+    focused.focus({ preventScroll: true });
   return copied;
 }
 

@@ -3,7 +3,14 @@ import { describe, expect, it, vi } from "vitest";
 import { isLayerEscape, matchHotkey, useHotkey } from "./hotkeys";
 
 type Mods = Partial<{ ctrlKey: boolean; shiftKey: boolean; altKey: boolean; metaKey: boolean }>;
-const ev = (code: string, mods: Mods = {}) => ({ code, ctrlKey: false, shiftKey: false, altKey: false, metaKey: false, ...mods });
+const ev = (code: string, mods: Mods = {}) => ({
+  code,
+  ctrlKey: false,
+  shiftKey: false,
+  altKey: false,
+  metaKey: false,
+  ...mods,
+});
 
 describe("matchHotkey", () => {
   it.each([
@@ -57,7 +64,17 @@ describe("useHotkey", () => {
 });
 
 describe("a held key", () => {
-  function Held({ keys, onKey, prevent, unlessTaken }: { keys: string; onKey: () => void; prevent: boolean; unlessTaken?: boolean }) {
+  function Held({
+    keys,
+    onKey,
+    prevent,
+    unlessTaken,
+  }: {
+    keys: string;
+    onKey: () => void;
+    prevent: boolean;
+    unlessTaken?: boolean;
+  }) {
     useHotkey(keys, onKey, prevent, { unlessTaken });
     return null;
   }
@@ -72,7 +89,10 @@ describe("a held key", () => {
   ])("%s acts once, and its repeats stay as kept from the browser as the press", (keys, init, prevent, unlessTaken) => {
     const onKey = vi.fn();
     const { unmount } = render(<Held keys={keys} onKey={onKey} prevent={prevent} unlessTaken={unlessTaken} />);
-    const presses = Array.from({ length: 12 }, (_, i) => new KeyboardEvent("keydown", { ...init, repeat: i > 0, bubbles: true, cancelable: true }));
+    const presses = Array.from(
+      { length: 12 },
+      (_, i) => new KeyboardEvent("keydown", { ...init, repeat: i > 0, bubbles: true, cancelable: true }),
+    );
     for (const press of presses) window.dispatchEvent(press);
     expect(onKey).toHaveBeenCalledTimes(1);
     expect(presses.map((p) => p.defaultPrevented)).toEqual(presses.map(() => prevent));
@@ -89,22 +109,38 @@ describe("an Escape that something else takes", () => {
     return <textarea id="field" />;
   }
   const press = (target: EventTarget, init: KeyboardEventInit = {}) =>
-    target.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", code: "Escape", bubbles: true, cancelable: true, ...init }));
+    target.dispatchEvent(
+      new KeyboardEvent("keydown", { key: "Escape", code: "Escape", bubbles: true, cancelable: true, ...init }),
+    );
 
   it.each<[string, () => EventTarget, KeyboardEventInit?]>([
-    ["an open dialog backdrop", () => document.body.appendChild(Object.assign(document.createElement("div"), { className: "modal-mode" })) && document.body],
-    ["an open menu", () => document.body.appendChild(Object.assign(document.createElement("div"), { role: "menu" })) && document.body],
-    ["a popover holding the focus", () => {
-      const popover = document.body.appendChild(document.createElement("div"));
-      popover.setAttribute("role", "dialog");
-      return popover.appendChild(document.createElement("input"));
-    }],
+    [
+      "an open dialog backdrop",
+      () =>
+        document.body.appendChild(Object.assign(document.createElement("div"), { className: "modal-mode" })) &&
+        document.body,
+    ],
+    [
+      "an open menu",
+      () => document.body.appendChild(Object.assign(document.createElement("div"), { role: "menu" })) && document.body,
+    ],
+    [
+      "a popover holding the focus",
+      () => {
+        const popover = document.body.appendChild(document.createElement("div"));
+        popover.setAttribute("role", "dialog");
+        return popover.appendChild(document.createElement("input"));
+      },
+    ],
     ["a composition reported by the key", () => document.getElementById("field")!, { isComposing: true }],
-    ["a composition under way", () => {
-      const field = document.getElementById("field")!;
-      field.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true }));
-      return field;
-    }],
+    [
+      "a composition under way",
+      () => {
+        const field = document.getElementById("field")!;
+        field.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true }));
+        return field;
+      },
+    ],
   ])("is left to %s", (_label, open, init) => {
     const onEscape = vi.fn();
     const { unmount } = render(<EscapeFallback onEscape={onEscape} />);
@@ -140,7 +176,9 @@ describe("an Escape that something else takes", () => {
 
   it("is taken even when the dialog closes itself before the fallback hears the key", () => {
     const onEscape = vi.fn();
-    const backdrop = document.body.appendChild(Object.assign(document.createElement("div"), { className: "modal-mode" }));
+    const backdrop = document.body.appendChild(
+      Object.assign(document.createElement("div"), { className: "modal-mode" }),
+    );
     const closeFirst = () => backdrop.remove();
     window.addEventListener("keydown", closeFirst);
     const { unmount } = render(<EscapeFallback onEscape={onEscape} />);

@@ -2,7 +2,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const RUNNING = "/assets/index-Running1.js";
-const page = (script: string) => `<!doctype html><html><head><script type="module" crossorigin src="${script}"></script></head><body></body></html>`;
+const page = (script: string) =>
+  `<!doctype html><html><head><script type="module" crossorigin src="${script}"></script></head><body></body></html>`;
 
 let served: () => Promise<Response>;
 let reload: ReturnType<typeof vi.fn>;
@@ -15,7 +16,10 @@ async function fresh() {
 beforeEach(() => {
   document.head.innerHTML = `<script type="module" src="${RUNNING}"></script>`;
   served = async () => new Response(page(RUNNING));
-  vi.stubGlobal("fetch", vi.fn(() => served()));
+  vi.stubGlobal(
+    "fetch",
+    vi.fn(() => served()),
+  );
   reload = vi.fn();
   vi.stubGlobal("location", { ...window.location, href: window.location.href, reload });
   vi.spyOn(console, "warn").mockImplementation(() => {});

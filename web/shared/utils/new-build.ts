@@ -41,7 +41,9 @@ async function newWorkerInControl(): Promise<void> {
   if (!workers?.controller) return;
   const registration = await workers.getRegistration().catch(() => undefined);
   if (!registration) return;
-  const takenOver = new Promise<void>((resolve) => workers.addEventListener("controllerchange", () => resolve(), { once: true }));
+  const takenOver = new Promise<void>((resolve) =>
+    workers.addEventListener("controllerchange", () => resolve(), { once: true }),
+  );
   await registration.update().catch(() => undefined);
   if (!registration.installing && !registration.waiting) return;
   await Promise.race([takenOver, new Promise<void>((resolve) => setTimeout(resolve, NEW_WORKER_WAIT_MS))]);

@@ -43,5 +43,9 @@ function subscribe(listener: () => void): () => void {
 
 /** The screen flags, re-rendering the caller when the window crosses the breakpoint. */
 export function useScreenFlags(): ScreenFlags {
-  return useSyncExternalStore(subscribe, () => flags, () => flags);
+  return useSyncExternalStore(
+    subscribe,
+    () => flags,
+    () => flags,
+  );
 }

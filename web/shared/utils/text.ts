@@ -13,7 +13,10 @@ const CJK_RANGES: ReadonlyArray<readonly [number, number]> = [
 
 // One class of every range: the search runs in the regular-expression engine, which stays quick
 // on a message of hundreds of kilobytes.
-const CJK = new RegExp(`[${CJK_RANGES.map(([lo, hi]) => `\\u{${lo.toString(16)}}-\\u{${hi.toString(16)}}`).join("")}]`, "u");
+const CJK = new RegExp(
+  `[${CJK_RANGES.map(([lo, hi]) => `\\u{${lo.toString(16)}}-\\u{${hi.toString(16)}}`).join("")}]`,
+  "u",
+);
 
 export function hasCjk(text: string): boolean {
   return CJK.test(text);

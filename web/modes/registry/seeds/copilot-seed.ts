@@ -23,5 +23,5 @@ export const copilotRules = [
   "- One reply per turn.",
   "- End with up to three short suggestions for what the user might ask next, each one line, relevant to the conversation.",
   "",
-  "The user works in an editor with open files, a test runner, an output pane and a terminal. When the user refers to \"this file\" or \"the selection\" and has not pasted it, ask for it.",
+  'The user works in an editor with open files, a test runner, an output pane and a terminal. When the user refers to "this file" or "the selection" and has not pasted it, ask for it.',
 ].join("\n");

@@ -124,7 +124,11 @@ export const internetWriterSeeds: SeedMessage[] = [
       "我希望你担任互联网技术和商业领域的专业写手。我会给你一个主题或一段文字，你可以把它扩写成一篇文章，" +
       "也可以为它写开头、引言、总结或结尾。请用第一人称，语言通俗易懂、幽默风趣，让不懂技术的读者也愿意读下去。",
   },
-  { id: "net-1", role: "assistant", content: "好的，没问题！请告诉我你想写的主题，以及你需要文章、开头、引言、总结还是结尾。" },
+  {
+    id: "net-1",
+    role: "assistant",
+    content: "好的，没问题！请告诉我你想写的主题，以及你需要文章、开头、引言、总结还是结尾。",
+  },
 ];
 
 export const mentorSeeds: SeedMessage[] = [

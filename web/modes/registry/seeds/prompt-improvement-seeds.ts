@@ -28,7 +28,8 @@ export const promptImprovementSeeds: SeedMessage[] = [
   {
     id: "prompt-improve-2",
     role: "user",
-    content: "I want you to act like the detective from a series of mystery novels and answer my questions in character.",
+    content:
+      "I want you to act like the detective from a series of mystery novels and answer my questions in character.",
   },
   {
     id: "prompt-improve-3",
