@@ -170,4 +170,38 @@ test.describe("prompt library", () => {
     await expect(rowTitles(page).last()).toBeInViewport();
     expect(await rows(page).count()).toBeLessThan(60);
   });
+
+  test("every button of the settings page and of a prompt's row is named, and the names act", async ({
+    page,
+    context,
+  }) => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await openSettings(page);
+    await openPromptList(page);
+    await listDialog(page).getByRole("button", { name: "Add One" }).click();
+    await editDialog(page).getByRole("button", { name: "Confirm" }).click();
+    await expect(rows(page)).toHaveCount(1);
+
+    // What a screen reader would call each visible button: its label, its title or its text.
+    const unnamed = await page.evaluate(() =>
+      Array.from(document.querySelectorAll<HTMLElement>("button, [role=button]"))
+        .filter((b) => b.getClientRects().length > 0)
+        .filter((b) => !(b.getAttribute("aria-label") || b.title || b.textContent?.trim()))
+        .map((b) => b.outerHTML.slice(0, 120)),
+    );
+    expect(unnamed).toEqual([]);
+
+    const row = rows(page).first();
+    await row.getByRole("button", { name: "Copy" }).click();
+    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe("Empty Prompt Content");
+    await row.getByRole("button", { name: "Edit" }).click();
+    await expect(editDialog(page)).toBeVisible();
+    await editDialog(page).getByRole("button", { name: "Confirm" }).click();
+    await row.getByRole("button", { name: "Delete" }).click();
+    await expect(rows(page)).toHaveCount(0);
+    await listDialog(page).getByRole("button", { name: "Close" }).click();
+    await expect(listDialog(page)).toHaveCount(0);
+    await page.getByRole("button", { name: "Close" }).click();
+    await expect(page).toHaveURL(/\/$/);
+  });
 });

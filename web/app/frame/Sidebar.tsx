@@ -71,6 +71,7 @@ export function Sidebar({ className, overlay = false }: { className?: string; ov
           <div className={`${styles["sidebar-action"]} ${styles.mobile}`}>
             <IconButton
               icon={<DeleteIcon />}
+              title={Locale.Chat.Actions.Delete}
               onClick={async () => {
                 // The session asked about, whichever is active once the answer comes.
                 const id = getCurrentSession()?.id;

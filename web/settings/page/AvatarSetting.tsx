@@ -40,6 +40,7 @@ export function AvatarSetting() {
       </Popover>
       <IconButton
         icon={<DeleteIcon />}
+        title={Locale.Chat.Actions.Delete}
         onClick={() =>
           update((config) => {
             config.avatar = null;

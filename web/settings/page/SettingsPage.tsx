@@ -48,7 +48,12 @@ export function SettingsPage() {
           <div className="window-action-button"></div>
           <div className="window-action-button"></div>
           <div className="window-action-button">
-            <IconButton icon={<CloseIcon />} onClick={() => void navigate(PagePath.Home)} bordered />
+            <IconButton
+              icon={<CloseIcon />}
+              onClick={() => void navigate(PagePath.Home)}
+              bordered
+              title={Locale.UI.Close}
+            />
           </div>
         </div>
       </div>

@@ -71,16 +71,19 @@ export function PromptListModal({ onClose }: { onClose: () => void }) {
                   <IconButton
                     icon={<DeleteIcon />}
                     className={styles["user-prompt-button"]}
+                    title={Locale.Chat.Actions.Delete}
                     onClick={() => coalesceWrites(() => remove(prompt.id))}
                   />
                   <IconButton
                     icon={<EditIcon />}
                     className={styles["user-prompt-button"]}
+                    title={Locale.UI.Edit}
                     onClick={() => setEditingId(prompt.id)}
                   />
                   <IconButton
                     icon={<CopyIcon />}
                     className={styles["user-prompt-button"]}
+                    title={Locale.Chat.Actions.Copy}
                     onClick={() => void copyOrSayFailed(prompt.content)}
                   />
                 </div>
