@@ -345,8 +345,7 @@ const fenced = (source: string) => "```mermaid\n" + source + "\n```";
 test("stored replies of large diagrams open without drawing them; each is drawn when asked", async ({ page }) => {
   test.setTimeout(120_000);
   const errors: string[] = [];
-  // (Mermaid's node tooltips fail on hover in this build, whatever the diagram: not this test's matter.)
-  page.on("pageerror", (e) => e.message.includes("transition is not a function") || errors.push(e.message));
+  page.on("pageerror", (e) => errors.push(e.message));
   const flowcharts = Array.from({ length: 14 }, () => fenced(flowchart(20, 296))).join("\n\n");
   const mindmaps = Array.from({ length: 12 }, () => fenced(mindmap(299))).join("\n\n");
   expect(Math.max(flowcharts.length, mindmaps.length)).toBeLessThan(50_000);
@@ -371,6 +370,21 @@ test("stored replies of large diagrams open without drawing them; each is drawn 
   await expect(bubbles(page).first().locator(".mermaid svg")).toHaveCount(1, { timeout: 60_000 });
   await expect(asks).toHaveCount(25);
   await inputAnswers(page, "answering after one was drawn");
+  expect(errors).toEqual([]);
+});
+
+test("pointing at a drawn diagram's nodes throws nothing in the page", async ({ page }) => {
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  const diagram = ["graph TD", "  A[Ask] --> B[Answer]", '  click A callback "The question"'].join("\n");
+  await seedSessions(page, [seedSession("Pointed at", [{ role: "assistant", content: fenced(diagram) }])]);
+  await signIn(page);
+  await chatReady(page);
+  const nodes = page.locator("#chat-scroll .mermaid svg .node");
+  await expect(nodes).toHaveCount(2);
+  for (const node of await nodes.all()) await node.hover();
+  // The hover's handlers have run once a frame has been drawn after it.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
   expect(errors).toEqual([]);
 });
 
