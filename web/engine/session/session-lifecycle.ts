@@ -50,6 +50,10 @@ function addSession(mode?: Mode): string {
     : copyOfDefaultMode();
   const session = createEmptySession(sessionMode);
   session.stats = { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 };
+  // Named from its first state: another open copy may take in the state before activation.
+  const name = displayName(sessionMode);
+  session.topic = name;
+  session.status = [{ text: name }];
   const { sessions } = state();
   useSessionStore.setState({ sessions: [...sessions, session], activeSessionIndex: sessions.length });
   activateMode(sessionMode);

@@ -289,6 +289,16 @@ describe("newSession and activation", () => {
     expect(s.stats).toEqual({ tokenCount: 0, wordCount: 0, charCount: 0, price: 0 });
   });
 
+  it("a new session carries its mode's name in every state the store passes through", () => {
+    // Another open copy may take in any state that is written, so none may hold a blank title.
+    const topics: string[] = [];
+    const stop = useSessionStore.subscribe((state) => topics.push(...state.sessions.map((x) => x.topic)));
+    newSession();
+    stop();
+    expect(topics.length).toBeGreaterThan(0);
+    expect(topics.filter((t) => t === "")).toEqual([]);
+  });
+
   it("initFirstSession creates a session only when there is none", () => {
     vi.spyOn(console, "log").mockImplementation(() => {});
     initFirstSession();
