@@ -36,8 +36,19 @@ describe("the smallest window", () => {
     const { browser } = win();
     await signIn(browser);
     await smallestWindow(browser);
-    // two more sessions, made as a user makes them
-    for (let i = 0; i < 2; i++) await (await button(browser, "New Chat")).click();
+    // Two more sessions, made as a user makes them. A click within 100 ms of the last creation is
+    // taken as the same one, so a swallowed click is made again until the row is there.
+    for (const target of [2, 3]) {
+      await until(
+        async () => {
+          if ((await rowCount(browser)) < target) await (await button(browser, "New Chat")).click();
+          return rowCount(browser);
+        },
+        (n) => n >= target,
+        (n) => `the list holds ${n} sessions, not ${target}`,
+      );
+    }
+    const made = await rowCount(browser);
     await win().shot("small-window-chat");
 
     const toggle = await inWindow(browser, '//button[@aria-controls="history-sidebar"]', TOGGLE);
@@ -45,8 +56,8 @@ describe("the smallest window", () => {
     await inWindow(browser, `(${ROWS})[1]`, "the first session");
     await until(
       () => rowCount(browser),
-      (n) => n === 3,
-      (n) => `the list holds ${n} sessions`,
+      (n) => n === made,
+      (n) => `the list holds ${n} sessions, not ${made}`,
     );
     const menuButton = await inWindow(
       browser,
@@ -70,8 +81,8 @@ describe("the smallest window", () => {
     );
     await until(
       () => rowCount(browser),
-      (n) => n === 2,
-      (n) => `the list holds ${n} sessions after the delete`,
+      (n) => n === made - 1,
+      (n) => `the list holds ${n} sessions after the delete, not ${made - 1}`,
     );
     // the list stays open beside the page, its rows within reach
     await inWindow(browser, `(${ROWS})[last()]`, "the remaining last session");
