@@ -176,6 +176,8 @@ test.describe("sidebar", () => {
     await page.mouse.click(narrowBox.x + narrowBox.width / 2, y);
     await expect.poll(async () => (await storedConfig(page)).sidebarWidth).toBe(300);
     await expect(bar).not.toHaveClass(/narrow-sidebar/);
+    // The handle is measured once the sidebar has grown back, not while it is still growing.
+    await expect(bar).toHaveCSS("width", "300px");
 
     // A long drag to the right stops at 500.
     const wideBox = await boxOf(handle);
