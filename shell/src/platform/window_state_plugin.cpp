@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "platform/command_sets.hpp"
 #include "platform/window_state_file.hpp"
@@ -39,6 +41,7 @@ public:
 
     void window_created(Window& window) override {
         const auto label = std::string(window.label());
+        closed_.erase(label);
         if (listed(settings_.denylist, label)) return;
         const auto found = states_.find(label);
         if (found == states_.end() || listed(settings_.skip_initial_state, label)) {
@@ -50,8 +53,13 @@ public:
 
     void window_event(Window& window, WindowEvent event) override {
         if (listed(settings_.denylist, window.label())) return;
+        const auto label = std::string(window.label());
+        // Once closed, a window stays on screen no more: what it reports while its page leaves
+        // (hidden, at the place it was created) is not where the user left it.
+        if (closed_.contains(label)) return;
         record(window);
         if (event == WindowEvent::CloseRequested) {
+            closed_.insert(label);
             save();
         } else if (host_ != nullptr) {
             host_->defer("window-state", kSaveDelay, [this] { save(); });
@@ -136,6 +144,7 @@ private:
     std::filesystem::path file_;
     WindowStateMap states_;
     WindowStateMap settled_;  // as last written: the geometry before the latest burst of changes
+    std::set<std::string, std::less<>> closed_;
 };
 
 }  // namespace

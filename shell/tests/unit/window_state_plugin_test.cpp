@@ -153,6 +153,23 @@ TEST_F(WindowStatePluginTest, RecordsAWindowShownAfterItsCreationAsVisibleWithNo
     }
 }
 
+TEST_F(WindowStatePluginTest, KeepsWhatWasOnScreenAtCloseWhateverTheWindowReportsWhileThePageLeaves) {
+    auto plugin = start();
+    window.now.x = 90;
+    window.now.y = 70;
+    plugin->window_event(window, WindowEvent::Moved);
+    plugin->window_event(window, WindowEvent::CloseRequested);
+    // Hidden while its page writes what waits, the window reports the position it was created at.
+    window.now = FakeWindow{}.now;
+    window.now.visible = false;
+    plugin->window_event(window, WindowEvent::Moved);
+    host.run_pending();
+    const auto s = saved();
+    EXPECT_EQ(s.x, 90);
+    EXPECT_EQ(s.y, 70);
+    EXPECT_TRUE(s.visible);
+}
+
 TEST_F(WindowStatePluginTest, RecordsAWindowHiddenWhenItClosesAsHidden) {
     auto plugin = start();
     window.now.visible = false;
