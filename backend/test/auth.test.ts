@@ -93,7 +93,7 @@ describe("the chat endpoint", () => {
     const token = await accessToken(backend, email, "chat-password");
     const before = await chat(backend, token);
     assert.equal(before.status, 200);
-    assert.match(await before.text(), /^0:/);
+    assert.match(await before.text(), /^f:.*\n0:/);
 
     const out = await fetch(`${backend.url}/auth/v1/logout`, {
       method: "POST",

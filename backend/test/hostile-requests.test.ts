@@ -194,7 +194,7 @@ describe("a request that arrives slowly", () => {
       body: JSON.stringify({ messages: [{ role: "user", content: "hello" }] }),
     });
     assert.equal(res.status, 200);
-    assert.match(await res.text(), /^0:/);
+    assert.match(await res.text(), /^f:.*\n0:/);
   });
 
   it("whose headers never end is ended as well", async () => {

@@ -4,7 +4,7 @@ import { sendText, takeOverResponse } from "../http.ts";
 import { answerFor, piecesOf, type ChatTurn } from "./answer.ts";
 import { hasValidBearer } from "./bearer.ts";
 import { requestedScenario, runScenario } from "./scenarios.ts";
-import { startStream, streamPieces } from "./stream.ts";
+import { closeReply, openReply, streamPieces } from "./stream.ts";
 
 const PIECE_INTERVAL_MS = 15;
 // A conversation's request: every message of a long session fits.
@@ -35,9 +35,9 @@ async function chat(request: FastifyRequest<{ Body: { messages: unknown[] } }>, 
   const messages = readMessages(request.body.messages);
   const res = takeOverResponse(reply);
   const defaultAnswer = async () => {
-    startStream(res);
+    openReply(res);
     await streamPieces(res, piecesOf(answerFor(messages)), PIECE_INTERVAL_MS);
-    res.end();
+    closeReply(res);
   };
   try {
     const scenario = requestedScenario(request.raw, messages);

@@ -5,6 +5,10 @@
 // Names and arguments (all optional unless said):
 //   slow         {"pieces": 20, "intervalMs": 100, "text": "piece "}  a stream of numbered pieces
 //   cut          {"pieces": 3, "intervalMs": 20}   a few pieces, then the connection is destroyed
+//   killed       {"pieces": 3, "intervalMs": 20}   a few pieces, then a process of its own takes the
+//                connection over, streams on and is killed mid-reply, as a stopped backend is
+//   endless      {"pieceChars": 65536}             pieces of that size as fast as the client reads
+//                them, for as long as it does
 //   late-headers {"delayMs": 1000}                 waits before answering, then the default stream
 //   status       {"code": 500, "body": "..."}      that status with a text body
 //   json         {"body": {...}}                   a JSON reply (200) with that body
@@ -14,7 +18,18 @@
 import type { IncomingMessage, ServerResponse } from "node:http";
 import { authConfig } from "../auth/config.ts";
 import { lastOf, type ChatTurn } from "./answer.ts";
-import { pieceLine, sleep, startStream, streamPieces, STREAM_CONTENT_TYPE, writeJson, writeText } from "./stream.ts";
+import { streamEndlessly, streamUntilKilled } from "./runaway-streams.ts";
+import {
+  closeReply,
+  openReply,
+  pieceLine,
+  sleep,
+  startStream,
+  streamPieces,
+  STREAM_CONTENT_TYPE,
+  writeJson,
+  writeText,
+} from "./stream.ts";
 
 export const SCENARIO_HEADER = "x-test-scenario";
 export const SCENARIO_PREFIX = "::test::";
@@ -67,17 +82,17 @@ export async function runScenario(
     case "slow": {
       const count = num(args.pieces, 20);
       const text = typeof args.text === "string" ? args.text : "piece ";
-      startStream(res);
+      openReply(res);
       await streamPieces(
         res,
         Array.from({ length: count }, (_, i) => `${text}${i + 1} `),
         num(args.intervalMs, 100),
       );
-      res.end();
+      closeReply(res);
       return true;
     }
     case "cut": {
-      startStream(res);
+      openReply(res);
       const count = num(args.pieces, 3);
       await streamPieces(
         res,
@@ -88,6 +103,12 @@ export async function runScenario(
       res.destroy();
       return true;
     }
+    case "killed":
+      await streamUntilKilled(res, num(args.pieces, 3), num(args.intervalMs, 20));
+      return true;
+    case "endless":
+      await streamEndlessly(res, Math.max(1, Math.floor(num(args.pieceChars, 65_536))));
+      return true;
     case "late-headers": {
       let gone = false;
       req.socket.once("close", () => (gone = true));

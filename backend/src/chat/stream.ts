@@ -1,4 +1,7 @@
-// Writing a reply as a text stream of "0:" lines.
+// Writing a reply as a text stream of "0:" lines. A reply opens its step with an "f:" line and
+// ends with the "e:" (step) and "d:" (message) finish lines, so a reader can tell a reply that
+// ended from one whose connection was cut: some engines end a cut body as if it were whole.
+import { randomUUID } from "node:crypto";
 import type { ServerResponse } from "node:http";
 
 export const STREAM_CONTENT_TYPE = "text/plain; charset=utf-8";
@@ -11,6 +14,19 @@ export function startStream(res: ServerResponse, contentType = STREAM_CONTENT_TY
 
 export function pieceLine(piece: string): string {
   return `0:${JSON.stringify(piece)}\n`;
+}
+
+/** The stream's headers and the line that opens its step. */
+export function openReply(res: ServerResponse): void {
+  startStream(res);
+  res.write(`f:${JSON.stringify({ messageId: `msg-${randomUUID()}` })}\n`);
+}
+
+/** The finish lines, then the end of the body; nothing when the client has gone. */
+export function closeReply(res: ServerResponse): void {
+  if (res.destroyed || res.writableEnded) return;
+  res.write(`e:${JSON.stringify({ finishReason: "stop", isContinued: false })}\n`);
+  res.end(`d:${JSON.stringify({ finishReason: "stop" })}\n`);
 }
 
 export const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
