@@ -1,6 +1,6 @@
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
-import { bubbles, chatReady, input, lastBubble, send } from "./chat/chat-helpers";
+import { bubbles, chatReady, input, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 
 const errorBlockOf = (text: string) => new RegExp(`"error": true[\\s\\S]*"message": ".*${text}`);
 
@@ -68,6 +68,7 @@ test.describe("chat replies", () => {
         "AI Service error \\(401\\): Unauthorized",
       ],
       ["a cut stream", `cut {"pieces": 3}`, ""],
+      ["a stream whose backend process is killed", `killed {"pieces": 3}`, ""],
     ] as const) {
       test(name, async ({ page }) => {
         await send(page, `::test:: ${spec}`);
@@ -76,6 +77,35 @@ test.describe("chat replies", () => {
       });
     }
   });
+});
+
+test.describe("a reply cut off before its end", () => {
+  test.beforeEach(async ({ page }) => {
+    await signIn(page);
+    await chatReady(page);
+  });
+
+  for (const [name, spec] of [
+    ["by its connection", `cut {"pieces": 3, "intervalMs": 200}`],
+    ["by its backend process stopping", `killed {"pieces": 3, "intervalMs": 200}`],
+  ] as const) {
+    test(`${name} fails with its text kept, and is never sent again`, async ({ page }) => {
+      await send(page, `::test:: ${spec}`);
+      await expect(lastBubble(page)).toContainText(errorBlockOf(""));
+      await expect(lastBubble(page)).toContainText("part 1");
+      const reply = (await storedSessions(page))[0].messages.at(-1);
+      expect(reply).toMatchObject({ role: "assistant", isError: true, streaming: false });
+      expect(reply?.content.startsWith("part 1 ")).toBe(true);
+
+      // The next request's history holds the question, not the cut reply.
+      await send(page, "::test:: echo");
+      await expect(lastBubble(page)).toContainText('"messages"');
+      const echoed = (await storedSessions(page))[0].messages.at(-1)?.content ?? "";
+      const sent = (JSON.parse(echoed) as { messages: { content: string }[] }).messages.map((m) => m.content);
+      expect(sent).toContain(`::test:: ${spec}`);
+      expect(sent.join("\n")).not.toContain("part 1");
+    });
+  }
 });
 
 test("a stored API key the service refuses ends in the 401 error block", async ({ page }) => {

@@ -1,7 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Message } from "../records";
 import { Locale } from "../../shared/locales/locale";
-import { createAIServiceClient, SignInEndedError, type ChatRequestOptions } from "../service/ai-client";
+import {
+  createAIServiceClient,
+  REPLY_CUT_MESSAGE,
+  ReplyCutError,
+  SignInEndedError,
+  type ChatRequestOptions,
+} from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { getSessionById, selectSession, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
@@ -121,6 +127,23 @@ describe("requestBotReply", () => {
     ).toBe(true);
     expect(content.endsWith(`\n\n${Locale.Error.Unauthorized}`)).toBe(true);
     expect(reply()?.isError).toBe(true);
+  });
+
+  const block = (message: string) => `\n\n\`\`\`json\n{\n  "error": true,\n  "message": "${message}"\n}\n\`\`\``;
+  it.each([
+    [
+      "a stream cut before its end keeps what was shown and is a failure",
+      new ReplyCutError(),
+      `Half an answer${block(REPLY_CUT_MESSAGE)}`,
+      true,
+    ],
+  ])("%s", async (_label, error, content, isError) => {
+    const { done, reply } = startReply();
+    lastCall().onUpdate?.("Half an answer", "Half an answer");
+    lastCall().onError?.(error);
+    await done;
+    expect(reply()).toMatchObject({ content, streaming: false });
+    expect(reply()?.isError).toBe(isError);
   });
 
   it("keeps writing into its own session after a switch", async () => {

@@ -1,7 +1,13 @@
 // The AI client against the local backend over real HTTP.
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { signJwt } from "../../../backend/src/jwt.ts";
-import { createAIServiceClient, SignInEndedError, type AIServiceClientOptions, type ChatMessage } from "./ai-client";
+import {
+  createAIServiceClient,
+  ReplyCutError,
+  SignInEndedError,
+  type AIServiceClientOptions,
+  type ChatMessage,
+} from "./ai-client";
 import { setRefusedTokenHandler } from "./token-source";
 
 function backendUrl(): string {
@@ -152,6 +158,49 @@ describe("streamed replies", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     const o = await run(scenario("cut", { pieces: 2 }));
     expect(o.updates.map(([, p]) => p)).toEqual(["part 1 ", "part 2 "]);
+    expect(o.finish).toBeUndefined();
+    expect(o.error).toBeInstanceOf(Error);
+  });
+});
+
+// Bodies that end as a whole body ends, whatever happened to the connection: WebKitGTK ends a cut
+// one so. The stream's own framing tells a finished reply from one that was cut off.
+describe("how a streamed reply ends", () => {
+  it.each([
+    [
+      "a step closed by its finish lines",
+      ['f:{"messageId":"m"}\n0:"a"\n', '0:"b"\ne:{"finishReason":"stop"}\nd:{}\n'],
+      "ab",
+    ],
+    ["a step closed by its step's finish alone", ['f:{}\n0:"a"\ne:{"finishReason":"stop"}\n'], "a"],
+    ["a step closed by the reply's finish alone", ['f:{}\n0:"a"\nd:{"finishReason":"stop"}'], "a"],
+    ["a stream that opens no step: its body's end is its end", ['0:"a"\n0:"b"'], "ab"],
+    ["a garbled step line, which opens nothing", ['f:{oops\n0:"a"\n'], "a"],
+  ])("finishes: %s", async (_label, chunks, text) => {
+    const o = await run(scenario("raw", { chunks, delayMs: 5 }));
+    expect(o.error).toBeUndefined();
+    expect(o.finish).toBe(text);
+  });
+
+  it.each([
+    ["its pieces", ['f:{}\n0:"a"\n', '0:"b"\n'], ["a", "b"]],
+    ["its piece lines, the last cut in two", ['f:{}\n0:"a"\n0:"b'], ["a"]],
+    ["a finish line cut in two", ['f:{}\n0:"a"\ne:{"finishRea'], ["a"]],
+    ["a second step, left open", ['f:{}\n0:"a"\ne:{}\nf:{}\n0:"b"\n'], ["a", "b"]],
+  ])("is cut off when a step's body ends after %s", async (_label, chunks, pieces) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const o = await run(scenario("raw", { chunks, delayMs: 5 }));
+    expect(o.updates.map(([, piece]) => piece)).toEqual(pieces);
+    expect(o.finish).toBeUndefined();
+    expect(o.error).toBeInstanceOf(ReplyCutError);
+    expect(o.error?.message).not.toContain("aborted");
+  });
+
+  it("is a failure when the process serving it is killed mid-reply", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const o = await run(scenario("killed", { pieces: 2, intervalMs: 5 }));
+    expect(o.updates.map(([, p]) => p).slice(0, 2)).toEqual(["part 1 ", "part 2 "]);
     expect(o.finish).toBeUndefined();
     expect(o.error).toBeInstanceOf(Error);
   });

@@ -10,6 +10,7 @@ import { reportRefusedToken } from "./token-source";
 
 export const NO_TOKEN_MESSAGE = "No authentication token available. Please login first.";
 export const RESPONSE_HEADERS_LIMIT_MS = 60_000;
+export const REPLY_CUT_MESSAGE = "The connection closed before the reply was complete";
 
 export type ChatMessage = Pick<Message, "role"> & { content?: string };
 
@@ -45,6 +46,17 @@ export class SignInEndedError extends Error {
   }
 }
 
+/**
+ * The stream opened a step and its body ended before the step was closed. Some engines end a
+ * body whose connection was cut as if it had ended (WebKitGTK), so that end is no finish.
+ */
+export class ReplyCutError extends Error {
+  constructor() {
+    super(REPLY_CUT_MESSAGE);
+    this.name = "ReplyCutError";
+  }
+}
+
 const bearerOf = (headers: RequestHeaders) => /^Bearer\s+(\S+)$/.exec(headers.Authorization ?? "")?.[1] ?? null;
 
 function toError(error: unknown): Error {
@@ -63,13 +75,23 @@ function abortError(cause: unknown, timedOut: boolean, limitMs: number): Error {
   return error;
 }
 
-async function readStream(body: ReadableStream<Uint8Array>, onPiece: (piece: string) => void): Promise<void> {
+/** Reads a streamed reply to its end; resolves with its whole text. */
+async function readStream(
+  body: ReadableStream<Uint8Array>,
+  onUpdate: (running: string, piece: string) => void,
+): Promise<string> {
   const reader = body.getReader();
   const lines = new LineDecoder();
+  let running = "";
+  let stepOpen = false;
   const handle = (line: string) => {
     const parsed = parseStreamLine(line);
-    if (parsed.kind === "piece") onPiece(parsed.text);
-    else if (parsed.kind === "bad") console.warn("Failed to parse streaming line:", line);
+    if (parsed.kind === "piece") {
+      running += parsed.text;
+      onUpdate(running, parsed.text);
+    } else if (parsed.kind === "bad") console.warn("Failed to parse streaming line:", line);
+    else if (parsed.kind === "step-opened") stepOpen = true;
+    else if (parsed.kind === "step-closed") stepOpen = false;
   };
   try {
     for (;;) {
@@ -83,6 +105,8 @@ async function readStream(body: ReadableStream<Uint8Array>, onPiece: (piece: str
     reader.cancel().catch(() => {});
     throw error;
   }
+  if (stepOpen) throw new ReplyCutError();
+  return running;
 }
 
 // Settles with the promise, or rejects as soon as the signal aborts (Stop while a token is looked up).
@@ -147,14 +171,8 @@ export function createAIServiceClient(options: AIServiceClientOptions = {}): AIS
         throw new Error(message);
       }
       if ((res.headers.get("Content-Type") ?? "").includes("text/plain")) {
-        let running = "";
-        if (res.body) {
-          await readStream(res.body, (piece) => {
-            running += piece;
-            opts.onUpdate?.(running, piece);
-          });
-        }
-        return running;
+        if (!res.body) return "";
+        return await readStream(res.body, (running, piece) => opts.onUpdate?.(running, piece));
       }
       const reply: unknown = await res.json();
       logger.debug("[AI Service] Response:", typeof reply === "object" && reply ? Object.keys(reply) : typeof reply);

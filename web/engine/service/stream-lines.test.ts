@@ -20,6 +20,13 @@ describe("parseStreamLine", () => {
     ["0:{", { kind: "bad" }],
     ['2:"x"', { kind: "skip" }],
     [" \t", { kind: "skip" }],
+    ['f:{"messageId":"msg-1"}', { kind: "step-opened" }],
+    ['e:{"finishReason":"stop","isContinued":false}\r', { kind: "step-closed" }],
+    ['d:{"finishReason":"stop"}', { kind: "step-closed" }],
+    // Only a whole line of the framing counts; anything else in its place carries nothing.
+    ['e:{"finishRea', { kind: "skip" }],
+    ['d:"stop"', { kind: "skip" }],
+    ["f:[]", { kind: "skip" }],
   ])("%j", (line, parsed) => {
     expect(parseStreamLine(line)).toEqual(parsed);
   });

@@ -28,11 +28,34 @@ export class LineDecoder {
   }
 }
 
-export type StreamLine = { kind: "skip" } | { kind: "piece"; text: string } | { kind: "bad" };
+export type StreamLine =
+  | { kind: "skip" }
+  | { kind: "piece"; text: string }
+  | { kind: "bad" }
+  | { kind: "step-opened" }
+  | { kind: "step-closed" };
 
-/** "0:" lines carry one JSON string; blank lines and other prefixes carry nothing. */
+function carriesObject(json: string): boolean {
+  try {
+    const value: unknown = JSON.parse(json);
+    return typeof value === "object" && value !== null && !Array.isArray(value);
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * "0:" lines carry one JSON string. Of the stream's other lines only its framing matters: "f:"
+ * opens a step, "e:" closes it and "d:" closes the whole reply, each with a JSON object. Blank
+ * lines and every other prefix carry nothing.
+ */
 export function parseStreamLine(line: string): StreamLine {
-  if (!line.trim() || !line.startsWith("0:")) return { kind: "skip" };
+  if (!line.trim()) return { kind: "skip" };
+  const prefix = line.slice(0, 2);
+  if (prefix === "f:") return carriesObject(line.slice(2)) ? { kind: "step-opened" } : { kind: "skip" };
+  if (prefix === "e:" || prefix === "d:")
+    return carriesObject(line.slice(2)) ? { kind: "step-closed" } : { kind: "skip" };
+  if (prefix !== "0:") return { kind: "skip" };
   try {
     const value: unknown = JSON.parse(line.slice(2));
     return typeof value === "string" ? { kind: "piece", text: value } : { kind: "bad" };
