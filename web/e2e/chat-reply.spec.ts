@@ -108,6 +108,44 @@ test.describe("a reply cut off before its end", () => {
   }
 });
 
+test("a reply that never stops growing is stopped past its bound; the question and what fit are kept", async ({
+  page,
+  context,
+}) => {
+  await signIn(page);
+  await chatReady(page);
+  const question = `::test:: endless {"pieceChars": 65536}`;
+  await send(page, question);
+  // Stopped as a Stop stops it, with the error at its end shown.
+  const error = lastBubble(page).getByText(/"message": "The request was aborted: the reply was too long/);
+  await error.scrollIntoViewIfNeeded();
+  await expect(error).toBeInViewport();
+  await expect(page.getByText("Typing…")).toHaveCount(0);
+  await expect(page.getByRole("button", { name: "Send" })).toBeVisible();
+  await expect(lastBubble(page)).toContainText("[piece 1] This reply never ends");
+  // A reply that long cannot be kept, and the page says so rather than drop it silently.
+  await expect(page.getByTestId("storage-notice")).toContainText("Recent changes are not being saved");
+  // Storage holds the question, and of the reply what fitted when it was last written.
+  const [session] = await storedSessions(page);
+  const asked = session.messages.findIndex((m) => m.role === "user" && m.content === question);
+  expect(asked).toBeGreaterThanOrEqual(0);
+  for (const later of session.messages.slice(asked + 1)) {
+    expect(later.role).toBe("assistant");
+    expect(later.content === "loading..." || later.content.startsWith("[piece 1] ")).toBe(true);
+  }
+
+  // A crash now takes nothing that storage holds: the app opens again on the question.
+  const crashed = page.waitForEvent("crash");
+  void (await context.newCDPSession(page)).send("Page.crash").catch(() => {});
+  await crashed;
+  const next = await context.newPage();
+  await next.goto("/chat");
+  await chatReady(next);
+  const kept = bubbles(next).filter({ hasText: question });
+  await kept.scrollIntoViewIfNeeded();
+  await expect(kept).toBeInViewport();
+});
+
 test("a stored API key the service refuses ends in the 401 error block", async ({ page }) => {
   await page.addInitScript(() => {
     if (!sessionStorage.getItem("key-set")) {

@@ -4,6 +4,7 @@
 import { useState } from "react";
 import { Locale } from "../../shared/locales/locale";
 import { formatNumber } from "../../shared/locales/number-format";
+import { errorEnding } from "../../engine/reply/reply-states";
 
 /** Characters drawn at first and added by each press of the button below the text. */
 export const PLAIN_PART_LENGTH = 20_000;
@@ -27,6 +28,8 @@ const PRE_STYLE = {
 export function PlainText({ text, busy = false, whole = false }: { text: string; busy?: boolean; whole?: boolean }) {
   const [shown, setShown] = useState(PLAIN_PART_LENGTH);
   const rest = whole ? 0 : text.length - shown;
+  // A text shown in part still shows how it ended: a stopped or failed reply's error block.
+  const ending = rest > 0 ? errorEnding(text) : null;
   return (
     <div className="plain-text" dir="auto" aria-busy={busy || undefined}>
       <pre style={PRE_STYLE}>{rest > 0 ? text.slice(0, shown) : text}</pre>
@@ -35,6 +38,7 @@ export function PlainText({ text, busy = false, whole = false }: { text: string;
           {Locale.Labels.ShowMore(formatNumber(rest))}
         </button>
       )}
+      {ending && text.length - ending.length >= shown && <pre style={PRE_STYLE}>{ending}</pre>}
     </div>
   );
 }

@@ -1,7 +1,7 @@
 // Replies that do not end as a reply ends, in the window: cut off mid-stream (WebKit ends such a
-// body as if it were whole).
+// body as if it were whole), or never ending.
 import { describe, it } from "vitest";
-import { button, expect, lastBubbleText, send, signIn } from "./page";
+import { button, expect, inWindow, lastBubbleText, scrolledInWindow, send, signIn } from "./page";
 import { type Browser, until, windowPerTest } from "./shell-window";
 
 interface StoredMessage {
@@ -18,6 +18,8 @@ const storedMessages = (browser: Browser) =>
       (JSON.parse(localStorage.getItem("chat-store") ?? "{}") as { state?: { sessions?: { messages: unknown[] }[] } })
         .state?.sessions?.[0]?.messages ?? [],
   ) as Promise<StoredMessage[]>;
+
+const lastBubble = '(//*[@id="chat-scroll"]//*[@data-message-id])[last()]';
 
 describe("a reply that does not end as replies end", () => {
   const win = windowPerTest();
@@ -55,5 +57,30 @@ describe("a reply that does not end as replies end", () => {
     const sent = (JSON.parse(echoed) as { messages: { content: string }[] }).messages.map((m) => m.content);
     expect(sent).toEqual(expect.arrayContaining(questions));
     expect(sent.join("\n")).not.toContain("part 1");
+  });
+
+  it("that never stops growing is stopped past its bound, the question and what fit kept", async () => {
+    const { browser } = win();
+    await signIn(browser);
+    const question = `::test:: endless {"pieceChars": 65536}`;
+    await send(browser, question);
+    await scrolledInWindow(
+      browser,
+      `${lastBubble}//pre[contains(., "The request was aborted: the reply was too long")]`,
+      "the error at the reply's end",
+    );
+    await button(browser, "Send");
+    expect(await lastBubbleText(browser)).toContain("[piece 1] This reply never ends");
+    // A reply that long cannot be kept, and the page says so rather than drop it silently.
+    await inWindow(browser, '//*[@data-testid="storage-notice"][contains(., "Recent changes are not being saved")]');
+    await win().shot("reply-too-long");
+
+    const stored = await storedMessages(browser);
+    const asked = stored.findIndex((m) => m.role === "user" && m.content === question);
+    expect(asked).toBeGreaterThanOrEqual(0);
+    for (const later of stored.slice(asked + 1)) {
+      expect(later.role).toBe("assistant");
+      expect(later.content === "loading..." || later.content.startsWith("[piece 1] ")).toBe(true);
+    }
   });
 });

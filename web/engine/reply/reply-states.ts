@@ -10,6 +10,18 @@ export function withErrorBlock(content: string, message: string): string {
   return `${content}\n\n${errorBlock(message)}`;
 }
 
+// Where the error block of a stopped or failed reply begins, and how much may follow it (the way
+// on after a refused sign-in): a block further from the end belongs to the reply's own text.
+const ERROR_BLOCK_START = '\n\n```json\n{\n  "error": true,';
+const MAX_ENDING_LENGTH = 4_000;
+
+/** How a stopped or failed reply ended: its error block and what follows it; null for any other text. */
+export function errorEnding(content: string): string | null {
+  const end = content.slice(-MAX_ENDING_LENGTH);
+  const at = end.lastIndexOf(ERROR_BLOCK_START);
+  return at < 0 ? null : end.slice(at + 2);
+}
+
 /** An assistant message that holds no text of its reply yet: the placeholder, also after a stop. */
 export function isPlaceholderReply(message: Pick<Message, "role" | "content" | "streaming">): boolean {
   if (message.role !== "assistant" || typeof message.content !== "string" || message.streaming === true) return false;

@@ -4,7 +4,9 @@ import { Locale } from "../../shared/locales/locale";
 import {
   createAIServiceClient,
   REPLY_CUT_MESSAGE,
+  REPLY_TOO_LONG_MESSAGE,
   ReplyCutError,
+  ReplyTooLongError,
   SignInEndedError,
   type ChatRequestOptions,
 } from "../service/ai-client";
@@ -131,6 +133,18 @@ describe("requestBotReply", () => {
 
   const block = (message: string) => `\n\n\`\`\`json\n{\n  "error": true,\n  "message": "${message}"\n}\n\`\`\``;
   it.each([
+    [
+      "a reply stopped at its bound keeps all it brought within it, as a stop",
+      new ReplyTooLongError("Half an answer, and the rest up to the bound"),
+      `Half an answer, and the rest up to the bound${block(REPLY_TOO_LONG_MESSAGE)}`,
+      undefined,
+    ],
+    [
+      "a JSON reply past the bound keeps what was shown, as a stop",
+      new ReplyTooLongError(),
+      `Half an answer${block(REPLY_TOO_LONG_MESSAGE)}`,
+      undefined,
+    ],
     [
       "a stream cut before its end keeps what was shown and is a failure",
       new ReplyCutError(),

@@ -3,7 +3,7 @@
 import { logger } from "../../shared/utils/logger";
 import { newMessage, REFERENCE_TAG, type Message, type Session } from "../records";
 import { Locale } from "../../shared/locales/locale";
-import { SignInEndedError } from "../service/ai-client";
+import { ReplyTooLongError, SignInEndedError } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { coalesceWrites } from "../stored/write-pace";
 import {
@@ -101,9 +101,11 @@ export function requestBotReplyFor(session: Session): Promise<void> {
         if (current) {
           // A sign-in the service no longer knows: the way on is signing in again.
           const wayOn = error instanceof SignInEndedError ? `\n\n${Locale.Error.Unauthorized}` : "";
+          // A reply stopped at its bound keeps all it brought within it, not only what was shown.
+          const kept = (error instanceof ReplyTooLongError && error.keptText) || current.content;
           write({
             ...(stopped ? {} : { isError: true }),
-            content: withErrorBlock(current.content, error.message) + wayOn,
+            content: withErrorBlock(kept, error.message) + wayOn,
             streaming: false,
           });
         }

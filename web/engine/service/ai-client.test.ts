@@ -3,7 +3,9 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 import { signJwt } from "../../../backend/src/jwt.ts";
 import {
   createAIServiceClient,
+  MAX_REPLY_LENGTH,
   ReplyCutError,
+  ReplyTooLongError,
   SignInEndedError,
   type AIServiceClientOptions,
   type ChatMessage,
@@ -203,6 +205,74 @@ describe("how a streamed reply ends", () => {
     expect(o.updates.map(([, p]) => p).slice(0, 2)).toEqual(["part 1 ", "part 2 "]);
     expect(o.finish).toBeUndefined();
     expect(o.error).toBeInstanceOf(Error);
+  });
+});
+
+/** A reply served by a stand-in fetch: the body is pulled from `next` until it returns null. */
+function standIn(contentType: string, next: (pull: number) => string | null) {
+  const cancelled = { at: -1 };
+  let pulls = 0;
+  const body = new ReadableStream<Uint8Array>({
+    pull(c) {
+      const text = next(pulls++);
+      if (text === null) c.close();
+      else c.enqueue(new TextEncoder().encode(text));
+    },
+    cancel() {
+      cancelled.at = pulls;
+    },
+  });
+  vi.spyOn(globalThis, "fetch").mockResolvedValue(
+    new Response(body, { status: 200, headers: { "Content-Type": contentType } }),
+  );
+  return cancelled;
+}
+
+describe("a reply that never stops growing", () => {
+  it("is stopped past the bound, keeping what came within it, and its connection released", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    let controller: AbortController | undefined;
+    const o = await run(scenario("endless", { pieceChars: 65_536 }), {}, undefined, (c) => (controller = c));
+    expect(o.finish).toBeUndefined();
+    expect(o.error).toBeInstanceOf(ReplyTooLongError);
+    expect(o.error?.message).toContain("aborted");
+    expect(o.error?.message).toContain("too long");
+    const kept = (o.error as ReplyTooLongError).keptText ?? "";
+    expect(kept.length).toBe(MAX_REPLY_LENGTH);
+    expect(kept.startsWith("[piece 1] ")).toBe(true);
+    // Every piece applied is part of what is kept; the piece that crossed the bound is kept in part.
+    expect(kept.startsWith(o.updates.at(-1)![0])).toBe(true);
+    expect(controller?.signal.aborted).toBe(true);
+  });
+
+  const half = "h".repeat(MAX_REPLY_LENGTH / 2);
+  it.each([
+    [
+      "a piece whose last character would be cut in two keeps it out whole",
+      ["f:{}\n", `0:${JSON.stringify("a".repeat(MAX_REPLY_LENGTH - 1) + "😀")}\n`],
+      "a".repeat(MAX_REPLY_LENGTH - 1),
+    ],
+    [
+      "a line that never ends keeps the pieces before it",
+      ['f:{}\n0:"before"\n0:"', ...Array<string>(MAX_REPLY_LENGTH / half.length + 1).fill(half)],
+      "before",
+    ],
+  ])("%s", async (_label, chunks, kept) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const cancelled = standIn("text/plain; charset=utf-8", (i) => chunks[i] ?? half);
+    const o = await run([{ role: "user", content: "hi" }]);
+    expect(o.error).toBeInstanceOf(ReplyTooLongError);
+    expect((o.error as ReplyTooLongError).keptText).toBe(kept);
+    expect(cancelled.at).toBeGreaterThan(0);
+  });
+
+  it("as one JSON document is stopped past the bound with nothing of it kept", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const cancelled = standIn("application/json", (i) => (i === 0 ? '{"content":"' : half));
+    const o = await run([{ role: "user", content: "hi" }]);
+    expect(o.error).toBeInstanceOf(ReplyTooLongError);
+    expect((o.error as ReplyTooLongError).keptText).toBeUndefined();
+    expect(cancelled.at).toBeGreaterThan(0);
   });
 });
 

@@ -1,5 +1,6 @@
 // Client of the AI chat service: one POST of the messages with a bearer token; the reply is a
-// stream of "0:" lines or one JSON document. Every failure, aborts included, reaches onError.
+// stream of "0:" lines or one JSON document, taken up to a bound. Every failure, aborts included,
+// reaches onError.
 import { getChatEndpoint } from "../../shared/config/build-settings";
 import { logger } from "../../shared/utils/logger";
 import type { Message, ModelInfo } from "../records";
@@ -10,6 +11,13 @@ import { reportRefusedToken } from "./token-source";
 
 export const NO_TOKEN_MESSAGE = "No authentication token available. Please login first.";
 export const RESPONSE_HEADERS_LIMIT_MS = 60_000;
+/**
+ * The longest reply taken, in UTF-16 code units: twice what the page's local storage holds for
+ * everything it keeps (5 242 880), so no reply that could be kept comes near it. Past it the reply
+ * is stopped, holding what came up to it, rather than grow until the page runs out of memory.
+ */
+export const MAX_REPLY_LENGTH = 10_485_760;
+export const REPLY_TOO_LONG_MESSAGE = `The request was aborted: the reply was too long (more than ${MAX_REPLY_LENGTH} characters)`;
 export const REPLY_CUT_MESSAGE = "The connection closed before the reply was complete";
 
 export type ChatMessage = Pick<Message, "role"> & { content?: string };
@@ -47,6 +55,18 @@ export class SignInEndedError extends Error {
 }
 
 /**
+ * The reply grew past MAX_REPLY_LENGTH and was stopped. Its message says "aborted", so it ends
+ * as a stop does; `keptText` is the reply as far as it came within the bound (none for a reply
+ * that came as one JSON document).
+ */
+export class ReplyTooLongError extends Error {
+  constructor(readonly keptText?: string) {
+    super(REPLY_TOO_LONG_MESSAGE);
+    this.name = "ReplyTooLongError";
+  }
+}
+
+/**
  * The stream opened a step and its body ended before the step was closed. Some engines end a
  * body whose connection was cut as if it had ended (WebKitGTK), so that end is no finish.
  */
@@ -75,6 +95,13 @@ function abortError(cause: unknown, timedOut: boolean, limitMs: number): Error {
   return error;
 }
 
+// The reply within the bound; a surrogate pair is never cut in two.
+function withinBound(text: string): string {
+  if (text.length <= MAX_REPLY_LENGTH) return text;
+  const last = text.charCodeAt(MAX_REPLY_LENGTH - 1);
+  return text.slice(0, last >= 0xd800 && last <= 0xdbff ? MAX_REPLY_LENGTH - 1 : MAX_REPLY_LENGTH);
+}
+
 /** Reads a streamed reply to its end; resolves with its whole text. */
 async function readStream(
   body: ReadableStream<Uint8Array>,
@@ -87,6 +114,8 @@ async function readStream(
   const handle = (line: string) => {
     const parsed = parseStreamLine(line);
     if (parsed.kind === "piece") {
+      if (running.length + parsed.text.length > MAX_REPLY_LENGTH)
+        throw new ReplyTooLongError(withinBound(running + parsed.text));
       running += parsed.text;
       onUpdate(running, parsed.text);
     } else if (parsed.kind === "bad") console.warn("Failed to parse streaming line:", line);
@@ -98,6 +127,8 @@ async function readStream(
       const { done, value } = await reader.read();
       if (done) break;
       for (const line of lines.push(value)) handle(line);
+      // A line that never ends is a reply that never ends.
+      if (lines.pending > MAX_REPLY_LENGTH) throw new ReplyTooLongError(running);
     }
     for (const line of lines.end()) handle(line);
   } catch (error) {
@@ -107,6 +138,28 @@ async function readStream(
   }
   if (stepOpen) throw new ReplyCutError();
   return running;
+}
+
+/** The body of a reply that came as one JSON document, read within the bound (its text is shorter). */
+async function readJson(res: Response): Promise<unknown> {
+  if (!res.body) return res.json();
+  const reader = res.body.getReader();
+  const decoder = new TextDecoder("utf-8");
+  const parts: string[] = [];
+  let length = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    const text = decoder.decode(value, { stream: true });
+    length += text.length;
+    if (length > MAX_REPLY_LENGTH) {
+      reader.cancel().catch(() => {});
+      throw new ReplyTooLongError();
+    }
+    parts.push(text);
+  }
+  parts.push(decoder.decode());
+  return JSON.parse(parts.join("")) as unknown;
 }
 
 // Settles with the promise, or rejects as soon as the signal aborts (Stop while a token is looked up).
@@ -174,7 +227,7 @@ export function createAIServiceClient(options: AIServiceClientOptions = {}): AIS
         if (!res.body) return "";
         return await readStream(res.body, (running, piece) => opts.onUpdate?.(running, piece));
       }
-      const reply: unknown = await res.json();
+      const reply = await readJson(res);
       logger.debug("[AI Service] Response:", typeof reply === "object" && reply ? Object.keys(reply) : typeof reply);
       return replyTextOf(reply);
     } catch (error) {

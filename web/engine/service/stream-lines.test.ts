@@ -10,6 +10,18 @@ describe("LineDecoder", () => {
     expect(d.push(new TextEncoder().encode('il"'))).toEqual([]);
     expect(d.end()).toEqual(['0:"tail"']);
   });
+
+  it("holds a line that comes in many chunks whole, and says how long it has grown", () => {
+    const d = new LineDecoder();
+    const encode = (text: string) => new TextEncoder().encode(text);
+    expect(d.push(encode('0:"ab'))).toEqual([]);
+    expect(d.push(encode("cd"))).toEqual([]);
+    expect(d.pending).toBe(7);
+    expect(d.push(encode('e"\n0:"f"\n0:"g'))).toEqual(['0:"abcde"', '0:"f"']);
+    expect(d.pending).toBe(4);
+    expect(d.end()).toEqual(['0:"g']);
+    expect(d.pending).toBe(0);
+  });
 });
 
 describe("parseStreamLine", () => {

@@ -2,7 +2,10 @@
 // cut at "\n"; the unfinished tail waits for the next chunk or the end of the body.
 export class LineDecoder {
   private readonly decoder = new TextDecoder("utf-8");
-  private tail = "";
+  // The unfinished line in the pieces it came in: only new text is searched for "\n", so a long
+  // line that arrives in many chunks costs its length, not its length times its chunks.
+  private tail: string[] = [];
+  private tailLength = 0;
 
   push(chunk: Uint8Array): string[] {
     return this.cut(this.decoder.decode(chunk, { stream: true }));
@@ -10,21 +13,37 @@ export class LineDecoder {
 
   end(): string[] {
     const lines = this.cut(this.decoder.decode());
-    if (this.tail) lines.push(this.tail);
-    this.tail = "";
+    const last = this.takeTail("");
+    if (last) lines.push(last);
     return lines;
   }
 
+  /** Characters of the unfinished line held so far. */
+  get pending(): number {
+    return this.tailLength;
+  }
+
   private cut(text: string): string[] {
-    const buffer = this.tail + text;
     const lines: string[] = [];
     let start = 0;
-    for (let nl = buffer.indexOf("\n"); nl >= 0; nl = buffer.indexOf("\n", start)) {
-      lines.push(buffer.slice(start, nl));
+    for (let nl = text.indexOf("\n"); nl >= 0; nl = text.indexOf("\n", start)) {
+      const line = text.slice(start, nl);
+      lines.push(start === 0 ? this.takeTail(line) : line);
       start = nl + 1;
     }
-    this.tail = buffer.slice(start);
+    if (start < text.length) {
+      this.tail.push(text.slice(start));
+      this.tailLength += text.length - start;
+    }
     return lines;
+  }
+
+  private takeTail(end: string): string {
+    if (this.tail.length === 0) return end;
+    const line = this.tail.join("") + end;
+    this.tail = [];
+    this.tailLength = 0;
+    return line;
   }
 }
 
