@@ -177,6 +177,25 @@ describe("code blocks", () => {
     expect(copyText).toHaveBeenCalledWith("echo $PATH\n");
   });
 
+  it("copies the code alone where the engine counts the button as a line of the block", async () => {
+    // As WebKit does: the block's rendered text starts with a line feed for the button's box.
+    const innerText = Object.getOwnPropertyDescriptor(HTMLElement.prototype, "innerText");
+    Object.defineProperty(HTMLElement.prototype, "innerText", {
+      configurable: true,
+      get(this: HTMLElement) {
+        return this.tagName === "PRE" ? `\n${this.textContent ?? ""}` : (this.textContent ?? "");
+      },
+    });
+    try {
+      const { container } = await draw("```sh\nls -la\n```");
+      fireEvent.click(container.querySelector("pre > .copy-code-button")!);
+      expect(copyText).toHaveBeenCalledWith("ls -la\n");
+    } finally {
+      if (innerText) Object.defineProperty(HTMLElement.prototype, "innerText", innerText);
+      else Reflect.deleteProperty(HTMLElement.prototype, "innerText");
+    }
+  });
+
   it.each([
     [true, ["Copied to clipboard"]],
     [false, ["Copy failed, please grant permission to access clipboard"]],

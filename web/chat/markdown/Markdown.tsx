@@ -147,10 +147,14 @@ class BlockView {
   }
 
   private wantsWhole(units: string[]): boolean {
-    return units.some((u) => {
-      const o = this.drawn.get(u);
-      return o !== undefined && "parts" in o && o.definitions;
-    });
+    // A text of one run was parsed whole already.
+    return (
+      units.length > 1 &&
+      units.some((u) => {
+        const o = this.drawn.get(u);
+        return o !== undefined && "parts" in o && o.definitions;
+      })
+    );
   }
 
   /** The outcome of the whole text to draw instead of its runs, if any. */
@@ -229,22 +233,23 @@ function useDrawing(content: string): { drawings: Drawing[]; whole: ParseOutcome
   return { drawings, whole };
 }
 
-function Parts({ outcome, text, whole }: { outcome: ParseOutcome; text: string; whole: boolean }) {
-  if ("plain" in outcome) return <PlainText text={text} whole={whole} />;
-  return outcome.parts.map((part, i) => <DrawnPart key={i} part={part} whole={whole} />);
-}
-
 function Blocks({ content, whole }: { content: string; whole: boolean }) {
   const { drawings, whole: wholeOutcome } = useDrawing(content);
-  if (wholeOutcome) return <Parts outcome={wholeOutcome} text={content} whole={whole} />;
-  return drawings.map(({ text, outcome }, i) =>
-    outcome ? (
-      <Parts key={i} outcome={outcome} text={text} whole={whole} />
-    ) : (
+  // One list of parts, by place: a part drawn again from another parse (the whole text's) keeps
+  // its elements where they are the same.
+  const items: ReactNode[] = [];
+  const add = (outcome: ParseOutcome, text: string) => {
+    if ("plain" in outcome) items.push(<PlainText key={items.length} text={text} whole={whole} />);
+    else for (const part of outcome.parts) items.push(<DrawnPart key={items.length} part={part} whole={whole} />);
+  };
+  if (wholeOutcome) add(wholeOutcome, content);
+  else
+    for (const { text, outcome } of drawings) {
+      if (outcome) add(outcome, text);
       // Until its first parse is back, the text as written: readable at once.
-      <PlainText key={i} text={text} busy whole={whole} />
-    ),
-  );
+      else items.push(<PlainText key={items.length} text={text} busy whole={whole} />);
+    }
+  return items;
 }
 
 // Finished messages keep their content, so they are never drawn again on a list re-render.
