@@ -89,7 +89,9 @@ function write(node: Node, code: boolean): string {
     .sort()
     .join("");
   const inner = [...node.childNodes].map((c) => write(c, code || tag === "pre" || tag === "code")).join("");
-  return ["br", "hr", "img", "input"].includes(tag) ? `<${tag}${attributes}>` : `<${tag}${attributes}>${inner}</${tag}>`;
+  return ["br", "hr", "img", "input"].includes(tag)
+    ? `<${tag}${attributes}>`
+    : `<${tag}${attributes}>${inner}</${tag}>`;
 }
 
 function fragment(html: string): DocumentFragment {
