@@ -24,7 +24,7 @@ const CASES: LongCase[] = [
       { role: "user", content: "Tell me everything." },
       {
         role: "assistant",
-        content: fill("A line of a long reply with <b>typed</b> markup & more.\n", 60_041, "END OF THE REPLY"),
+        content: fill("A line of a long reply with <b>typed</b> markup & more.\n", 300_041, "END OF THE REPLY"),
       },
     ],
     long: 1,
@@ -32,16 +32,17 @@ const CASES: LongCase[] = [
   {
     name: "a question longer than is parsed as Markdown",
     messages: [
-      { role: "user", content: fill("A long question, asked at length.\n", 60_020, "END OF THE QUESTION") },
+      { role: "user", content: fill("A long question, asked at length.\n", 300_020, "END OF THE QUESTION") },
       { role: "assistant", content: "Noted." },
     ],
     long: 0,
   },
   {
-    name: "a reply of 2 100 list items",
+    // More items than one block may lay out.
+    name: "a reply of 10 001 list items",
     messages: [
       { role: "user", content: "List them." },
-      { role: "assistant", content: Array.from({ length: 2_100 }, (_, i) => `- item ${i + 1}`).join("\n") },
+      { role: "assistant", content: Array.from({ length: 10_001 }, (_, i) => `- item ${i + 1}`).join("\n") },
     ],
     long: 1,
   },

@@ -155,3 +155,132 @@ test("a reply whose parse ran out of time is drawn as Markdown once the parser i
   await page.evaluate(() => ((window as { __markdownStallMs?: number }).__markdownStallMs = 0));
   await expect(reply.locator("table td")).toHaveText(["pear", "3"]);
 });
+
+const FAULTS = {
+  wideTable: [
+    `|${Array.from({ length: 10 }, (_, i) => ` Column heading ${i + 1} `).join("|")}|`,
+    `|${"---|".repeat(10)}`,
+    `|${Array.from({ length: 10 }, (_, i) => ` a_rather_long_cell_value_${i + 1} `).join("|")}|`,
+  ].join("\n"),
+  longWord: `A word longer than any bubble: ${"unbreakable".repeat(40)} and then more words.`,
+  links: "Go [nowhere](javascript:alert(1)) or [to no address](), write mailto:foo@bar.baz or xmpp:foo@bar.baz/txt",
+  htmlBlock: "<div>\nfirst line\nsecond line\n</div>",
+  diagram: "```mermaid\ngraph TD\n  A --> B --> C --> D --> E --> F --> G --> H\n```",
+};
+
+test.describe("the Markdown view's smaller faults", () => {
+  test.beforeEach(async ({ page }) => {
+    await seedSessions(page, [
+      seedSession(
+        "Faults",
+        Object.values(FAULTS).map((content) => ({ role: "assistant" as const, content })),
+      ),
+    ]);
+    await signIn(page);
+    await chatReady(page);
+  });
+
+  test("a wide table scrolls sideways inside its bubble, while a long word in prose breaks to fit", async ({
+    page,
+  }) => {
+    const bubble = bubbleWith(page, "Column heading 1").locator("[class*='chat-message-item_']");
+    const table = bubble.locator("table");
+    await expect(table.locator("td")).toHaveCount(10);
+    const inside = (el: { left: number; right: number }, box: { left: number; right: number }) =>
+      el.left >= box.left - 1 && el.right <= box.right + 1;
+    const boxes = await bubble.evaluate((b) => {
+      const t = b.querySelector("table")!;
+      const cell = t.querySelector("td")!;
+      return {
+        bubble: b.getBoundingClientRect().toJSON() as DOMRect,
+        table: t.getBoundingClientRect().toJSON() as DOMRect,
+        window: { left: 0, right: document.documentElement.clientWidth },
+        scrolls: t.scrollWidth > t.clientWidth,
+        cellLines: cell.getBoundingClientRect().height / parseFloat(getComputedStyle(cell).lineHeight),
+      };
+    });
+    expect(inside(boxes.bubble, boxes.window)).toBe(true);
+    expect(inside(boxes.table, boxes.bubble)).toBe(true);
+    expect(boxes.scrolls).toBe(true);
+    // a cell keeps its text on one line: the table is wider than the bubble, not its words broken
+    expect(boxes.cellLines).toBeLessThan(2.5);
+    await table.evaluate((t) => t.scrollTo({ left: 200 }));
+    await expect.poll(() => table.evaluate((t) => t.scrollLeft)).toBeGreaterThan(0);
+
+    const prose = bubbleWith(page, "A word longer").locator(".markdown-body p");
+    const fits = await prose.evaluate((p) => {
+      const bubble = p.closest("[class*='chat-message-item_']")!.getBoundingClientRect();
+      const box = p.getBoundingClientRect();
+      return p.scrollWidth <= p.clientWidth + 1 && box.right <= bubble.right + 1;
+    });
+    expect(fits).toBe(true);
+  });
+
+  test("a link whose address is refused or empty goes nowhere; mail and chat addresses are linked whole", async ({
+    page,
+    context,
+  }) => {
+    const opened: string[] = [];
+    context.on("page", (p) => opened.push(p.url()));
+    const body = bubbleWith(page, "Go nowhere").locator(".markdown-body");
+    const address = page.url();
+    for (const name of ["nowhere", "to no address"]) {
+      const link = body.getByText(name, { exact: true });
+      expect(await link.evaluate((a) => a.getAttributeNames().filter((n) => n === "href" || n === "target"))).toEqual(
+        [],
+      );
+      await link.click();
+    }
+    // The clicks have had their effect: a frame has been drawn after them.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+    expect(opened).toEqual([]);
+    expect(page.url()).toBe(address);
+    const linked = await body
+      .locator("a[href]")
+      .evaluateAll((links) => links.map((a) => [a.textContent, a.getAttribute("href")]));
+    expect(linked).toEqual([
+      ["mailto:foo@bar.baz", "mailto:foo@bar.baz"],
+      ["xmpp:foo@bar.baz/txt", "xmpp:foo@bar.baz/txt"],
+    ]);
+  });
+
+  test("a raw HTML block shown as text keeps its line breaks", async ({ page }) => {
+    const block = bubbleWith(page, "first line").locator(".markdown-body p");
+    await expect(block).toHaveText(/first line/);
+    expect(await block.evaluate((p) => (p as HTMLElement).innerText.split("\n"))).toEqual([
+      "<div>",
+      "first line",
+      "second line",
+      "</div>",
+    ]);
+  });
+
+  test("a diagram opened in the image preview keeps the size it was drawn at", async ({ page }) => {
+    const svg = bubbles(page).last().locator(".mermaid svg");
+    await expect(svg).toBeVisible();
+    // measured as the click finds it, on the drawing in the page
+    let drawn: { width: number; height: number } | null = null;
+    await expect
+      .poll(async () => {
+        drawn = await svg.evaluate((s) => {
+          const box = s.closest<HTMLElement>(".mermaid");
+          if (!box) return null;
+          const { width, height } = s.getBoundingClientRect();
+          box.click();
+          return { width: Math.round(width), height: Math.round(height) };
+        });
+        return drawn;
+      })
+      .not.toBeNull();
+    const image = page.getByRole("dialog").locator('img[alt="preview"]');
+    await expect(image).toBeVisible();
+    await expect
+      .poll(() =>
+        image.evaluate((img: HTMLImageElement) => {
+          const { width, height } = img.getBoundingClientRect();
+          return { width: Math.round(width), height: Math.round(height) };
+        }),
+      )
+      .toEqual(drawn);
+  });
+});

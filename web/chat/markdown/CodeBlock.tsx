@@ -29,9 +29,14 @@ export function CodeBlock({ children }: { children?: ReactNode }) {
   }, [children, detect]);
 
   // The toast says it (a status, so screen readers hear it too); a failure has its own.
+  // The code alone: an engine may count the button, a box of its own, as a line of the block's text.
   const copy = () => {
-    if (!ref.current) return;
-    void copyOrSayFailed(renderedText(ref.current)).then((copied) => copied && toast(Locale.Copy.Success));
+    const block = ref.current;
+    if (!block) return;
+    const code = block.querySelector<HTMLElement>(":scope > code");
+    void copyOrSayFailed(code ? renderedText(code) : (block.textContent ?? "")).then(
+      (copied) => copied && toast(Locale.Copy.Success),
+    );
   };
 
   return (

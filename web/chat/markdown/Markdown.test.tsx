@@ -15,14 +15,18 @@ vi.mock("./load-mermaid", () => ({ loadMermaid: () => Promise.resolve({ run, ini
 // jsdom has no workers: the parser's worker runs on this thread and notes what it parsed.
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
 
-import { ASKED_DIAGRAM_LIMITS, AUTO_DIAGRAM_LIMITS, MAX_DRAW_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
+import { ASKED_DIAGRAM_LIMITS, AUTO_DIAGRAM_LIMITS, MAX_BLOCK_WEIGHT, MAX_MARKDOWN_LENGTH } from "./content-limits";
 import type { TreeOutcome } from "./markdown-tree";
 import { TIME_ATTEMPTS } from "./parse-markdown";
 import { Markdown } from "./Markdown";
 import { PLAIN_PART_LENGTH } from "./PlainText";
+import { RUN_CHARS } from "./block-split";
 import { answers, parsedTexts } from "./same-thread-worker";
 
 afterEach(cleanup);
+// What a test drew took room from the frame it drew in: the next test starts in a fresh one,
+// closed with the real timers before a test takes them over.
+beforeEach(() => act(() => new Promise<void>((done) => requestAnimationFrame(() => setTimeout(done, 0)))));
 
 /** Lets the parse answer and its tree be drawn (the stand-in worker answers in microtasks). */
 const parsed = () =>
@@ -68,6 +72,26 @@ describe("Markdown rendering", () => {
   ])("link %s opens with target %s", async (source, target) => {
     const { container } = await draw(source);
     expect(container.querySelector("a")!.getAttribute("target")).toBe(target);
+  });
+
+  it.each(["[x](javascript:alert(1))", "[empty]()", "<made-up-scheme://foo>"])(
+    "draws the link %s, whose address is refused or empty, as one that goes nowhere",
+    async (source) => {
+      const open = vi.spyOn(window, "open").mockImplementation(() => null);
+      const { container } = await draw(source);
+      const a = container.querySelector("a")!;
+      expect(a.getAttributeNames().filter((n) => n === "href" || n === "target")).toEqual([]);
+      const click = new MouseEvent("click", { bubbles: true, cancelable: true });
+      a.dispatchEvent(click);
+      expect(open).not.toHaveBeenCalled();
+    },
+  );
+
+  it("keeps the line breaks of a raw HTML block, shown as text", async () => {
+    const { container } = await draw("<div>\nfirst line\nsecond line\n</div>");
+    const p = container.querySelector("p")!;
+    expect(p.querySelectorAll("br")).toHaveLength(3);
+    expect(p.textContent).toBe("<div>\nfirst line\nsecond line\n</div>");
   });
 
   it("scrolls a footnote link to the place in its own message, with the page's address left as it is", async () => {
@@ -151,6 +175,25 @@ describe("code blocks", () => {
     expect(button.textContent).toBe("");
     fireEvent.click(button);
     expect(copyText).toHaveBeenCalledWith("echo $PATH\n");
+  });
+
+  it("copies the code alone where the engine counts the button as a line of the block", async () => {
+    // As WebKit does: the block's rendered text starts with a line feed for the button's box.
+    const innerText = Object.getOwnPropertyDescriptor(HTMLElement.prototype, "innerText");
+    Object.defineProperty(HTMLElement.prototype, "innerText", {
+      configurable: true,
+      get(this: HTMLElement) {
+        return this.tagName === "PRE" ? `\n${this.textContent ?? ""}` : (this.textContent ?? "");
+      },
+    });
+    try {
+      const { container } = await draw("```sh\nls -la\n```");
+      fireEvent.click(container.querySelector("pre > .copy-code-button")!);
+      expect(copyText).toHaveBeenCalledWith("ls -la\n");
+    } finally {
+      if (innerText) Object.defineProperty(HTMLElement.prototype, "innerText", innerText);
+      else Reflect.deleteProperty(HTMLElement.prototype, "innerText");
+    }
   });
 
   it.each([
@@ -250,6 +293,60 @@ describe("parsing apart from the page", () => {
     expect(timesParsed("**changed once**")).toBe(1);
   });
 
+  it("parses a growing text again only from its unfinished last run of blocks", async () => {
+    const section = (i: number) =>
+      `## Part ${i}\n\n| a | b |\n|---|---|\n| ${i} | x |\n\n\`\`\`sh\necho ${i}\n\`\`\`\n\n`;
+    const full = Array.from({ length: 30 }, (_, i) => section(i)).join("");
+    const { container, rerender } = render(<Markdown content={full.slice(0, 200)} />);
+    await parsed();
+    const before = parsedTexts.length;
+    const steps: number[] = [];
+    for (let end = 400; end < full.length; end += 200) {
+      rerender(<Markdown content={full.slice(0, end)} />);
+      await parsed();
+      steps.push(parsedTexts.slice(-1)[0].length);
+    }
+    rerender(<Markdown content={full} />);
+    await parsed();
+    // each step parsed a run of a few blocks, however long the text had grown
+    expect(Math.max(...steps)).toBeLessThan(2 * RUN_CHARS);
+    expect(parsedTexts.length - before).toBeGreaterThan(steps.length);
+    expect(container.querySelectorAll("table")).toHaveLength(30);
+    expect(container.querySelectorAll("pre .copy-code-button")).toHaveLength(30);
+    expect(container.querySelector(".plain-text")).toBeNull();
+  });
+
+  it("keeps what it drew of a growing text while the grown run is parsed, never its text as written", async () => {
+    const { container, rerender } = await draw("Intro\n\n| a |\n|---|\n| 1 |\n");
+    rerender(<Markdown content={"Intro\n\n| a |\n|---|\n| 1 |\n| 2 |\n"} />);
+    // before the parse is back
+    expect(container.querySelector(".plain-text")).toBeNull();
+    expect([...container.querySelectorAll("td")].map((td) => td.textContent)).toEqual(["1"]);
+    await parsed();
+    expect([...container.querySelectorAll("td")].map((td) => td.textContent)).toEqual(["1", "2"]);
+  });
+
+  it("shows a block too deep alone as written and draws the blocks around it", async () => {
+    const deep = `${">".repeat(300)} deep`;
+    const text = `# Before\n\n${deep}\n\n| a |\n|---|\n| 1 |\n`;
+    const { container } = await draw(text);
+    expect(container.querySelector("h1")!.textContent).toBe("Before");
+    expect(container.querySelector("table")).not.toBeNull();
+    expect(container.querySelector("blockquote")).toBeNull();
+    expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe(`${deep}\n\n`);
+  });
+
+  it("draws a text with footnotes from a parse of the whole text", async () => {
+    const filler = Array.from({ length: 20 }, (_, i) => `Paragraph ${i} ${"with words ".repeat(10)}`).join("\n\n");
+    const text = `Said.[^1] See [the guide].\n\n${filler}\n\n[^1]: The note.\n\n[the guide]: /#/settings\n`;
+    const { container } = await draw(text);
+    await parsed();
+    expect(container.querySelector("a[data-footnote-ref]")!.getAttribute("href")).toBe("#user-content-fn-1");
+    expect(container.querySelector("section.footnotes li")!.textContent).toContain("The note.");
+    expect(container.querySelector("a[href='/#/settings']")!.textContent).toBe("the guide");
+    expect(container.querySelectorAll("p[dir]").length).toBeGreaterThan(20);
+  });
+
   it("shows the text as written while its first parse runs", async () => {
     const { container } = render(<Markdown content="**not yet** bold" />);
     const plain = container.querySelector(".plain-text")!;
@@ -271,13 +368,16 @@ describe("parsing apart from the page", () => {
 
   it("shows the text as written, not the error screen, when its tree cannot be drawn", async () => {
     // an element no document can create
-    answers.change = (outcome) =>
-      "tree" in outcome
-        ? {
-            ...outcome,
-            tree: { type: "root", children: [{ type: "element", tagName: "not a tag", properties: {}, children: [] }] },
-          }
-        : outcome;
+    answers.change = (outcome) => ({
+      ...outcome,
+      parts: outcome.parts.map((part) => ({
+        ...part,
+        outcome: {
+          tree: { type: "root", children: [{ type: "element", tagName: "not a tag", properties: {}, children: [] }] },
+          weight: 1,
+        },
+      })),
+    });
     const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
     try {
       const { container } = await draw("**undrawable**");
@@ -321,30 +421,40 @@ describe("parsing apart from the page", () => {
 describe("texts beyond the Markdown limits", () => {
   it.each([
     ["a deeply nested text", `${">".repeat(300)} **deep**`],
-    ["a list too long to lay out at once", Array(MAX_DRAW_WEIGHT).fill("- a").join("\n")],
+    [
+      "a list too long to lay out at once",
+      Array(Math.ceil(MAX_BLOCK_WEIGHT / 2))
+        .fill("- a")
+        .join("\n"),
+    ],
   ])("shows %s as written", async (_name, text) => {
     const { container } = await draw(text);
     expect(container.querySelector("blockquote, strong, li, em")).toBeNull();
-    expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe(text);
+    // (a long one in parts, from its start)
+    expect(container.querySelector(".plain-text:not([aria-busy]) pre")!.textContent).toBe(
+      text.slice(0, PLAIN_PART_LENGTH),
+    );
   });
 
   it("draws a very long text in parts and adds the rest on request", async () => {
-    const text = `${"x".repeat(PLAIN_PART_LENGTH)}${"y".repeat(PLAIN_PART_LENGTH)}${"z".repeat(15_000)}`;
+    const text = `${"x".repeat(PLAIN_PART_LENGTH)}${"y".repeat(MAX_MARKDOWN_LENGTH - PLAIN_PART_LENGTH)}${"z".repeat(15_000)}`;
     const { container } = await draw(text);
     const pre = () => container.querySelector(".plain-text pre")!.textContent!;
     expect(pre()).toBe("x".repeat(PLAIN_PART_LENGTH));
     const more = () => container.querySelector<HTMLButtonElement>(".plain-text-more");
-    expect(more()!.textContent).toContain("35,000");
+    expect(more()!.textContent).toContain("295,000");
     fireEvent.click(more()!);
     expect(pre()).toHaveLength(2 * PLAIN_PART_LENGTH);
-    fireEvent.click(more()!);
+    while (more()) fireEvent.click(more()!);
     expect(pre()).toBe(text);
-    expect(more()).toBeNull();
   });
 
   it.each([
     ["too long to parse", `${"x".repeat(MAX_MARKDOWN_LENGTH)} <b>end</b>`],
-    ["too large to draw as Markdown", Array.from({ length: MAX_DRAW_WEIGHT }, (_, i) => `- item ${i}`).join("\n")],
+    [
+      "too large to draw as Markdown",
+      Array.from({ length: Math.ceil(MAX_BLOCK_WEIGHT / 2) }, (_, i) => `- item ${i}`).join("\n"),
+    ],
   ])("draws a text %s whole and without a button when asked to", async (_name, text) => {
     const { container } = render(<Markdown content={text} whole />);
     // whole from the first render on, also while the parse is out

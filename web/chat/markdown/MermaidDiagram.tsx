@@ -6,6 +6,7 @@ import { Locale } from "../../shared/locales/locale";
 import { openImagePreview } from "../../shared/ui/image-preview";
 import { drawsDiagramAutomatically } from "./content-limits";
 import { openDiagramLink, openDiagramLinkByKey } from "./diagram-links";
+import { diagramPicture } from "./diagram-picture";
 import { queueDiagram } from "./diagram-queue";
 import { drawDiagram } from "./draw-diagram";
 
@@ -34,9 +35,7 @@ export function MermaidDiagram({ code }: { code: string }) {
   const showPreview = () => {
     const svg = ref.current?.querySelector("svg");
     if (!svg) return;
-    const markup = new XMLSerializer().serializeToString(svg);
-    const blob = new Blob([markup], { type: "image/svg+xml" });
-    openImagePreview(URL.createObjectURL(blob));
+    openImagePreview(URL.createObjectURL(diagramPicture(svg)));
   };
 
   // Capture: the link's own default action must never run.

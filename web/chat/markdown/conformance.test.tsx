@@ -1,7 +1,8 @@
 // The CommonMark examples and GitHub's extensions, drawn through the message view and compared
 // with the HTML they expect, less what the view adds on purpose (the copy button, writing
-// direction, link targets, soft breaks drawn as breaks). What still differs is listed below by
-// kind, example by example: any other difference, or a listed one gone, fails.
+// direction, link targets), and with every soft break of the expected HTML drawn as a break, as
+// the view draws it. What still differs is listed below by kind, example by example: any other
+// difference, or a listed one gone, fails.
 import { act, cleanup, render } from "@testing-library/react";
 import commonmark from "commonmark-spec";
 import { describe, expect, it, vi } from "vitest";
@@ -9,8 +10,9 @@ import { describe, expect, it, vi } from "vitest";
 vi.mock("./parser-worker", () => import("./same-thread-worker"));
 vi.mock("./load-mermaid", () => ({ loadMermaid: () => new Promise(() => {}) }));
 
-import { comparableHtml } from "./conformance-html";
-import { gfmExamples, type MarkdownExample } from "./gfm-examples";
+import { defaultUrlTransform } from "react-markdown";
+import { comparableDrawing, comparableExpected } from "../../test/conformance-html";
+import { gfmExamples, type MarkdownExample } from "../../test/gfm-examples";
 import { Markdown } from "./Markdown";
 
 interface Difference {
@@ -48,10 +50,13 @@ const COMMONMARK_DIFFERENCES: Record<string, Difference> = {
       643,
     ],
   },
-  // Addresses whose scheme the view does not let through are emptied.
-  "address refused by the filter": {
-    explains: (drawn) => drawn.includes('href=""'),
-    examples: [500, 598, 599, 601],
+  // A link without an address, or whose address the filter refused, goes nowhere: it has none.
+  "link without an address": {
+    explains: (drawn, expected) =>
+      expected.replace(/<a href="([^"]*)">/g, (a, href: string) =>
+        defaultUrlTransform(href.replace(/&amp;/g, "&")) ? a : "<a>",
+      ) === drawn,
+    examples: [200, 485, 486, 487, 500, 567, 598, 599, 601],
   },
   // GitHub's literal addresses: a web or mail address in running text is a link.
   "literal address made a link": {
@@ -71,7 +76,7 @@ const GFM_DIFFERENCES: Record<string, Difference> = {
   },
   "footnote markers written as true": {
     explains: (drawn, expected) => drawn.replace(/ (data-footnotes?(-ref)?)="true"/g, ' $1=""') === expected,
-    examples: [19],
+    examples: [22],
   },
 };
 
@@ -109,8 +114,8 @@ describe.each([
   it.each(bySection(examples))("%s", async (_section, inSection) => {
     const unexplained: string[] = [];
     for (const e of inSection) {
-      const drawn = comparableHtml(await drawnHtml(e.markdown));
-      const expected = comparableHtml(e.html);
+      const drawn = comparableDrawing(await drawnHtml(e.markdown));
+      const expected = comparableExpected(e.html);
       const kind = kindOf.get(e.number);
       if (drawn === expected) {
         if (kind) unexplained.push(`example ${e.number} is listed as "${kind}" but is drawn as expected`);

@@ -2,15 +2,20 @@
 import { diagramSize } from "./diagram-size";
 
 /** Longer texts (UTF-16 code units) are shown as plain text, without a parse. */
-export const MAX_MARKDOWN_LENGTH = 50_000;
+export const MAX_MARKDOWN_LENGTH = 300_000;
 
 /**
- * Bounds on a parsed tree drawn as Markdown, so that drawing a message is bounded too: the boxes
- * the page lays out, and the tree's depth. An element weighs one box; a list item two (its marker
- * makes it the dearest box to lay out), a code block ten and a diagram a hundred (they bring a
- * component, timers and a drawing). Texts sit between elements, a few per element at most.
+ * Bounds on each block of a text drawn as Markdown (a run of top-level blocks, see block-split),
+ * so that drawing any block is bounded too, and a text's drawing is bounded by its length: the
+ * boxes the page lays out, and the tree's depth. An element weighs one box; a list item two (its
+ * marker makes it the dearest box to lay out), a code block ten and a diagram a hundred (they
+ * bring a component, timers and a drawing). Texts sit between elements, a few per element at
+ * most. A table counts the cells it lays out before it is made: a row short of the head is
+ * filled up to the head's width, so a short text can ask for millions of them.
  */
-export const MAX_DRAW_WEIGHT = 4_000;
+export const MAX_BLOCK_WEIGHT = 20_000;
+/** A text parsed whole (it has link references or footnotes) is bounded as a whole too. */
+export const MAX_WHOLE_WEIGHT = 200_000;
 export const MAX_TREE_DEPTH = 128;
 export const LIST_ITEM_WEIGHT = 2;
 export const CODE_BLOCK_WEIGHT = 10;
@@ -34,7 +39,7 @@ const DEARER_COST = 1.5;
 
 /** Mermaid's own bounds, which it checks before laying a diagram out: for one drawn unasked, and for one the user asked for. */
 export const AUTO_DIAGRAM_LIMITS = { maxTextSize: MAX_AUTO_DIAGRAM_LENGTH, maxEdges: MAX_AUTO_DIAGRAM_ELEMENTS };
-export const ASKED_DIAGRAM_LIMITS = { maxTextSize: MAX_MARKDOWN_LENGTH, maxEdges: 500 };
+export const ASKED_DIAGRAM_LIMITS = { maxTextSize: 50_000, maxEdges: 500 };
 
 /** Whether a diagram source is small enough to be drawn without being asked. */
 export function drawsDiagramAutomatically(source: string): boolean {

@@ -1,9 +1,8 @@
-// Parsed messages are drawn in turns, so that one frame lays out no more than about one large
-// message: a session of many long replies opens over a few frames instead of in one long task.
-import { MAX_DRAW_WEIGHT } from "./content-limits";
+// Parsed blocks are drawn in turns, so that one frame lays out no more than about one large
+// block: a long reply, or a session of many, opens over a few frames instead of in one long task.
 
-/** The boxes one frame may take on (the weight of `MAX_DRAW_WEIGHT`). */
-export const FRAME_WEIGHT = MAX_DRAW_WEIGHT;
+/** The boxes one frame may take on (weighed as the parser weighs a tree, see content-limits). */
+export const FRAME_WEIGHT = 4_000;
 
 interface Waiting {
   weight: number;

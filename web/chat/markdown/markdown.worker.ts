@@ -25,9 +25,9 @@ scope.onmessage = ({ data }) => {
     while (Date.now() < until) turns++;
     scope.stalledTurns = turns;
   }
-  scope.postMessage({ id: data.id, outcome: parseMarkdownTree(data.text) });
+  scope.postMessage({ id: data.id, outcome: parseMarkdownTree(data.text, { whole: data.whole }) });
 };
 scope.postMessage({ ready: true });
 // A first parse of every kind of block and span, while the page is still starting: the parser's
 // code is compiled before the first message, which then draws sooner.
-setTimeout(() => parseMarkdownTree(WARM_UP), 0);
+setTimeout(() => parseMarkdownTree(WARM_UP, { whole: true }), 0);

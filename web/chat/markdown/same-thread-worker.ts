@@ -11,10 +11,10 @@ export function createParserWorker(): ParserWorker {
   const worker: ParserWorker = {
     onmessage: null,
     onerror: null,
-    postMessage({ id, text }: ParseRequest) {
+    postMessage({ id, text, whole }: ParseRequest) {
       parsedTexts.push(text);
       queueMicrotask(() => {
-        const outcome = parseMarkdownTree(text);
+        const outcome = parseMarkdownTree(text, { whole });
         answer({ id, outcome: answers.change ? answers.change(outcome, text) : outcome });
       });
     },

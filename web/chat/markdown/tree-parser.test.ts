@@ -2,7 +2,11 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { TreeOutcome } from "./markdown-tree";
 import { TreeParser, type ParseOutcome, type ParseRequest, type ParserWorker, type WorkerMessage } from "./tree-parser";
 
-const TREE: TreeOutcome = { tree: { type: "root", children: [] }, weight: 0 };
+const TREE: TreeOutcome = {
+  parts: [{ text: "first", outcome: { tree: { type: "root", children: [] }, weight: 0 } }],
+  definitions: false,
+};
+const PLAIN: TreeOutcome = { parts: [{ text: "second", outcome: { plain: "size" } }], definitions: false };
 
 /** A worker the test drives: it loads, answers, crashes or hangs when told to. */
 class FakeWorker implements ParserWorker {
@@ -73,9 +77,9 @@ describe("TreeParser", () => {
     await flush();
     expect(first.outcome).toEqual(TREE);
     expect(newest().requests.map((r) => r.text)).toEqual(["first", "second"]);
-    newest().answer({ plain: "size" });
+    newest().answer(PLAIN);
     await flush();
-    expect(second.outcome).toEqual({ plain: "size" });
+    expect(second.outcome).toEqual(PLAIN);
     expect(workers).toHaveLength(1);
   });
 

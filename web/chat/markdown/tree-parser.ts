@@ -3,14 +3,17 @@
 // budget ends the worker (a fresh one takes the next text) and the text is shown as plain text,
 // so no text, however it is built, can hold the page or the parser for long. Texts asked for
 // "when idle" wait until no other text does.
-import type { TreeFailure, TreeOutcome } from "./markdown-tree";
+import type { TreeOutcome } from "./markdown-tree";
 
-export type PlainReason = TreeFailure | "length" | "time" | "unavailable";
-export type ParseOutcome = Exclude<TreeOutcome, { plain: TreeFailure }> | { plain: PlainReason };
+/** Why a whole text is shown as written: too long to parse, its parse ran out of time or failed, or no parser could load. */
+export type PlainReason = "length" | "time" | "error" | "unavailable";
+export type ParseOutcome = TreeOutcome | { plain: PlainReason };
 
 export interface ParseRequest {
   id: number;
   text: string;
+  /** Parsed as one tree, not as a run of blocks (see parseMarkdownTree). */
+  whole?: boolean;
   /** Test builds only: the worker stalls this long before parsing, as a parse that runs long. */
   stallMs?: number;
 }
@@ -43,6 +46,7 @@ export interface ParseOptions {
   signal?: AbortSignal;
   /** Waits until no other text is waiting (a retry in the background). */
   whenIdle?: boolean;
+  whole?: boolean;
 }
 
 /** A worker that fails to load this many times in a row is not tried again. */
@@ -50,6 +54,7 @@ const LOAD_ATTEMPTS = 2;
 
 interface Job {
   text: string;
+  whole: boolean;
   signal?: AbortSignal;
   resolve: (outcome: ParseOutcome) => void;
   reject: (reason: unknown) => void;
@@ -82,9 +87,9 @@ export class TreeParser {
   }
 
   /** The text's tree, or why it is plain; rejects with the signal's reason when it aborts before the text's turn. */
-  parse(text: string, { signal, whenIdle = false }: ParseOptions = {}): Promise<ParseOutcome> {
+  parse(text: string, { signal, whenIdle = false, whole = false }: ParseOptions = {}): Promise<ParseOutcome> {
     return new Promise((resolve, reject) => {
-      (whenIdle ? this.idleQueue : this.queue).push({ text, signal, resolve, reject });
+      (whenIdle ? this.idleQueue : this.queue).push({ text, whole, signal, resolve, reject });
       this.pump();
     });
   }
@@ -119,7 +124,10 @@ export class TreeParser {
     // Until the worker starts the parse, only a worker that never gets to it is bounded.
     this.timer = setTimeout(() => this.fail("time"), this.loadBudgetMs);
     const stallMs = this.stallMs?.();
-    this.worker!.postMessage(stallMs ? { id: job.id, text: job.text, stallMs } : { id: job.id, text: job.text });
+    const request: ParseRequest = { id: job.id, text: job.text };
+    if (job.whole) request.whole = true;
+    if (stallMs) request.stallMs = stallMs;
+    this.worker!.postMessage(request);
   }
 
   private start(): boolean {

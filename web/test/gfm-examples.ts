@@ -1,5 +1,5 @@
 // Examples of the GitHub extensions to CommonMark (tables, task lists, strikethrough, literal
-// addresses, footnotes), each with the HTML that GitHub's rules give it. Written here, one or a
+// addresses with and without their protocol, footnotes), each with the HTML that GitHub's rules give it. Written here, one or a
 // few per rule that the view relies on.
 
 export interface MarkdownExample {
@@ -99,6 +99,33 @@ const examples: Omit<MarkdownExample, "number">[] = [
     section: "Autolinks",
     markdown: "`www.example.org` in code stays code\n",
     html: "<p><code>www.example.org</code> in code stays code</p>\n",
+  },
+  {
+    section: "Autolinks",
+    markdown:
+      "mailto:foo@bar.baz\n\nmailto:a.b-c_d@a.b\n\nmailto:a.b-c_d@a.b.\n\nmailto:a.b-c_d@a.b/\n\nmailto:a.b-c_d@a.b-\n\nmailto:a.b-c_d@a.b_\n\nxmpp:foo@bar.baz\n\nxmpp:foo@bar.baz.\n",
+    html:
+      '<p><a href="mailto:foo@bar.baz">mailto:foo@bar.baz</a></p>\n' +
+      '<p><a href="mailto:a.b-c_d@a.b">mailto:a.b-c_d@a.b</a></p>\n' +
+      '<p><a href="mailto:a.b-c_d@a.b">mailto:a.b-c_d@a.b</a>.</p>\n' +
+      '<p><a href="mailto:a.b-c_d@a.b">mailto:a.b-c_d@a.b</a>/</p>\n' +
+      "<p>mailto:a.b-c_d@a.b-</p>\n" +
+      "<p>mailto:a.b-c_d@a.b_</p>\n" +
+      '<p><a href="xmpp:foo@bar.baz">xmpp:foo@bar.baz</a></p>\n' +
+      '<p><a href="xmpp:foo@bar.baz">xmpp:foo@bar.baz</a>.</p>\n',
+  },
+  {
+    section: "Autolinks",
+    markdown: "xmpp:foo@bar.baz/txt\n\nxmpp:foo@bar.baz/txt@bin\n\nxmpp:foo@bar.baz/txt@bin.com\n",
+    html:
+      '<p><a href="xmpp:foo@bar.baz/txt">xmpp:foo@bar.baz/txt</a></p>\n' +
+      '<p><a href="xmpp:foo@bar.baz/txt@bin">xmpp:foo@bar.baz/txt@bin</a></p>\n' +
+      '<p><a href="xmpp:foo@bar.baz/txt@bin.com">xmpp:foo@bar.baz/txt@bin.com</a></p>\n',
+  },
+  {
+    section: "Autolinks",
+    markdown: "xmpp:foo@bar.baz/txt/bin\n",
+    html: '<p><a href="xmpp:foo@bar.baz/txt">xmpp:foo@bar.baz/txt</a>/bin</p>\n',
   },
   {
     section: "Footnotes",
