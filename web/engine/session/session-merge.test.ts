@@ -84,9 +84,10 @@ describe("merging another copy's chat-store", () => {
       ["a:1"],
       ["a:1,2"],
       ["a:1,3"],
-      ["a:1,3,2"],
+      ["a:1,2,3"],
       true,
     ],
+    ["messages both added to one session stay in one order", ["a:1"], ["a:1,3"], ["a:1,2"], ["a:1,2,3"], true],
     ["a message they changed is theirs", ["a:1=old"], ["a:1=old"], ["a:1=new"], ["a:1=new"], false],
     ["a message we changed is ours", ["a:1=old"], ["a:1=ours"], ["a:1=old"], ["a:1=ours"], true],
     ["a message they deleted goes", ["a:1,2"], ["a:1,2"], ["a:1", "-a/2"], ["a:1"], false],
@@ -102,10 +103,39 @@ describe("merging another copy's chat-store", () => {
       true,
     ],
     ["the list's order is theirs", ["a:1", "b:2"], ["a:1", "b:2"], ["b:2", "a:1"], ["b:2", "a:1"], false],
+    ["the list's order is ours when only we moved a session", ["a", "b"], ["b", "a"], ["a", "b"], ["b:", "a:"], true],
   ])("%s", (_label, base, ours, theirs, merged, differs) => {
     const result = merge(state(base), state(ours, 0, base), state(theirs, 0, base));
     expect(show(result.state.sessions)).toEqual(merged);
     expect(result.differs).toBe(differs);
+  });
+
+  // Each copy wrote before it had seen the other's write, then takes that write in; then each takes
+  // in what the other wrote back. Both must come to one list: neither keeps an order of its own.
+  it.each<[string, string[], string[], string[]]>([
+    ["both added a session", ["a:1"], ["a:1", "x:"], ["a:1", "y:"]],
+    ["both added sessions, one of them two", ["a:1"], ["a:1", "x:", "z:"], ["a:1", "y:"]],
+    ["both added a message to one session", ["a:1"], ["a:1,2"], ["a:1,3"]],
+    ["one moved a session, the other added one", ["a", "b"], ["b", "a"], ["a", "b", "y"]],
+    ["both moved sessions, each another way", ["a", "b", "c"], ["b", "a", "c"], ["a", "c", "b"]],
+    ["one deleted a message, the other added one after it", ["a:1,2"], ["a:1", "-a/2"], ["a:1,2,3"]],
+  ])("two copies that wrote at once come to one list: %s", (_label, base, first, second) => {
+    const [b, one, two] = [state(base), state(first, 0, base), state(second, 0, base)];
+    const oneTookIn = merge(b, one, two);
+    const twoTookIn = merge(b, two, one);
+    expect(show(oneTookIn.state.sessions)).toEqual(show(twoTookIn.state.sessions));
+    // What either wrote back (it held more than the other's write), the other takes in as it
+    // stands, and writes nothing more.
+    type Doc = ReturnType<typeof state>;
+    for (const [wrote, took, own] of [
+      [twoTookIn, oneTookIn, one],
+      [oneTookIn, twoTookIn, two],
+    ] as const) {
+      if (!wrote.differs) continue;
+      const then = merge(own, took.state as Doc, wrote.state as Doc);
+      expect(show(then.state.sessions)).toEqual(show(wrote.state.sessions));
+      expect(then.differs).toBe(false);
+    }
   });
 
   it("carries every deletion of both documents, and writes back one theirs lacks", () => {

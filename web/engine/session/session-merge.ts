@@ -6,7 +6,10 @@
 // message is gone is read from the deletions both documents record (session-deletions.ts), never
 // from its absence: a copy that writes before it has seen the other's latest write lacks what that
 // write added, and must not take it away. Which session is active, and the prompts on screen,
-// stay this copy's own.
+// stay this copy's own. The order of a list is the one the side that moved records there chose;
+// what neither side's move decides (both moved, or both added in one place at once) is decided by
+// the ids alone, so two copies merging each other's lists come to the same order, not each to the
+// other's.
 //
 // A reply's text comes from the one copy that runs its request, and only that copy knows it is
 // still running: a copy that loads while another runs it cannot tell a live copy that has not
@@ -167,66 +170,141 @@ const mergeMessage =
 
 type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) => Merged<Identified[]>;
 
+function sameSequence(a: readonly string[], b: readonly string[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+function sameIds(a: readonly Identified[], b: readonly Identified[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i].id !== b[i].id) return false;
+  return true;
+}
+
+// The order of the records both sides hold: that of the side that changed it since `base`; where
+// both or neither did, the one whose id comes first where they first differ. Either copy, merging
+// the other's list into its own, comes to the same order.
+function sharedOrder(base: readonly Identified[], ours: string[], theirs: string[]): string[] {
+  if (sameSequence(ours, theirs)) return theirs;
+  const shared = new Set(ours);
+  const baseOrder = base.filter((item) => shared.has(item.id)).map((item) => item.id);
+  const inBase = new Set(baseOrder);
+  const oursMoved = !sameSequence(
+    ours.filter((id) => inBase.has(id)),
+    baseOrder,
+  );
+  const theirsMoved = !sameSequence(
+    theirs.filter((id) => inBase.has(id)),
+    baseOrder,
+  );
+  if (oursMoved !== theirsMoved) return oursMoved ? ours : theirs;
+  for (let i = 0; i < ours.length; i++) if (ours[i] !== theirs[i]) return ours[i] < theirs[i] ? ours : theirs;
+  return theirs;
+}
+
+interface Run<T> {
+  items: T[];
+  /** Records dropped from the result lie between the run and the shared record it follows. */
+  afterDropped: boolean;
+}
+
+// The records of `list` that are neither shared nor dropped, in runs by the shared record they
+// follow there (null: the start of the list).
+function runsByAnchor<T extends Identified>(
+  list: readonly T[],
+  isShared: (id: string) => boolean,
+  keep: (item: T) => boolean,
+): Map<string | null, Run<T>> {
+  const runs = new Map<string | null, Run<T>>();
+  let anchor: string | null = null;
+  let skipped = false;
+  for (const item of list) {
+    if (isShared(item.id)) {
+      anchor = item.id;
+      skipped = false;
+      continue;
+    }
+    if (!keep(item)) {
+      skipped = true;
+      continue;
+    }
+    const run = runs.get(anchor);
+    if (run) run.items.push(item);
+    else runs.set(anchor, { items: [item], afterDropped: skipped });
+  }
+  return runs;
+}
+
+// Of two runs that follow the same record, which goes first: one that follows it directly (what
+// replaced dropped records takes their place, what came after them follows), else the one whose
+// first id comes first.
+function firstOf<T extends Identified>(a: Run<T>, b: Run<T>): Run<T> {
+  if (a.afterDropped !== b.afterDropped) return a.afterDropped ? b : a;
+  return a.items[0].id < b.items[0].id ? a : b;
+}
+
 /**
- * Merges two versions of a list of records with ids: theirs' order, with ours' additions in place.
- * A record either side lacks is kept from the side that holds it; `gone` decides, from recorded
- * deletions, which of the records held are dropped.
+ * Merges two versions of a list of records with ids. A record either side lacks is kept from the
+ * side that holds it, after the record it follows there; `gone` decides, from recorded deletions,
+ * which of the records held are dropped. The result does not depend on which side is ours: two
+ * copies that merge each other's lists come to one list, in one order.
  */
 function mergeList<T extends Identified>(
   mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>,
   gone: (id: string, held: T[]) => boolean,
 ) {
   return (base: T[], ours: T[], theirs: T[]): Merged<T[]> => {
-    const baseById = byId(base) ?? new Map<string, T>();
     const oursById = byId(ours);
     const theirsById = byId(theirs);
     // Ids that repeat cannot be matched: keep ours whole.
     if (!oursById || !theirsById) return { value: ours, differs: !sameJson(ours, theirs) };
+    const baseById = byId(base) ?? new Map<string, T>();
     let differs = false;
-    const out: T[] = [];
+    const shared = new Map<string, T>();
     const dropped = new Set<string>();
     for (const t of theirs) {
       const o = oursById.get(t.id);
       if (gone(t.id, o ? [o, t] : [t])) {
         dropped.add(t.id);
-        differs = true;
         continue;
       }
-      if (o) {
-        const merged = mergeItem(baseById.get(t.id), o, t);
-        out.push(merged.value);
-        differs ||= merged.differs;
-      } else {
-        out.push(t);
-      }
+      if (!o) continue;
+      const merged = mergeItem(baseById.get(t.id), o, t);
+      shared.set(t.id, merged.value);
+      differs ||= merged.differs;
     }
-    // What only ours holds: added here, or not yet seen by the copy that wrote theirs.
-    const placed = new Set(out.map((item) => item.id));
-    const after = new Map<string | null, T[]>();
-    let anchor: string | null = null;
-    for (const o of ours) {
-      if (placed.has(o.id)) {
-        anchor = o.id;
-        continue;
-      }
-      if (dropped.has(o.id) || gone(o.id, [o])) continue;
-      differs = true;
-      after.set(anchor, [...(after.get(anchor) ?? []), o]);
-    }
-    if (after.size === 0) return { value: out, differs };
-    // Each goes after its neighbour in ours and after what only theirs added there.
+    const isShared = (id: string) => shared.has(id);
+    // What only theirs holds was checked above; what only ours holds: added here, or not yet seen
+    // by the copy that wrote theirs.
+    const theirRuns = runsByAnchor(theirs, isShared, (t) => !dropped.has(t.id) && !oursById.has(t.id));
+    const ourRuns = runsByAnchor(
+      ours,
+      isShared,
+      (o) => !dropped.has(o.id) && !theirsById.has(o.id) && !gone(o.id, [o]),
+    );
+    const order = sharedOrder(
+      base,
+      ours.filter((o) => isShared(o.id)).map((o) => o.id),
+      theirs.filter((t) => isShared(t.id)).map((t) => t.id),
+    );
     const value: T[] = [];
-    let waiting = after.get(null) ?? [];
-    for (const item of out) {
-      if (oursById.has(item.id)) {
-        value.push(...waiting);
-        waiting = [];
-      }
-      value.push(item);
-      if (after.has(item.id)) waiting = [...waiting, ...after.get(item.id)!];
+    const push = (run: Run<T> | undefined) => {
+      if (run) for (const item of run.items) value.push(item);
+    };
+    const place = (anchor: string | null) => {
+      const mine = ourRuns.get(anchor);
+      const other = theirRuns.get(anchor);
+      const first = mine && other ? firstOf(mine, other) : (mine ?? other);
+      push(first);
+      push(first === mine ? other : mine);
+    };
+    place(null);
+    for (const id of order) {
+      value.push(shared.get(id)!);
+      place(id);
     }
-    value.push(...waiting);
-    return { value, differs };
+    return { value, differs: differs || !sameIds(value, theirs) };
   };
 }
 
