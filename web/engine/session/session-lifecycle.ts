@@ -10,7 +10,15 @@ import { markedIfLocal, resumeLocalWork, withLocalHandlers } from "./local-modes
 import { emitSessionEvent } from "./session-events";
 import { getCurrentSession } from "./session-reads";
 import { getSessionById, setMessages, updateSessionById } from "./session-writes";
-import { DELETE_UNDO_MS, defaultMode, NEW_SESSION_GUARD_MS, useSessionStore, type SessionState } from "./session-state";
+import {
+  DELETE_UNDO_MS,
+  defaultMode,
+  NEW_SESSION_GUARD_MS,
+  stopRepliesRunElsewhere,
+  UNDO_HOLD_MS,
+  useSessionStore,
+  type SessionState,
+} from "./session-state";
 
 const state = () => useSessionStore.getState();
 
@@ -187,10 +195,6 @@ export function holdsUserMessages(session: Session): boolean {
   return session.messages.some((m) => m.role === "user");
 }
 
-// How long a deleted session is held for its undo: a little longer than the toast that offers it
-// stays clickable while it fades out.
-const HOLD_FOR_UNDO_MS = DELETE_UNDO_MS + 1000;
-
 export function deleteSession(index: number = state().activeSessionIndex): void {
   const { sessions, activeSessionIndex } = state();
   if (!Number.isInteger(index) || !sessions[index]) return;
@@ -199,7 +203,7 @@ export function deleteSession(index: number = state().activeSessionIndex): void 
   awaitingUndo.set(deleted.id, held);
   setTimeout(() => {
     if (awaitingUndo.get(deleted.id) === held) awaitingUndo.delete(deleted.id);
-  }, HOLD_FOR_UNDO_MS);
+  }, UNDO_HOLD_MS);
   const wasActive = index === activeSessionIndex;
   const active = index <= activeSessionIndex ? activeSessionIndex - 1 : activeSessionIndex;
   const remaining = sessions.filter((_, i) => i !== index);
@@ -246,6 +250,7 @@ function restoreSession(deleted: Session, index: number, wasActive: boolean, rep
   const keptActive = list.findIndex((s) => s.id === activeId);
   const nextActive = wasActive || keptActive < 0 ? at : keptActive;
   useSessionStore.setState({ sessions: list, activeSessionIndex: nextActive });
+  stopRepliesRunElsewhere(restored.id);
 }
 
 /**

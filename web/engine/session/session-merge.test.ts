@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT, stoppedReply } from "../reply/reply-states";
-import { fingerprint, NO_DELETIONS, type Deletions } from "./session-deletions";
+import { fingerprint, NO_DELETIONS, recordChange, type Deletions } from "./session-deletions";
 import { reconcileSessionState, type ReplyHolds } from "./session-merge";
 
 // Sessions written as "id:message,message" and messages as "id=content".
@@ -329,5 +329,59 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
     const result = merge(both, both, theirs, stoppedHere);
     expect(show(result.state.sessions)).toEqual(["b:x"]);
     expect(result.differs).toBe(false);
+  });
+});
+
+describe("a session deleted in one copy while another copy streams a reply into it", () => {
+  const question = msg("q");
+  const reply = (content: string, more: Partial<Message> = {}) =>
+    ({ id: "r", time: "", role: "assistant", content, ...more }) as Message;
+  const withB = (...messages: Message[]) => [ses("a:1"), { ...ses("b"), messages }];
+  const doc = (sessions: Session[], deletions: Deletions = NO_DELETIONS) => ({ ...state([]), sessions, deletions });
+  const running: ReplyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
+
+  // The reply as the deleting copy held it, the streaming copy's later version of session b, and
+  // whether the deletion holds against it.
+  it.each<[string, Message, Message[], boolean]>([
+    [
+      "a later piece",
+      reply("Half", { streaming: true }),
+      [question, reply("Half and more", { streaming: true })],
+      true,
+    ],
+    ["its first piece", reply(PLACEHOLDER_TEXT), [question, reply("First", { streaming: true })], true],
+    ["its end", reply("Half", { streaming: true }), [question, reply("Half and more.", { streaming: false })], true],
+    [
+      "its failure",
+      reply("Half", { streaming: true }),
+      [question, reply("Half, failed", { streaming: false, isError: true })],
+      true,
+    ],
+    [
+      "a question asked after it",
+      reply("Half", { streaming: true }),
+      [question, reply("Half", { streaming: true }), msg("q2")],
+      false,
+    ],
+    [
+      "a Delete of the reply",
+      reply("Half", { streaming: true }),
+      [question, reply("Half", { streaming: true, deleted: true })],
+      false,
+    ],
+  ])("a deletion meeting %s holds only against what the reply itself wrote", (_label, held, later, holds) => {
+    const before = withB(question, held);
+    const deletions = recordChange(before, [ses("a:1")], NO_DELETIONS, NOW - 1000);
+    const deleted = doc([ses("a:1")], deletions);
+    const streamed = doc(withB(...later));
+    const kept = holds ? ["a:1"] : show(withB(...later));
+    // The streaming copy takes the deletion in; the deleting copy takes in what the streaming
+    // copy wrote before it had seen the deletion.
+    const inStreaming = merge(doc(before), streamed, deleted, running);
+    const inDeleting = merge(deleted, deleted, streamed);
+    expect(show(inStreaming.state.sessions)).toEqual(kept);
+    expect(show(inDeleting.state.sessions)).toEqual(kept);
+    expect(inStreaming.differs).toBe(!holds);
+    expect(inDeleting.differs).toBe(true);
   });
 });

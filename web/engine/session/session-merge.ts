@@ -25,13 +25,13 @@ import { sameJson, sameListed, type StoredState } from "../stored/stored-state";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT } from "../reply/reply-states";
 import {
-  fingerprint,
   isDeleted,
   mergeDeletions,
   NO_DELETIONS,
   pruneDeletions,
   type Deleted,
   type Deletions,
+  versionFingerprint,
 } from "./session-deletions";
 
 /** What this copy knows of the replies it holds, beyond the documents. */
@@ -40,6 +40,11 @@ export interface ReplyHolds {
   running: ReadonlySet<string>;
   /** The stops this copy made of replies it found left running when it loaded, by id. */
   stoppedAtLoad: ReadonlyMap<string, Message>;
+  /**
+   * Sessions deleted here or elsewhere that this copy holds aside while an undo may bring them
+   * back, by id: the replies this copy ran in them went on in these copies.
+   */
+  held?: ReadonlyMap<string, Session>;
 }
 
 const NO_HOLDS: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map() };
@@ -309,14 +314,15 @@ function mergeList<T extends Identified>(
 }
 
 // A deleted session gives way to a version of it that the deleting copy never held: that version
-// holds work done elsewhere at the same moment. It is then brought back, and recorded so.
+// holds work done elsewhere at the same moment. It is then brought back, and recorded so. Later
+// pieces of a reply that was coming in when it was deleted are not such work.
 function sessionMerge(deletions: Deletions, holds: ReplyHolds, now: number, broughtBack: Map<string, Deleted>) {
   const mergeMessages = mergeMessage(holds.stoppedAtLoad);
   const gone = (id: string, held: Session[]) => {
     const entry = deletions.sessions[id];
     if (!isDeleted(entry)) return false;
     const seen = new Set(entry!.seen ?? []);
-    if (held.every((session) => seen.has(fingerprint(session)))) return true;
+    if (held.every((session) => seen.has(versionFingerprint(session, entry!.replies)))) return true;
     broughtBack.set(id, { ...entry!, back: Math.max(now, entry!.at + 1) });
     return false;
   };
@@ -413,6 +419,24 @@ function seenBy(
   };
 }
 
+// A session theirs holds and this copy holds aside counts as this copy's own, in theirs' place:
+// the merge then takes what this copy's replies wrote into it meanwhile.
+function withHeld(ours: Session[], theirs: Session[], held: ReadonlyMap<string, Session> | undefined): Session[] {
+  if (!held || held.size === 0) return ours;
+  const ids = new Set(ours.map((s) => s.id));
+  if (!theirs.some((t) => held.has(t.id) && !ids.has(t.id))) return ours;
+  const out = ours.slice();
+  theirs.forEach((t, i) => {
+    const session = held.get(t.id);
+    if (!session || ids.has(t.id)) return;
+    let at = 0;
+    for (let j = i - 1; j >= 0 && at === 0; j--) at = out.findIndex((s) => s.id === theirs[j].id) + 1;
+    out.splice(at, 0, session);
+    ids.add(t.id);
+  });
+  return out;
+}
+
 /** The chat-store merge of another copy's document; see the top of this file. */
 export function reconcileSessionState(
   base: StoredState,
@@ -423,10 +447,11 @@ export function reconcileSessionState(
 ): ReturnType<Reconcile> {
   const ourSessions = sessionsOf(ours);
   const theirSessions = sessionsOf(theirs);
+  const mine = withHeld(ourSessions, theirSessions, holds.held);
   const together = mergeDeletions(deletionsOf(ours), deletionsOf(theirs));
-  const seen = seenBy(holds, sessionsOf(base), ourSessions, theirSessions);
+  const seen = seenBy(holds, sessionsOf(base), mine, theirSessions);
   const broughtBack = new Map<string, Deleted>();
-  const merged = sessionMerge(together.value, holds, now, broughtBack)(seen.base, ourSessions, seen.theirs);
+  const merged = sessionMerge(together.value, holds, now, broughtBack)(seen.base, mine, seen.theirs);
   let deletions = together.value;
   if (broughtBack.size > 0)
     deletions = { ...deletions, sessions: { ...deletions.sessions, ...Object.fromEntries(broughtBack) } };
