@@ -4,6 +4,8 @@ import { signIn } from "./helpers/sign-in";
 import { chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 import { conversation, seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
+import { frameReady } from "./app-helpers";
+import { openSettings, settingsRow } from "./settings/settings-helpers";
 
 const FROM_OTHER = "written in the other copy";
 
@@ -215,4 +217,40 @@ test("a conversation deleted in one copy while the other streams its reply stays
   await expect
     .poll(async () => (await storedSessions(page)).find((s) => s.topic === "Beta talk")?.messages.at(-1))
     .toMatchObject({ role: "assistant", streaming: false, content: expect.stringContaining(whole) });
+});
+
+test("Clear All Data in one copy: the other says so before it starts again, and one first session results", async ({
+  page,
+  context,
+}) => {
+  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha"))]);
+  await signIn(page);
+  await chatReady(page);
+  const other = await context.newPage();
+  await other.goto("/chat");
+  await chatReady(other);
+  await send(other, `::test:: slow {"pieces": 30, "intervalMs": 400, "text": "bit"}`);
+  await expect(lastBubble(other)).toContainText("bit1");
+
+  await openSettings(page);
+  await settingsRow(page, "Clear All Data").getByRole("button").click();
+  await Promise.all([
+    page.waitForEvent("load"),
+    page.getByRole("dialog").getByRole("button", { name: "Confirm" }).click(),
+  ]);
+  await frameReady(page);
+  await expect.poll(async () => (await storedSessions(page)).length).toBe(1);
+  const [first] = await storedSessions(page);
+
+  // The other copy says why before it starts again, and still shows what it showed.
+  const notice = other.getByTestId("cleared-notice");
+  await expect(notice).toBeInViewport();
+  await expect(notice).toContainText("All data was cleared in another window");
+  await expect(lastBubble(other)).toContainText("bit1");
+  await Promise.all([other.waitForEvent("load"), notice.getByRole("button", { name: "Start again" }).click()]);
+  await frameReady(other);
+  await expect(other.getByTestId("cleared-notice")).toHaveCount(0);
+  // It starts from what the clearing copy stored: one first session, in both.
+  expect((await storedSessions(other)).map((s) => s.id)).toEqual([first.id]);
+  expect((await storedSessions(page)).map((s) => s.id)).toEqual([first.id]);
 });

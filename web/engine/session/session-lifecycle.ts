@@ -14,6 +14,7 @@ import {
   DELETE_UNDO_MS,
   defaultMode,
   NEW_SESSION_GUARD_MS,
+  noteFirstSession,
   stopRepliesRunElsewhere,
   UNDO_HOLD_MS,
   useSessionStore,
@@ -51,12 +52,17 @@ export function createEmptySession(mode?: Mode): Session {
   };
 }
 
+// Set while the first session of a page that found none stored is made: another copy that
+// started at the same moment may have made its own (its write is taken in with this one's).
+let makingFirstSession = false;
+
 // Appends and activates a session; the replacement sessions of delete and clear skip the guard.
 function addSession(mode?: Mode): string {
   const sessionMode: Mode = mode
     ? mergeModeSettings(mode, useConfigStore.getState().AIModelSettings)
     : copyOfDefaultMode();
   const session = createEmptySession(sessionMode);
+  if (makingFirstSession) noteFirstSession(session.id);
   session.stats = { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 };
   // Named from its first state: another open copy may take in the state before activation.
   const name = displayName(sessionMode);
@@ -265,7 +271,12 @@ export function startModeInNewSession(mode: Mode): void {
 export function initFirstSession(): void {
   if (state().sessions.length > 0) return;
   console.log("[SessionStore] Initializing first session");
-  newSession();
+  makingFirstSession = true;
+  try {
+    newSession();
+  } finally {
+    makingFirstSession = false;
+  }
 }
 
 export function clearAllSessions(): void {

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT, stoppedReply } from "../reply/reply-states";
 import { fingerprint, NO_DELETIONS, recordChange, type Deletions } from "./session-deletions";
-import { reconcileSessionState, type ReplyHolds } from "./session-merge";
+import { reconcileSessionState, type CopyHolds } from "./session-merge";
 
 // Sessions written as "id:message,message" and messages as "id=content".
 function msg(spec: string): Message {
@@ -43,7 +43,7 @@ const merge = (
   base: ReturnType<typeof state>,
   ours: ReturnType<typeof state>,
   theirs: ReturnType<typeof state>,
-  holds?: ReplyHolds,
+  holds?: CopyHolds,
 ) => reconcileSessionState(base, ours, theirs, holds, NOW);
 
 describe("merging another copy's chat-store", () => {
@@ -138,6 +138,30 @@ describe("merging another copy's chat-store", () => {
     }
   });
 
+  // Both started on empty storage at once, and each made its first session ("f", "g").
+  it.each<[string, string[], string[], string | null]>([
+    ["both empty: the lower id stays in both", ["g:"], ["f:"], "f:"],
+    ["one already written in: both stay", ["g:1"], ["f:"], null],
+    ["the other copy holds more than its first: both stay", ["g:"], ["f:", "h:"], null],
+  ])("two copies that started on empty storage at once, %s", (_label, first, second, kept) => {
+    const [one, two] = [state(first), state(second)];
+    const holds = (doc: ReturnType<typeof state>): CopyHolds => ({
+      running: new Set(),
+      stoppedAtLoad: new Map(),
+      firstSession: doc.sessions[0].id,
+    });
+    const oneTookIn = merge(state([]), one, two, holds(one));
+    const twoTookIn = merge(state([]), two, one, holds(two));
+    const both = kept ? [kept] : show([...one.sessions, ...two.sessions]).sort();
+    expect(show(oneTookIn.state.sessions).sort()).toEqual(both);
+    expect(show(twoTookIn.state.sessions).sort()).toEqual(both);
+  });
+
+  it("keeps a session it did not make at its start, though it and theirs are both empty", () => {
+    const result = merge(state([]), state(["g:"]), state(["f:"]));
+    expect(show(result.state.sessions)).toEqual(["f:", "g:"]);
+  });
+
   it("carries every deletion of both documents, and writes back one theirs lacks", () => {
     const ours = state(["a:1", "-b", "-a/2"], 0, ["b:7"]);
     const theirs = state(["a:1", "-c"], 0, ["c:8"]);
@@ -221,11 +245,11 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
   const finished = reply("Half and more, all of it", false);
   const deleted = (m: Message) => ({ ...m, deleted: true });
   const doc = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a:q"), messages: [msg("q"), m] }] });
-  const running: ReplyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
-  const stoppedHere: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map([["r", stop]]) };
+  const running: CopyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
+  const stoppedHere: CopyHolds = { running: new Set(), stoppedAtLoad: new Map([["r", stop]]) };
 
   // holds, base, ours, theirs -> the reply merged, and whether it is written back
-  it.each<[string, ReplyHolds, Message, Message, Message, Message, boolean]>([
+  it.each<[string, CopyHolds, Message, Message, Message, Message, boolean]>([
     ["the running copy keeps its text over their stop", running, loaded, later, stop, later, true],
     [
       "the running copy keeps its text over their stop when it got nothing new since",
@@ -338,7 +362,7 @@ describe("a session deleted in one copy while another copy streams a reply into 
     ({ id: "r", time: "", role: "assistant", content, ...more }) as Message;
   const withB = (...messages: Message[]) => [ses("a:1"), { ...ses("b"), messages }];
   const doc = (sessions: Session[], deletions: Deletions = NO_DELETIONS) => ({ ...state([]), sessions, deletions });
-  const running: ReplyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
+  const running: CopyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
 
   // The reply as the deleting copy held it, the streaming copy's later version of session b, and
   // whether the deletion holds against it.

@@ -34,8 +34,8 @@ import {
   versionFingerprint,
 } from "./session-deletions";
 
-/** What this copy knows of the replies it holds, beyond the documents. */
-export interface ReplyHolds {
+/** What this copy knows beyond the documents: of the replies and sessions it holds. */
+export interface CopyHolds {
   /** Ids of the replies whose requests run in this copy. */
   running: ReadonlySet<string>;
   /** The stops this copy made of replies it found left running when it loaded, by id. */
@@ -45,9 +45,11 @@ export interface ReplyHolds {
    * back, by id: the replies this copy ran in them went on in these copies.
    */
   held?: ReadonlyMap<string, Session>;
+  /** The session this copy made at its start because storage held none. */
+  firstSession?: string;
 }
 
-const NO_HOLDS: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map() };
+const NO_HOLDS: CopyHolds = { running: new Set(), stoppedAtLoad: new Map() };
 
 // What a reply's request writes into its message; the rest of the message is the user's.
 const REPLY_MEMBERS = ["content", "streaming", "isError"] as const;
@@ -316,7 +318,7 @@ function mergeList<T extends Identified>(
 // A deleted session gives way to a version of it that the deleting copy never held: that version
 // holds work done elsewhere at the same moment. It is then brought back, and recorded so. Later
 // pieces of a reply that was coming in when it was deleted are not such work.
-function sessionMerge(deletions: Deletions, holds: ReplyHolds, now: number, broughtBack: Map<string, Deleted>) {
+function sessionMerge(deletions: Deletions, holds: CopyHolds, now: number, broughtBack: Map<string, Deleted>) {
   const mergeMessages = mergeMessage(holds.stoppedAtLoad);
   const gone = (id: string, held: Session[]) => {
     const entry = deletions.sessions[id];
@@ -387,7 +389,7 @@ function* messagesIn(sessions: Session[]): Generator<Message> {
 // text and state of it. A load-time stop this copy still shows: the base holds the stop, so it
 // counts as no change of this copy's, and theirs holds it when they left the reply as it was.
 function seenBy(
-  holds: ReplyHolds,
+  holds: CopyHolds,
   base: Session[],
   ours: Session[],
   theirs: Session[],
@@ -437,17 +439,34 @@ function withHeld(ours: Session[], theirs: Session[], held: ReadonlyMap<string, 
   return out;
 }
 
+// Two copies that started on empty storage at once (after "Clear All Data" in one of them, say)
+// each made a first session before either had seen the other's. While both are all there is and
+// nothing is in them, one of them is enough: both copies keep the one with the lower id. Null when
+// that is not the case; else the lists to merge.
+function oneFirstSession(
+  ours: Session[],
+  theirs: Session[],
+  firstSession: string | undefined,
+): { ours: Session[]; theirs: Session[] } | null {
+  if (ours.length !== 1 || theirs.length !== 1 || ours[0].id !== firstSession) return null;
+  const [mine, other] = [ours[0], theirs[0]];
+  const empty = (s: Session) => Array.isArray(s.messages) && s.messages.length === 0;
+  if (other.id === mine.id || !empty(mine) || !empty(other)) return null;
+  return other.id < mine.id ? { ours: [], theirs } : { ours, theirs: [] };
+}
+
 /** The chat-store merge of another copy's document; see the top of this file. */
 export function reconcileSessionState(
   base: StoredState,
   ours: StoredState,
   theirs: StoredState,
-  holds: ReplyHolds = NO_HOLDS,
+  holds: CopyHolds = NO_HOLDS,
   now: number = Date.now(),
 ): ReturnType<Reconcile> {
   const ourSessions = sessionsOf(ours);
-  const theirSessions = sessionsOf(theirs);
-  const mine = withHeld(ourSessions, theirSessions, holds.held);
+  const first = oneFirstSession(ourSessions, sessionsOf(theirs), holds.firstSession);
+  const theirSessions = first?.theirs ?? sessionsOf(theirs);
+  const mine = withHeld(first?.ours ?? ourSessions, theirSessions, holds.held);
   const together = mergeDeletions(deletionsOf(ours), deletionsOf(theirs));
   const seen = seenBy(holds, sessionsOf(base), mine, theirSessions);
   const broughtBack = new Map<string, Deleted>();

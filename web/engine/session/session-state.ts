@@ -9,7 +9,7 @@ import { isUnendedReply, stoppedReply } from "../reply/reply-states";
 import { awaitingUndo } from "./awaiting-undo";
 import type { StoredState } from "../stored/stored-state";
 import { NO_DELETIONS, recordChange, type Deletions } from "./session-deletions";
-import { reconcileSessionState, type ReplyHolds } from "./session-merge";
+import { reconcileSessionState, type CopyHolds } from "./session-merge";
 import { repairSessionState } from "./session-repair";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
@@ -75,11 +75,19 @@ function deletionsOfChange(
 // copy may still be running one of them: the merge lets that copy's next version replace the stop.
 const stoppedAtLoad = new Map<string, Message>();
 
-function replyHolds(): ReplyHolds {
+// The session this page made at its start because storage held none.
+let firstSession: string | undefined;
+
+/** Notes the session this page made at its start because storage held none. */
+export function noteFirstSession(id: string): void {
+  firstSession = id;
+}
+
+function copyHolds(): CopyHolds {
   const controllers = useSessionStore.getState().streamingControllers;
   const running = new Set(Object.keys(controllers).filter((id) => controllers[id]));
   const held = new Map([...awaitingUndo].map(([id, entry]) => [id, entry.session]));
-  return { running, stoppedAtLoad, held };
+  return { running, stoppedAtLoad, held, firstSession };
 }
 
 const runsHere = (message: Message) => Boolean(useSessionStore.getState().streamingControllers[message.id]);
@@ -149,7 +157,7 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     runtimeOnly: ["streamingControllers"],
     repair: repairSessionState,
     reconcile: (base, ours, theirs) => {
-      const merged = reconcileSessionState(base, ours, theirs, replyHolds());
+      const merged = reconcileSessionState(base, ours, theirs, copyHolds());
       holdAcrossMerge(ours, merged.state);
       return merged;
     },
