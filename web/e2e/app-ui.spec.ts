@@ -87,6 +87,7 @@ test.describe("dialogs and toasts", () => {
   test("confirm: Escape and Cancel keep the session, the backdrop does nothing, Confirm deletes it with an undo toast", async ({
     page,
   }) => {
+    await page.clock.install();
     await signIn(page);
     await page.goto("/");
     await frameReady(page);
@@ -110,14 +111,20 @@ test.describe("dialogs and toasts", () => {
     expect(await count()).toBe(before);
 
     await del.click();
+    await expect(dialog).toBeVisible();
+    // From the confirmation on, the page's time moves only as the test moves it: the toast can
+    // close by itself only once five seconds of it have passed.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
     await page.keyboard.press("Enter");
+    await page.clock.runFor(400);
     await expect(dialog).toHaveCount(0);
     const toast = page.getByRole("status");
     await expect(toast).toBeVisible();
     await page.screenshot({ path: "/tmp/app-toast-mobile.png" });
     await toast.getByRole("button").click();
-    // Well before the toast would close by itself: the click closed it.
-    await expect(toast).toHaveCount(0, { timeout: 1000 });
+    // Its fading out, and no more: the click closed it.
+    await page.clock.runFor(400);
+    await expect(toast).toHaveCount(0);
   });
 
   test("the header's delete-all asks first and keeps everything on Cancel", async ({ page }) => {

@@ -4,6 +4,8 @@ import { signIn } from "./helpers/sign-in";
 import { chatReady, lastBubble, send, storedSessions } from "./chat/chat-helpers";
 import { conversation, seedSession, seedSessions } from "./chat/seed";
 import { rows } from "./conversations/helpers";
+import { frameReady } from "./app-helpers";
+import { openSettings, settingsRow } from "./settings/settings-helpers";
 
 const FROM_OTHER = "written in the other copy";
 
@@ -151,4 +153,104 @@ test("a copy opened while the other copy runs a reply follows it, and the finish
   const stored = await lastStored(later);
   expect(stored).toMatchObject(whole);
   expect(stored?.isError).toBeUndefined();
+});
+
+test("a conversation deleted in one copy while the other streams its reply stays deleted, and its Revert brings the reply back as it ended", async ({
+  page,
+  context,
+}) => {
+  // Both copies run on the test's clock (one for the browser's pages). It is held from the moment
+  // the streaming copy shows a piece it has not written yet (it writes pieces together, at most
+  // every two seconds), so that the deleting copy has not seen it, until the Revert: the undo is
+  // still offered whenever the reply ends.
+  await page.clock.install();
+  await seedSessions(page, [
+    seedSession("Alpha talk", conversation(2, "alpha")),
+    seedSession("Beta talk", conversation(2, "beta")),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  const deleting = await context.newPage();
+  await deleting.goto("/chat");
+  await chatReady(deleting);
+  const bits = (text: string | null | undefined) => text?.match(/bit\d+/g)?.length ?? 0;
+  const storedReply = async () => (await storedSessions(page))[1]?.messages.at(-1)?.content;
+
+  await rows(page).nth(1).getByRole("button").first().click();
+  await expect(lastBubble(page)).toContainText("beta 2");
+  await send(page, `::test:: slow {"pieces": 30, "intervalMs": 400, "text": "bit"}`);
+  const stop = page.getByRole("button", { name: "Stop", exact: true });
+  await expect(stop).toBeVisible();
+  // The deleting copy shows the reply coming in, as far as the streaming copy has written it.
+  await rows(deleting).nth(1).getByRole("button").first().click();
+  await expect(lastBubble(deleting)).toContainText("bit1");
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+  await expect
+    .poll(async () => {
+      await page.clock.runFor(50);
+      return bits(await lastBubble(page).textContent()) > bits(await storedReply());
+    })
+    .toBe(true);
+
+  await deleting.keyboard.press("Escape");
+  await expect(rows(deleting)).toHaveCount(1);
+  const revert = deleting.getByRole("button", { name: "Revert" });
+  await expect(revert).toBeInViewport();
+
+  // The reply runs out in the streaming copy; the deletion holds there, in storage, and here.
+  await expect(stop).toHaveCount(0);
+  await expect(rows(page)).toHaveCount(1);
+  await expect(rows(page)).toContainText("Alpha talk");
+  expect((await storedSessions(page)).map((s) => s.topic)).toEqual(["Alpha talk"]);
+  await expect(rows(deleting)).toHaveCount(1);
+
+  // The Revert brings it back in both copies, with the reply as it ended in the streaming one.
+  await revert.click();
+  await page.clock.resume();
+  const whole = Array.from({ length: 30 }, (_, i) => `bit${i + 1}`).join(" ");
+  for (const copy of [deleting, page]) {
+    await expect(rows(copy)).toHaveCount(2);
+    await rows(copy).filter({ hasText: "Beta talk" }).getByRole("button").first().click();
+    await expect(lastBubble(copy)).toContainText(whole);
+    await expect(copy.getByText("Typing…")).toHaveCount(0);
+  }
+  await expect
+    .poll(async () => (await storedSessions(page)).find((s) => s.topic === "Beta talk")?.messages.at(-1))
+    .toMatchObject({ role: "assistant", streaming: false, content: expect.stringContaining(whole) });
+});
+
+test("Clear All Data in one copy: the other says so before it starts again, and one first session results", async ({
+  page,
+  context,
+}) => {
+  await seedSessions(page, [seedSession("Alpha talk", conversation(2, "alpha"))]);
+  await signIn(page);
+  await chatReady(page);
+  const other = await context.newPage();
+  await other.goto("/chat");
+  await chatReady(other);
+  await send(other, `::test:: slow {"pieces": 30, "intervalMs": 400, "text": "bit"}`);
+  await expect(lastBubble(other)).toContainText("bit1");
+
+  await openSettings(page);
+  await settingsRow(page, "Clear All Data").getByRole("button").click();
+  await Promise.all([
+    page.waitForEvent("load"),
+    page.getByRole("dialog").getByRole("button", { name: "Confirm" }).click(),
+  ]);
+  await frameReady(page);
+  await expect.poll(async () => (await storedSessions(page)).length).toBe(1);
+  const [first] = await storedSessions(page);
+
+  // The other copy says why before it starts again, and still shows what it showed.
+  const notice = other.getByTestId("cleared-notice");
+  await expect(notice).toBeInViewport();
+  await expect(notice).toContainText("All data was cleared in another window");
+  await expect(lastBubble(other)).toContainText("bit1");
+  await Promise.all([other.waitForEvent("load"), notice.getByRole("button", { name: "Start again" }).click()]);
+  await frameReady(other);
+  await expect(other.getByTestId("cleared-notice")).toHaveCount(0);
+  // It starts from what the clearing copy stored: one first session, in both.
+  expect((await storedSessions(other)).map((s) => s.id)).toEqual([first.id]);
+  expect((await storedSessions(page)).map((s) => s.id)).toEqual([first.id]);
 });

@@ -99,8 +99,9 @@ test("the rule-based event parser answers with the summary and a whole calendar 
 test("following the calendar link hands the event's fields to the calendar", async ({ page }) => {
   const href = await eventLink(page);
   const now = new Date(await page.evaluate(() => Date.now()));
+  // The local backend stands in for the calendar's event page: an answer other than its echo of
+  // the fields is a broken link or a broken stand-in.
   const response = await page.request.get(href);
-  test.skip(response.status() === 404, "the local backend does not answer the calendar's event page yet");
-  expect(response.ok()).toBe(true);
+  expect(response.status()).toBe(200);
   expect(await response.json()).toEqual({ query: expectedFields(now) });
 });

@@ -1,7 +1,8 @@
 // Shown for as long as storage does not hold what the page holds: storage refused altogether, full,
-// or a stored conversations document that could not be read and waits for the user's choice. It
-// takes its own place above the page instead of lying over it, so it never hides the page's own
-// buttons, and it is drawn above any open dialog, whose focus trap leaves it reachable.
+// a stored conversations document that could not be read and waits for the user's choice, or all
+// data cleared by another copy of the page, which this one follows when the user says. It takes
+// its own place above the page instead of lying over it, so it never hides the page's own buttons,
+// and it is drawn above any open dialog, whose focus trap leaves it reachable.
 import { Button, Group, Paper, Text } from "@mantine/core";
 import type { ReactNode } from "react";
 import { deleteSessionById, useSessionStore } from "../../engine/session/session-store";
@@ -15,6 +16,7 @@ import { PersistKey } from "../../shared/constants";
 import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { ABOVE_DIALOGS } from "../../shared/ui/dialog-focus";
+import { restartPage } from "../../shared/utils/restart-page";
 import { downloadTextFile } from "./download-file";
 import { exportHeldData } from "./export-held";
 import { oldestSessionIndex } from "./oldest-session";
@@ -72,7 +74,17 @@ export function StorageNotice() {
   const refused = useStorageHealth((s) => s.refused);
   const unsaved = useStorageHealth((s) => s.unsaved.length > 0);
   const unreadable = useStorageHealth((s) => s.unreadable.includes(PersistKey.Chat));
+  const clearedElsewhere = useStorageHealth((s) => s.clearedElsewhere);
   const text = Locale.Storage;
+  if (clearedElsewhere) {
+    return (
+      <Notice testId="cleared-notice" title={text.ClearedElsewhere.Title} body={text.ClearedElsewhere.Body}>
+        <Button size="xs" onClick={restartPage}>
+          {text.ClearedElsewhere.Restart}
+        </Button>
+      </Notice>
+    );
+  }
   if (refused) {
     return (
       <Notice testId="storage-notice" title={text.Refused.Title} body={text.Refused.Body}>

@@ -9,6 +9,7 @@ import {
   pruneDeletions,
   recordChange,
   storedDeletions,
+  versionFingerprint,
   type Deletions,
 } from "./session-deletions";
 import { Damage } from "../stored/repair";
@@ -27,6 +28,23 @@ describe("recording what a change deleted", () => {
     );
     expect(after.sessions.b).toEqual({ at: NOW, seen: [fingerprint(held), fingerprint(stored)] });
     expect(isDeleted(after.sessions.b)).toBe(true);
+  });
+
+  it("records which replies were still coming in, and leaves what they write out of the fingerprints", () => {
+    const reply = (content: string, streaming: boolean): Message => ({
+      id: "r",
+      time: "",
+      role: "assistant",
+      content,
+      streaming,
+    });
+    const held = { ...ses("b", "1"), messages: [msg("1"), reply("Half", true)] };
+    const after = recordChange([ses("a"), held], [ses("a")], NO_DELETIONS, NOW);
+    expect(after.sessions.b.replies).toEqual(["r"]);
+    const later = { ...held, messages: [msg("1"), reply("Half and all", false)] };
+    expect(after.sessions.b.seen).toEqual([versionFingerprint(later, ["r"])]);
+    expect(versionFingerprint(later, ["r"])).not.toBe(versionFingerprint({ ...later, topic: "renamed" }, ["r"]));
+    expect(versionFingerprint(later, undefined)).toBe(fingerprint(later));
   });
 
   it("records the session put back by an undo as brought back, after its deletion", () => {
@@ -105,10 +123,10 @@ it("drops the entries that last changed more than a day ago", () => {
 it("repairs a stored record of deletions entry by entry", () => {
   const damage = new Damage();
   const out = storedDeletions(
-    { sessions: { a: { at: 5 }, b: { at: "x" } }, messages: { s: { m: { at: 1 }, n: null } } },
+    { sessions: { a: { at: 5, replies: ["r"] }, b: { at: "x" } }, messages: { s: { m: { at: 1 }, n: null } } },
     damage,
   );
-  expect(out).toEqual({ sessions: { a: { at: 5 } }, messages: { s: { m: { at: 1 } } } });
+  expect(out).toEqual({ sessions: { a: { at: 5, replies: ["r"] } }, messages: { s: { m: { at: 1 } } } });
   expect(damage.rejected).toContainEqual({ at: "x" });
   expect(damage.rejected).toContain(null);
 });

@@ -4,18 +4,22 @@
 // recorded. Every change a copy makes is compared with the state before it; what it removed is
 // recorded as deleted with the time, what it put back (an undo) as brought back. A deletion gives
 // way to a version of the session that the deleting copy never held, so work done at the same
-// moment in another copy stays. Entries are dropped a day after their last change: by then every
-// open copy has long taken them in.
+// moment in another copy stays; the text of a reply that was still coming in when the session was
+// deleted is no such work: its later pieces are written nowhere, as in one copy. Entries are
+// dropped a day after their last change: by then every open copy has long taken them in.
 import { listedText } from "../stored/document-text";
 import { isRecord, mapOf, num, recordOf, listOf, text, DROP, type Repairer } from "../stored/repair";
 import type { Message, Session } from "../records";
+import { isUnendedReply } from "../reply/reply-states";
 
 /** One record's deletion: when, when it was brought back (if after that), and for a session the
- * fingerprints of the versions of it that the deleting copy held. */
+ * fingerprints of the versions of it that the deleting copy held, taken without the text and state
+ * of the replies (by message id) that were still coming in then. */
 export interface Deleted {
   at: number;
   back?: number;
   seen?: string[];
+  replies?: string[];
 }
 
 export interface Deletions {
@@ -48,22 +52,67 @@ export function fingerprint(record: object): string {
   return (h1 >>> 0).toString(36) + "." + (h2 >>> 0).toString(36);
 }
 
-function deletedNow(entry: Deleted | undefined, now: number, seen?: string[]): Deleted {
+// What a reply's request writes into its message.
+const REPLY_MEMBERS = ["content", "streaming", "isError"] as const;
+
+/**
+ * The fingerprint of a version of a deleted session, as its deletion compares them: without what
+ * the replies it names write, so that their later pieces are the version the deleting copy held.
+ */
+export function versionFingerprint(session: Session, replies: readonly string[] | undefined): string {
+  if (!replies?.length || !Array.isArray(session.messages)) return fingerprint(session);
+  const masked = new Set(replies);
+  const messages = session.messages.map((message) => {
+    if (typeof message !== "object" || message === null || !masked.has(message.id)) return message;
+    const out: Record<string, unknown> = { ...message };
+    for (const key of REPLY_MEMBERS) delete out[key];
+    return out as unknown as Message;
+  });
+  return fingerprint({ ...session, messages });
+}
+
+// The replies still coming in, in any of the versions.
+function unendedReplies(versions: readonly Session[]): string[] {
+  const ids = new Set<string>();
+  for (const session of versions)
+    for (const message of Array.isArray(session.messages) ? session.messages : [])
+      if (typeof message === "object" && message !== null && isUnendedReply(message)) ids.add(message.id);
+  return [...ids];
+}
+
+function deletedNow(entry: Deleted | undefined, now: number, versions?: readonly Session[]): Deleted {
   const at = Math.max(now, (entry?.back ?? 0) + 1, entry?.at ?? 0);
-  return { at, ...(entry?.back !== undefined ? { back: entry.back } : {}), ...(seen ? { seen } : {}) };
+  const replies = versions ? unendedReplies(versions) : [];
+  const seen = versions ? [...new Set(versions.map((v) => versionFingerprint(v, replies)))] : undefined;
+  return {
+    at,
+    ...(entry?.back !== undefined ? { back: entry.back } : {}),
+    ...(seen ? { seen } : {}),
+    ...(replies.length > 0 ? { replies } : {}),
+  };
 }
 
 function broughtBack(entry: Deleted, now: number): Deleted {
   return { ...entry, back: Math.max(now, entry.at + 1) };
 }
 
-/** Both sides' entries: the later deletion, the later return, every fingerprint (newest first). */
+/**
+ * Both sides' entries: the later deletion, the later return, every fingerprint (newest first) and
+ * every reply left out of them. A fingerprint taken without fewer replies matches no version
+ * then, and the session gives way: what is kept is never less.
+ */
 function mergeEntry(a: Deleted | undefined, b: Deleted | undefined): Deleted | undefined {
   if (!a || a === b) return b ?? a;
   if (!b) return a;
   const back = Math.max(a.back ?? 0, b.back ?? 0);
   const seen = [...new Set([...(a.seen ?? []), ...(b.seen ?? [])])].slice(-MAX_SEEN);
-  return { at: Math.max(a.at, b.at), ...(back > 0 ? { back } : {}), ...(seen.length > 0 ? { seen } : {}) };
+  const replies = [...new Set([...(a.replies ?? []), ...(b.replies ?? [])])];
+  return {
+    at: Math.max(a.at, b.at),
+    ...(back > 0 ? { back } : {}),
+    ...(seen.length > 0 ? { seen } : {}),
+    ...(replies.length > 0 ? { replies } : {}),
+  };
 }
 
 function sameEntry(a: Deleted | undefined, b: Deleted | undefined): boolean {
@@ -73,7 +122,8 @@ function sameEntry(a: Deleted | undefined, b: Deleted | undefined): boolean {
       b !== undefined &&
       a.at === b.at &&
       a.back === b.back &&
-      (a.seen ?? []).join() === (b.seen ?? []).join())
+      (a.seen ?? []).join() === (b.seen ?? []).join() &&
+      (a.replies ?? []).join() === (b.replies ?? []).join())
   );
 }
 
@@ -206,7 +256,7 @@ export function recordChange(
   for (const session of before) {
     if (afterIds.has(session.id) || isDeleted(deletions.sessions[session.id])) continue;
     const versions = [session, stored(session.id)].filter((s): s is Session => s !== undefined);
-    setSession(session.id, deletedNow(deletions.sessions[session.id], now, [...new Set(versions.map(fingerprint))]));
+    setSession(session.id, deletedNow(deletions.sessions[session.id], now, versions));
   }
   for (const session of after) {
     const previous = beforeById.get(session.id);
@@ -227,7 +277,7 @@ export function recordChange(
 
 // ---- the stored form ----
 
-const entry = recordOf<Deleted>({ at: num, back: num, seen: listOf(text) }, ["at"]);
+const entry = recordOf<Deleted>({ at: num, back: num, seen: listOf(text), replies: listOf(text) }, ["at"]);
 const entries = mapOf((value, damage) => entry(value, damage));
 
 /** Repair of a stored record of deletions: entries that do not fit are dropped one by one. */

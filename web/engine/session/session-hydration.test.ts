@@ -7,13 +7,21 @@ const goodSession = {
   mode: { id: "Fastest AI" },
 };
 
+// The page an earlier load made is gone: it must not take in the next page's documents and write
+// its own state back over them.
+async function retirePage() {
+  (await import("../stored/local-storage")).clearPageStorage();
+  localStorage.clear();
+}
+
 async function loadWith(text: string) {
+  await retirePage();
   localStorage.setItem("chat-store", text);
   vi.resetModules();
   return (await import("./session-store")).useSessionStore;
 }
 
-beforeEach(() => localStorage.clear());
+beforeEach(retirePage);
 
 describe("loading the chat-store document", () => {
   it("takes a good document, without controllers even when it holds some", async () => {

@@ -10,7 +10,16 @@ import { markedIfLocal, resumeLocalWork, withLocalHandlers } from "./local-modes
 import { emitSessionEvent } from "./session-events";
 import { getCurrentSession } from "./session-reads";
 import { getSessionById, setMessages, updateSessionById } from "./session-writes";
-import { DELETE_UNDO_MS, defaultMode, NEW_SESSION_GUARD_MS, useSessionStore, type SessionState } from "./session-state";
+import {
+  DELETE_UNDO_MS,
+  defaultMode,
+  NEW_SESSION_GUARD_MS,
+  noteFirstSession,
+  stopRepliesRunElsewhere,
+  UNDO_HOLD_MS,
+  useSessionStore,
+  type SessionState,
+} from "./session-state";
 
 const state = () => useSessionStore.getState();
 
@@ -43,12 +52,17 @@ export function createEmptySession(mode?: Mode): Session {
   };
 }
 
+// Set while the first session of a page that found none stored is made: another copy that
+// started at the same moment may have made its own (its write is taken in with this one's).
+let makingFirstSession = false;
+
 // Appends and activates a session; the replacement sessions of delete and clear skip the guard.
 function addSession(mode?: Mode): string {
   const sessionMode: Mode = mode
     ? mergeModeSettings(mode, useConfigStore.getState().AIModelSettings)
     : copyOfDefaultMode();
   const session = createEmptySession(sessionMode);
+  if (makingFirstSession) noteFirstSession(session.id);
   session.stats = { tokenCount: 0, wordCount: 0, charCount: 0, price: 0 };
   // Named from its first state: another open copy may take in the state before activation.
   const name = displayName(sessionMode);
@@ -187,10 +201,6 @@ export function holdsUserMessages(session: Session): boolean {
   return session.messages.some((m) => m.role === "user");
 }
 
-// How long a deleted session is held for its undo: a little longer than the toast that offers it
-// stays clickable while it fades out.
-const HOLD_FOR_UNDO_MS = DELETE_UNDO_MS + 1000;
-
 export function deleteSession(index: number = state().activeSessionIndex): void {
   const { sessions, activeSessionIndex } = state();
   if (!Number.isInteger(index) || !sessions[index]) return;
@@ -199,7 +209,7 @@ export function deleteSession(index: number = state().activeSessionIndex): void 
   awaitingUndo.set(deleted.id, held);
   setTimeout(() => {
     if (awaitingUndo.get(deleted.id) === held) awaitingUndo.delete(deleted.id);
-  }, HOLD_FOR_UNDO_MS);
+  }, UNDO_HOLD_MS);
   const wasActive = index === activeSessionIndex;
   const active = index <= activeSessionIndex ? activeSessionIndex - 1 : activeSessionIndex;
   const remaining = sessions.filter((_, i) => i !== index);
@@ -246,6 +256,7 @@ function restoreSession(deleted: Session, index: number, wasActive: boolean, rep
   const keptActive = list.findIndex((s) => s.id === activeId);
   const nextActive = wasActive || keptActive < 0 ? at : keptActive;
   useSessionStore.setState({ sessions: list, activeSessionIndex: nextActive });
+  stopRepliesRunElsewhere(restored.id);
 }
 
 /**
@@ -260,7 +271,12 @@ export function startModeInNewSession(mode: Mode): void {
 export function initFirstSession(): void {
   if (state().sessions.length > 0) return;
   console.log("[SessionStore] Initializing first session");
-  newSession();
+  makingFirstSession = true;
+  try {
+    newSession();
+  } finally {
+    makingFirstSession = false;
+  }
 }
 
 export function clearAllSessions(): void {

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT, stoppedReply } from "../reply/reply-states";
-import { fingerprint, NO_DELETIONS, type Deletions } from "./session-deletions";
-import { reconcileSessionState, type ReplyHolds } from "./session-merge";
+import { fingerprint, NO_DELETIONS, recordChange, type Deletions } from "./session-deletions";
+import { reconcileSessionState, type CopyHolds } from "./session-merge";
 
 // Sessions written as "id:message,message" and messages as "id=content".
 function msg(spec: string): Message {
@@ -43,7 +43,7 @@ const merge = (
   base: ReturnType<typeof state>,
   ours: ReturnType<typeof state>,
   theirs: ReturnType<typeof state>,
-  holds?: ReplyHolds,
+  holds?: CopyHolds,
 ) => reconcileSessionState(base, ours, theirs, holds, NOW);
 
 describe("merging another copy's chat-store", () => {
@@ -84,9 +84,10 @@ describe("merging another copy's chat-store", () => {
       ["a:1"],
       ["a:1,2"],
       ["a:1,3"],
-      ["a:1,3,2"],
+      ["a:1,2,3"],
       true,
     ],
+    ["messages both added to one session stay in one order", ["a:1"], ["a:1,3"], ["a:1,2"], ["a:1,2,3"], true],
     ["a message they changed is theirs", ["a:1=old"], ["a:1=old"], ["a:1=new"], ["a:1=new"], false],
     ["a message we changed is ours", ["a:1=old"], ["a:1=ours"], ["a:1=old"], ["a:1=ours"], true],
     ["a message they deleted goes", ["a:1,2"], ["a:1,2"], ["a:1", "-a/2"], ["a:1"], false],
@@ -102,10 +103,63 @@ describe("merging another copy's chat-store", () => {
       true,
     ],
     ["the list's order is theirs", ["a:1", "b:2"], ["a:1", "b:2"], ["b:2", "a:1"], ["b:2", "a:1"], false],
+    ["the list's order is ours when only we moved a session", ["a", "b"], ["b", "a"], ["a", "b"], ["b:", "a:"], true],
   ])("%s", (_label, base, ours, theirs, merged, differs) => {
     const result = merge(state(base), state(ours, 0, base), state(theirs, 0, base));
     expect(show(result.state.sessions)).toEqual(merged);
     expect(result.differs).toBe(differs);
+  });
+
+  // Each copy wrote before it had seen the other's write, then takes that write in; then each takes
+  // in what the other wrote back. Both must come to one list: neither keeps an order of its own.
+  it.each<[string, string[], string[], string[]]>([
+    ["both added a session", ["a:1"], ["a:1", "x:"], ["a:1", "y:"]],
+    ["both added sessions, one of them two", ["a:1"], ["a:1", "x:", "z:"], ["a:1", "y:"]],
+    ["both added a message to one session", ["a:1"], ["a:1,2"], ["a:1,3"]],
+    ["one moved a session, the other added one", ["a", "b"], ["b", "a"], ["a", "b", "y"]],
+    ["both moved sessions, each another way", ["a", "b", "c"], ["b", "a", "c"], ["a", "c", "b"]],
+    ["one deleted a message, the other added one after it", ["a:1,2"], ["a:1", "-a/2"], ["a:1,2,3"]],
+  ])("two copies that wrote at once come to one list: %s", (_label, base, first, second) => {
+    const [b, one, two] = [state(base), state(first, 0, base), state(second, 0, base)];
+    const oneTookIn = merge(b, one, two);
+    const twoTookIn = merge(b, two, one);
+    expect(show(oneTookIn.state.sessions)).toEqual(show(twoTookIn.state.sessions));
+    // What either wrote back (it held more than the other's write), the other takes in as it
+    // stands, and writes nothing more.
+    type Doc = ReturnType<typeof state>;
+    for (const [wrote, took, own] of [
+      [twoTookIn, oneTookIn, one],
+      [oneTookIn, twoTookIn, two],
+    ] as const) {
+      if (!wrote.differs) continue;
+      const then = merge(own, took.state as Doc, wrote.state as Doc);
+      expect(show(then.state.sessions)).toEqual(show(wrote.state.sessions));
+      expect(then.differs).toBe(false);
+    }
+  });
+
+  // Both started on empty storage at once, and each made its first session ("f", "g").
+  it.each<[string, string[], string[], string | null]>([
+    ["both empty: the lower id stays in both", ["g:"], ["f:"], "f:"],
+    ["one already written in: both stay", ["g:1"], ["f:"], null],
+    ["the other copy holds more than its first: both stay", ["g:"], ["f:", "h:"], null],
+  ])("two copies that started on empty storage at once, %s", (_label, first, second, kept) => {
+    const [one, two] = [state(first), state(second)];
+    const holds = (doc: ReturnType<typeof state>): CopyHolds => ({
+      running: new Set(),
+      stoppedAtLoad: new Map(),
+      firstSession: doc.sessions[0].id,
+    });
+    const oneTookIn = merge(state([]), one, two, holds(one));
+    const twoTookIn = merge(state([]), two, one, holds(two));
+    const both = kept ? [kept] : show([...one.sessions, ...two.sessions]).sort();
+    expect(show(oneTookIn.state.sessions).sort()).toEqual(both);
+    expect(show(twoTookIn.state.sessions).sort()).toEqual(both);
+  });
+
+  it("keeps a session it did not make at its start, though it and theirs are both empty", () => {
+    const result = merge(state([]), state(["g:"]), state(["f:"]));
+    expect(show(result.state.sessions)).toEqual(["f:", "g:"]);
   });
 
   it("carries every deletion of both documents, and writes back one theirs lacks", () => {
@@ -191,11 +245,11 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
   const finished = reply("Half and more, all of it", false);
   const deleted = (m: Message) => ({ ...m, deleted: true });
   const doc = (m: Message) => ({ ...state([]), sessions: [{ ...ses("a:q"), messages: [msg("q"), m] }] });
-  const running: ReplyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
-  const stoppedHere: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map([["r", stop]]) };
+  const running: CopyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
+  const stoppedHere: CopyHolds = { running: new Set(), stoppedAtLoad: new Map([["r", stop]]) };
 
   // holds, base, ours, theirs -> the reply merged, and whether it is written back
-  it.each<[string, ReplyHolds, Message, Message, Message, Message, boolean]>([
+  it.each<[string, CopyHolds, Message, Message, Message, Message, boolean]>([
     ["the running copy keeps its text over their stop", running, loaded, later, stop, later, true],
     [
       "the running copy keeps its text over their stop when it got nothing new since",
@@ -299,5 +353,59 @@ describe("merging a reply that one copy runs and another stopped when it loaded"
     const result = merge(both, both, theirs, stoppedHere);
     expect(show(result.state.sessions)).toEqual(["b:x"]);
     expect(result.differs).toBe(false);
+  });
+});
+
+describe("a session deleted in one copy while another copy streams a reply into it", () => {
+  const question = msg("q");
+  const reply = (content: string, more: Partial<Message> = {}) =>
+    ({ id: "r", time: "", role: "assistant", content, ...more }) as Message;
+  const withB = (...messages: Message[]) => [ses("a:1"), { ...ses("b"), messages }];
+  const doc = (sessions: Session[], deletions: Deletions = NO_DELETIONS) => ({ ...state([]), sessions, deletions });
+  const running: CopyHolds = { running: new Set(["r"]), stoppedAtLoad: new Map() };
+
+  // The reply as the deleting copy held it, the streaming copy's later version of session b, and
+  // whether the deletion holds against it.
+  it.each<[string, Message, Message[], boolean]>([
+    [
+      "a later piece",
+      reply("Half", { streaming: true }),
+      [question, reply("Half and more", { streaming: true })],
+      true,
+    ],
+    ["its first piece", reply(PLACEHOLDER_TEXT), [question, reply("First", { streaming: true })], true],
+    ["its end", reply("Half", { streaming: true }), [question, reply("Half and more.", { streaming: false })], true],
+    [
+      "its failure",
+      reply("Half", { streaming: true }),
+      [question, reply("Half, failed", { streaming: false, isError: true })],
+      true,
+    ],
+    [
+      "a question asked after it",
+      reply("Half", { streaming: true }),
+      [question, reply("Half", { streaming: true }), msg("q2")],
+      false,
+    ],
+    [
+      "a Delete of the reply",
+      reply("Half", { streaming: true }),
+      [question, reply("Half", { streaming: true, deleted: true })],
+      false,
+    ],
+  ])("a deletion meeting %s holds only against what the reply itself wrote", (_label, held, later, holds) => {
+    const before = withB(question, held);
+    const deletions = recordChange(before, [ses("a:1")], NO_DELETIONS, NOW - 1000);
+    const deleted = doc([ses("a:1")], deletions);
+    const streamed = doc(withB(...later));
+    const kept = holds ? ["a:1"] : show(withB(...later));
+    // The streaming copy takes the deletion in; the deleting copy takes in what the streaming
+    // copy wrote before it had seen the deletion.
+    const inStreaming = merge(doc(before), streamed, deleted, running);
+    const inDeleting = merge(deleted, deleted, streamed);
+    expect(show(inStreaming.state.sessions)).toEqual(kept);
+    expect(show(inDeleting.state.sessions)).toEqual(kept);
+    expect(inStreaming.differs).toBe(!holds);
+    expect(inDeleting.differs).toBe(true);
   });
 });

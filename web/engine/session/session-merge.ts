@@ -6,7 +6,10 @@
 // message is gone is read from the deletions both documents record (session-deletions.ts), never
 // from its absence: a copy that writes before it has seen the other's latest write lacks what that
 // write added, and must not take it away. Which session is active, and the prompts on screen,
-// stay this copy's own.
+// stay this copy's own. The order of a list is the one the side that moved records there chose;
+// what neither side's move decides (both moved, or both added in one place at once) is decided by
+// the ids alone, so two copies merging each other's lists come to the same order, not each to the
+// other's.
 //
 // A reply's text comes from the one copy that runs its request, and only that copy knows it is
 // still running: a copy that loads while another runs it cannot tell a live copy that has not
@@ -22,24 +25,31 @@ import { sameJson, sameListed, type StoredState } from "../stored/stored-state";
 import type { Message, Session } from "../records";
 import { PLACEHOLDER_TEXT } from "../reply/reply-states";
 import {
-  fingerprint,
   isDeleted,
   mergeDeletions,
   NO_DELETIONS,
   pruneDeletions,
   type Deleted,
   type Deletions,
+  versionFingerprint,
 } from "./session-deletions";
 
-/** What this copy knows of the replies it holds, beyond the documents. */
-export interface ReplyHolds {
+/** What this copy knows beyond the documents: of the replies and sessions it holds. */
+export interface CopyHolds {
   /** Ids of the replies whose requests run in this copy. */
   running: ReadonlySet<string>;
   /** The stops this copy made of replies it found left running when it loaded, by id. */
   stoppedAtLoad: ReadonlyMap<string, Message>;
+  /**
+   * Sessions deleted here or elsewhere that this copy holds aside while an undo may bring them
+   * back, by id: the replies this copy ran in them went on in these copies.
+   */
+  held?: ReadonlyMap<string, Session>;
+  /** The session this copy made at its start because storage held none. */
+  firstSession?: string;
 }
 
-const NO_HOLDS: ReplyHolds = { running: new Set(), stoppedAtLoad: new Map() };
+const NO_HOLDS: CopyHolds = { running: new Set(), stoppedAtLoad: new Map() };
 
 // What a reply's request writes into its message; the rest of the message is the user's.
 const REPLY_MEMBERS = ["content", "streaming", "isError"] as const;
@@ -167,78 +177,154 @@ const mergeMessage =
 
 type MergeList = (base: Identified[], ours: Identified[], theirs: Identified[]) => Merged<Identified[]>;
 
+function sameSequence(a: readonly string[], b: readonly string[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+function sameIds(a: readonly Identified[], b: readonly Identified[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i].id !== b[i].id) return false;
+  return true;
+}
+
+// The order of the records both sides hold: that of the side that changed it since `base`; where
+// both or neither did, the one whose id comes first where they first differ. Either copy, merging
+// the other's list into its own, comes to the same order.
+function sharedOrder(base: readonly Identified[], ours: string[], theirs: string[]): string[] {
+  if (sameSequence(ours, theirs)) return theirs;
+  const shared = new Set(ours);
+  const baseOrder = base.filter((item) => shared.has(item.id)).map((item) => item.id);
+  const inBase = new Set(baseOrder);
+  const oursMoved = !sameSequence(
+    ours.filter((id) => inBase.has(id)),
+    baseOrder,
+  );
+  const theirsMoved = !sameSequence(
+    theirs.filter((id) => inBase.has(id)),
+    baseOrder,
+  );
+  if (oursMoved !== theirsMoved) return oursMoved ? ours : theirs;
+  for (let i = 0; i < ours.length; i++) if (ours[i] !== theirs[i]) return ours[i] < theirs[i] ? ours : theirs;
+  return theirs;
+}
+
+interface Run<T> {
+  items: T[];
+  /** Records dropped from the result lie between the run and the shared record it follows. */
+  afterDropped: boolean;
+}
+
+// The records of `list` that are neither shared nor dropped, in runs by the shared record they
+// follow there (null: the start of the list).
+function runsByAnchor<T extends Identified>(
+  list: readonly T[],
+  isShared: (id: string) => boolean,
+  keep: (item: T) => boolean,
+): Map<string | null, Run<T>> {
+  const runs = new Map<string | null, Run<T>>();
+  let anchor: string | null = null;
+  let skipped = false;
+  for (const item of list) {
+    if (isShared(item.id)) {
+      anchor = item.id;
+      skipped = false;
+      continue;
+    }
+    if (!keep(item)) {
+      skipped = true;
+      continue;
+    }
+    const run = runs.get(anchor);
+    if (run) run.items.push(item);
+    else runs.set(anchor, { items: [item], afterDropped: skipped });
+  }
+  return runs;
+}
+
+// Of two runs that follow the same record, which goes first: one that follows it directly (what
+// replaced dropped records takes their place, what came after them follows), else the one whose
+// first id comes first.
+function firstOf<T extends Identified>(a: Run<T>, b: Run<T>): Run<T> {
+  if (a.afterDropped !== b.afterDropped) return a.afterDropped ? b : a;
+  return a.items[0].id < b.items[0].id ? a : b;
+}
+
 /**
- * Merges two versions of a list of records with ids: theirs' order, with ours' additions in place.
- * A record either side lacks is kept from the side that holds it; `gone` decides, from recorded
- * deletions, which of the records held are dropped.
+ * Merges two versions of a list of records with ids. A record either side lacks is kept from the
+ * side that holds it, after the record it follows there; `gone` decides, from recorded deletions,
+ * which of the records held are dropped. The result does not depend on which side is ours: two
+ * copies that merge each other's lists come to one list, in one order.
  */
 function mergeList<T extends Identified>(
   mergeItem: (b: T | undefined, o: T, t: T) => Merged<T>,
   gone: (id: string, held: T[]) => boolean,
 ) {
   return (base: T[], ours: T[], theirs: T[]): Merged<T[]> => {
-    const baseById = byId(base) ?? new Map<string, T>();
     const oursById = byId(ours);
     const theirsById = byId(theirs);
     // Ids that repeat cannot be matched: keep ours whole.
     if (!oursById || !theirsById) return { value: ours, differs: !sameJson(ours, theirs) };
+    const baseById = byId(base) ?? new Map<string, T>();
     let differs = false;
-    const out: T[] = [];
+    const shared = new Map<string, T>();
     const dropped = new Set<string>();
     for (const t of theirs) {
       const o = oursById.get(t.id);
       if (gone(t.id, o ? [o, t] : [t])) {
         dropped.add(t.id);
-        differs = true;
         continue;
       }
-      if (o) {
-        const merged = mergeItem(baseById.get(t.id), o, t);
-        out.push(merged.value);
-        differs ||= merged.differs;
-      } else {
-        out.push(t);
-      }
+      if (!o) continue;
+      const merged = mergeItem(baseById.get(t.id), o, t);
+      shared.set(t.id, merged.value);
+      differs ||= merged.differs;
     }
-    // What only ours holds: added here, or not yet seen by the copy that wrote theirs.
-    const placed = new Set(out.map((item) => item.id));
-    const after = new Map<string | null, T[]>();
-    let anchor: string | null = null;
-    for (const o of ours) {
-      if (placed.has(o.id)) {
-        anchor = o.id;
-        continue;
-      }
-      if (dropped.has(o.id) || gone(o.id, [o])) continue;
-      differs = true;
-      after.set(anchor, [...(after.get(anchor) ?? []), o]);
-    }
-    if (after.size === 0) return { value: out, differs };
-    // Each goes after its neighbour in ours and after what only theirs added there.
+    const isShared = (id: string) => shared.has(id);
+    // What only theirs holds was checked above; what only ours holds: added here, or not yet seen
+    // by the copy that wrote theirs.
+    const theirRuns = runsByAnchor(theirs, isShared, (t) => !dropped.has(t.id) && !oursById.has(t.id));
+    const ourRuns = runsByAnchor(
+      ours,
+      isShared,
+      (o) => !dropped.has(o.id) && !theirsById.has(o.id) && !gone(o.id, [o]),
+    );
+    const order = sharedOrder(
+      base,
+      ours.filter((o) => isShared(o.id)).map((o) => o.id),
+      theirs.filter((t) => isShared(t.id)).map((t) => t.id),
+    );
     const value: T[] = [];
-    let waiting = after.get(null) ?? [];
-    for (const item of out) {
-      if (oursById.has(item.id)) {
-        value.push(...waiting);
-        waiting = [];
-      }
-      value.push(item);
-      if (after.has(item.id)) waiting = [...waiting, ...after.get(item.id)!];
+    const push = (run: Run<T> | undefined) => {
+      if (run) for (const item of run.items) value.push(item);
+    };
+    const place = (anchor: string | null) => {
+      const mine = ourRuns.get(anchor);
+      const other = theirRuns.get(anchor);
+      const first = mine && other ? firstOf(mine, other) : (mine ?? other);
+      push(first);
+      push(first === mine ? other : mine);
+    };
+    place(null);
+    for (const id of order) {
+      value.push(shared.get(id)!);
+      place(id);
     }
-    value.push(...waiting);
-    return { value, differs };
+    return { value, differs: differs || !sameIds(value, theirs) };
   };
 }
 
 // A deleted session gives way to a version of it that the deleting copy never held: that version
-// holds work done elsewhere at the same moment. It is then brought back, and recorded so.
-function sessionMerge(deletions: Deletions, holds: ReplyHolds, now: number, broughtBack: Map<string, Deleted>) {
+// holds work done elsewhere at the same moment. It is then brought back, and recorded so. Later
+// pieces of a reply that was coming in when it was deleted are not such work.
+function sessionMerge(deletions: Deletions, holds: CopyHolds, now: number, broughtBack: Map<string, Deleted>) {
   const mergeMessages = mergeMessage(holds.stoppedAtLoad);
   const gone = (id: string, held: Session[]) => {
     const entry = deletions.sessions[id];
     if (!isDeleted(entry)) return false;
     const seen = new Set(entry!.seen ?? []);
-    if (held.every((session) => seen.has(fingerprint(session)))) return true;
+    if (held.every((session) => seen.has(versionFingerprint(session, entry!.replies)))) return true;
     broughtBack.set(id, { ...entry!, back: Math.max(now, entry!.at + 1) });
     return false;
   };
@@ -303,7 +389,7 @@ function* messagesIn(sessions: Session[]): Generator<Message> {
 // text and state of it. A load-time stop this copy still shows: the base holds the stop, so it
 // counts as no change of this copy's, and theirs holds it when they left the reply as it was.
 function seenBy(
-  holds: ReplyHolds,
+  holds: CopyHolds,
   base: Session[],
   ours: Session[],
   theirs: Session[],
@@ -335,20 +421,56 @@ function seenBy(
   };
 }
 
+// A session theirs holds and this copy holds aside counts as this copy's own, in theirs' place:
+// the merge then takes what this copy's replies wrote into it meanwhile.
+function withHeld(ours: Session[], theirs: Session[], held: ReadonlyMap<string, Session> | undefined): Session[] {
+  if (!held || held.size === 0) return ours;
+  const ids = new Set(ours.map((s) => s.id));
+  if (!theirs.some((t) => held.has(t.id) && !ids.has(t.id))) return ours;
+  const out = ours.slice();
+  theirs.forEach((t, i) => {
+    const session = held.get(t.id);
+    if (!session || ids.has(t.id)) return;
+    let at = 0;
+    for (let j = i - 1; j >= 0 && at === 0; j--) at = out.findIndex((s) => s.id === theirs[j].id) + 1;
+    out.splice(at, 0, session);
+    ids.add(t.id);
+  });
+  return out;
+}
+
+// Two copies that started on empty storage at once (after "Clear All Data" in one of them, say)
+// each made a first session before either had seen the other's. While both are all there is and
+// nothing is in them, one of them is enough: both copies keep the one with the lower id. Null when
+// that is not the case; else the lists to merge.
+function oneFirstSession(
+  ours: Session[],
+  theirs: Session[],
+  firstSession: string | undefined,
+): { ours: Session[]; theirs: Session[] } | null {
+  if (ours.length !== 1 || theirs.length !== 1 || ours[0].id !== firstSession) return null;
+  const [mine, other] = [ours[0], theirs[0]];
+  const empty = (s: Session) => Array.isArray(s.messages) && s.messages.length === 0;
+  if (other.id === mine.id || !empty(mine) || !empty(other)) return null;
+  return other.id < mine.id ? { ours: [], theirs } : { ours, theirs: [] };
+}
+
 /** The chat-store merge of another copy's document; see the top of this file. */
 export function reconcileSessionState(
   base: StoredState,
   ours: StoredState,
   theirs: StoredState,
-  holds: ReplyHolds = NO_HOLDS,
+  holds: CopyHolds = NO_HOLDS,
   now: number = Date.now(),
 ): ReturnType<Reconcile> {
   const ourSessions = sessionsOf(ours);
-  const theirSessions = sessionsOf(theirs);
+  const first = oneFirstSession(ourSessions, sessionsOf(theirs), holds.firstSession);
+  const theirSessions = first?.theirs ?? sessionsOf(theirs);
+  const mine = withHeld(first?.ours ?? ourSessions, theirSessions, holds.held);
   const together = mergeDeletions(deletionsOf(ours), deletionsOf(theirs));
-  const seen = seenBy(holds, sessionsOf(base), ourSessions, theirSessions);
+  const seen = seenBy(holds, sessionsOf(base), mine, theirSessions);
   const broughtBack = new Map<string, Deleted>();
-  const merged = sessionMerge(together.value, holds, now, broughtBack)(seen.base, ourSessions, seen.theirs);
+  const merged = sessionMerge(together.value, holds, now, broughtBack)(seen.base, mine, seen.theirs);
   let deletions = together.value;
   if (broughtBack.size > 0)
     deletions = { ...deletions, sessions: { ...deletions.sessions, ...Object.fromEntries(broughtBack) } };

@@ -6,8 +6,10 @@ import { clearPageStorage } from "../stored/local-storage";
 import { makePersistedStore } from "../stored/persist";
 import type { Message, Mode, NumberConfig, OptionConfig, Session } from "../records";
 import { isUnendedReply, stoppedReply } from "../reply/reply-states";
+import { awaitingUndo } from "./awaiting-undo";
+import type { StoredState } from "../stored/stored-state";
 import { NO_DELETIONS, recordChange, type Deletions } from "./session-deletions";
-import { reconcileSessionState, type ReplyHolds } from "./session-merge";
+import { reconcileSessionState, type CopyHolds } from "./session-merge";
 import { repairSessionState } from "./session-repair";
 
 // Sessions hold modes from the registry and the mode store; freezing them would break their owners.
@@ -15,6 +17,9 @@ setAutoFreeze(false);
 
 export const NEW_SESSION_GUARD_MS = 100;
 export const DELETE_UNDO_MS = 5000;
+// How long a deleted session is held for its undo: a little longer than the toast that offers it
+// stays clickable while it fades out.
+export const UNDO_HOLD_MS = DELETE_UNDO_MS + 1000;
 export const SESSION_STORE_VERSION = 3.1;
 
 export interface SessionState {
@@ -70,10 +75,53 @@ function deletionsOfChange(
 // copy may still be running one of them: the merge lets that copy's next version replace the stop.
 const stoppedAtLoad = new Map<string, Message>();
 
-function replyHolds(): ReplyHolds {
+// The session this page made at its start because storage held none.
+let firstSession: string | undefined;
+
+/** Notes the session this page made at its start because storage held none. */
+export function noteFirstSession(id: string): void {
+  firstSession = id;
+}
+
+function copyHolds(): CopyHolds {
   const controllers = useSessionStore.getState().streamingControllers;
   const running = new Set(Object.keys(controllers).filter((id) => controllers[id]));
-  return { running, stoppedAtLoad };
+  const held = new Map([...awaitingUndo].map(([id, entry]) => [id, entry.session]));
+  return { running, stoppedAtLoad, held, firstSession };
+}
+
+const runsHere = (message: Message) => Boolean(useSessionStore.getState().streamingControllers[message.id]);
+
+// Another copy deleted a session whose reply this copy runs: the reply goes on, as when this copy
+// deletes it, into a copy held aside, so that an undo over there gets it back from here. The other
+// copy's undo may be offered for as long as its toast waits for the user, so the copy is held until
+// the session comes back or the page ends; only the latest few are.
+const HELD_FOR_ELSEWHERE = 8;
+const heldForElsewhere = new Set<string>();
+
+function holdForUndoElsewhere(session: Session): void {
+  awaitingUndo.set(session.id, { session });
+  heldForElsewhere.add(session.id);
+  for (const id of heldForElsewhere) {
+    if (heldForElsewhere.size <= HELD_FOR_ELSEWHERE) break;
+    heldForElsewhere.delete(id);
+    awaitingUndo.delete(id);
+  }
+}
+
+// After a merge: what it took away while a reply of it runs here is held aside; what it brought
+// back is no longer.
+function holdAcrossMerge(before: StoredState, after: StoredState): void {
+  const prev = Array.isArray(before.sessions) ? (before.sessions as Session[]) : [];
+  const next = Array.isArray(after.sessions) ? (after.sessions as Session[]) : [];
+  const kept = new Set(next.map((s) => s.id));
+  for (const id of [...awaitingUndo.keys()]) {
+    if (!kept.has(id)) continue;
+    awaitingUndo.delete(id);
+    heldForElsewhere.delete(id);
+  }
+  for (const session of prev)
+    if (!kept.has(session.id) && session.messages.some(runsHere)) holdForUndoElsewhere(session);
 }
 
 export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
@@ -108,7 +156,11 @@ export const useSessionStore = makePersistedStore<SessionState, SessionActions>(
     version: SESSION_STORE_VERSION,
     runtimeOnly: ["streamingControllers"],
     repair: repairSessionState,
-    reconcile: (base, ours, theirs) => reconcileSessionState(base, ours, theirs, replyHolds()),
+    reconcile: (base, ours, theirs) => {
+      const merged = reconcileSessionState(base, ours, theirs, copyHolds());
+      holdAcrossMerge(ours, merged.state);
+      return merged;
+    },
     derive: deletionsOfChange,
     holdUnreadable: true,
     ledger: true,
@@ -136,21 +188,34 @@ dropPromptsWithoutHandlers();
 // its placeholder would be sent as an answer. It is put in the state the Stop action leaves, and
 // written: a copy of the page that still runs it answers with its own version, which replaces
 // the stop here; when none does, the stop is what stays stored.
-function stopRepliesLeftRunning(): void {
+function stopRepliesLeftRunning(sessionId?: string, reason?: string): void {
   const { sessions, streamingControllers } = state();
   const leftRunning = (m: Message) => isUnendedReply(m) && !streamingControllers[m.id];
-  if (!sessions.some((s) => s.messages.some(leftRunning))) return;
+  const inScope = (s: Session) => (sessionId === undefined || s.id === sessionId) && s.messages.some(leftRunning);
+  if (!sessions.some(inScope)) return;
   const stop = (m: Message) => {
-    const stopped = stoppedReply(m);
+    const stopped = stoppedReply(m, reason);
     stoppedAtLoad.set(m.id, stopped);
     return stopped;
   };
   const next = sessions.map((s) =>
-    s.messages.some(leftRunning) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stop(m) : m)) } : s,
+    inScope(s) ? { ...s, messages: s.messages.map((m) => (leftRunning(m) ? stop(m) : m)) } : s,
   );
   useSessionStore.setState({ sessions: next });
 }
 stopRepliesLeftRunning();
+
+// The reply came in elsewhere while its session was deleted here; that copy may have it whole.
+export const RAN_ELSEWHERE_MESSAGE = "The reply went on in another window while its conversation was deleted here";
+
+/**
+ * A session an undo brought back may hold a reply that was coming in in another copy, which no
+ * request of this copy fills: it is stopped as one left running, and the other copy's version
+ * replaces the stop when it writes one.
+ */
+export function stopRepliesRunElsewhere(sessionId: string): void {
+  stopRepliesLeftRunning(sessionId, RAN_ELSEWHERE_MESSAGE);
+}
 
 /** The session with its context start and memory bound brought within its message list. */
 export function withBoundsInList(session: Session): Session {

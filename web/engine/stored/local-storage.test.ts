@@ -50,3 +50,25 @@ describe("a storage the browser refuses", () => {
     expect(textEntries.getItem("sb-x-auth-token")).toBeNull();
   });
 });
+
+describe("another copy of the page clearing all data", () => {
+  it("stops this copy's writes and says so, without starting it again on its own", async () => {
+    vi.resetModules();
+    const { makePersistedStore } = await import("./persist");
+    const { useStorageHealth } = await import("./storage-health");
+    const store = makePersistedStore<{ count: number }, object>({ count: 0 }, () => ({}), {
+      name: "cleared-test",
+      version: 1,
+    });
+    const reload = vi.fn();
+    vi.spyOn(window, "location", "get").mockReturnValue({ ...window.location, reload });
+    store.setState({ count: 1 });
+    expect(localStorage.getItem("cleared-test")).not.toBeNull();
+    localStorage.clear();
+    window.dispatchEvent(new StorageEvent("storage", { key: null, storageArea: localStorage }));
+    expect(useStorageHealth.getState().clearedElsewhere).toBe(true);
+    store.setState({ count: 2 });
+    expect(localStorage.length).toBe(0);
+    expect(reload).not.toHaveBeenCalled();
+  });
+});

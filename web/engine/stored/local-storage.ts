@@ -95,12 +95,14 @@ export const loggingStorage = {
   },
 };
 
-// Another copy of the page (a tab, a window) cleared all data and starts again: so does this one,
-// rather than write its memory back over the cleared storage.
+// Another copy of the page (a tab, a window) cleared all data and starts again. This one writes
+// nothing more, so its memory never goes back over the cleared storage, and says so: it starts
+// again when the user has read why (a reply it shows may still be coming in), from what the
+// other copy has stored by then.
 if (hasPage()) {
   window.addEventListener("storage", (event) => {
     if (event.key !== null || event.storageArea !== pageStorage()) return;
     writesSuspended = true;
-    window.location.reload();
+    useStorageHealth.setState({ clearedElsewhere: true });
   });
 }

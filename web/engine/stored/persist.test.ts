@@ -265,6 +265,35 @@ describe("another copy of the page writing the same document", () => {
     expect(store.getState()).toMatchObject({ nested: { a: 4, b: 2 } });
   });
 
+  // Announcements come after the write, and after whatever was written since: this copy may
+  // already have taken that text in, and written its own change over it.
+  it.each([false, true])(
+    "announced only after this copy took it in and wrote over it, undoes nothing (ledger %s)",
+    (ledger) => {
+      const { name, create } = makeCounter({ ledger });
+      const store = create();
+      store.getState().increment();
+      const text = JSON.stringify({ state: { count: 1, nested: { a: 4, b: 2 }, lastUpdateTime: 0 }, version: 2 });
+      localStorage.setItem(name, text);
+      store.getState().increment();
+      expect(store.getState()).toMatchObject({ count: 2, nested: { a: 4, b: 2 } });
+      const ours = localStorage.getItem(name);
+      window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: text, storageArea: localStorage }));
+      expect(store.getState()).toMatchObject({ count: 2, nested: { a: 4, b: 2 } });
+      expect(localStorage.getItem(name)).toBe(ours);
+    },
+  );
+
+  it("announced after a later write of another copy, takes in what is stored now", () => {
+    const { name, create } = makeCounter();
+    const store = create();
+    store.getState().increment();
+    const older = JSON.stringify({ state: { count: 5, nested: { a: 1 }, lastUpdateTime: 0 }, version: 2 });
+    otherCopyWrites(name, { count: 6, nested: { a: 2 }, lastUpdateTime: 0 }, false);
+    window.dispatchEvent(new StorageEvent("storage", { key: name, newValue: older, storageArea: localStorage }));
+    expect(store.getState()).toMatchObject({ count: 6, nested: { a: 2 } });
+  });
+
   it("is put aside when it cannot be read, and this copy goes on saving", () => {
     const { name, create } = makeCounter();
     const store = create();

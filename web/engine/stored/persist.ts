@@ -298,8 +298,12 @@ export function makePersistedStore<S extends object, A extends object>(
   if (typeof window !== "undefined") {
     window.addEventListener("storage", (event) => {
       if (event.storageArea !== pageStorage() || event.key !== key) return;
-      if (event.newValue === null || event.newValue === baseText || holding || !loggingStorage.canWrite()) return;
-      adopt(event.newValue);
+      if (event.newValue === null || holding || !loggingStorage.canWrite()) return;
+      // The announcement comes after the write, and after what was written since: this copy may
+      // have taken its text in already and written over it. What is stored now is the latest.
+      const text = loggingStorage.getItem(key);
+      if (text === null || text === baseText) return;
+      adopt(text);
     });
   }
   return store;

@@ -1,6 +1,7 @@
 // Which stored documents hold older data than the page: their last write failed (storage full),
 // their damaged original could not be put aside yet, or it could not be read and waits for the
-// user's choice. The page shows this until it is resolved.
+// user's choice; or another copy of the page cleared all data. The page shows this until it is
+// resolved.
 import { create } from "zustand";
 
 export interface StorageHealth {
@@ -10,9 +11,19 @@ export interface StorageHealth {
   refused: boolean;
   /** Keys whose stored document could not be read: it stays as it is until the user chooses. */
   unreadable: string[];
+  /**
+   * Another copy of the page (a tab, a window) cleared all data: nothing is written from here any
+   * more, and the page starts again from the cleared storage when the user says.
+   */
+  clearedElsewhere: boolean;
 }
 
-export const useStorageHealth = create<StorageHealth>(() => ({ unsaved: [], refused: false, unreadable: [] }));
+export const useStorageHealth = create<StorageHealth>(() => ({
+  unsaved: [],
+  refused: false,
+  unreadable: [],
+  clearedElsewhere: false,
+}));
 
 const retries = new Map<string, () => void>();
 

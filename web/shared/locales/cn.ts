@@ -370,6 +370,11 @@ export const cn: PartialLocaleTable = {
       Export: "导出保存的文本",
       StartSaving: "另存原文并开始保存",
     },
+    ClearedElsewhere: {
+      Title: "所有数据已在另一个窗口中清除",
+      Body: "此应用的另一个窗口或标签页已清除对话、设置和登录信息。此窗口不会再保存任何内容；在你选择时，它将从已清除的存储重新开始。",
+      Restart: "重新开始",
+    },
   },
   Labels: {
     SessionMenu: "会话菜单",

@@ -244,6 +244,11 @@ export const cs: PartialLocaleTable = {
       Export: "Exportovat uložený text",
       StartSaving: "Odložit stranou a začít ukládat",
     },
+    ClearedElsewhere: {
+      Title: "Všechna data byla vymazána v jiném okně",
+      Body: "Konverzace, nastavení a přihlášení byly vymazány v jiném okně nebo kartě této aplikace. Z tohoto okna se už nic neuloží; až se rozhodnete, začne znovu z vymazaného úložiště.",
+      Restart: "Začít znovu",
+    },
   },
   Labels: {
     SessionMenu: "Nabídka konverzace",

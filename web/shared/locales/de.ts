@@ -238,6 +238,11 @@ export const de: PartialLocaleTable = {
       Export: "Gespeicherten Text exportieren",
       StartSaving: "Beiseitelegen und wieder speichern",
     },
+    ClearedElsewhere: {
+      Title: "Alle Daten wurden in einem anderen Fenster gelöscht",
+      Body: "Unterhaltungen, Einstellungen und die Anmeldung wurden in einem anderen Fenster oder Tab dieser App gelöscht. Aus diesem Fenster wird nichts mehr gespeichert; es beginnt mit dem geleerten Speicher neu, wenn Sie es wählen.",
+      Restart: "Neu beginnen",
+    },
   },
   Labels: {
     SessionMenu: "Menü der Unterhaltung",

@@ -377,6 +377,11 @@ export const en = {
       Export: "Export stored text",
       StartSaving: "Set it aside and start saving",
     },
+    ClearedElsewhere: {
+      Title: "All data was cleared in another window",
+      Body: "Conversations, settings and the sign-in were cleared in another window or tab of this app. Nothing more is saved from this window; it starts again from the cleared storage when you choose.",
+      Restart: "Start again",
+    },
   },
   Labels: {
     SessionMenu: "Session menu",

@@ -239,6 +239,11 @@ export const es: PartialLocaleTable = {
       Export: "Exportar el texto guardado",
       StartSaving: "Apartarlo y empezar a guardar",
     },
+    ClearedElsewhere: {
+      Title: "Se borraron todos los datos en otra ventana",
+      Body: "Las conversaciones, los ajustes y el inicio de sesión se borraron en otra ventana o pestaña de esta app. Ya no se guarda nada desde esta ventana; empezará de nuevo desde el almacenamiento vacío cuando usted lo elija.",
+      Restart: "Empezar de nuevo",
+    },
   },
   Labels: {
     SessionMenu: "Menú de la conversación",

@@ -298,6 +298,11 @@ export const fr: PartialLocaleTable = {
       Export: "Exporter le texte enregistré",
       StartSaving: "Le mettre de côté et reprendre l'enregistrement",
     },
+    ClearedElsewhere: {
+      Title: "Toutes les données ont été effacées dans une autre fenêtre",
+      Body: "Les conversations, les réglages et la connexion ont été effacés dans une autre fenêtre ou un autre onglet de cette application. Plus rien n'est enregistré depuis cette fenêtre ; elle repart du stockage vidé quand vous le choisissez.",
+      Restart: "Recommencer",
+    },
   },
   Labels: {
     SessionMenu: "Menu de la conversation",

@@ -343,6 +343,11 @@ export const id: PartialLocaleTable = {
       Export: "Ekspor teks tersimpan",
       StartSaving: "Sisihkan dan mulai menyimpan",
     },
+    ClearedElsewhere: {
+      Title: "Semua data telah dihapus di jendela lain",
+      Body: "Percakapan, pengaturan, dan proses masuk telah dihapus di jendela atau tab lain dari aplikasi ini. Tidak ada lagi yang disimpan dari jendela ini; jendela ini mulai lagi dari penyimpanan yang sudah dikosongkan saat Anda memilihnya.",
+      Restart: "Mulai lagi",
+    },
   },
   Labels: {
     SessionMenu: "Menu percakapan",

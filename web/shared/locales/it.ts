@@ -238,6 +238,11 @@ export const it: PartialLocaleTable = {
       Export: "Esporta il testo salvato",
       StartSaving: "Mettilo da parte e riprendi a salvare",
     },
+    ClearedElsewhere: {
+      Title: "Tutti i dati sono stati cancellati in un'altra finestra",
+      Body: "Conversazioni, impostazioni e accesso sono stati cancellati in un'altra finestra o scheda di questa app. Da questa finestra non viene più salvato nulla; ricomincerà dall'archivio svuotato quando lo sceglierai.",
+      Restart: "Ricomincia",
+    },
   },
   Labels: {
     SessionMenu: "Menu della conversazione",

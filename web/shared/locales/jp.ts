@@ -263,6 +263,11 @@ export const jp: PartialLocaleTable = {
       Export: "保存されたテキストをエクスポート",
       StartSaving: "別に残して保存を再開",
     },
+    ClearedElsewhere: {
+      Title: "別のウィンドウですべてのデータが消去されました",
+      Body: "このアプリの別のウィンドウまたはタブで、会話、設定、サインインが消去されました。このウィンドウからはもう何も保存されません。選ぶと、消去されたストレージからやり直します。",
+      Restart: "やり直す",
+    },
   },
   Labels: {
     SessionMenu: "会話メニュー",

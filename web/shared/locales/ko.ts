@@ -237,6 +237,11 @@ export const ko: PartialLocaleTable = {
       Export: "저장된 텍스트 내보내기",
       StartSaving: "따로 보관하고 저장 시작",
     },
+    ClearedElsewhere: {
+      Title: "다른 창에서 모든 데이터가 삭제되었습니다",
+      Body: "이 앱의 다른 창이나 탭에서 대화, 설정, 로그인이 삭제되었습니다. 이 창에서는 더 이상 아무것도 저장되지 않으며, 선택하면 비워진 저장소에서 다시 시작합니다.",
+      Restart: "다시 시작",
+    },
   },
   Labels: {
     SessionMenu: "대화 메뉴",

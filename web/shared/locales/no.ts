@@ -169,6 +169,11 @@ export const no: PartialLocaleTable = {
       Export: "Eksporter den lagra teksten",
       StartSaving: "Legg han til sides og byrj å lagre",
     },
+    ClearedElsewhere: {
+      Title: "Alle data ble slettet i et annet vindu",
+      Body: "Samtaler, innstillinger og påloggingen ble slettet i et annet vindu eller en annen fane i denne appen. Ingenting mer lagres fra dette vinduet; det starter på nytt fra den tømte lagringen når du velger det.",
+      Restart: "Start på nytt",
+    },
   },
   Labels: {
     SessionMenu: "Samtalemeny",

@@ -239,6 +239,11 @@ export const tr: PartialLocaleTable = {
       Export: "Kayıtlı metni dışa aktar",
       StartSaving: "Bir kenara ayır ve kaydetmeye başla",
     },
+    ClearedElsewhere: {
+      Title: "Tüm veriler başka bir pencerede silindi",
+      Body: "Bu uygulamanın başka bir penceresinde veya sekmesinde sohbetler, ayarlar ve oturum silindi. Bu pencereden artık hiçbir şey kaydedilmiyor; siz seçtiğinizde boşaltılan depolamadan yeniden başlayacak.",
+      Restart: "Yeniden başla",
+    },
   },
   Labels: {
     SessionMenu: "Sohbet menüsü",

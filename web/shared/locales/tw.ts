@@ -237,6 +237,11 @@ export const tw: PartialLocaleTable = {
       Export: "匯出儲存的文字",
       StartSaving: "另存原文並開始儲存",
     },
+    ClearedElsewhere: {
+      Title: "所有資料已在另一個視窗中清除",
+      Body: "此應用程式的另一個視窗或分頁已清除對話、設定和登入資訊。此視窗不會再儲存任何內容；在你選擇時，它將從已清除的儲存空間重新開始。",
+      Restart: "重新開始",
+    },
   },
   Labels: {
     SessionMenu: "對話選單",

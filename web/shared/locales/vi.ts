@@ -237,6 +237,11 @@ export const vi: PartialLocaleTable = {
       Export: "Xuất văn bản đã lưu",
       StartSaving: "Cất riêng và bắt đầu lưu",
     },
+    ClearedElsewhere: {
+      Title: "Toàn bộ dữ liệu đã bị xóa ở một cửa sổ khác",
+      Body: "Các cuộc trò chuyện, cài đặt và đăng nhập đã bị xóa ở một cửa sổ hoặc thẻ khác của ứng dụng này. Từ cửa sổ này sẽ không lưu gì nữa; khi bạn chọn, nó sẽ bắt đầu lại từ bộ nhớ đã được xóa.",
+      Restart: "Bắt đầu lại",
+    },
   },
   Labels: {
     SessionMenu: "Menu cuộc trò chuyện",
