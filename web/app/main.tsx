@@ -12,8 +12,8 @@ import { useAccessControlStore } from "../engine/stores/access-store";
 import { useConfigStore } from "../engine/stores/config-store";
 import { useUsageStore } from "../engine/stores/usage-store";
 import { serviceClient } from "../engine/service/client";
-// 4. Locale tables and the merged Locale.
-import { Locale } from "../shared/locales/locale";
+// 4. Locale tables and the merged Locale: the chosen language's table is on its way from here.
+import { Locale, localeReady } from "../shared/locales/locale";
 // 5. Shared atoms.
 import { atomStore } from "../engine/atoms";
 // 6. Session store.
@@ -49,34 +49,39 @@ holdRestart(repliesEnded);
 // 7. The debug logger speaks only in development and test builds.
 configureLogger();
 
-// 8. Built-in modes in the registry, then the palette's commands, whose labels read the locale.
-registerBuiltinModes();
-// Conversations that answered on the page get their handlers back from the registry by mode id.
-provideLocalModes();
-buildCommandGroups();
-
-// 9. The lazy pages are declared in pages.tsx.
-
-// In the desktop window the shell reports how each download ended; the page says it in a toast.
-showDownloadReports();
-
-// What the page shows after a session operation: focus, the list following, undo toasts.
-followSessionEvents();
-
-// Builds made for the browser tests carry a way to start modes; other builds leave it out.
-if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");
-
 // In-app links in messages are written "/#/<path>"; the router routes by path.
 routeFromHash(window.location, window.history);
 
 // The stored theme's palette from the first paint on.
 applyThemeClass(useConfigStore.getState().theme);
 
-// 10. Mount.
-const root = document.getElementById("root");
-if (!root) throw new Error("Root element not found");
-createRoot(root).render(
-  <StrictMode>
-    <App />
-  </StrictMode>,
-);
+// What follows reads the locale's texts, so it waits for the chosen table (English is merged already).
+void localeReady.then(start);
+
+function start() {
+  // 8. Built-in modes in the registry, then the palette's commands, whose labels read the locale.
+  registerBuiltinModes();
+  // Conversations that answered on the page get their handlers back from the registry by mode id.
+  provideLocalModes();
+  buildCommandGroups();
+
+  // 9. The lazy pages are declared in pages.tsx.
+
+  // In the desktop window the shell reports how each download ended; the page says it in a toast.
+  showDownloadReports();
+
+  // What the page shows after a session operation: focus, the list following, undo toasts.
+  followSessionEvents();
+
+  // Builds made for the browser tests carry a way to start modes; other builds leave it out.
+  if (import.meta.env.VITE_BROWSER_TEST_HOOKS === "1") void import("../modes/registry/browser-test-hooks");
+
+  // 10. Mount.
+  const root = document.getElementById("root");
+  if (!root) throw new Error("Root element not found");
+  createRoot(root).render(
+    <StrictMode>
+      <App />
+    </StrictMode>,
+  );
+}

@@ -14,14 +14,38 @@ async function openSessionList(page: Page): Promise<void> {
 
 const bodyVar = (name: string) => (n: string) => getComputedStyle(document.body).getPropertyValue(n).trim() || name;
 
+/** The filter of an icon drawn straight in a div without "no-dark" (an icon button's), and of one in a "no-dark" div. */
+async function iconFilters(page: Page): Promise<{ plain: string; exempt: string }> {
+  const plain = page.locator("div:not(.no-dark) > svg").first();
+  await expect(plain).toBeVisible();
+  const filterOf = (svg: Element) => getComputedStyle(svg).filter;
+  const plainFilter = await plain.evaluate(filterOf);
+  // A "no-dark" box with an icon of its own, as a primary button's, never takes the filter.
+  const exempt = await page.evaluate(() => {
+    const box = document.createElement("div");
+    box.className = "no-dark";
+    box.innerHTML = '<svg width="8" height="8"></svg>';
+    document.getElementById("app-body")!.append(box);
+    const filter = getComputedStyle(box.firstElementChild!).filter;
+    box.remove();
+    return filter;
+  });
+  return { plain: plainFilter, exempt };
+}
+
 test.describe("theme", () => {
-  for (const [theme, scheme, cls, white] of [
-    ["light", "dark", "light", "#ffffff"],
-    ["dark", "light", "dark", "#1a1a2e"],
-    ["auto", "dark", "dark", "#1a1a2e"],
-    ["auto", "light", "light", "#ffffff"],
+  // The body carries the fixed theme's class and none for "auto"; icons are toned down whenever the
+  // system prefers dark, whatever the class, and in the dark theme.
+  for (const [theme, scheme, cls, white, filter] of [
+    ["light", "dark", "light", "#ffffff", "invert(0.5)"],
+    ["light", "light", "light", "#ffffff", "none"],
+    ["dark", "light", "dark", "#1a1a2e", "invert(0.5)"],
+    ["auto", "dark", "", "#1a1a2e", "invert(0.5)"],
+    ["auto", "light", "", "#ffffff", "none"],
   ] as const) {
-    test(`"${theme}" on a system preferring ${scheme}: body class "${cls}", surfaces ${white}`, async ({ page }) => {
+    test(`"${theme}" on a system preferring ${scheme}: body class "${cls}", surfaces ${white}, icons ${filter}`, async ({
+      page,
+    }) => {
       await page.emulateMedia({ colorScheme: scheme });
       await presetConfig(page, { theme });
       await page.goto("/");
@@ -29,23 +53,44 @@ test.describe("theme", () => {
       const classes = await page.evaluate(() =>
         Array.from(document.body.classList).filter((c) => c === "light" || c === "dark"),
       );
-      expect(classes).toEqual([cls]);
+      expect(classes).toEqual(cls ? [cls] : []);
       expect(await page.evaluate(bodyVar(""), "--white")).toBe(white);
+      expect(await iconFilters(page)).toEqual({ plain: filter, exempt: "none" });
       await expect(page.locator("body")).toHaveCSS("background-color", "rgb(245, 245, 245)");
     });
   }
 
-  test('"auto" follows the system when it changes its preference', async ({ page }) => {
+  test('"auto" follows the system when it changes its preference, with no class on the body', async ({ page }) => {
     await page.emulateMedia({ colorScheme: "light" });
     await presetConfig(page, { theme: "auto" });
     await page.goto("/");
     await frameReady(page);
     await page.emulateMedia({ colorScheme: "dark" });
-    await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
-    expect(await page.evaluate(bodyVar(""), "--white")).toBe("#1a1a2e");
+    await expect.poll(() => page.evaluate(bodyVar(""), "--white")).toBe("#1a1a2e");
+    expect((await iconFilters(page)).plain).toBe("invert(0.5)");
     await page.emulateMedia({ colorScheme: "light" });
-    await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
-    expect(await page.evaluate(bodyVar(""), "--white")).toBe("#ffffff");
+    await expect.poll(() => page.evaluate(bodyVar(""), "--white")).toBe("#ffffff");
+    expect((await iconFilters(page)).plain).toBe("none");
+    expect(await page.evaluate(() => document.body.className)).not.toMatch(/(^|\s)(dark|light)(\s|$)/);
+  });
+
+  test("a fixed dark theme is dark from the first frame the page draws", async ({ page }) => {
+    await page.emulateMedia({ colorScheme: "light" });
+    await presetConfig(page, { theme: "dark" });
+    // The first thing the root draws is "Loading..."; its surface is read the moment it appears.
+    await page.addInitScript(() => {
+      new MutationObserver((_, observer) => {
+        const root = document.getElementById("root");
+        if (!root?.firstChild) return;
+        observer.disconnect();
+        (window as unknown as { firstWhite: string }).firstWhite = getComputedStyle(document.body)
+          .getPropertyValue("--white")
+          .trim();
+      }).observe(document, { childList: true, subtree: true });
+    });
+    await page.goto("/");
+    await frameReady(page);
+    expect(await page.evaluate(() => (window as unknown as { firstWhite: string }).firstWhite)).toBe("#1a1a2e");
   });
 });
 

@@ -12,12 +12,15 @@ test.describe("settings page controls", () => {
     await select.selectOption("dark");
     await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
     expect((await storedConfig(page)).theme).toBe("dark");
-    // "auto" takes the system's preference, here dark.
+    // "auto" leaves the body without either class: the system's preference, here dark, decides.
     await page.emulateMedia({ colorScheme: "dark" });
     await select.selectOption("light");
     await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
     await select.selectOption("auto");
-    await expect(page.locator("body")).toHaveClass(/(^|\s)dark(\s|$)/);
+    await expect(page.locator("body")).not.toHaveClass(/(^|\s)(dark|light)(\s|$)/);
+    expect(await page.evaluate(() => getComputedStyle(document.body).getPropertyValue("--white").trim())).toBe(
+      "#1a1a2e",
+    );
     await select.selectOption("light");
     await expect(page.locator("body")).toHaveClass(/(^|\s)light(\s|$)/);
     await page.reload();

@@ -399,5 +399,8 @@ int main(int argc, char** argv) {
     print_ratio("shell / a blank page on the same path", shell_ms / figures(settled[2]).median, 1.2);
     std::printf("  memory, shell / MiniBrowser (medians): RSS %.2f, PSS %.2f\n",
                 figures(rss[0]).median / figures(rss[1]).median, figures(pss[0]).median / figures(pss[1]).median);
+    std::printf("  memory, shell / a blank page (medians): RSS %.2f, PSS %.2f\n",
+                figures(rss[0]).median / figures(rss[2]).median, figures(pss[0]).median / figures(pss[2]).median);
+    print_ratio("PSS, shell / a blank page on the same path", figures(pss[0]).median / figures(pss[2]).median, 1.15);
     return 0;
 }

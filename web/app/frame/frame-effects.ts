@@ -33,29 +33,22 @@ function setThemeColor(color: string) {
   if (meta && color) meta.content = color;
 }
 
-const SYSTEM_DARK = "(prefers-color-scheme: dark)";
-
 /**
- * Body class "light" or "dark": the fixed theme, or for "auto" the system's, so the palette is
- * written once, for the class. The browser frame colour follows.
+ * Body class "light" or "dark" for a fixed theme, neither for "auto": then the stylesheet's
+ * colour-scheme media query decides. The browser frame colour follows.
  */
 export function applyThemeClass(theme: string): void {
-  const dark = theme === "dark" || (theme !== "light" && (window.matchMedia?.(SYSTEM_DARK).matches ?? false));
-  document.body.classList.toggle("dark", dark);
-  document.body.classList.toggle("light", !dark);
-  if (theme === "auto") setThemeColor(dark ? "#151515" : "#fafafa");
-  else setThemeColor(readCssVariable("--theme-color"));
+  document.body.classList.remove("light", "dark");
+  if (theme === "dark" || theme === "light") document.body.classList.add(theme);
+  if (theme === "auto") {
+    const dark = window.matchMedia?.("(prefers-color-scheme: dark)").matches;
+    setThemeColor(dark ? "#151515" : "#fafafa");
+  } else {
+    setThemeColor(readCssVariable("--theme-color"));
+  }
 }
 
-/** Keeps the body class on the theme, and on "auto" with the system as it changes. */
 export function useThemeClass(): void {
   const theme = useConfigStore((s) => s.theme);
-  useEffect(() => {
-    applyThemeClass(theme);
-    if (theme !== "auto") return;
-    const system = window.matchMedia?.(SYSTEM_DARK);
-    const follow = () => applyThemeClass(theme);
-    system?.addEventListener("change", follow);
-    return () => system?.removeEventListener("change", follow);
-  }, [theme]);
+  useEffect(() => applyThemeClass(theme), [theme]);
 }

@@ -1,6 +1,6 @@
 // A code block with its copy button, and a diagram box above it when its language is mermaid.
 import { useEffect, useRef, useState, type ReactNode } from "react";
-import { useDebouncedCallback } from "@mantine/hooks";
+import { useDebouncedCallback } from "use-debounce";
 import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
 import { copyOrSayFailed } from "../../shared/ui/copy-notice";

@@ -10,10 +10,12 @@ afterEach(cleanup);
 async function loadIn(lang: string) {
   localStorage.setItem("lang", lang);
   vi.resetModules();
-  const [{ PlainText, PLAIN_PART_LENGTH }, { MermaidDiagram }] = await Promise.all([
+  const [{ PlainText, PLAIN_PART_LENGTH }, { MermaidDiagram }, { localeReady }] = await Promise.all([
     import("./PlainText"),
     import("./MermaidDiagram"),
+    import("../../shared/locales/locale"),
   ]);
+  await localeReady;
   return { PlainText, PLAIN_PART_LENGTH, MermaidDiagram };
 }
 

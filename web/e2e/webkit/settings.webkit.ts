@@ -61,6 +61,12 @@ describe("the settings page in the window", () => {
       (c) => /\bdark\b/.test(c),
       (c) => `the body's classes are "${c}"`,
     );
+    // The dark set is chosen by the root's scheme: this engine must apply it to the body.
+    await until(
+      () => browser.execute(() => getComputedStyle(document.body).getPropertyValue("--white").trim()),
+      (white) => white === "#1a1a2e",
+      (white) => `the body's surface colour is "${white}"`,
+    );
     await win().shot("settings-dark");
 
     await (

@@ -11,6 +11,9 @@ describe.each([
     vi.resetModules();
     const { localModeUnavailableText } = await import("./submit");
     const { createEmptySession } = await import("../session/session-lifecycle");
+    // As the page does, the texts are read once the chosen table is in.
+    const { localeReady } = await import("../../shared/locales/locale");
+    await localeReady;
     const mode = { ...createEmptySession().mode, id: "retired", name: "A retired tool" };
     expect(localModeUnavailableText(mode)).toMatch(said);
   });

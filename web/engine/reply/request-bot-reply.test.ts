@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { Message } from "../records";
+import type { Message, Mode } from "../records";
 import { Locale } from "../../shared/locales/locale";
 import {
   createAIServiceClient,
@@ -52,6 +52,13 @@ afterEach(() => {
 });
 
 describe("requestBotReply", () => {
+  it("in a session without a mode sends an empty list and logs only the request list's line", () => {
+    putSessions([{ ...session({ messages: messages(6) }), mode: undefined as unknown as Mode }]);
+    void requestBotReply();
+    expect(calls.map((c) => c.messages)).toEqual([[]]);
+    expect(vi.mocked(console.error).mock.calls).toEqual([["[getMessagesWithMemory] No mode found"]]);
+  });
+
   it("appends a loading placeholder and registers its controller", () => {
     const { placeholder } = startReply();
     expect(placeholder).toMatchObject({ role: "assistant", content: "loading..." });

@@ -62,7 +62,8 @@ export function requestBotReplyFor(session: Session): Promise<void> {
   // the summary beside it are made of.
   const running = StreamingControllers.running();
   const requestMessages = requestMessagesFor(session, running);
-  startSummaryIfDue(session, running);
+  // Without a mode the request list is empty and nothing is summarised (the list has said why).
+  if (session.mode) startSummaryIfDue(session, running);
   logger.debug("[Chat] requestMessages", { count: requestMessages.length, roles: requestMessages.map((m) => m.role) });
   const placeholder = newMessage({ role: "assistant", content: PLACEHOLDER_TEXT });
   // The placeholder and the streamed pieces are intermediate states: their writes are coalesced,

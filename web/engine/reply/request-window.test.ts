@@ -1,9 +1,10 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import type { Message, Mode } from "../records";
 import { serviceClient } from "../service/client";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { messages, resetSessionStore, session, putSessions } from "../../test/session-fixtures";
 import { getCurrentSession, StreamingControllers } from "../session/session-store";
+import { configureLogger } from "../../shared/utils/logger";
 import { isSendableMessage } from "./messages";
 import { recentWindow, requestMessagesFor } from "./request-window";
 import { startSummaryIfDue } from "./summarize";
@@ -175,11 +176,29 @@ describe("request list with references and memory", () => {
     expect(contents(requestOfActive())).toEqual(["old talk", "message 6", "message 7"]);
     expect(sent).toHaveLength(0);
   });
+});
 
-  it("logs and returns nothing without a mode", () => {
+describe("the lines it logs", () => {
+  const modeless = () => ({ ...session({ messages: messages(8) }), mode: undefined as unknown as Mode });
+
+  it("without a mode: the request list says so and is empty, the summary step says so and starts nothing", () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
-    putSessions([{ ...session(), mode: undefined as unknown as Mode }]);
-    expect(requestOfActive()).toEqual([]);
-    expect(error).toHaveBeenCalledWith("[requestMessagesFor] No mode found");
+    const s = modeless();
+    expect(requestMessagesFor(s)).toEqual([]);
+    expect(error).toHaveBeenLastCalledWith("[getMessagesWithMemory] No mode found");
+    expect(startSummaryIfDue(s)).toBe(false);
+    expect(error).toHaveBeenLastCalledWith("[summarizeSession] No mode found, skipping summarization");
+    expect(sent).toHaveLength(0);
+  });
+
+  it("the recent window names the session it walks in a debug line", () => {
+    const log = vi.spyOn(console, "log").mockImplementation(() => {});
+    const s = session({ messages: messages(3) });
+    // The debug logger speaks as in development and test builds.
+    configureLogger("test");
+    onTestFinished(() => configureLogger());
+    recentWindow(s);
+    const lines = log.mock.calls.filter(([first]) => String(first).includes("[Getting prompt], session: "));
+    expect(lines.map((args) => args.slice(1))).toEqual([[s.id]]);
   });
 });

@@ -1,6 +1,7 @@
 // What a request carries: seed messages, references, memory and the recent window, which walks
 // back from the newest message within a message count and a token budget. Built from one
 // snapshot of the session, passed along.
+import { logger } from "../../shared/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
 import { StreamingControllers, type RunningReplies } from "../session/session-store";
 import { DEFAULT_HISTORY_COUNT, isSendableMessage, memoryPromptFor } from "./messages";
@@ -19,6 +20,7 @@ function tokensOf(message: Message): number {
  * included, before any text) is not part of the talk yet.
  */
 export function recentWindow(session: Session, running: RunningReplies = StreamingControllers.running()): Message[] {
+  logger.debug("[Getting prompt], session: ", session.id);
   const settings = session.mode?.AIModelSettings;
   const count = settings?.historyMessageCount ?? DEFAULT_HISTORY_COUNT;
   const budget = settings?.max_tokens ?? DEFAULT_MAX_TOKENS;
@@ -61,7 +63,7 @@ export function requestMessagesFor(
 ): RequestMessage[] {
   const mode = session.mode;
   if (!mode) {
-    console.error("[requestMessagesFor] No mode found");
+    console.error("[getMessagesWithMemory] No mode found");
     return [];
   }
   const list: RequestMessage[] = [...(mode.context ?? [])];

@@ -88,6 +88,10 @@ export function summarisesBeside(session: Session): boolean {
  * for it; true when one was started.
  */
 export function startSummaryIfDue(session: Session, running: RunningReplies = StreamingControllers.running()): boolean {
+  if (!session.mode) {
+    console.error("[summarizeSession] No mode found, skipping summarization");
+    return false;
+  }
   if (!summarisesBeside(session) || summarising.has(session.id)) return false;
   const range = summaryRange(session, running);
   if (!range) return false;

@@ -4,7 +4,11 @@
 import { describe, expect, it } from "vitest";
 import { en } from "./en";
 import { LanguageCodes, type LanguageCode } from "./language";
-import { LocaleTables } from "./locale";
+import { loadLocaleTable, type PartialLocaleTable } from "./locale";
+
+const LocaleTables = Object.fromEntries(
+  await Promise.all(LanguageCodes.map(async (code) => [code, await loadLocaleTable(code)] as const)),
+) as Record<LanguageCode, PartialLocaleTable>;
 
 type Leaf = string | ((...args: never[]) => string);
 

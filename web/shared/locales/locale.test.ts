@@ -7,7 +7,8 @@ import { deepMergeInto } from "../utils/merge";
 async function loadLocale(lang: string) {
   localStorage.setItem("lang", lang);
   vi.resetModules();
-  const [{ Locale }, fresh] = await Promise.all([import("./locale"), import("./en")]);
+  const [{ Locale, localeReady }, fresh] = await Promise.all([import("./locale"), import("./en")]);
+  await localeReady;
   return { Locale, en: fresh.en };
 }
 
@@ -66,6 +67,17 @@ describe("the Locale", () => {
     expect(Locale.WIP).toBe("Demnächst");
     expect(Locale.Home.NewChat).toBe("New Chat");
     expect(Locale.UI.Cancel).toBe("Cancel");
+    expect(warn).toHaveBeenCalledWith("Failed to initialize locale, using fallback", expect.any(Error));
+  });
+
+  it("shows English and says why when the chosen table cannot be loaded", async () => {
+    vi.doMock("./de", () => {
+      throw new Error("the table's chunk could not be fetched");
+    });
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const { Locale, en: base } = await loadLocale("de");
+    expect(Locale).toBe(base);
+    expect(Locale.Settings.Title).toBe("Settings");
     expect(warn).toHaveBeenCalledWith("Failed to initialize locale, using fallback", expect.any(Error));
   });
 
