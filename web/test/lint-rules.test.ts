@@ -195,8 +195,83 @@ const cases: Case[] = [
   },
 ];
 
+// The layers' rules, one planted file per forbidden direction: each zone of the rules is met by
+// exactly one of these, so removing any zone fails its case.
+const FEATURES = ["chat", "accounts", "modes", "settings"];
+// A real module of each layer for the planted files to import; a feature's is an inner file.
+const MODULE_IN: Record<string, string> = {
+  shared: "shared/constants.ts",
+  engine: "engine/records.ts",
+  chat: "chat/export/listing.ts",
+  accounts: "accounts/field-checks.ts",
+  modes: "modes/games/game-records.ts",
+  settings: "settings/emoji/emoji-image-url.ts",
+  app: "app/startup/hash-route.ts",
+  "shared/ui": "shared/ui/copy-notice.ts",
+};
+// [the importing layer, the layer it must not import]
+const FORBIDDEN_LAYERS: [string, string][] = [
+  ...["engine", ...FEATURES, "app"].map((above): [string, string] => ["shared", above]),
+  ...[...FEATURES, "app"].map((above): [string, string] => ["engine", above]),
+  ["engine", "shared/ui"],
+  ...FEATURES.map((feature): [string, string] => [feature, "app"]),
+  ...FEATURES.flatMap((feature) =>
+    FEATURES.filter((other) => other !== feature).map((other): [string, string] => [feature, other]),
+  ),
+];
+// What the page, its build and the benchmarks run, planted at a file of each, and the test code
+// none of them may import.
+const NOT_TEST_CODE: Record<string, string> = {
+  shared: "shared/fixture.ts",
+  engine: "engine/fixture.ts",
+  chat: "chat/fixture.ts",
+  accounts: "accounts/fixture.ts",
+  modes: "modes/fixture.ts",
+  settings: "settings/fixture.ts",
+  app: "app/fixture.ts",
+  build: "build/fixture.mjs",
+  bench: "bench/fixture.mjs",
+  "the page's build settings": "vite.config.ts",
+};
+const TEST_CODE: Record<string, string> = {
+  "the browser tests' settings": "e2e/local-env.mjs",
+  "the unit tests' bounds": "test/bounds.ts",
+  "the local backend": "../backend/src/jwt.ts",
+};
+
+function importing(file: string, module: string): string {
+  const specifier = path.relative(path.dirname(file), module);
+  return `import "${specifier.startsWith(".") ? specifier : `./${specifier}`}";\n`;
+}
+
+const zoneCases: Case[] = [
+  ...FORBIDDEN_LAYERS.map(([layer, above]) => {
+    const file = `${layer}/fixture.ts`;
+    return {
+      name: `${layer}/ importing ${MODULE_IN[above]}`,
+      file,
+      code: importing(file, MODULE_IN[above]),
+      broken: ["import-x/no-restricted-paths"],
+    };
+  }),
+  ...Object.entries(NOT_TEST_CODE).flatMap(([what, file]) =>
+    Object.entries(TEST_CODE).map(([testCode, module]) => ({
+      name: `${what} importing ${testCode}`,
+      file,
+      code: importing(file, module),
+      broken: ["import-x/no-restricted-paths"],
+    })),
+  ),
+];
+
 describe("lint", () => {
   it.each(cases)("$name", async ({ file, code, broken }) => {
+    expect(await rulesBroken(file, code)).toEqual(broken);
+  });
+});
+
+describe("lint of the layers", () => {
+  it.each(zoneCases)("$name", async ({ file, code, broken }) => {
     expect(await rulesBroken(file, code)).toEqual(broken);
   });
 });
