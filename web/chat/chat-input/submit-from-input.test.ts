@@ -4,7 +4,7 @@ import { putSessions, resetSessionStore, session } from "../../test/session-fixt
 import { USER_INPUT_ID } from "./focus";
 import { submitFromInput } from "./submit-from-input";
 
-vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReplyFor: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn(() => Promise.resolve()) }));
 
 const toasts = () => [...document.querySelectorAll("[role=status]")].map((t) => t.textContent);
 const focused = () => document.activeElement?.id;

@@ -53,9 +53,3 @@ export function generateSessionTitle(session: Session, asked: { current: boolean
     },
   });
 }
-
-/** For tests: forget a request that a test left running. */
-export function resetTitleRequests(): void {
-  titleInFlight = false;
-  waiting.clear();
-}

@@ -1,14 +1,14 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import type { Mode, Session } from "../records";
-import { requestBotReplyFor } from "../reply/request-bot-reply";
+import { requestBotReply } from "../reply/request-bot-reply";
 import { useSessionStore } from "../session/session-store";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { submitUserInput } from "./submit";
 
-vi.mock("../reply/request-bot-reply", () => ({ requestBotReplyFor: vi.fn() }));
-const asked = () => vi.mocked(requestBotReplyFor).mock.calls.length;
+vi.mock("../reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
+const asked = () => vi.mocked(requestBotReply).mock.calls.length;
 
 const current = () => useSessionStore.getState().sessions[0];
 const submitting = () => atomStore.get(isSubmittingAtom);
@@ -16,13 +16,13 @@ const submitting = () => atomStore.get(isSubmittingAtom);
 // Replies that end when the test says so.
 function pendingReplies() {
   const ends: (() => void)[] = [];
-  vi.mocked(requestBotReplyFor).mockImplementation(() => new Promise<void>((resolve) => ends.push(resolve)));
+  vi.mocked(requestBotReply).mockImplementation(() => new Promise<void>((resolve) => ends.push(resolve)));
   return ends;
 }
 
 beforeEach(() => {
   resetSessionStore();
-  vi.mocked(requestBotReplyFor).mockReset();
+  vi.mocked(requestBotReply).mockReset();
   atomStore.set(isSubmittingAtom, false);
   atomStore.set(userInputAtom, "typed");
 });
@@ -33,7 +33,7 @@ describe("submitUserInput", () => {
     expect(submitUserInput("  \n ", true)).toEqual({ taken: false });
     expect(current().messages).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("typed");
-    expect(requestBotReplyFor).not.toHaveBeenCalled();
+    expect(requestBotReply).not.toHaveBeenCalled();
   });
 
   it("hands the text to a mode that answers locally, not to the AI service", () => {
@@ -47,7 +47,7 @@ describe("submitUserInput", () => {
     const given = onNewMessage.mock.calls[0][0].message;
     expect(given).toMatchObject({ role: "user", content: "  spaced text" });
     expect(given.id).not.toBe(appended.id);
-    expect(requestBotReplyFor).not.toHaveBeenCalled();
+    expect(requestBotReply).not.toHaveBeenCalled();
     expect(submitting()).toBe(false);
     expect(atomStore.get(userInputAtom)).toBe("");
   });
@@ -77,7 +77,7 @@ describe("submitUserInput", () => {
   });
 
   it("gives a session without a mode the default mode before sending", async () => {
-    vi.mocked(requestBotReplyFor).mockResolvedValue();
+    vi.mocked(requestBotReply).mockResolvedValue();
     putSessions([{ ...session(), mode: undefined as unknown as Mode } as Session]);
     submitUserInput("hello", true);
     expect(current().mode?.id).toBe("Fastest AI");
@@ -86,7 +86,7 @@ describe("submitUserInput", () => {
 
   it("empties the input and shows the message first; the request and the write come after that frame", async () => {
     const write = vi.spyOn(Storage.prototype, "setItem");
-    vi.mocked(requestBotReplyFor).mockResolvedValue();
+    vi.mocked(requestBotReply).mockResolvedValue();
     putSessions([session()]);
     write.mockClear();
     submitUserInput("a long pasted text", true);
@@ -96,7 +96,7 @@ describe("submitUserInput", () => {
     expect(write.mock.calls.filter(([key]) => key === "chat-store")).toEqual([]);
     await vi.waitFor(() => expect(asked()).toBe(1));
     // The request is made of the session as it was sent, and the document holds the message by then.
-    expect(vi.mocked(requestBotReplyFor).mock.calls[0][0].messages.at(-1)?.content).toBe("a long pasted text");
+    expect(vi.mocked(requestBotReply).mock.calls[0][0].messages.at(-1)?.content).toBe("a long pasted text");
     expect(localStorage.getItem("chat-store")).toContain("a long pasted text");
     write.mockRestore();
   });

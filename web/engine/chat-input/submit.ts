@@ -3,7 +3,7 @@ import { logger } from "../../shared/utils/logger";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { newMessage, type Mode, type Session } from "../records";
-import { requestBotReplyFor } from "../reply/request-bot-reply";
+import { requestBotReply } from "../reply/request-bot-reply";
 import { coalesceWrites, flushPendingWrites } from "../stored/write-pace";
 import { displayName } from "../session/session-lifecycle";
 import { withLocalHandlers } from "../session/local-modes";
@@ -46,7 +46,7 @@ function handOver(mode: Mode, text: string, sent: Session | null): Promise<unkno
     flushPendingWrites();
     // A conversation deleted in the meantime asks nothing (its undo brings back the question).
     if (!getSessionById(sent.id)) return undefined;
-    return requestBotReplyFor(sent);
+    return requestBotReply(sent);
   });
 }
 

@@ -7,7 +7,7 @@ import { setLanguage } from "../../shared/locales/language";
 import type { Message } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
+import { deleteSession, getCurrentSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
@@ -31,7 +31,7 @@ function shownReply(): Message | undefined {
 // Starts a reply in the first of two sessions; `piece` streams the next part of it, 100 ms apart.
 async function startReply() {
   putSessions([session({ messages: messages(1) }), session({ messages: messages(1) })], 0);
-  const done = requestBotReply();
+  const done = requestBotReply(getCurrentSession()!);
   writes = 0;
   let text = "";
   let n = 0;

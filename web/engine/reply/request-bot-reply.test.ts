@@ -3,7 +3,7 @@ import type { Message } from "../records";
 import { Locale } from "../../shared/locales/locale";
 import { createAIServiceClient, SignInEndedError, type ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import { getSessionById, selectSession, useSessionStore } from "../session/session-store";
+import { getCurrentSession, getSessionById, selectSession, useSessionStore } from "../session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
@@ -14,7 +14,7 @@ function startReply(sessionMessages = messages(1)) {
   const s = session({ messages: sessionMessages });
   const other = session({ messages: messages(1, () => ({ content: "other" })) });
   putSessions([s, other], 0);
-  const done = requestBotReply();
+  const done = requestBotReply(getCurrentSession()!);
   const placeholder = getSessionById(s.id)!.messages.at(-1)!;
   return {
     s,
@@ -168,14 +168,14 @@ describe("requestBotReply", () => {
     const list = [...messages(1, () => question), ...messages(1, () => ({ role: "user", content: "the facts" }))];
     const s = session({ messages: list });
     putSessions([s]);
-    await requestBotReply();
+    await requestBotReply(getCurrentSession()!);
     expect(calls).toHaveLength(0);
     expect(getSessionById(s.id)).toMatchObject({ references: "the facts" });
     expect(getSessionById(s.id)!.messages.at(-1)).toMatchObject({ role: "assistant", content: "References added 👍" });
 
     const next = [...getSessionById(s.id)!.messages, ...messages(1, () => ({ content: "question" }))];
     putSessions([{ ...getSessionById(s.id)!, messages: next }]);
-    void requestBotReply();
+    void requestBotReply(getCurrentSession()!);
     // The references lead; the window then holds the turns after the tagged question.
     expect(lastCall().messages.map((m) => [m.role, m.content])).toEqual([
       ["user", "the facts"],

@@ -12,13 +12,14 @@ import { startSummaryIfDue } from "./summarize";
 function requestOfActive() {
   const active = getCurrentSession();
   if (!active) return [];
-  const list = requestMessagesFor(active);
-  startSummaryIfDue(active);
+  const running = StreamingControllers.running();
+  const list = requestMessagesFor(active, running);
+  startSummaryIfDue(active, running);
   return list;
 }
 const windowOfActive = () => {
   const active = getCurrentSession();
-  return active ? recentWindow(active) : [];
+  return active ? recentWindow(active, StreamingControllers.running()) : [];
 };
 
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);

@@ -2,7 +2,7 @@
 // back from the newest message within a message count and a token budget. Built from one
 // snapshot of the session, passed along.
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
-import { StreamingControllers, type RunningReplies } from "../session/session-store";
+import type { RunningReplies } from "../session/session-store";
 import { DEFAULT_HISTORY_COUNT, isSendableMessage, memoryPromptFor } from "./messages";
 
 export { DEFAULT_HISTORY_COUNT };
@@ -18,7 +18,7 @@ function tokensOf(message: Message): number {
  * The recent window of one session, oldest first. A reply still running (its placeholder
  * included, before any text) is not part of the talk yet.
  */
-export function recentWindow(session: Session, running: RunningReplies = StreamingControllers.running()): Message[] {
+export function recentWindow(session: Session, running: RunningReplies): Message[] {
   const settings = session.mode?.AIModelSettings;
   const count = settings?.historyMessageCount ?? DEFAULT_HISTORY_COUNT;
   const budget = settings?.max_tokens ?? DEFAULT_MAX_TOKENS;
@@ -55,10 +55,7 @@ export function recentWindow(session: Session, running: RunningReplies = Streami
  * The request list of the session as it is in this snapshot: seeds, references, memory, the
  * recent window, and the memory recap when the mode sends memory. Starts nothing.
  */
-export function requestMessagesFor(
-  session: Session,
-  running: RunningReplies = StreamingControllers.running(),
-): RequestMessage[] {
+export function requestMessagesFor(session: Session, running: RunningReplies): RequestMessage[] {
   const mode = session.mode;
   if (!mode) {
     console.error("[requestMessagesFor] No mode found");

@@ -260,7 +260,7 @@ describe("replies that no request fills any more", () => {
     );
     const { recentWindow } = await import("../reply/request-window");
     expect(store.getState().sessions[0].messages[1].content).toMatch(/^loading\.\.\./);
-    expect(recentWindow(store.getState().sessions[0]).map((m) => m.content)).toEqual([
+    expect(recentWindow(store.getState().sessions[0], {}).map((m) => m.content)).toEqual([
       "why?",
       "again?",
       `Half${aborted}`,

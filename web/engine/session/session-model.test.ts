@@ -231,7 +231,7 @@ function checkRules(model: Model) {
   // The next request's window ends with the user's newest message, whatever came before.
   const probe = newMessage({ role: "user", content: "the next question" });
   expect(
-    recentWindow({ ...s, messages: [...s.messages, probe] }).at(-1),
+    recentWindow({ ...s, messages: [...s.messages, probe] }, StreamingControllers.running()).at(-1),
     "the next window ends with the newest question",
   ).toBe(probe);
   if (model.lastRequest) {

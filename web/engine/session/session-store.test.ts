@@ -373,7 +373,7 @@ describe("conversations replaced, reset and cleared", () => {
     expect(restarted.contextStart).toBeUndefined();
     expect(restarted).toMatchObject({ memory: "", summarizedUntil: 0 });
     ask("third question after reset");
-    const sent = requestMessagesFor(getCurrentSession()!);
+    const sent = requestMessagesFor(getCurrentSession()!, StreamingControllers.running());
     expect(sent.at(-1)).toMatchObject({ role: "user", content: "third question after reset" });
   });
 

@@ -11,9 +11,13 @@ import {
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
-import { gameStarted, scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
+import { scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
+
+// The game's code comes in a chunk of its own: once every import has settled, the latest start
+// or resume has run.
+const gameStarted = () => vi.dynamicImportSettled();
 
 const [A, B, C, D, E] = defaultPlayers.map((p) => p.name);
 const modeOf = (id: string) => scoreKeepingModes.find((m) => m.id === id)!;

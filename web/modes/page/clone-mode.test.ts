@@ -1,13 +1,13 @@
-import { beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { deepClone, type Mode } from "../../engine/records";
 import { activateMode, useSessionStore } from "../../engine/session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
+import { modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";
 
 registerBuiltinModes();
 // The seeding built-ins get their seed texts from a chunk of their own.
-beforeAll(() => builtinSeedsLoaded());
+beforeAll(() => vi.dynamicImportSettled());
 const builtin = (id: string) => modeRegistry.get(id)!;
 
 // What a session holds after activating the mode: role, content and reference tag of each message.

@@ -15,7 +15,7 @@ import {
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { onSessionEvent, type SessionEvent } from "../../engine/session/session-events";
 import type { GameState } from "../games/game-records";
-import { gameStarted, ZERO_SUM_MODE_ID } from "../games/score-keeping-modes";
+import { ZERO_SUM_MODE_ID } from "../games/score-keeping-modes";
 import { textTools } from "../tools/text-tool-list";
 import { makeTextToolMode } from "../tools/text-tool-mode";
 import { provideLocalModes } from "./local-mode-source";
@@ -27,6 +27,9 @@ vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(async () => tru
 
 // Code loaded on first use may take a while on a busy machine.
 const LOAD = { timeout: 15_000 };
+// The game's code comes in a chunk of its own: once every import has settled, the latest start
+// or resume has run.
+const gameStarted = () => vi.dynamicImportSettled();
 
 const store = () => useSessionStore.getState();
 const lines = (id: string) => getSessionById(id)!.messages.map((m) => m.content);

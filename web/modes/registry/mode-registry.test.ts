@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
 import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
 import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import { builtinModes, builtinSeedsLoaded, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { builtinModes, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { makeSystemPromptMode } from "./system-prompt-mode";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
@@ -13,7 +13,8 @@ beforeEach(async () => {
   resetSessionStore();
   putSessions([session({ messages: messages(10) })]);
   registerBuiltinModes();
-  await builtinSeedsLoaded();
+  // The seeding built-ins get their seed texts from a chunk of their own.
+  await vi.dynamicImportSettled();
 });
 afterEach(() => vi.useRealTimers());
 

@@ -11,7 +11,7 @@ import {
 } from "../../engine/session/session-store";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
-import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { EVENT_PARSE_ERROR } from "./tool-modes";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
@@ -22,7 +22,8 @@ vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEven
 beforeEach(async () => {
   resetSessionStore();
   registerBuiltinModes();
-  await builtinSeedsLoaded();
+  // The seeding built-ins get their seed texts from a chunk of their own.
+  await vi.dynamicImportSettled();
   putSessions([session({ id: "s1" }), session({ id: "s2" })]);
 });
 
@@ -33,7 +34,7 @@ function startAndSay(id: string, ...texts: string[]) {
     appendMessage(newMessage({ role: "assistant", content: `reply to ${content}` }));
   }
 }
-const sent = () => requestMessagesFor(getCurrentSession()!).map((m) => [m.role, m.content.slice(0, 24)]);
+const sent = () => requestMessagesFor(getCurrentSession()!, {}).map((m) => [m.role, m.content.slice(0, 24)]);
 
 describe("requests of the modes whose stored window would lose the instruction or the topic", () => {
   it("Writer sends its instruction and the latest text only", () => {
