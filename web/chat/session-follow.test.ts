@@ -8,7 +8,7 @@ import {
   useSessionStore,
 } from "../engine/session/session-store";
 import { newMessage } from "../engine/records";
-import { messages, putSessions, resetSessionStore, session } from "../test/session-fixtures";
+import { messages, putSessions, session } from "../test/session-fixtures";
 import { USER_INPUT_ID } from "./chat-input/focus";
 import { CHAT_SCROLL_ID, followSessionEvents } from "./session-follow";
 
@@ -26,7 +26,6 @@ function chatList(): HTMLElement {
 
 let stop: () => void;
 beforeEach(() => {
-  resetSessionStore();
   stop = followSessionEvents();
   vi.spyOn(window, "requestAnimationFrame").mockImplementation((run) => (run(0), 0));
 });

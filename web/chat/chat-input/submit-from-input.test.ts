@@ -1,6 +1,6 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { USER_INPUT_ID } from "./focus";
 import { submitFromInput } from "./submit-from-input";
 
@@ -10,7 +10,6 @@ const toasts = () => [...document.querySelectorAll("[role=status]")].map((t) => 
 const focused = () => document.activeElement?.id;
 
 beforeEach(() => {
-  resetSessionStore();
   document.body.innerHTML = `<textarea id="${USER_INPUT_ID}"></textarea><button id="send"></button>`;
   document.getElementById("send")!.focus();
 });

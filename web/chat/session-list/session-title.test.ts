@@ -8,7 +8,7 @@ vi.mock("../../engine/service/client", () => ({
 
 import { getDefaultTopic } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { generateSessionTitle } from "./session-title";
 
 const long = "a question with enough words in it to pass the estimate of fifty tokens easily";
@@ -23,7 +23,6 @@ const topicOf = (i: number) => useSessionStore.getState().sessions[i].topic;
 
 beforeEach(() => {
   sent.length = 0;
-  resetSessionStore();
 });
 
 describe("generateSessionTitle", () => {

@@ -3,7 +3,7 @@ import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import type { Mode, Session } from "../records";
 import { requestBotReply } from "../reply/request-bot-reply";
 import { useSessionStore } from "../session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { submitUserInput } from "./submit";
 
@@ -21,7 +21,6 @@ function pendingReplies() {
 }
 
 beforeEach(() => {
-  resetSessionStore();
   vi.mocked(requestBotReply).mockReset();
   atomStore.set(isSubmittingAtom, false);
   atomStore.set(userInputAtom, "typed");

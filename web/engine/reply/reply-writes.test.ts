@@ -8,7 +8,7 @@ import type { Message } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { deleteSession, getCurrentSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
@@ -46,7 +46,6 @@ async function startReply() {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  resetSessionStore();
   vi.spyOn(serviceClient.llm, "send").mockImplementation(
     (o) =>
       new Promise<void>(() => {

@@ -4,7 +4,7 @@ import { Locale } from "../../shared/locales/locale";
 import { createAIServiceClient, SignInEndedError, type ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { getCurrentSession, getSessionById, selectSession, useSessionStore } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
 let calls: ChatRequestOptions[];
@@ -27,7 +27,6 @@ function startReply(sessionMessages = messages(1)) {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  resetSessionStore();
   calls = [];
   vi.spyOn(serviceClient.llm, "send").mockImplementation(
     (o) =>

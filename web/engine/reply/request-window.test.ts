@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import type { Message, Mode } from "../records";
 import { serviceClient } from "../service/client";
 import type { ChatRequestOptions } from "../service/ai-client";
-import { messages, resetSessionStore, session, putSessions } from "../../test/session-fixtures";
+import { messages, session, putSessions } from "../../test/session-fixtures";
 import { getCurrentSession, StreamingControllers } from "../session/session-store";
 import { isSendableMessage } from "./messages";
 import { recentWindow, requestMessagesFor } from "./request-window";
@@ -31,7 +31,6 @@ const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mod
 
 let sent: ChatRequestOptions[];
 beforeEach(() => {
-  resetSessionStore();
   sent = [];
   vi.spyOn(serviceClient.llm, "send").mockImplementation(async (o) => void sent.push(o));
 });

@@ -11,7 +11,7 @@ import {
   useSessionStore,
   type RunningReplies,
 } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 import { startSummaryIfDue, summaryRange } from "./summarize";
 
@@ -27,7 +27,6 @@ const withMemory = mode({ historyMessageCount: 4, sendMemory: true });
 let summaries: ChatRequestOptions[];
 let replies: ChatRequestOptions[];
 beforeEach(() => {
-  resetSessionStore();
   summaries = [];
   replies = [];
   vi.spyOn(serviceClient.llm, "send").mockImplementation(async (o) => {

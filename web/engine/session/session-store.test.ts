@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useConfigStore } from "../stores/config-store";
-import { messages, resetSessionStore, session, putSessions } from "../../test/session-fixtures";
+import { messages, session, putSessions } from "../../test/session-fixtures";
 import { newMessage } from "../records";
 import { requestMessagesFor } from "../reply/request-window";
 import {
@@ -41,7 +41,6 @@ function fiveSessions(activeIndex: number) {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  resetSessionStore();
   offers = [];
 });
 

@@ -2,6 +2,7 @@
 // their damaged original could not be put aside yet, or it could not be read and waits for the
 // user's choice. The page shows this until it is resolved.
 import { create } from "zustand";
+import { whenStoresReset } from "../store-resets";
 
 export interface StorageHealth {
   /** Keys whose latest change is kept in memory only. */
@@ -63,3 +64,9 @@ export function releaseUnreadable(key: string): void {
   useStorageHealth.setState({ unreadable: useStorageHealth.getState().unreadable.filter((k) => k !== key) });
   held.release();
 }
+
+whenStoresReset(() => {
+  retries.clear();
+  unreadable.clear();
+  useStorageHealth.setState(useStorageHealth.getInitialState(), true);
+});

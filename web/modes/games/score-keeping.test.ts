@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { submitUserInput } from "../../engine/chat-input/submit";
 import {
   activateMode,
@@ -8,7 +8,7 @@ import {
   selectSession,
   useSessionStore,
 } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
 import { scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
@@ -51,8 +51,6 @@ async function start(id: string) {
   activateMode({ ...modeOf(id) });
   await gameStarted();
 }
-
-beforeEach(() => resetSessionStore());
 
 describe("zero-sum score keeping through a whole game", () => {
   it("scores rounds with extras and draws, keeps totals at zero sum and offers the menu of each stage", async () => {

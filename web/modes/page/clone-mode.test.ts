@@ -1,7 +1,7 @@
-import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { deepClone, type Mode } from "../../engine/records";
 import { activateMode, useSessionStore } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";
 
@@ -16,8 +16,6 @@ function activated(mode: Mode) {
   activateMode(mode);
   return useSessionStore.getState().sessions[0].messages.map((m) => [m.role, m.content, m.mode ?? null]);
 }
-
-beforeEach(() => resetSessionStore());
 
 describe("cloning a mode", () => {
   // A stored clone is its JSON data: it must start as the built-in does, without any code.

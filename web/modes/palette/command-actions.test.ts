@@ -11,7 +11,7 @@ import { submitUserInput } from "../../engine/chat-input/submit";
 import type { Message, Mode } from "../../engine/records";
 import { activateMode, getCurrentSession, setContextStart, useSessionStore } from "../../engine/session/session-store";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { registerBuiltinModes } from "../registry/mode-registry";
 import type { Command, CommandContext } from "./command";
 import { buildCommandGroups, commandGroups } from "./command-groups";
@@ -31,8 +31,6 @@ let context: CommandContext & {
 };
 
 beforeEach(() => {
-  resetSessionStore();
-  useConfigStore.setState(useConfigStore.getInitialState());
   window.history.replaceState(null, "", "/");
   confirmDialog.mockReset();
   sent = [];

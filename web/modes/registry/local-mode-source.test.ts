@@ -54,7 +54,6 @@ beforeAll(() => {
   provideLocalModes();
 });
 beforeEach(() => {
-  resetSessionStore();
   offers = [];
   send = vi.spyOn(serviceClient.llm, "send").mockResolvedValue(undefined);
 });

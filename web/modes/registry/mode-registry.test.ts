@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
 import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { builtinModes, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { makeSystemPromptMode } from "./system-prompt-mode";
 
@@ -10,7 +10,6 @@ vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 const current = () => getCurrentSession()!;
 
 beforeEach(async () => {
-  resetSessionStore();
   putSessions([session({ messages: messages(10) })]);
   registerBuiltinModes();
   // The seeding built-ins get their seed texts from a chunk of their own.

@@ -9,7 +9,7 @@ import {
   getSessionById,
   selectSession,
 } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { EVENT_PARSE_ERROR } from "./tool-modes";
@@ -20,7 +20,6 @@ const parseEvent = vi.fn((text: string) => `summary of ${text}`);
 vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEvent(text) }));
 
 beforeEach(async () => {
-  resetSessionStore();
   registerBuiltinModes();
   // The seeding built-ins get their seed texts from a chunk of their own.
   await vi.dynamicImportSettled();

@@ -1,14 +1,12 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { submitUserInput } from "../../engine/chat-input/submit";
 import { activateMode, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { askForInput } from "./ask-for-input";
 import { makeUseMarkdownMode } from "./use-markdown-mode";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn(() => Promise.resolve()) }));
-
-beforeEach(() => resetSessionStore());
 
 describe("the use-markdown mode", () => {
   it("keeps the conversation and lets later messages stand with no answer and no request", async () => {

@@ -4,7 +4,7 @@ import { submitUserInput } from "../../engine/chat-input/submit";
 import { newMessage, type TextTool } from "../../engine/records";
 import { requestBotReply } from "../../engine/reply/request-bot-reply";
 import { activateMode, getCurrentSession, selectSession, useSessionStore } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { textTools } from "./text-tool-list";
 import { makeTextToolMode } from "./text-tool-mode";
 
@@ -16,7 +16,6 @@ const upper = textTools.find((t) => t.label === "⬆️ To upper case")!;
 const contents = () => getCurrentSession()!.messages.map((m) => [m.role, m.content, m.mode]);
 
 beforeEach(() => {
-  resetSessionStore();
   putSessions([session({ messages: [newMessage({ content: "old" }), newMessage({ content: "older" })] }), session()]);
 });
 afterEach(() => vi.mocked(copyText).mockClear());
