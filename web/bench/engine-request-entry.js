@@ -1,5 +1,6 @@
 // What the engine benchmark drives; bundled for node by engine-request.mjs (not a benchmark itself).
-export { useSessionStore, createEmptySession, defaultMode } from "../engine/session/session-store.ts";
+export { useSessionStore, defaultMode } from "../engine/session/session-state.ts";
+export { createEmptySession } from "../engine/session/session-lifecycle.ts";
 export { getMessagesWithMemory } from "../engine/reply/request-window.ts";
 export { summaryCandidates } from "../engine/reply/summarize.ts";
 export { requestBotReply } from "../engine/reply/request-bot-reply.ts";

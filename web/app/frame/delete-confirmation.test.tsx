@@ -12,7 +12,8 @@ vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 import { ChatList } from "../../chat/SessionList";
 import { followSessionEvents } from "../../chat/session-follow";
-import { deleteSession, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { deleteSession } from "../../engine/session/session-lifecycle";
 import { useStorageHealth } from "../../engine/stored/storage-health";
 import { putSessions, session } from "../../test/session-fixtures";
 import { toast } from "../../shared/ui/toast";

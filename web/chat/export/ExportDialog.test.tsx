@@ -26,7 +26,7 @@ vi.mock("../markdown/parser-worker", () => import("../markdown/same-thread-worke
 import { atomStore, isExportingAtom } from "../../engine/atoms";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import type { Message } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { ExportDialog } from "./ExportDialog";
 
 function openDialog(msgs: Message[], topic = "Trip") {

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { flushSync } from "react-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { OptionChoice } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { putSessions, session } from "../../test/session-fixtures";
 import { NumberControl } from "./NumberControl";
 import { OptionControl } from "./OptionControl";

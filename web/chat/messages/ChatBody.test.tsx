@@ -1,7 +1,8 @@
 import { act, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
-import { appendMessage, getCurrentSession } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage } from "../../engine/session/session-writes";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 
 // The rows are not what is looked at here: the scroller's layout is set by the test.

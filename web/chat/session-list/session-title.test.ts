@@ -7,7 +7,7 @@ vi.mock("../../engine/service/client", () => ({
 }));
 
 import { getDefaultTopic } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { generateSessionTitle } from "./session-title";
 

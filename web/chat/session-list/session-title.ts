@@ -2,7 +2,7 @@ import { Locale } from "../../shared/locales/locale";
 import { oneLine, stripTrailingPunctuation } from "../../shared/utils/text";
 import { estimateMessagesTokens, getDefaultTopic, newMessage, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
-import { getSessionById, updateSessionById } from "../../engine/session/session-store";
+import { getSessionById, updateSessionById } from "../../engine/session/session-writes";
 import { titleSourceMessages } from "./title-rules";
 
 // One title request at a time for the whole list.

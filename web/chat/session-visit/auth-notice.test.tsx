@@ -1,7 +1,7 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { Locale } from "../../shared/locales/locale";
-import { getCurrentMessages } from "../../engine/session/session-store";
+import { getCurrentMessages } from "../../engine/session/session-reads";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { SIGN_IN_NOTICE, useAuthNotice } from "./auth-notice";
 import type { ChatAuthState } from "./auth-state";

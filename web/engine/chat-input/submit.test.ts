@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import type { Mode, Session } from "../records";
 import { requestBotReply } from "../reply/request-bot-reply";
-import { useSessionStore } from "../session/session-store";
+import { useSessionStore } from "../session/session-state";
 import { putSessions, session } from "../../test/session-fixtures";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { submitUserInput } from "./submit";

@@ -7,16 +7,15 @@ import { requestBotReply } from "../reply/request-bot-reply";
 import { coalesceWrites, flushPendingWrites } from "../stored/write-pace";
 import { displayName } from "../session/session-lifecycle";
 import { withLocalHandlers } from "../session/local-modes";
+import { defaultMode } from "../session/session-state";
+import { getCurrentMode, getCurrentSession } from "../session/session-reads";
 import {
   appendMessage,
-  defaultMode,
-  getCurrentMode,
-  getCurrentSession,
   getSessionById,
   patchCurrentMode,
   setHasUserScrolled,
   setSessionMode,
-} from "../session/session-store";
+} from "../session/session-writes";
 
 // Keyboard submits whose replies are still running; the Stop button shows while any is.
 let runningKeyboardReplies = 0;

@@ -3,7 +3,10 @@ import type { Message } from "../records";
 import { Locale } from "../../shared/locales/locale";
 import { createAIServiceClient, SignInEndedError, type ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import { getCurrentSession, getSessionById, selectSession, useSessionStore } from "../session/session-store";
+import { useSessionStore } from "../session/session-state";
+import { getCurrentSession } from "../session/session-reads";
+import { getSessionById } from "../session/session-writes";
+import { selectSession } from "../session/session-lifecycle";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 

@@ -6,14 +6,9 @@ import { Locale } from "../../shared/locales/locale";
 import { SignInEndedError } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { coalesceWrites } from "../stored/write-pace";
-import {
-  appendMessageTo,
-  getSessionById,
-  StreamingControllers,
-  updateMessageById,
-  updateSessionById,
-  useSessionStore,
-} from "../session/session-store";
+import { useSessionStore } from "../session/session-state";
+import { appendMessageTo, getSessionById, updateMessageById, updateSessionById } from "../session/session-writes";
+import { StreamingControllers } from "../session/reply-controllers";
 import { announceNewest } from "../session/session-events";
 import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
 import { requestMessagesFor } from "./request-window";

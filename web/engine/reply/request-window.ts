@@ -2,7 +2,7 @@
 // back from the newest message within a message count and a token budget. Built from one
 // snapshot of the session, passed along.
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
-import type { RunningReplies } from "../session/session-store";
+import type { RunningReplies } from "../session/reply-controllers";
 import { DEFAULT_HISTORY_COUNT, isSendableMessage, memoryPromptFor } from "./messages";
 
 export { DEFAULT_HISTORY_COUNT };

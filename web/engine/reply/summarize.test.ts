@@ -2,15 +2,10 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage, type Message, type Mode, type Session } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import {
-  appendMessage,
-  getCurrentSession,
-  getSessionById,
-  setContextStart,
-  setMessages,
-  useSessionStore,
-  type RunningReplies,
-} from "../session/session-store";
+import { useSessionStore } from "../session/session-state";
+import { getCurrentSession } from "../session/session-reads";
+import { appendMessage, getSessionById, setContextStart, setMessages } from "../session/session-writes";
+import type { RunningReplies } from "../session/reply-controllers";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 import { startSummaryIfDue, summaryRange } from "./summarize";

@@ -6,7 +6,8 @@ import { Locale } from "../../shared/locales/locale";
 import { logger } from "../../shared/utils/logger";
 import { estimateMessagesTokens, estimateTokens, newMessage, type Message, type Session } from "../records";
 import { serviceClient } from "../service/client";
-import { updateSessionById, type RunningReplies } from "../session/session-store";
+import { updateSessionById } from "../session/session-writes";
+import type { RunningReplies } from "../session/reply-controllers";
 import { isSendableMessage, memoryPromptFor, windowCount } from "./messages";
 import { isUnendedReply } from "./reply-states";
 

@@ -18,7 +18,7 @@ const stored = (session: Record<string, unknown>) =>
 async function loadWith(text: string) {
   localStorage.setItem("chat-store", text);
   vi.resetModules();
-  return (await import("./session-store")).useSessionStore;
+  return (await import("./session-state")).useSessionStore;
 }
 
 beforeEach(() => localStorage.clear());

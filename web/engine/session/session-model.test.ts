@@ -11,16 +11,11 @@ import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { flushPendingWrites } from "../stored/write-pace";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import {
-  activateMode,
-  appendMessage,
-  getCurrentSession,
-  resetSession,
-  setContextStart,
-  StreamingControllers,
-  updateMessage,
-  useSessionStore,
-} from "./session-store";
+import { useSessionStore } from "./session-state";
+import { getCurrentSession } from "./session-reads";
+import { appendMessage, setContextStart, updateMessage } from "./session-writes";
+import { activateMode, resetSession } from "./session-lifecycle";
+import { StreamingControllers } from "./reply-controllers";
 
 // The request waits for the frame that shows the message; here that frame is drawn at once.
 vi.mock("../../shared/utils/next-paint", () => ({ afterNextPaint: () => Promise.resolve() }));

@@ -3,25 +3,26 @@ import { useConfigStore } from "../stores/config-store";
 import { messages, session, putSessions } from "../../test/session-fixtures";
 import { newMessage } from "../records";
 import { requestMessagesFor } from "../reply/request-window";
+import { defaultMode, useSessionStore } from "./session-state";
+import { getCurrentSession } from "./session-reads";
+import {
+  appendMessage,
+  setContextStart,
+  setMessages,
+  updateMessage,
+  updateMessageById,
+  updateSessionById,
+} from "./session-writes";
 import {
   activateMode,
-  appendMessage,
   clearAllSessions,
-  defaultMode,
   deleteSession,
-  getCurrentSession,
   initFirstSession,
   newSession,
   resetSession,
   selectSession,
-  setContextStart,
-  setMessages,
-  StreamingControllers,
-  updateMessage,
-  updateMessageById,
-  updateSessionById,
-  useSessionStore,
-} from "./session-store";
+} from "./session-lifecycle";
+import { StreamingControllers } from "./reply-controllers";
 import { onSessionEvent, type SessionEvent } from "./session-events";
 
 // The undos the operations offered, in order.

@@ -2,7 +2,8 @@ import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
 import { sharedChunk } from "../../shared/utils/chunk-load";
 import type { Mode, Session } from "../../engine/records";
-import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { updateSessionById } from "../../engine/session/session-writes";
 import { GAME_KEY, type GameState } from "./game-records";
 import type { WinKind } from "./score-keeping";
 

@@ -1,13 +1,9 @@
 import { describe, expect, it, vi } from "vitest";
 import { submitUserInput } from "../../engine/chat-input/submit";
-import {
-  activateMode,
-  getCurrentSession,
-  getSessionById,
-  resetSession,
-  selectSession,
-  useSessionStore,
-} from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { getSessionById } from "../../engine/session/session-writes";
+import { activateMode, resetSession, selectSession } from "../../engine/session/session-lifecycle";
 import { putSessions, session } from "../../test/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";

@@ -1,6 +1,7 @@
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { deepClone, type Mode } from "../../engine/records";
-import { activateMode, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { activateMode } from "../../engine/session/session-lifecycle";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";

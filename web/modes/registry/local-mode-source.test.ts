@@ -5,13 +5,9 @@ import { atomStore, userInputAtom } from "../../engine/atoms";
 import { localModeUnavailableText, submitUserInput } from "../../engine/chat-input/submit";
 import { deepClone, type Mode, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
-import {
-  activateMode,
-  getSessionById,
-  resetSession,
-  selectSession,
-  useSessionStore,
-} from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getSessionById } from "../../engine/session/session-writes";
+import { activateMode, resetSession, selectSession } from "../../engine/session/session-lifecycle";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { onSessionEvent, type SessionEvent } from "../../engine/session/session-events";
 import type { GameState } from "../games/game-records";

@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import type { AIModelSettings, Mode } from "../../engine/records";
-import { getCurrentSession, newSession } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { newSession } from "../../engine/session/session-lifecycle";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { withMergedSettings } from "./merged-settings";
 import { modeRegistry, registerBuiltinModes } from "./mode-registry";

@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
-import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
+import { defaultMode } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { activateMode } from "../../engine/session/session-lifecycle";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { builtinModes, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { makeSystemPromptMode } from "./system-prompt-mode";

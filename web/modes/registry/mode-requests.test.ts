@@ -2,13 +2,9 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
 import { requestMessagesFor } from "../../engine/reply/request-window";
-import {
-  activateMode,
-  appendMessage,
-  getCurrentSession,
-  getSessionById,
-  selectSession,
-} from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage, getSessionById } from "../../engine/session/session-writes";
+import { activateMode, selectSession } from "../../engine/session/session-lifecycle";
 import { putSessions, session } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { modeRegistry, registerBuiltinModes } from "./mode-registry";

@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { submitUserInput } from "../../engine/chat-input/submit";
-import { activateMode, getCurrentSession } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { activateMode } from "../../engine/session/session-lifecycle";
 import { messages, putSessions, session } from "../../test/session-fixtures";
 import { askForInput } from "./ask-for-input";
 import { makeUseMarkdownMode } from "./use-markdown-mode";
