@@ -10,7 +10,7 @@ import { useSessionStore } from "../../engine/session/session-state";
 import { deleteSession } from "../../engine/session/session-lifecycle";
 import { ChatInputBar } from "./ChatInputBar";
 import { focusChatInput, USER_INPUT_ID } from "./focus";
-import { isBlankText } from "../../engine/chat-input/submit";
+import { isBlankText } from "../../engine/submit/submit";
 import { submitFromInput } from "./submit-from-input";
 import { useSubmitKey } from "./use-submit-key";
 

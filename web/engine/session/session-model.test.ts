@@ -3,7 +3,7 @@
 // and its steps; SESSION_MODEL_SEED=<seed> runs that sequence again.
 import fc from "fast-check";
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { submitUserInput } from "../chat-input/submit";
+import { submitText } from "../submit/submit";
 import { newMessage, type Message, type Mode, type Session } from "../records";
 import { isSendableMessage } from "../reply/messages";
 import { recentWindow } from "../reply/request-window";
@@ -73,7 +73,7 @@ class Send implements Step {
   check = () => true;
   async run(model: Model) {
     const replies = model.replies.length;
-    submitUserInput(this.text, true);
+    submitText(this.text, true);
     await settle();
     const request = model.replies.length > replies ? model.replies[model.replies.length - 1] : null;
     model.lastRequest = request ? { text: this.text, messages: request.messages } : null;

@@ -7,7 +7,7 @@ vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.r
 
 import type { ChatRequestOptions } from "../../engine/service/ai-client";
 import { serviceClient } from "../../engine/service/client";
-import { submitUserInput } from "../../engine/chat-input/submit";
+import { submitText } from "../../engine/submit/submit";
 import type { Message, Mode } from "../../engine/records";
 import { useSessionStore } from "../../engine/session/session-state";
 import { getCurrentSession } from "../../engine/session/session-reads";
@@ -137,7 +137,7 @@ describe("reference commands", () => {
   it("see-reference leaves the next message a question for the AI service, not new reference text", async () => {
     start(2, { references: "the manual" });
     run("see-reference");
-    submitUserInput("what does chapter 2 say?", false);
+    submitText("what does chapter 2 say?", false);
     await vi.waitFor(() => expect(sent).toHaveLength(1));
     expect(current().references).toBe("the manual");
     const request = sent[0].messages.map((m) => m.content);
@@ -154,7 +154,7 @@ describe("reference commands", () => {
       "Here're the references: \nold text",
       "What's the reference information?",
     ]);
-    submitUserInput("new text", false);
+    submitText("new text", false);
     await vi.waitFor(() => expect(current().references).toBe("new text"));
     expect(contents().at(-1)).toBe("References added 👍");
     expect(sent).toHaveLength(0);
@@ -224,7 +224,7 @@ describe("mode and tool commands", () => {
   it("Use Markdown keeps the conversation and answers nothing", () => {
     start(3);
     run("use-markdown");
-    submitUserInput("# note", false);
+    submitText("# note", false);
     expect(contents()).toEqual(["message 0", "message 1", "message 2", "# note"]);
     expect(current().mode.id).toBe("use-markdown");
     expect(sent).toHaveLength(0);
@@ -233,7 +233,7 @@ describe("mode and tool commands", () => {
   it("Reset session activates the current mode again", () => {
     start(6);
     run("Brainstorm");
-    submitUserInput("a thought", false);
+    submitText("a thought", false);
     run("reset-session");
     expect(contents()).toHaveLength(2);
     expect(contents()[1]).toBe("What's the up?");
@@ -243,7 +243,7 @@ describe("mode and tool commands", () => {
     start(4);
     run("⬆️ To upper case");
     expect(contents()).toEqual(["Using mode: ⬆️ To upper case"]);
-    submitUserInput("shout", false);
+    submitText("shout", false);
     await vi.waitFor(() => expect(contents().at(-1)).toBe("SHOUT"));
     expect(sent).toHaveLength(0);
   });
@@ -284,7 +284,7 @@ describe("prompt commands", () => {
     expect(useSessionStore.getState()).toMatchObject({ showOptionControl: false, showNumberControl: false });
     expect(sent).toHaveLength(0);
     // The next message goes to the AI service, with the prompt inside its window.
-    submitUserInput("I am in Porto", false);
+    submitText("I am in Porto", false);
     await vi.waitFor(() => expect(sent).toHaveLength(1));
     expect(sent[0].messages.map((m) => m.content)).toContain(contents().at(-3));
   });

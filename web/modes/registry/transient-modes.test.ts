@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { submitUserInput } from "../../engine/chat-input/submit";
+import { submitText } from "../../engine/submit/submit";
 import { getCurrentSession } from "../../engine/session/session-reads";
 import { activateMode } from "../../engine/session/session-lifecycle";
 import { messages, putSessions, session } from "../../test/session-fixtures";
@@ -15,7 +15,7 @@ describe("the use-markdown mode", () => {
     putSessions([session({ messages: messages(3) })]);
     activateMode(makeUseMarkdownMode());
     expect(getCurrentSession()).toMatchObject({ topic: "⬇️ Use Markdown", mode: { id: "use-markdown" } });
-    submitUserInput("# a heading", false);
+    submitText("# a heading", false);
     expect(getCurrentSession()!.messages.map((m) => m.content)).toEqual([
       "message 0",
       "message 1",

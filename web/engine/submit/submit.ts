@@ -85,7 +85,7 @@ export type SubmitOutcome = { taken: true } | { taken: false; unavailable?: Mode
  * Appends the user's text to the active session and hands it on. Blank text does nothing, nor
  * does text for a local mode that cannot answer. A keyboard submit also drives the submitting flag.
  */
-export function submitUserInput(text: string, fromKeyboard: boolean): SubmitOutcome {
+export function submitText(text: string, fromKeyboard: boolean): SubmitOutcome {
   if (isBlankText(text)) return { taken: false };
   const mode = answeringMode();
   if (!mode) return { taken: false, unavailable: getCurrentMode() ?? undefined };

@@ -5,7 +5,7 @@ import { requestBotReply } from "../reply/request-bot-reply";
 import { useSessionStore } from "../session/session-state";
 import { putSessions, session } from "../../test/session-fixtures";
 import { afterNextPaint } from "../../shared/utils/next-paint";
-import { submitUserInput } from "./submit";
+import { submitText } from "./submit";
 
 vi.mock("../reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
 const asked = () => vi.mocked(requestBotReply).mock.calls.length;
@@ -26,10 +26,10 @@ beforeEach(() => {
   atomStore.set(userInputAtom, "typed");
 });
 
-describe("submitUserInput", () => {
+describe("submitText", () => {
   it("ignores blank text and keeps it in the input", () => {
     putSessions([session()]);
-    expect(submitUserInput("  \n ", true)).toEqual({ taken: false });
+    expect(submitText("  \n ", true)).toEqual({ taken: false });
     expect(current().messages).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("typed");
     expect(requestBotReply).not.toHaveBeenCalled();
@@ -38,7 +38,7 @@ describe("submitUserInput", () => {
   it("hands the text to a mode that answers locally, not to the AI service", () => {
     const onNewMessage = vi.fn();
     putSessions([session({ hasUserScrolled: true }, { id: "tool", onNewMessage })]);
-    submitUserInput("  spaced text", true);
+    submitText("  spaced text", true);
     const appended = current().messages[0];
     expect(appended).toMatchObject({ role: "user", content: "  spaced text" });
     expect(current().hasUserScrolled).toBe(false);
@@ -54,8 +54,8 @@ describe("submitUserInput", () => {
   it("keeps the submitting flag until the last of overlapping keyboard replies has ended", async () => {
     const ends = pendingReplies();
     putSessions([session()]);
-    submitUserInput("first", true);
-    submitUserInput("second", true);
+    submitText("first", true);
+    submitText("second", true);
     await vi.waitFor(() => expect(asked()).toBe(2));
     expect(submitting()).toBe(true);
     ends[0]();
@@ -69,7 +69,7 @@ describe("submitUserInput", () => {
   it("leaves the submitting flag alone for the Send button", async () => {
     pendingReplies();
     putSessions([session()]);
-    submitUserInput("by button", false);
+    submitText("by button", false);
     await vi.waitFor(() => expect(asked()).toBe(1));
     expect(submitting()).toBe(false);
     expect(atomStore.get(userInputAtom)).toBe("");
@@ -78,7 +78,7 @@ describe("submitUserInput", () => {
   it("gives a session without a mode the default mode before sending", async () => {
     vi.mocked(requestBotReply).mockResolvedValue();
     putSessions([{ ...session(), mode: undefined as unknown as Mode } as Session]);
-    submitUserInput("hello", true);
+    submitText("hello", true);
     expect(current().mode?.id).toBe("Fastest AI");
     await vi.waitFor(() => expect(asked()).toBe(1));
   });
@@ -88,7 +88,7 @@ describe("submitUserInput", () => {
     vi.mocked(requestBotReply).mockResolvedValue();
     putSessions([session()]);
     write.mockClear();
-    submitUserInput("a long pasted text", true);
+    submitText("a long pasted text", true);
     expect(atomStore.get(userInputAtom)).toBe("");
     expect(current().messages.at(-1)).toMatchObject({ role: "user", content: "a long pasted text" });
     expect(asked()).toBe(0);
@@ -102,7 +102,7 @@ describe("submitUserInput", () => {
 
   it("asks nothing for a conversation deleted before the request went", async () => {
     putSessions([session()]);
-    submitUserInput("gone soon", false);
+    submitText("gone soon", false);
     useSessionStore.setState({ sessions: [] });
     // Queued after the submit's own wait for the frame, so it resolves after that one.
     await afterNextPaint();
