@@ -17,8 +17,9 @@ const NAMED_MODULES = {
   modes: [],
   settings: ["./emoji/Avatar.tsx", "./edit/ModelSettingsForm.tsx"],
 };
-// The only files that import the state libraries: each store is made through them, so tests can
-// reset every store. Immer's drafts stay inside the session store's writes.
+// The only files that import the state libraries: each store is made through them, so every store
+// can be reset (store-resets.ts) and the tests' set-up resets them all. Immer's drafts stay inside
+// the session store's writes.
 const STATE_LIBRARY_WRAPPERS = {
   jotai: ["engine/atoms.ts"],
   zustand: ["engine/stored/persist.ts", "engine/stored/storage-health.ts"],
@@ -26,6 +27,7 @@ const STATE_LIBRARY_WRAPPERS = {
 };
 // Code that exists for tests only; nothing the page, its build or the benchmarks run may import it.
 const TEST_CODE = ["e2e", "test", "../backend"];
+const TEST_FILE = "**/*.test.*";
 const TEST_FILES = ["**/*.test.{ts,tsx}", "test/**", "e2e/**"];
 
 const here = (file) => path.resolve(import.meta.dirname, file);
@@ -40,16 +42,14 @@ for (const file of Object.values(STATE_LIBRARY_WRAPPERS).flat()) {
   if (!existsSync(here(file))) throw new Error(`eslint.config.js: ${file} does not exist`);
 }
 
-// One zone per forbidden direction.
+// One zone per forbidden direction. A zone meets the file an import resolves to, whatever the
+// import's form: static, `import()`, `require()`, a re-export or a path into node_modules.
 const forbid = (target, from, message) => ({ target: `./${target}`, from: `./${from}`, message });
+const ENGINE_UI_MESSAGE = "engine/ holds state and rules: what the user sees and how is the features'";
 const layerZones = [
   ...LAYERS.slice(1).map((from) => forbid("shared", from, `shared/ is the base: it imports no ${from}/`)),
   ...[...FEATURES, "app"].map((from) => forbid("engine", from, `engine/ imports shared/ only, never ${from}/`)),
-  forbid(
-    "engine",
-    "shared/ui",
-    "engine/ holds state and rules: what the user sees and how is the features' (shared/ui too)",
-  ),
+  ...["shared/ui", "shared/frame"].map((from) => forbid("engine", from, `${ENGINE_UI_MESSAGE} (${from}/ too)`)),
   ...FEATURES.map((feature) => forbid(feature, "app", `${feature}/ must not import app/, the layer above it`)),
 ];
 const featureZones = FEATURES.flatMap((target) =>
@@ -65,39 +65,41 @@ const featureZones = FEATURES.flatMap((target) =>
 // The page, its build and the benchmarks: what they import must not change with a test.
 const NOT_TEST_CODE = [...LAYERS, "build", "vite.config.ts", "bench"];
 const testCodeZones = NOT_TEST_CODE.flatMap((target) =>
-  TEST_CODE.map((from) => forbid(target, from, `${target}/ is not test code: it must not import ${from}/`)),
+  [...TEST_CODE, TEST_FILE].map((from) =>
+    forbid(target, from, `${target}/ is not test code: it must not import ${from}`),
+  ),
 );
 
-// UI libraries the engine does without: it holds state and rules, and the features draw them.
-const UI_LIBRARIES = ["react", "react-dom"];
-const ENGINE_UI_MESSAGE = "engine/ holds state and rules: components, hooks and their libraries belong to the features";
-
-const stateLibraryRule = (libraries, { ui = false } = {}) => [
-  "error",
-  {
-    paths: [
-      ...libraries.map((name) => ({
-        name,
-        message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}`,
-      })),
-      ...(ui ? UI_LIBRARIES.map((name) => ({ name, message: ENGINE_UI_MESSAGE })) : []),
-    ],
-    patterns: [
-      ...libraries.map((name) => ({
-        group: [`${name}/*`],
-        message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}`,
-      })),
-      ...(ui ? [{ group: ["react/*", "react-dom/*", "@mantine/*"], message: ENGINE_UI_MESSAGE }] : []),
-    ],
-  },
-];
 const STATE_LIBRARIES = Object.keys(STATE_LIBRARY_WRAPPERS);
+const stateLibraryZones = (libraries) =>
+  libraries.map((name) => ({
+    target: LAYERS.map((layer) => `./${layer}`),
+    from: `./node_modules/${name}`,
+    message: `${name} is used through its wrapper: ${STATE_LIBRARY_WRAPPERS[name].join(", ")}`,
+  }));
+// Of the packages, the engine uses these alone: no UI library (React, Mantine, icons, Markdown,
+// drag and drop), and nothing new without a look at whether it belongs in the engine.
+const ENGINE_PACKAGES = ["nanoid", ...STATE_LIBRARIES];
+const enginePackageZone = {
+  target: "./engine",
+  from: "./node_modules",
+  except: ENGINE_PACKAGES.map((name) => `./${name}`),
+  message: `${ENGINE_UI_MESSAGE}; of the packages it uses ${ENGINE_PACKAGES.join(", ")} only`,
+};
+const zonesWith = (stateLibraries) => [
+  ...layerZones,
+  ...featureZones,
+  ...testCodeZones,
+  ...stateLibraryZones(stateLibraries),
+  enginePackageZone,
+];
+const restrictedPaths = (zones) => ["error", { basePath: import.meta.dirname, zones }];
 
 export default tseslint.config(
   { ignores: ["dist", "dist-*", "node_modules", "test-results", "playwright-report", "test/lint-fixtures"] },
   {
     extends: [js.configs.recommended, ...tseslint.configs.recommended, importX.flatConfigs.typescript],
-    files: ["**/*.{ts,tsx,mts,js,jsx,mjs}"],
+    files: ["**/*.{ts,tsx,mts,cts,js,jsx,mjs,cjs}"],
     languageOptions: {
       ecmaVersion: 2023,
       globals: { ...globals.browser, ...globals.node },
@@ -118,39 +120,42 @@ export default tseslint.config(
       "import-x/no-unresolved": "error",
       // A package found only because another one brought it along breaks when that one drops it.
       "import-x/no-extraneous-dependencies": "error",
-      "import-x/no-restricted-paths": [
-        "error",
-        { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones, ...testCodeZones] },
-      ],
+      "import-x/no-restricted-paths": restrictedPaths(zonesWith(STATE_LIBRARIES)),
     },
   },
   {
-    // Tests keep to the layers but may use the test helpers.
+    // Tests keep to the layers and the wrappers but may use the test helpers and test libraries.
     files: TEST_FILES,
     rules: {
-      "import-x/no-restricted-paths": [
-        "error",
-        { basePath: import.meta.dirname, zones: [...layerZones, ...featureZones] },
-      ],
+      "import-x/no-restricted-paths": restrictedPaths([
+        ...layerZones,
+        ...featureZones,
+        ...stateLibraryZones(STATE_LIBRARIES),
+      ]),
     },
-  },
-  {
-    files: LAYERS.map((layer) => `${layer}/**`),
-    rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES) },
-  },
-  {
-    files: ["engine/**"],
-    rules: { "no-restricted-imports": stateLibraryRule(STATE_LIBRARIES, { ui: true }) },
   },
   ...[...new Set(Object.values(STATE_LIBRARY_WRAPPERS).flat())].map((file) => ({
     files: [file],
     rules: {
-      "no-restricted-imports": stateLibraryRule(
-        STATE_LIBRARIES.filter((name) => !STATE_LIBRARY_WRAPPERS[name].includes(file)),
-        { ui: file.startsWith("engine/") },
+      "import-x/no-restricted-paths": restrictedPaths(
+        zonesWith(STATE_LIBRARIES.filter((name) => !STATE_LIBRARY_WRAPPERS[name].includes(file))),
       ),
     },
   })),
+  {
+    // The page ships its dependencies alone: a test library (vitest, Testing Library, fast-check,
+    // Playwright) or any other dev dependency is no part of it.
+    files: LAYERS.map((layer) => `${layer}/**`),
+    ignores: ["**/*.test.{ts,tsx}"],
+    rules: { "import-x/no-extraneous-dependencies": ["error", { devDependencies: false }] },
+  },
+  {
+    // React's JSX runtime is imported by the compiler, out of sight of the import rules.
+    files: ["engine/**"],
+    rules: {
+      "no-restricted-syntax": ["error", { selector: "JSXElement, JSXFragment", message: ENGINE_UI_MESSAGE }],
+    },
+  },
   {
     // Playwright fixtures take a `use` callback that is not a React hook.
     files: ["e2e/**/*.ts"],

@@ -2,7 +2,7 @@
 import { DirectionProvider, MantineProvider } from "@mantine/core";
 import { useEffect, useState } from "react";
 import { Theme } from "../engine/records";
-import { initFirstSession } from "../engine/session/session-store";
+import { initFirstSession } from "../engine/session/session-lifecycle";
 import { useConfigStore } from "../engine/stores/config-store";
 import { AppFrame } from "./AppFrame";
 import { loadClientConfig } from "../shared/config/client-config";

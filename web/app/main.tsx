@@ -17,7 +17,7 @@ import { Locale, localeReady } from "../shared/locales/locale";
 // 5. Shared atoms.
 import { atomStore } from "../engine/atoms";
 // 6. Session store.
-import { useSessionStore } from "../engine/session/session-store";
+import { useSessionStore } from "../engine/session/session-state";
 import { setRefusedTokenHandler, setTokenSource } from "../engine/service/token-source";
 import { getCurrentToken } from "../accounts/token-cache";
 import { endRefusedSignIn } from "../accounts/refused-sign-in";

@@ -36,7 +36,7 @@ type Case = {
 };
 
 const config = async () => (await import("../engine/stores/config-store")).useConfigStore as unknown as Store;
-const sessions = async () => (await import("../engine/session/session-store")).useSessionStore as unknown as Store;
+const sessions = async () => (await import("../engine/session/session-state")).useSessionStore as unknown as Store;
 const modes = async () => (await import("../modes/page/mode-store")).useModeStore as unknown as Store;
 const prompts = async () =>
   (await import("../settings/prompt-library/prompt-store")).usePromptStore as unknown as Store;

@@ -1,7 +1,8 @@
 // What the engine benchmark drives; bundled for node by engine-request.mjs (not a benchmark itself).
-export { useSessionStore, createEmptySession, defaultMode } from "../engine/session/session-store.ts";
+export { useSessionStore, defaultMode } from "../engine/session/session-state.ts";
+export { createEmptySession } from "../engine/session/session-lifecycle.ts";
 export { requestMessagesFor } from "../engine/reply/request-window.ts";
-export { summaryCandidates } from "../engine/reply/summarize.ts";
+export { summaryRange } from "../engine/reply/summarize.ts";
 export { requestBotReply } from "../engine/reply/request-bot-reply.ts";
 export { serviceClient } from "../engine/service/client.ts";
 export { newMessage } from "../engine/records.ts";

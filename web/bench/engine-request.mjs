@@ -1,5 +1,5 @@
 // Benchmark of the chat engine's request path, for sessions of 10, 1 000 and 10 000 messages:
-// building one request (the request list of the active session), one applied streaming update including the
+// building one request (requestMessagesFor), one applied streaming update including the
 // store's write to local storage, and the size of the "chat-store" document. Prints figures only.
 // Run from web/: node bench/engine-request.mjs
 import { mkdtempSync, rmSync } from "node:fs";
@@ -93,8 +93,9 @@ async function main() {
       );
       useSessionStore.setState({ sessions: [session], activeSessionIndex: 0 });
 
-      const request = timeIt(() => engine.requestMessagesFor(useSessionStore.getState().sessions[0]));
-      const candidates = timeIt(() => engine.summaryCandidates(useSessionStore.getState().sessions[0]));
+      // No reply runs while the request is built, as when the user sends.
+      const request = timeIt(() => engine.requestMessagesFor(useSessionStore.getState().sessions[0], {}));
+      const candidates = timeIt(() => engine.summaryRange(useSessionStore.getState().sessions[0], {}));
 
       // One applied streaming update: the reply's own onUpdate, with the 500 ms gate always open.
       let options;
@@ -102,7 +103,7 @@ async function main() {
         options = o;
         return new Promise(() => {});
       };
-      void engine.requestBotReply();
+      void engine.requestBotReply(useSessionStore.getState().sessions[0]);
       const realNow = Date.now;
       let fakeNow = realNow();
       Date.now = () => (fakeNow += 600);
@@ -136,7 +137,7 @@ async function main() {
       });
     }
     console.log(
-      "messages | request list | summary candidates | applied update (incl. write) | of which JSON text | storage setItem | chat-store size | per 1 000 messages",
+      "messages |    requestMessagesFor | summary candidates | applied update (incl. write) | of which JSON text | storage setItem | chat-store size | per 1 000 messages",
     );
     for (const r of rows) {
       console.log(

@@ -1,5 +1,5 @@
 import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
-import { useSessionStore } from "../engine/session/session-store";
+import { useSessionStore } from "../engine/session/session-state";
 import { ChatSession } from "./ChatSession";
 
 /** The chat page: a fresh ChatSession for every change of the active session. */

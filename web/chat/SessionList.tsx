@@ -1,7 +1,8 @@
 import { DragDropContext, Droppable, type DropResult } from "@hello-pangea/dnd";
 import { useNavigate } from "react-router";
 import { PagePath } from "../shared/constants";
-import { deleteSessionById, selectSession, useSessionStore } from "../engine/session/session-store";
+import { useSessionStore } from "../engine/session/session-state";
+import { deleteSessionById, selectSession } from "../engine/session/session-lifecycle";
 import { ChatItem } from "./session-list/ChatItem";
 
 /** The session list of the sidebar, in store order, reorderable by drag and drop. */

@@ -1,5 +1,5 @@
 // Offered by the sidebar and by the error screen alike.
-import { clearAllSessions } from "../engine/session/session-store";
+import { clearAllSessions } from "../engine/session/session-lifecycle";
 import { Locale } from "../shared/locales/locale";
 import { confirmDialog } from "../shared/ui/confirm-dialog";
 

@@ -1,14 +1,10 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import {
-  activateMode,
-  appendMessage,
-  deleteSession,
-  resetSession,
-  useSessionStore,
-} from "../engine/session/session-store";
+import { useSessionStore } from "../engine/session/session-state";
+import { appendMessage } from "../engine/session/session-writes";
+import { activateMode, deleteSession, resetSession } from "../engine/session/session-lifecycle";
 import { newMessage } from "../engine/records";
-import { messages, putSessions, resetSessionStore, session } from "../test/session-fixtures";
+import { messages, putSessions, session } from "../test/session-fixtures";
 import { USER_INPUT_ID } from "./chat-input/focus";
 import { CHAT_SCROLL_ID, followSessionEvents } from "./session-follow";
 
@@ -26,7 +22,6 @@ function chatList(): HTMLElement {
 
 let stop: () => void;
 beforeEach(() => {
-  resetSessionStore();
   stop = followSessionEvents();
   vi.spyOn(window, "requestAnimationFrame").mockImplementation((run) => (run(0), 0));
 });

@@ -1,7 +1,7 @@
 // What the page does after a session operation: the input takes the focus when a mode starts, the
 // chat list follows new messages unless the user scrolled away, and an undo is offered in a toast.
 import { onSessionEvent, type SessionEvent } from "../engine/session/session-events";
-import { useSessionStore } from "../engine/session/session-store";
+import { useSessionStore } from "../engine/session/session-state";
 import { Locale } from "../shared/locales/locale";
 import { toast } from "../shared/ui/toast";
 import { focusChatInput } from "./chat-input/focus";

@@ -6,7 +6,7 @@ import { ErrorBoundary } from "../shared/frame/ErrorBoundary";
 import { Locale } from "../shared/locales/locale";
 import { confirmDialog } from "../shared/ui/confirm-dialog";
 import type { Mode } from "../engine/records";
-import { newSession } from "../engine/session/session-store";
+import { newSession } from "../engine/session/session-lifecycle";
 import { useConfigStore } from "../engine/stores/config-store";
 import { byLanguage, languageFilter, searchModes } from "./page/mode-filters";
 import { useModeStore } from "./page/mode-store";

@@ -1,6 +1,7 @@
 // Small builders for tests of the session store.
 import { newMessage, type Message, type Mode, type Session } from "../engine/records";
-import { createEmptySession, useSessionStore } from "../engine/session/session-store";
+import { useSessionStore } from "../engine/session/session-state";
+import { createEmptySession } from "../engine/session/session-lifecycle";
 
 export function resetSessionStore(): void {
   useSessionStore.setState(useSessionStore.getInitialState());

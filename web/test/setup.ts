@@ -1,7 +1,8 @@
-// Shared test set-up: browser APIs jsdom lacks, a clean local storage per test,
+// Shared test set-up: browser APIs jsdom lacks, every store and the local storage clean per test,
 // and a fetch that refuses anything but loopback so no test reaches the outside.
 import { cleanup, configure } from "@testing-library/react";
 import { afterEach, beforeEach, vi } from "vitest";
+import { resetStores } from "../engine/store-resets";
 import { WAIT_BOUND_MS } from "./bounds";
 
 // Waits for a state (findBy…, waitFor, vi.waitFor) give up only at the suite's bound: their own
@@ -50,8 +51,10 @@ beforeEach(() => {
   localStorage.clear();
 });
 
-// Unmount what a test rendered, so no React work is left to run after jsdom is gone.
+// Unmount what a test rendered, so no React work is left to run after jsdom is gone; then the
+// stores the test changed go back to how they were made.
 afterEach(() => {
   cleanup();
+  resetStores();
   localStorage.clear();
 });

@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { MantineProvider } from "@mantine/core";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { ErrorBoundary } from "../../shared/frame/ErrorBoundary";
 import { ErrorScreen } from "./ErrorScreen";
 

@@ -1,7 +1,8 @@
 // The history sidebar: its header, the lazily loaded session list, the tail and the resize handle.
 import { IconHistory, IconTrash } from "@tabler/icons-react";
 import { useState } from "react";
-import { deleteSessionById, getCurrentSession } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { deleteSessionById } from "../../engine/session/session-lifecycle";
 import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { IconButton } from "../../shared/ui/IconButton";

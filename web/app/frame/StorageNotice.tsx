@@ -5,7 +5,8 @@
 // and it is drawn above any open dialog, whose focus trap leaves it reachable.
 import { Button, Group, Paper, Text } from "@mantine/core";
 import type { ReactNode } from "react";
-import { deleteSessionById, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { deleteSessionById } from "../../engine/session/session-lifecycle";
 import {
   releaseUnreadable,
   retryStorageWrites,

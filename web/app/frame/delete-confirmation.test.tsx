@@ -12,9 +12,10 @@ vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 import { ChatList } from "../../chat/SessionList";
 import { followSessionEvents } from "../../chat/session-follow";
-import { deleteSession, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { deleteSession } from "../../engine/session/session-lifecycle";
 import { useStorageHealth } from "../../engine/stored/storage-health";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { toast } from "../../shared/ui/toast";
 import { StorageNotice } from "./StorageNotice";
 
@@ -53,7 +54,6 @@ function threeSessions() {
 beforeAll(() => void followSessionEvents());
 beforeEach(() => {
   vi.useFakeTimers({ shouldAdvanceTime: true });
-  resetSessionStore();
   vi.mocked(toast).mockClear();
   confirmDialog.mockClear();
 });

@@ -6,7 +6,7 @@ import { documentText } from "../../engine/stored/document-text";
 import { loggingStorage } from "../../engine/stored/local-storage";
 import { heldDocuments } from "../../engine/stored/held-documents";
 import { setAsideEntries } from "../../engine/stored/set-aside";
-import { SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-store";
+import { SESSION_STORE_VERSION, useSessionStore } from "../../engine/session/session-state";
 import { PersistKey } from "../../shared/constants";
 import { downloadTextFile } from "./download-file";
 

@@ -1,5 +1,5 @@
 // A restart the page starts on its own (into a newer build) waits for the replies coming in.
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 
 const replying = () => Object.values(useSessionStore.getState().streamingControllers).some(Boolean);
 

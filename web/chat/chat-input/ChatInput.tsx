@@ -6,10 +6,11 @@ import { useHotkey } from "../../shared/utils/hotkeys";
 import { isMobileScreen } from "../../shared/utils/screen";
 import { atomStore, userInputAtom, useAtom } from "../../engine/atoms";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { deleteSession, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { deleteSession } from "../../engine/session/session-lifecycle";
 import { ChatInputBar } from "./ChatInputBar";
 import { focusChatInput, USER_INPUT_ID } from "./focus";
-import { isBlankText } from "../../engine/chat-input/submit";
+import { isBlankText } from "../../engine/submit/submit";
 import { submitFromInput } from "./submit-from-input";
 import { useSubmitKey } from "./use-submit-key";
 

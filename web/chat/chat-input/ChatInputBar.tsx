@@ -13,7 +13,9 @@ import {
 } from "@tabler/icons-react";
 import { palette } from "../../shared/utils/palette-state";
 import { isSubmittingAtom, useAtomValue } from "../../engine/atoms";
-import { defaultMode, newSession, StreamingControllers } from "../../engine/session/session-store";
+import { defaultMode } from "../../engine/session/session-state";
+import { newSession } from "../../engine/session/session-lifecycle";
+import { StreamingControllers } from "../../engine/session/reply-controllers";
 
 interface BarButton {
   title: string;

@@ -1,16 +1,15 @@
 import { act } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { putSessions, session } from "../../test/session-fixtures";
 import { USER_INPUT_ID } from "./focus";
 import { submitFromInput } from "./submit-from-input";
 
-vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReplyFor: vi.fn(() => Promise.resolve()) }));
+vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn(() => Promise.resolve()) }));
 
 const toasts = () => [...document.querySelectorAll("[role=status]")].map((t) => t.textContent);
 const focused = () => document.activeElement?.id;
 
 beforeEach(() => {
-  resetSessionStore();
   document.body.innerHTML = `<textarea id="${USER_INPUT_ID}"></textarea><button id="send"></button>`;
   document.getElementById("send")!.focus();
 });

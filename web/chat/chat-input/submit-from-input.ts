@@ -1,6 +1,6 @@
 import { toast } from "../../shared/ui/toast";
 import { isMobileScreen } from "../../shared/utils/screen";
-import { localModeUnavailableText, submitUserInput } from "../../engine/chat-input/submit";
+import { localModeUnavailableText, submitText } from "../../engine/submit/submit";
 import { focusChatInput } from "./focus";
 
 const LOCAL_NOTICE_MS = 8000;
@@ -10,7 +10,7 @@ const LOCAL_NOTICE_MS = 8000;
  * to the input, and a conversation that cannot answer here says why. True when the text was taken.
  */
 export function submitFromInput(text: string, fromKeyboard: boolean): boolean {
-  const outcome = submitUserInput(text, fromKeyboard);
+  const outcome = submitText(text, fromKeyboard);
   if (outcome.taken) {
     if (fromKeyboard && !isMobileScreen) focusChatInput();
   } else if (outcome.unavailable) {

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef } from "react";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { shouldSubmitKey, type SubmitKeyEvent } from "../../engine/chat-input/should-submit";
+import { shouldSubmitKey, type SubmitKeyEvent } from "../../engine/submit/should-submit";
 
 /** The submit key setting and a test for key presses; tracks input-method composition while mounted. */
 export function useSubmitKey() {

@@ -24,9 +24,9 @@ vi.mock("../../shared/utils/files", () => ({ saveTextFile: (t: string, n: string
 vi.mock("../markdown/parser-worker", () => import("../markdown/same-thread-worker"));
 
 import { atomStore, isExportingAtom } from "../../engine/atoms";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import type { Message } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { ExportDialog } from "./ExportDialog";
 
 function openDialog(msgs: Message[], topic = "Trip") {
@@ -50,7 +50,6 @@ const clickRow = (content: string) =>
   fireEvent.click(rows().find((r) => r.querySelector(".one-line")!.textContent === JSON.stringify(content))!);
 
 beforeEach(() => {
-  resetSessionStore();
   toast.mockClear();
   openModal.mockClear();
   share.mockReset();

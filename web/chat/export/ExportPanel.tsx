@@ -3,7 +3,7 @@ import { useState } from "react";
 import { Locale } from "../../shared/locales/locale";
 import { ListCard, ListItem } from "../../shared/ui/list";
 import { Select } from "../../shared/ui/Select";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { ExportSteps } from "./ExportSteps";
 import { ImageExportPreview } from "./ImageExportPreview";
 import { JsonExportPreview } from "./JsonExportPreview";

@@ -5,7 +5,7 @@ import { AccountControl } from "../../accounts/account-menu";
 import { ProductName } from "../../shared/constants";
 import { HeaderBar } from "../../shared/frame/HeaderBar";
 import { isMobileScreen } from "../../shared/utils/screen";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { Markdown } from "../markdown/Markdown";
 import { ExportActions } from "./ExportActions";

@@ -3,7 +3,7 @@ import { useEffect, useEffectEvent, useState } from "react";
 import { Locale } from "../../shared/locales/locale";
 import { IconButton } from "../../shared/ui/IconButton";
 import type { Message } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { useConfigStore } from "../../engine/stores/config-store";
 import { activeMessages } from "../messages/select-message";
 import { ChatAvatar } from "../ChatAvatar";

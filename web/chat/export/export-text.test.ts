@@ -1,5 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { jsonExport, jsonPreviewMarkdown, jsonExportDocument, markdownExport } from "./export-text";
+import { jsonPreviewMarkdown, jsonExportDocument, markdownExport, type ExportMessage } from "./export-text";
+
+// The text the JSON export copies and saves.
+const jsonExport = (messages: ExportMessage[], topic: string, intro: string) =>
+  JSON.stringify(jsonExportDocument(messages, topic, intro));
 
 const labels = { user: "User", ai: "AI" };
 
@@ -26,7 +30,7 @@ describe("markdownExport", () => {
   });
 });
 
-describe("jsonExport", () => {
+describe("jsonExportDocument", () => {
   it("is compact JSON beginning with the system message, members in order", () => {
     const text = jsonExport(
       [

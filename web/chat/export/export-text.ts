@@ -34,10 +34,6 @@ export function jsonExportDocument(
   };
 }
 
-export function jsonExport(messages: readonly ExportMessage[], topic: string, systemIntro: string): string {
-  return JSON.stringify(jsonExportDocument(messages, topic, systemIntro));
-}
-
 // The JSON preview shows the document as a fenced code block, indented for reading.
 export function jsonPreviewMarkdown(doc: JsonExportDocument): string {
   return "```json\n" + JSON.stringify(doc, null, 2) + "\n```";

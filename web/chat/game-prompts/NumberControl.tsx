@@ -2,7 +2,7 @@ import { Button, Group, NumberInput, Stack, Text } from "@mantine/core";
 import { useEffect, useRef, useState } from "react";
 import { useHotkey } from "../../shared/utils/hotkeys";
 import type { NumberConfig } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { useIsAskingSessionActive } from "./prompt-session";
 import { isTypingInAField, NUMBER_INPUT_ID } from "./typing-focus";
 

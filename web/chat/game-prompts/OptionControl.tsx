@@ -1,7 +1,7 @@
 import { Button, Group, Stack, Text } from "@mantine/core";
 import { useState } from "react";
 import { useHotkey } from "../../shared/utils/hotkeys";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { useIsAskingSessionActive } from "./prompt-session";
 import { isTypingInAField } from "./typing-focus";
 

@@ -1,10 +1,10 @@
 import { MantineProvider } from "@mantine/core";
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { flushSync } from "react-dom";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import type { OptionChoice } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { useSessionStore } from "../../engine/session/session-state";
+import { putSessions, session } from "../../test/session-fixtures";
 import { NumberControl } from "./NumberControl";
 import { OptionControl } from "./OptionControl";
 
@@ -31,7 +31,6 @@ function renderPrompts() {
   );
 }
 
-beforeEach(() => resetSessionStore());
 afterEach(() => cleanup());
 
 describe("option prompt", () => {

@@ -1,4 +1,4 @@
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 
 /** True when a prompt asked by that session (or by no session in particular) may show now. */
 export function useIsAskingSessionActive(sessionId: string | undefined): boolean {

@@ -1,8 +1,9 @@
 import { act, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
-import { appendMessage, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage } from "../../engine/session/session-writes";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 
 // The rows are not what is looked at here: the scroller's layout is set by the test.
 vi.mock("./Messages", () => ({ Messages: () => <div /> }));
@@ -46,7 +47,6 @@ const scrolled = (el: HTMLElement) =>
 describe("the chat's scroll area", () => {
   beforeEach(() => {
     vi.stubGlobal("ResizeObserver", ResizeObserverProbe);
-    resetSessionStore();
     putSessions([session({ id: "s1", messages: messages(4), hasUserScrolled: false })]);
   });
   afterEach(() => vi.unstubAllGlobals());

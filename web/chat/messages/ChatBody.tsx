@@ -1,7 +1,9 @@
 import { useCallback, useLayoutEffect, useRef, useState, type UIEvent } from "react";
 import { logger } from "../../shared/utils/logger";
 import { isDesktopScreen, isMobileScreen } from "../../shared/utils/screen";
-import { getCurrentMessages, setHasUserScrolled, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getCurrentMessages } from "../../engine/session/session-reads";
+import { setHasUserScrolled } from "../../engine/session/session-writes";
 import styles from "../chat.module.css";
 import { CHAT_SCROLL_ID } from "../session-follow";
 import { followEnd, latestWindow, MAX_SPAN, pageDown, pageUp, type MessageWindow } from "./message-window";

@@ -4,7 +4,8 @@ import { CopyIcon, DeleteIcon } from "../../shared/ui/icons";
 import { IconButton } from "../../shared/ui/IconButton";
 import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import type { Message } from "../../engine/records";
-import { StreamingControllers, updateMessage } from "../../engine/session/session-store";
+import { updateMessage } from "../../engine/session/session-writes";
+import { StreamingControllers } from "../../engine/session/reply-controllers";
 
 const BUTTON_STYLE = { height: "2.5rem", width: 90 };
 

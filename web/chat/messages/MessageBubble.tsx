@@ -6,7 +6,7 @@ import { copyUnlessSelecting } from "../../shared/ui/copy-notice";
 import { isMobileScreen } from "../../shared/utils/screen";
 import { atomStore, userInputAtom } from "../../engine/atoms";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import styles from "../chat.module.css";
 import { MessageActions } from "./MessageActions";
 import { MessageFooter } from "./MessageFooter";

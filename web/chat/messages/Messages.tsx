@@ -1,5 +1,5 @@
 import { memo } from "react";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { NumberControl } from "../game-prompts/NumberControl";
 import { OptionControl } from "../game-prompts/OptionControl";
 import { ClearContextBar } from "./ClearContextBar";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { followEnd, initialWindow, latestWindow, pageDown, pageUp, type MessageWindow } from "./message-window";
+import { followEnd, latestWindow, pageDown, pageUp, type MessageWindow } from "./message-window";
 
 function steps(from: MessageWindow, step: (w: MessageWindow) => MessageWindow, n: number): MessageWindow[] {
   const out: MessageWindow[] = [];
@@ -10,7 +10,7 @@ function steps(from: MessageWindow, step: (w: MessageWindow) => MessageWindow, n
 
 describe("message window", () => {
   it("pages down from the start and keeps at most 60 rows", () => {
-    expect(steps(initialWindow, (w) => pageDown(w, 1000), 5)).toEqual([
+    expect(steps({ start: 0, end: 15 }, (w) => pageDown(w, 1000), 5)).toEqual([
       { start: 0, end: 30 },
       { start: 0, end: 45 },
       { start: 0, end: 60 },

@@ -9,8 +9,6 @@ const SPAN_LIMIT = 45;
 /** The most rows ever drawn at once. */
 export const MAX_SPAN = SPAN_LIMIT + PAGE_STEP;
 
-export const initialWindow: MessageWindow = { start: 0, end: PAGE_STEP };
-
 /** The window a conversation opens with: its newest page of messages. */
 export function latestWindow(count: number): MessageWindow {
   const start = Math.max(0, count - PAGE_STEP);

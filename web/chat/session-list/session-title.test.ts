@@ -7,9 +7,9 @@ vi.mock("../../engine/service/client", () => ({
 }));
 
 import { getDefaultTopic } from "../../engine/records";
-import { useSessionStore } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import { generateSessionTitle, resetTitleRequests } from "./session-title";
+import { useSessionStore } from "../../engine/session/session-state";
+import { messages, putSessions, session } from "../../test/session-fixtures";
+import { generateSessionTitle } from "./session-title";
 
 const long = "a question with enough words in it to pass the estimate of fifty tokens easily";
 const fresh = (id: string) =>
@@ -23,8 +23,6 @@ const topicOf = (i: number) => useSessionStore.getState().sessions[i].topic;
 
 beforeEach(() => {
   sent.length = 0;
-  resetTitleRequests();
-  resetSessionStore();
 });
 
 describe("generateSessionTitle", () => {
@@ -65,6 +63,8 @@ describe("generateSessionTitle", () => {
     generateSessionTitle(a, askedA);
     generateSessionTitle(b, askedB);
     expect(sent).toHaveLength(2);
+    sent[1].onFinish("Title of b");
+    expect([topicOf(0), topicOf(1)]).toEqual([getDefaultTopic(), "Title of b"]);
   });
 
   it("gives each title to the session that asked, whichever session is active", () => {

@@ -2,7 +2,7 @@ import { Locale } from "../../shared/locales/locale";
 import { oneLine, stripTrailingPunctuation } from "../../shared/utils/text";
 import { estimateMessagesTokens, getDefaultTopic, newMessage, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
-import { getSessionById, updateSessionById } from "../../engine/session/session-store";
+import { getSessionById, updateSessionById } from "../../engine/session/session-writes";
 import { titleSourceMessages } from "./title-rules";
 
 // One title request at a time for the whole list.
@@ -52,10 +52,4 @@ export function generateSessionTitle(session: Session, asked: { current: boolean
       requestEnded();
     },
   });
-}
-
-/** For tests: forget a request that a test left running. */
-export function resetTitleRequests(): void {
-  titleInFlight = false;
-  waiting.clear();
 }

@@ -1,8 +1,8 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { Locale } from "../../shared/locales/locale";
-import { getCurrentMessages } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { getCurrentMessages } from "../../engine/session/session-reads";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { SIGN_IN_NOTICE, useAuthNotice } from "./auth-notice";
 import type { ChatAuthState } from "./auth-state";
 
@@ -19,7 +19,6 @@ function mount(initial: ChatAuthState) {
 beforeEach(() => {
   vi.useFakeTimers();
   vi.spyOn(console, "log").mockImplementation(() => {});
-  resetSessionStore();
 });
 afterEach(() => {
   vi.useRealTimers();

@@ -1,7 +1,8 @@
 import { useEffect, useRef } from "react";
 import { Locale } from "../../shared/locales/locale";
 import { newMessage } from "../../engine/records";
-import { getCurrentMessages, setMessages } from "../../engine/session/session-store";
+import { getCurrentMessages } from "../../engine/session/session-reads";
+import { setMessages } from "../../engine/session/session-writes";
 import type { ChatAuthState } from "./auth-state";
 
 export const SIGN_IN_NOTICE = "Please sign in with Corvinate account to continue.";

@@ -1,5 +1,7 @@
 import { useEffect } from "react";
-import { defaultMode, getCurrentMode, setSessionMode } from "../../engine/session/session-store";
+import { defaultMode } from "../../engine/session/session-state";
+import { getCurrentMode } from "../../engine/session/session-reads";
+import { setSessionMode } from "../../engine/session/session-writes";
 
 /** Gives a session without a mode the default mode, without activating it. */
 export function useDefaultMode(): void {

@@ -1,7 +1,9 @@
 import { useEffect, useRef } from "react";
 import { useLocation, useNavigate } from "react-router";
 import { newMessage } from "../../engine/records";
-import { getCurrentMessages, newSession, setMessages } from "../../engine/session/session-store";
+import { getCurrentMessages } from "../../engine/session/session-reads";
+import { setMessages } from "../../engine/session/session-writes";
+import { newSession } from "../../engine/session/session-lifecycle";
 
 /** Turns "/chat?q=<text>" into the first user message of a conversation, then drops "q". */
 export function useQueryHandover(): void {

@@ -7,8 +7,11 @@ import { setLanguage } from "../../shared/locales/language";
 import type { Message } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import { deleteSession, setHasUserScrolled, useSessionStore } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { useSessionStore } from "../session/session-state";
+import { getCurrentSession } from "../session/session-reads";
+import { setHasUserScrolled } from "../session/session-writes";
+import { deleteSession } from "../session/session-lifecycle";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { COALESCE_MIN_MS, INPUT_QUIET_MS, MAX_WAIT_MS } from "../stored/write-pace";
 import { requestBotReply } from "./request-bot-reply";
 import { stoppedReply } from "./reply-states";
@@ -31,7 +34,7 @@ function shownReply(): Message | undefined {
 // Starts a reply in the first of two sessions; `piece` streams the next part of it, 100 ms apart.
 async function startReply() {
   putSessions([session({ messages: messages(1) }), session({ messages: messages(1) })], 0);
-  const done = requestBotReply();
+  const done = requestBotReply(getCurrentSession()!);
   writes = 0;
   let text = "";
   let n = 0;
@@ -46,7 +49,6 @@ async function startReply() {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  resetSessionStore();
   vi.spyOn(serviceClient.llm, "send").mockImplementation(
     (o) =>
       new Promise<void>(() => {

@@ -11,8 +11,11 @@ import {
   type ChatRequestOptions,
 } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import { getSessionById, selectSession, useSessionStore } from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { useSessionStore } from "../session/session-state";
+import { getCurrentSession } from "../session/session-reads";
+import { getSessionById } from "../session/session-writes";
+import { selectSession } from "../session/session-lifecycle";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
 
 let calls: ChatRequestOptions[];
@@ -22,7 +25,7 @@ function startReply(sessionMessages = messages(1)) {
   const s = session({ messages: sessionMessages });
   const other = session({ messages: messages(1, () => ({ content: "other" })) });
   putSessions([s, other], 0);
-  const done = requestBotReply();
+  const done = requestBotReply(getCurrentSession()!);
   const placeholder = getSessionById(s.id)!.messages.at(-1)!;
   return {
     s,
@@ -35,7 +38,6 @@ function startReply(sessionMessages = messages(1)) {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  resetSessionStore();
   calls = [];
   vi.spyOn(serviceClient.llm, "send").mockImplementation(
     (o) =>
@@ -54,7 +56,7 @@ afterEach(() => {
 describe("requestBotReply", () => {
   it("in a session without a mode sends an empty list and logs only the request list's line", () => {
     putSessions([{ ...session({ messages: messages(6) }), mode: undefined as unknown as Mode }]);
-    void requestBotReply();
+    void requestBotReply(getCurrentSession()!);
     expect(calls.map((c) => c.messages)).toEqual([[]]);
     expect(vi.mocked(console.error).mock.calls).toEqual([["[getMessagesWithMemory] No mode found"]]);
   });
@@ -212,14 +214,14 @@ describe("requestBotReply", () => {
     const list = [...messages(1, () => question), ...messages(1, () => ({ role: "user", content: "the facts" }))];
     const s = session({ messages: list });
     putSessions([s]);
-    await requestBotReply();
+    await requestBotReply(getCurrentSession()!);
     expect(calls).toHaveLength(0);
     expect(getSessionById(s.id)).toMatchObject({ references: "the facts" });
     expect(getSessionById(s.id)!.messages.at(-1)).toMatchObject({ role: "assistant", content: "References added 👍" });
 
     const next = [...getSessionById(s.id)!.messages, ...messages(1, () => ({ content: "question" }))];
     putSessions([{ ...getSessionById(s.id)!, messages: next }]);
-    void requestBotReply();
+    void requestBotReply(getCurrentSession()!);
     // The references lead; the window then holds the turns after the tagged question.
     expect(lastCall().messages.map((m) => [m.role, m.content])).toEqual([
       ["user", "the facts"],

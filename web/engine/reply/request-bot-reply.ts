@@ -6,15 +6,9 @@ import { Locale } from "../../shared/locales/locale";
 import { ReplyTooLongError, SignInEndedError } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { coalesceWrites } from "../stored/write-pace";
-import {
-  appendMessageTo,
-  getCurrentSession,
-  getSessionById,
-  StreamingControllers,
-  updateMessageById,
-  updateSessionById,
-  useSessionStore,
-} from "../session/session-store";
+import { useSessionStore } from "../session/session-state";
+import { appendMessageTo, getSessionById, updateMessageById, updateSessionById } from "../session/session-writes";
+import { StreamingControllers } from "../session/reply-controllers";
 import { announceNewest } from "../session/session-events";
 import { PLACEHOLDER_TEXT, withErrorBlock } from "./reply-states";
 import { requestMessagesFor } from "./request-window";
@@ -34,17 +28,11 @@ function findMessage(sessionId: string, messageId: string): Message | undefined 
   return undefined;
 }
 
-export function requestBotReply(): Promise<void> {
-  const session = getCurrentSession();
-  if (!session) return Promise.resolve();
-  return requestBotReplyFor(session);
-}
-
 /**
  * Answers the newest message of the session as this snapshot holds it (the user's message is its
  * last). Everything it writes goes to that session by id, whichever session is active meanwhile.
  */
-export function requestBotReplyFor(session: Session): Promise<void> {
+export function requestBotReply(session: Session): Promise<void> {
   const messages = session.messages;
   const sessionId = session.id;
 

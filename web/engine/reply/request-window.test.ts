@@ -2,8 +2,9 @@ import { beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import type { Message, Mode } from "../records";
 import { serviceClient } from "../service/client";
 import type { ChatRequestOptions } from "../service/ai-client";
-import { messages, resetSessionStore, session, putSessions } from "../../test/session-fixtures";
-import { getCurrentSession, StreamingControllers } from "../session/session-store";
+import { messages, session, putSessions } from "../../test/session-fixtures";
+import { getCurrentSession } from "../session/session-reads";
+import { StreamingControllers } from "../session/reply-controllers";
 import { configureLogger } from "../../shared/utils/logger";
 import { isSendableMessage } from "./messages";
 import { recentWindow, requestMessagesFor } from "./request-window";
@@ -13,13 +14,14 @@ import { startSummaryIfDue } from "./summarize";
 function requestOfActive() {
   const active = getCurrentSession();
   if (!active) return [];
-  const list = requestMessagesFor(active);
-  startSummaryIfDue(active);
+  const running = StreamingControllers.running();
+  const list = requestMessagesFor(active, running);
+  startSummaryIfDue(active, running);
   return list;
 }
 const windowOfActive = () => {
   const active = getCurrentSession();
-  return active ? recentWindow(active) : [];
+  return active ? recentWindow(active, StreamingControllers.running()) : [];
 };
 
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
@@ -31,7 +33,6 @@ const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mod
 
 let sent: ChatRequestOptions[];
 beforeEach(() => {
-  resetSessionStore();
   sent = [];
   vi.spyOn(serviceClient.llm, "send").mockImplementation(async (o) => void sent.push(o));
 });
@@ -184,9 +185,9 @@ describe("the lines it logs", () => {
   it("without a mode: the request list says so and is empty, the summary step says so and starts nothing", () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     const s = modeless();
-    expect(requestMessagesFor(s)).toEqual([]);
+    expect(requestMessagesFor(s, {})).toEqual([]);
     expect(error).toHaveBeenLastCalledWith("[getMessagesWithMemory] No mode found");
-    expect(startSummaryIfDue(s)).toBe(false);
+    expect(startSummaryIfDue(s, {})).toBe(false);
     expect(error).toHaveBeenLastCalledWith("[summarizeSession] No mode found, skipping summarization");
     expect(sent).toHaveLength(0);
   });
@@ -197,7 +198,7 @@ describe("the lines it logs", () => {
     // The debug logger speaks as in development and test builds.
     configureLogger("test");
     onTestFinished(() => configureLogger());
-    recentWindow(s);
+    recentWindow(s, {});
     const lines = log.mock.calls.filter(([first]) => String(first).includes("[Getting prompt], session: "));
     expect(lines.map((args) => args.slice(1))).toEqual([[s.id]]);
   });

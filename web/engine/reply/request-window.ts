@@ -3,7 +3,7 @@
 // snapshot of the session, passed along.
 import { logger } from "../../shared/utils/logger";
 import { estimateTokens, newMessage, REFERENCE_TAG, type Message, type SeedMessage, type Session } from "../records";
-import { StreamingControllers, type RunningReplies } from "../session/session-store";
+import type { RunningReplies } from "../session/reply-controllers";
 import { DEFAULT_HISTORY_COUNT, isSendableMessage, memoryPromptFor } from "./messages";
 
 export { DEFAULT_HISTORY_COUNT };
@@ -19,7 +19,7 @@ function tokensOf(message: Message): number {
  * The recent window of one session, oldest first. A reply still running (its placeholder
  * included, before any text) is not part of the talk yet.
  */
-export function recentWindow(session: Session, running: RunningReplies = StreamingControllers.running()): Message[] {
+export function recentWindow(session: Session, running: RunningReplies): Message[] {
   logger.debug("[Getting prompt], session: ", session.id);
   const settings = session.mode?.AIModelSettings;
   const count = settings?.historyMessageCount ?? DEFAULT_HISTORY_COUNT;
@@ -57,10 +57,7 @@ export function recentWindow(session: Session, running: RunningReplies = Streami
  * The request list of the session as it is in this snapshot: seeds, references, memory, the
  * recent window, and the memory recap when the mode sends memory. Starts nothing.
  */
-export function requestMessagesFor(
-  session: Session,
-  running: RunningReplies = StreamingControllers.running(),
-): RequestMessage[] {
+export function requestMessagesFor(session: Session, running: RunningReplies): RequestMessage[] {
   const mode = session.mode;
   if (!mode) {
     console.error("[getMessagesWithMemory] No mode found");

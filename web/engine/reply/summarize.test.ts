@@ -1,19 +1,14 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { newMessage, type Message, type Mode } from "../records";
+import { newMessage, type Message, type Mode, type Session } from "../records";
 import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
-import {
-  appendMessage,
-  getCurrentSession,
-  getSessionById,
-  setContextStart,
-  setMessages,
-  StreamingControllers,
-  useSessionStore,
-} from "../session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { useSessionStore } from "../session/session-state";
+import { getCurrentSession } from "../session/session-reads";
+import { appendMessage, getSessionById, setContextStart, setMessages } from "../session/session-writes";
+import type { RunningReplies } from "../session/reply-controllers";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { requestBotReply } from "./request-bot-reply";
-import { startSummaryIfDue, summaryCandidates } from "./summarize";
+import { startSummaryIfDue, summaryRange } from "./summarize";
 
 const contents = (list: ReadonlyArray<{ content?: string }>) => list.map((m) => m.content);
 const mode = (settings: Mode["AIModelSettings"], extra: Partial<Mode> = {}): Mode => ({
@@ -27,7 +22,6 @@ const withMemory = mode({ historyMessageCount: 4, sendMemory: true });
 let summaries: ChatRequestOptions[];
 let replies: ChatRequestOptions[];
 beforeEach(() => {
-  resetSessionStore();
   summaries = [];
   replies = [];
   vi.spyOn(serviceClient.llm, "send").mockImplementation(async (o) => {
@@ -36,6 +30,9 @@ beforeEach(() => {
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 
+const NONE_RUNNING: RunningReplies = {};
+// The messages the next summary of the session would carry.
+const candidates = (s: Session, running = NONE_RUNNING) => summaryRange(s, running)?.candidates ?? [];
 const summarised = (o: ChatRequestOptions) => o.messages.slice(1, -1) as Message[];
 const current = (id: string) => getSessionById(id)!;
 
@@ -44,37 +41,34 @@ describe("summary ranges", () => {
     ["three messages and a window of four", 3, 0],
     ["eight messages past a window of four", 8, 4],
   ])("%s", (_label, count, expected) => {
-    expect(summaryCandidates(session({ messages: messages(count) }, withMemory))).toHaveLength(expected);
+    expect(candidates(session({ messages: messages(count) }, withMemory))).toHaveLength(expected);
   });
 
   it("starts at the memory's bound or the context start, skipping unsendable ones", () => {
     const list = messages(10, (i) => (i === 6 ? { isError: true } : {}));
     const s = session({ messages: list, summarizedUntil: 3, contextStart: 5 }, mode({ historyMessageCount: 2 }));
-    expect(contents(summaryCandidates(s))).toEqual(["message 5", "message 7"]);
+    expect(contents(candidates(s))).toEqual(["message 5", "message 7"]);
     // Without a count the window holds one message, and the summary stops short of it.
-    expect(contents(summaryCandidates({ ...s, mode: mode({}) }))).toEqual(["message 5", "message 7", "message 8"]);
+    expect(contents(candidates({ ...s, mode: mode({}) }))).toEqual(["message 5", "message 7", "message 8"]);
   });
 
   it("above the threshold takes the oldest messages first, as many as the count, and leaves the rest for later", () => {
     const long = (i: number): Partial<Message> => ({ content: `${i} ${"x".repeat(4000)}` });
     const s = session({ messages: messages(12, long) }, withMemory);
-    expect(summaryCandidates(s).map((m) => m.content.split(" ")[0])).toEqual(["0", "1", "2", "3"]);
-    expect(summaryCandidates({ ...s, summarizedUntil: 4 }).map((m) => m.content.split(" ")[0])).toEqual([
-      "4",
-      "5",
-      "6",
-      "7",
-    ]);
+    expect(candidates(s).map((m) => m.content.split(" ")[0])).toEqual(["0", "1", "2", "3"]);
+    expect(candidates({ ...s, summarizedUntil: 4 }).map((m) => m.content.split(" ")[0])).toEqual(["4", "5", "6", "7"]);
   });
 
   it("stops at a reply that is still running, which is summarised once it has ended", () => {
     const list = messages(9);
-    StreamingControllers.add(list[3].id, new AbortController());
     const s = session({ messages: list }, withMemory);
-    expect(contents(summaryCandidates(s))).toEqual(["message 0", "message 1", "message 2"]);
-    StreamingControllers.remove(list[3].id);
+    expect(contents(candidates(s, { [list[3].id]: new AbortController() }))).toEqual([
+      "message 0",
+      "message 1",
+      "message 2",
+    ]);
     list[3] = { ...list[3], streaming: true };
-    expect(contents(summaryCandidates(session({ messages: list }, withMemory)))).toEqual([
+    expect(contents(candidates(session({ messages: list }, withMemory)))).toEqual([
       "message 0",
       "message 1",
       "message 2",
@@ -87,7 +81,7 @@ describe("the memory", () => {
   // the reply; summaries finish when they come.
   async function turn(sessionId: string, i: number, answerSummaries: boolean) {
     appendMessage(newMessage({ role: "user", content: `question ${i}` }));
-    const done = requestBotReply();
+    const done = requestBotReply(getCurrentSession()!);
     replies.at(-1)!.onFinish(`answer ${i}`);
     await done;
     if (answerSummaries) for (const s of summaries.splice(0)) s.onFinish(`memory after ${i}`);
@@ -103,7 +97,7 @@ describe("the memory", () => {
     };
     for (let i = 1; i <= 24; i++) {
       appendMessage(newMessage({ role: "user", content: `question ${i}` }));
-      const done = requestBotReply();
+      const done = requestBotReply(getCurrentSession()!);
       count();
       // The summary comes back after the placeholder and the reply, as it does from the service.
       replies.at(-1)!.onFinish(`answer ${i}`);
@@ -139,10 +133,10 @@ describe("the memory", () => {
   ])("keeps the old memory and bound after a summary of %s, and tries again with the next request", (_label, end) => {
     const s = session({ messages: messages(10), memory: "built memory", summarizedUntil: 2 }, withMemory);
     putSessions([s]);
-    startSummaryIfDue(getCurrentSession()!);
+    startSummaryIfDue(getCurrentSession()!, NONE_RUNNING);
     end(summaries.splice(0)[0]);
     expect(current(s.id)).toMatchObject({ memory: "built memory", summarizedUntil: 2 });
-    startSummaryIfDue(getCurrentSession()!);
+    startSummaryIfDue(getCurrentSession()!, NONE_RUNNING);
     expect(contents(summarised(summaries[0]))).toEqual(contents(s.messages.slice(2, 6)));
   });
 
@@ -152,7 +146,7 @@ describe("the memory", () => {
   ])("drops a summary that comes back after %s", (_label, change) => {
     const s = session({ messages: messages(10) }, withMemory);
     putSessions([s]);
-    startSummaryIfDue(getCurrentSession()!);
+    startSummaryIfDue(getCurrentSession()!, NONE_RUNNING);
     change();
     const before = current(s.id);
     summaries[0].onFinish("memory of another conversation");
@@ -164,7 +158,7 @@ describe("the memory", () => {
     const asking = session({ messages: messages(8) }, mode({ historyMessageCount: 2, sendMemory: true }));
     const other = session({ messages: messages(2) });
     putSessions([asking, other], 0);
-    startSummaryIfDue(getCurrentSession()!);
+    startSummaryIfDue(getCurrentSession()!, NONE_RUNNING);
     putSessions([asking, other], 1);
     summaries[0].onFinish("the gist");
     expect(current(asking.id)).toMatchObject({ memory: "the gist", summarizedUntil: 6 });

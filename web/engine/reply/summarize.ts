@@ -6,7 +6,8 @@ import { Locale } from "../../shared/locales/locale";
 import { logger } from "../../shared/utils/logger";
 import { estimateMessagesTokens, estimateTokens, newMessage, type Message, type Session } from "../records";
 import { serviceClient } from "../service/client";
-import { StreamingControllers, updateSessionById, type RunningReplies } from "../session/session-store";
+import { updateSessionById } from "../session/session-writes";
+import type { RunningReplies } from "../session/reply-controllers";
 import { isSendableMessage, memoryPromptFor, windowCount } from "./messages";
 import { isUnendedReply } from "./reply-states";
 
@@ -30,10 +31,7 @@ const summarising = new Set<string>();
  * window, stopping at a reply that is still running. Above the threshold a range ends once it
  * holds `historyMessageCount` messages (4 without one); what is left waits for the next summary.
  */
-export function summaryRange(
-  session: Session,
-  running: RunningReplies = StreamingControllers.running(),
-): SummaryRange | null {
+export function summaryRange(session: Session, running: RunningReplies): SummaryRange | null {
   const messages = session.messages;
   const start = Math.min(Math.max(session.summarizedUntil ?? 0, session.contextStart ?? 0), messages.length);
   const windowStart = messages.length - windowCount(session);
@@ -54,11 +52,6 @@ export function summaryRange(
   }
   if (candidates.length === 0) return null;
   return { start, end, ids: messages.slice(start, end).map((m) => m.id), candidates };
-}
-
-/** The messages the next summary of the session would carry. */
-export function summaryCandidates(session: Session): Message[] {
-  return summaryRange(session)?.candidates ?? [];
 }
 
 // The summary becomes the memory only while the range it covers is still the session's
@@ -87,7 +80,7 @@ export function summarisesBeside(session: Session): boolean {
  * its mode sends memory, there is something to summarise and none is under way. Does not wait
  * for it; true when one was started.
  */
-export function startSummaryIfDue(session: Session, running: RunningReplies = StreamingControllers.running()): boolean {
+export function startSummaryIfDue(session: Session, running: RunningReplies): boolean {
   if (!session.mode) {
     console.error("[summarizeSession] No mode found, skipping summarization");
     return false;

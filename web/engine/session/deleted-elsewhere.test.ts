@@ -10,13 +10,10 @@ import { serviceClient } from "../service/client";
 import { flushPendingWrites } from "../stored/write-pace";
 import { recordChange, type Deletions } from "./session-deletions";
 import { onSessionEvent, type SessionEvent } from "./session-events";
-import {
-  deleteSession,
-  RAN_ELSEWHERE_MESSAGE,
-  StreamingControllers,
-  UNDO_HOLD_MS,
-  useSessionStore,
-} from "./session-store";
+import { StreamingControllers } from "./reply-controllers";
+import { getCurrentSession } from "./session-reads";
+import { deleteSession } from "./session-lifecycle";
+import { RAN_ELSEWHERE_MESSAGE, UNDO_HOLD_MS, useSessionStore } from "./session-state";
 
 type Doc = { state: { sessions: Session[]; deletions?: Deletions } & Record<string, unknown>; version: number };
 
@@ -74,7 +71,7 @@ describe("a conversation deleted in another copy while this copy streams its rep
   async function streaming() {
     const [a, b] = [session({ messages: messages(1) }), session({ messages: messages(1) })];
     putSessions([a, b], 1);
-    void requestBotReply();
+    void requestBotReply(getCurrentSession()!);
     let text = "";
     const piece = async (n: number) => {
       await vi.advanceTimersByTimeAsync(600);

@@ -18,7 +18,7 @@ const stored = (session: Record<string, unknown>) =>
 async function loadWith(text: string) {
   localStorage.setItem("chat-store", text);
   vi.resetModules();
-  return (await import("./session-store")).useSessionStore;
+  return (await import("./session-state")).useSessionStore;
 }
 
 beforeEach(() => localStorage.clear());
@@ -30,7 +30,7 @@ describe("context bounds at load", () => {
     const { recentWindow } = await import("../reply/request-window");
     const next = { id: "m3", role: "user" as const, content: "third question after reset", time: "" };
     const session = store.getState().sessions[0];
-    expect(recentWindow({ ...session, messages: [...session.messages, next] }).at(-1)).toBe(next);
+    expect(recentWindow({ ...session, messages: [...session.messages, next] }, {}).at(-1)).toBe(next);
   });
 
   it("leaves bounds within the list, and their document, as they are", async () => {

@@ -18,7 +18,7 @@ async function loadWith(text: string) {
   await retirePage();
   localStorage.setItem("chat-store", text);
   vi.resetModules();
-  return (await import("./session-store")).useSessionStore;
+  return (await import("./session-state")).useSessionStore;
 }
 
 beforeEach(retirePage);
@@ -172,7 +172,7 @@ describe("loading the chat-store document", () => {
     });
     vi.spyOn(console, "error").mockImplementation(() => {});
     vi.resetModules();
-    const store = (await import("./session-store")).useSessionStore;
+    const store = (await import("./session-state")).useSessionStore;
     const health = (await import("../stored/storage-health")).useStorageHealth;
     store.setState({ activeSessionIndex: 0 });
     expect(localStorage.getItem("chat-store")).toBe(text);
@@ -268,7 +268,7 @@ describe("replies that no request fills any more", () => {
     );
     const { recentWindow } = await import("../reply/request-window");
     expect(store.getState().sessions[0].messages[1].content).toMatch(/^loading\.\.\./);
-    expect(recentWindow(store.getState().sessions[0]).map((m) => m.content)).toEqual([
+    expect(recentWindow(store.getState().sessions[0], {}).map((m) => m.content)).toEqual([
       "why?",
       "again?",
       `Half${aborted}`,
@@ -337,7 +337,7 @@ describe("replies that no request fills any more", () => {
         }
         return getItem.call(this, key);
       });
-      const store = (await import("./session-store")).useSessionStore;
+      const store = (await import("./session-state")).useSessionStore;
       expect(store.getState().sessions.map((s) => s.id)).toEqual(["s1", "s9"]);
       expect(store.getState().sessions[0].messages[1]).toMatchObject(kept);
       expect(storedReply()).toMatchObject(kept);
@@ -377,7 +377,8 @@ describe("clearAllData", () => {
   it("empties local storage and keeps late changes from writing it again before the reload", async () => {
     const store = await loadWith(JSON.stringify({ state: { sessions: [goodSession] }, version: 3.1 }));
     localStorage.setItem("lang", "cn");
-    const { clearAllData, updateSessionById } = await import("./session-store");
+    const { clearAllData } = await import("./session-lifecycle");
+    const { updateSessionById } = await import("./session-writes");
     vi.spyOn(console, "error").mockImplementation(() => {}); // the test page cannot navigate
     clearAllData();
     expect(localStorage.length).toBe(0);

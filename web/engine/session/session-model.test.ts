@@ -3,7 +3,7 @@
 // and its steps; SESSION_MODEL_SEED=<seed> runs that sequence again.
 import fc from "fast-check";
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { submitUserInput } from "../chat-input/submit";
+import { submitText } from "../submit/submit";
 import { newMessage, type Message, type Mode, type Session } from "../records";
 import { isSendableMessage } from "../reply/messages";
 import { recentWindow } from "../reply/request-window";
@@ -11,16 +11,11 @@ import type { ChatRequestOptions } from "../service/ai-client";
 import { serviceClient } from "../service/client";
 import { flushPendingWrites } from "../stored/write-pace";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import {
-  activateMode,
-  appendMessage,
-  getCurrentSession,
-  resetSession,
-  setContextStart,
-  StreamingControllers,
-  updateMessage,
-  useSessionStore,
-} from "./session-store";
+import { useSessionStore } from "./session-state";
+import { getCurrentSession } from "./session-reads";
+import { appendMessage, setContextStart, updateMessage } from "./session-writes";
+import { activateMode, resetSession } from "./session-lifecycle";
+import { StreamingControllers } from "./reply-controllers";
 
 // The request waits for the frame that shows the message; here that frame is drawn at once.
 vi.mock("../../shared/utils/next-paint", () => ({ afterNextPaint: () => Promise.resolve() }));
@@ -78,7 +73,7 @@ class Send implements Step {
   check = () => true;
   async run(model: Model) {
     const replies = model.replies.length;
-    submitUserInput(this.text, true);
+    submitText(this.text, true);
     await settle();
     const request = model.replies.length > replies ? model.replies[model.replies.length - 1] : null;
     model.lastRequest = request ? { text: this.text, messages: request.messages } : null;
@@ -231,7 +226,7 @@ function checkRules(model: Model) {
   // The next request's window ends with the user's newest message, whatever came before.
   const probe = newMessage({ role: "user", content: "the next question" });
   expect(
-    recentWindow({ ...s, messages: [...s.messages, probe] }).at(-1),
+    recentWindow({ ...s, messages: [...s.messages, probe] }, StreamingControllers.running()).at(-1),
     "the next window ends with the newest question",
   ).toBe(probe);
   if (model.lastRequest) {

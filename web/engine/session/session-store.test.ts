@@ -1,27 +1,28 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useConfigStore } from "../stores/config-store";
-import { messages, resetSessionStore, session, putSessions } from "../../test/session-fixtures";
+import { messages, session, putSessions } from "../../test/session-fixtures";
 import { newMessage } from "../records";
 import { requestMessagesFor } from "../reply/request-window";
+import { defaultMode, useSessionStore } from "./session-state";
+import { getCurrentSession } from "./session-reads";
+import {
+  appendMessage,
+  setContextStart,
+  setMessages,
+  updateMessage,
+  updateMessageById,
+  updateSessionById,
+} from "./session-writes";
 import {
   activateMode,
-  appendMessage,
   clearAllSessions,
-  defaultMode,
   deleteSession,
-  getCurrentSession,
   initFirstSession,
   newSession,
   resetSession,
   selectSession,
-  setContextStart,
-  setMessages,
-  StreamingControllers,
-  updateMessage,
-  updateMessageById,
-  updateSessionById,
-  useSessionStore,
-} from "./session-store";
+} from "./session-lifecycle";
+import { StreamingControllers } from "./reply-controllers";
 import { onSessionEvent, type SessionEvent } from "./session-events";
 
 // The undos the operations offered, in order.
@@ -41,7 +42,6 @@ function fiveSessions(activeIndex: number) {
 
 beforeEach(() => {
   vi.useFakeTimers();
-  resetSessionStore();
   offers = [];
 });
 
@@ -373,7 +373,7 @@ describe("conversations replaced, reset and cleared", () => {
     expect(restarted.contextStart).toBeUndefined();
     expect(restarted).toMatchObject({ memory: "", summarizedUntil: 0 });
     ask("third question after reset");
-    const sent = requestMessagesFor(getCurrentSession()!);
+    const sent = requestMessagesFor(getCurrentSession()!, StreamingControllers.running());
     expect(sent.at(-1)).toMatchObject({ role: "user", content: "third question after reset" });
   });
 

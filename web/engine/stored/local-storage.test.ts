@@ -28,7 +28,9 @@ describe("a storage the browser refuses", () => {
     restore = refuseStorage();
     vi.resetModules();
     const { useConfigStore } = await import("../stores/config-store");
-    const { useSessionStore, newSession, appendMessage } = await import("../session/session-store");
+    const { useSessionStore } = await import("../session/session-state");
+    const { newSession } = await import("../session/session-lifecycle");
+    const { appendMessage } = await import("../session/session-writes");
     const { useStorageHealth } = await import("./storage-health");
     const { newMessage } = await import("../records");
     expect(useConfigStore.getState().submitKey).toBe("Enter");

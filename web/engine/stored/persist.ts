@@ -4,6 +4,7 @@ import { create, type StateCreator, type StoreApi, type UseBoundStore } from "zu
 import { persist, type PersistOptions, type PersistStorage, type StorageValue } from "zustand/middleware";
 import { logger } from "../../shared/utils/logger";
 import { deepClone } from "../records";
+import { whenStoresReset } from "../store-resets";
 import { copyLedger } from "./copy-ledger";
 import { mergeOtherCopy } from "./copy-merge";
 import { openDocument, readDocument, takeState, type ReadRules } from "./document-read";
@@ -72,7 +73,7 @@ export function makePersistedStore<S extends object, A extends object>(
   const key = options.name;
   const withoutRuntime = storedMembers((options.runtimeOnly ?? []).map(String));
   const reconcile = options.reconcile ?? reconcileMembers;
-  const ledger = options.ledger ? copyLedger() : null;
+  let ledger = options.ledger ? copyLedger() : null;
   const rules: ReadRules = {
     name: key,
     version: options.version,
@@ -82,7 +83,7 @@ export function makePersistedStore<S extends object, A extends object>(
     ledger: ledger !== null,
     stored: withoutRuntime,
   };
-  const rejections = rejectionQueue(key);
+  let rejections = rejectionQueue(key);
 
   // The members of the latest state handed over for writing, and of the state the stored document
   // holds as far as this copy knows (written by it, or taken in from another copy), with its text.
@@ -236,10 +237,13 @@ export function makePersistedStore<S extends object, A extends object>(
   };
 
   type Creator = StateCreator<T, [], [["zustand/persist", Partial<T>]]>;
+  // The store's own setter, beneath the derived members and the writes: a reset takes neither.
+  let setPlainly: StoreApi<T>["setState"] = () => {};
   // Every change, through an operation or `setState`, takes the members it implies with it.
   const deriving =
     (config: Creator): Creator =>
     (set, get, api) => {
+      setPlainly = api.setState;
       const derive = options.derive;
       if (!derive) return config(set, get, api);
       const withDerived = (partial: Parameters<typeof set>[0]): Partial<T> => {
@@ -294,6 +298,20 @@ export function makePersistedStore<S extends object, A extends object>(
       flush();
     });
   }
+
+  // As made over empty storage: the initial state, and nothing known of a stored document.
+  whenStoresReset(() => {
+    pace.wrote();
+    holding = false;
+    latest = null;
+    latestVersion = options.version;
+    written = null;
+    baseText = null;
+    rejections = rejectionQueue(key);
+    ledger = options.ledger ? copyLedger() : null;
+    setPlainly(store!.getInitialState(), true);
+    base = withoutRuntime(store!.getState());
+  });
 
   if (typeof window !== "undefined") {
     window.addEventListener("storage", (event) => {

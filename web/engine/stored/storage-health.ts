@@ -3,6 +3,7 @@
 // user's choice; or another copy of the page cleared all data. The page shows this until it is
 // resolved.
 import { create } from "zustand";
+import { whenStoresReset } from "../store-resets";
 
 export interface StorageHealth {
   /** Keys whose latest change is kept in memory only. */
@@ -74,3 +75,9 @@ export function releaseUnreadable(key: string): void {
   useStorageHealth.setState({ unreadable: useStorageHealth.getState().unreadable.filter((k) => k !== key) });
   held.release();
 }
+
+whenStoresReset(() => {
+  retries.clear();
+  unreadable.clear();
+  useStorageHealth.setState(useStorageHealth.getInitialState(), true);
+});

@@ -2,7 +2,8 @@
 // the chat page shows it only there and its answer lands in that conversation.
 import type { NumberConfig, OptionConfig } from "../../engine/records";
 import { announceNewest } from "../../engine/session/session-events";
-import { getCurrentSession, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
 
 function askingSession(sessionId: string | undefined): string | undefined {
   return sessionId ?? getCurrentSession()?.id;

@@ -1,12 +1,8 @@
 // Reads and writes of a session's game, always by session id, so a game keeps to its own
 // conversation whichever session is active.
 import { newMessage, type Role, type StatusItem } from "../../engine/records";
-import {
-  getSessionById,
-  replaceMessagesIn,
-  updateSessionById,
-  useSessionStore,
-} from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getSessionById, replaceMessagesIn, updateSessionById } from "../../engine/session/session-writes";
 import { announceNewest } from "../../engine/session/session-events";
 import { GAME_KEY, type Game, type GameRound, type GameState } from "./game-records";
 

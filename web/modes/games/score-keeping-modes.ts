@@ -2,20 +2,15 @@ import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
 import { sharedChunk } from "../../shared/utils/chunk-load";
 import type { Mode, Session } from "../../engine/records";
-import { getCurrentSession, updateSessionById } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { updateSessionById } from "../../engine/session/session-writes";
 import { GAME_KEY, type GameState } from "./game-records";
 import type { WinKind } from "./score-keeping";
 
 export const ZERO_SUM_MODE_ID = "零和计分（麻将，扑克等）Zero-sum Points";
 export const STANDARD_MODE_ID = "标准计分（记账）Standard Points";
 
-let lastStart: Promise<void> = Promise.resolve();
 const loadGame = sharedChunk(() => import("./score-keeping"));
-
-/** Resolves once the game of the latest activation has started. */
-export function gameStarted(): Promise<void> {
-  return lastStart;
-}
 
 /** While a game runs, a submitted text stays as the user's message and nothing answers it. */
 const ignoreMessages = () => {};
@@ -31,7 +26,7 @@ export function resumeGame(session: Session): void {
   const state = session.store?.[GAME_KEY] as GameState | undefined;
   if (!game || !state?.currentGame) return;
   const modeId = session.mode.id;
-  lastStart = loadGame().then(
+  void loadGame().then(
     ({ ScoreKeeping }) => new ScoreKeeping(session.id, modeId, game.kind, game.winQuestion).resume(),
     (error: unknown) => {
       console.error("[Modes] Score keeping failed to load:", error);
@@ -54,7 +49,7 @@ function scoreKeepingMode(id: string, kind: WinKind, winQuestion: string): Mode 
       updateSessionById(session.id, (s) => {
         if (s.mode) s.mode.onNewMessage = ignoreMessages;
       });
-      lastStart = loadGame().then(
+      void loadGame().then(
         ({ ScoreKeeping }) => new ScoreKeeping(session.id, id, kind, winQuestion).start(),
         (error: unknown) => {
           console.error("[Modes] Score keeping failed to load:", error);

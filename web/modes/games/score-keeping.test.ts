@@ -1,19 +1,19 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
-import { submitUserInput } from "../../engine/chat-input/submit";
-import {
-  activateMode,
-  getCurrentSession,
-  getSessionById,
-  resetSession,
-  selectSession,
-  useSessionStore,
-} from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { describe, expect, it, vi } from "vitest";
+import { submitText } from "../../engine/submit/submit";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { getSessionById } from "../../engine/session/session-writes";
+import { activateMode, resetSession, selectSession } from "../../engine/session/session-lifecycle";
+import { putSessions, session } from "../../test/session-fixtures";
 import { defaultPlayers } from "./default-players";
 import type { GameState } from "./game-records";
-import { gameStarted, scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
+import { scoreKeepingModes, STANDARD_MODE_ID, ZERO_SUM_MODE_ID } from "./score-keeping-modes";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
+
+// The game's code comes in a chunk of its own: once every import has settled, the latest start
+// or resume has run.
+const gameStarted = () => vi.dynamicImportSettled();
 
 const [A, B, C, D, E] = defaultPlayers.map((p) => p.name);
 const modeOf = (id: string) => scoreKeepingModes.find((m) => m.id === id)!;
@@ -47,8 +47,6 @@ async function start(id: string) {
   activateMode({ ...modeOf(id) });
   await gameStarted();
 }
-
-beforeEach(() => resetSessionStore());
 
 describe("zero-sum score keeping through a whole game", () => {
   it("scores rounds with extras and draws, keeps totals at zero sum and offers the menu of each stage", async () => {
@@ -195,7 +193,7 @@ describe("changing players", () => {
     expect(store().optionConfig!.prompt).toBe("换上谁？可直接打字");
     expect(menu()).toEqual(["跳过", E, defaultPlayers[5].name]);
 
-    expect(submitUserInput("小明", false)).toEqual({ taken: true });
+    expect(submitText("小明", false)).toEqual({ taken: true });
     expect(lines().slice(-2)).toEqual(["小明", "小明加入！"]);
     expect(store().optionConfig!.prompt).toBe("换上谁？可直接打字");
     await choose(E);
@@ -211,7 +209,7 @@ describe("changing players", () => {
     expect(menu()).toEqual(["换人", "第1轮计分"]);
 
     // The typed-name handler is gone again: a sentence now stays unanswered.
-    submitUserInput("好了", false);
+    submitText("好了", false);
     expect(lines().at(-1)).toBe("好了");
   });
 
@@ -222,9 +220,9 @@ describe("changing players", () => {
     expect(store().optionConfig!.prompt).toBe("换上谁？可直接打字");
     resetSession();
     // Whatever is typed while the new game's code is being fetched is not a player either.
-    submitUserInput("just chatting", false);
+    submitText("just chatting", false);
     await gameStarted();
-    submitUserInput("still chatting", false);
+    submitText("still chatting", false);
     expect(lines()).toEqual([expect.stringMatching(/ 开始游戏！$/), "still chatting"]);
     expect(game().players.map((p) => p.name)).toEqual([A, B, C, D]);
     expect(menu()).toEqual(["换人", "第1轮计分"]);
@@ -243,7 +241,7 @@ describe("changing players", () => {
 describe("a game belongs to its session", () => {
   it("a text typed during a game stays as the user's message and gets no answer", async () => {
     await start(ZERO_SUM_MODE_ID);
-    submitUserInput("1 2 3", false);
+    submitText("1 2 3", false);
     expect(lines()).toHaveLength(2);
     expect(getCurrentSession()!.messages.at(-1)).toMatchObject({ role: "user", content: "1 2 3" });
   });

@@ -2,7 +2,7 @@
 // prompts: main menu, round result, amounts, round line, or a change of players.
 import { clockTime12h } from "../../shared/utils/text";
 import { deepClone, newId, type Message, type OptionChoice } from "../../engine/records";
-import { updateSessionById } from "../../engine/session/session-store";
+import { updateSessionById } from "../../engine/session/session-writes";
 import { defaultPlayers, freshSetup } from "./default-players";
 import type { PendingStep, Player } from "./game-records";
 import {

@@ -4,7 +4,7 @@ import { LanguageNames, type LanguageCode } from "../../shared/locales/language"
 import { IconButton } from "../../shared/ui/IconButton";
 import { AddIcon, DeleteIcon, EditIcon, EyeIcon } from "../../shared/ui/icons";
 import type { Mode } from "../../engine/records";
-import { displayName } from "../../engine/session/session-store";
+import { displayName } from "../../engine/session/session-lifecycle";
 import { Avatar } from "../../settings/emoji/Avatar";
 import styles from "./mode.module.css";
 

@@ -1,13 +1,14 @@
-import { beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { deepClone, type Mode } from "../../engine/records";
-import { activateMode, useSessionStore } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
+import { useSessionStore } from "../../engine/session/session-state";
+import { activateMode } from "../../engine/session/session-lifecycle";
+import { messages, putSessions, session } from "../../test/session-fixtures";
+import { modeRegistry, registerBuiltinModes } from "../registry/mode-registry";
 import { cloneFields } from "./clone-mode";
 
 registerBuiltinModes();
 // The seeding built-ins get their seed texts from a chunk of their own.
-beforeAll(() => builtinSeedsLoaded());
+beforeAll(() => vi.dynamicImportSettled());
 const builtin = (id: string) => modeRegistry.get(id)!;
 
 // What a session holds after activating the mode: role, content and reference tag of each message.
@@ -16,8 +17,6 @@ function activated(mode: Mode) {
   activateMode(mode);
   return useSessionStore.getState().sessions[0].messages.map((m) => [m.role, m.content, m.mode ?? null]);
 }
-
-beforeEach(() => resetSessionStore());
 
 describe("cloning a mode", () => {
   // A stored clone is its JSON data: it must start as the built-in does, without any code.

@@ -2,7 +2,9 @@
 // running code gets the messages that code writes as its seeds: the copy starts the same way
 // after every reload.
 import type { Message, Mode } from "../../engine/records";
-import { createEmptySession, getSessionById, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getSessionById } from "../../engine/session/session-writes";
+import { createEmptySession } from "../../engine/session/session-lifecycle";
 import { checkModeFields } from "./mode-checks";
 
 /**

@@ -4,7 +4,7 @@ import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
 import { FileTooLargeError, pickJsonFile, saveTextFile } from "../../shared/utils/files";
 import type { Mode } from "../../engine/records";
-import { displayName } from "../../engine/session/session-store";
+import { displayName } from "../../engine/session/session-lifecycle";
 import { isUnsaved } from "../../engine/stored/storage-health";
 import { MAX_IMPORT_LENGTH, readModesFile, type ImportReading } from "./mode-import";
 import { useModeStore } from "./mode-store";

@@ -1,6 +1,6 @@
 import { Locale } from "../../shared/locales/locale";
 import type { Mode } from "../../engine/records";
-import { displayName } from "../../engine/session/session-store";
+import { displayName } from "../../engine/session/session-lifecycle";
 
 /** The language filter of the input's text: none for an empty text or "All Languages". */
 export function languageFilter(input: string): string | null {

@@ -2,13 +2,10 @@
 import { deleteAllChats } from "../../chat/delete-all-chats";
 import { Locale } from "../../shared/locales/locale";
 import { newMessage } from "../../engine/records";
-import {
-  appendMessage,
-  defaultMode,
-  deleteSession,
-  getCurrentMessages,
-  newSession,
-} from "../../engine/session/session-store";
+import { defaultMode } from "../../engine/session/session-state";
+import { getCurrentMessages } from "../../engine/session/session-reads";
+import { appendMessage } from "../../engine/session/session-writes";
+import { deleteSession, newSession } from "../../engine/session/session-lifecycle";
 import type { CommandGroup } from "./command";
 
 export function chatCommands(): CommandGroup {

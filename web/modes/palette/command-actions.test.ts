@@ -7,11 +7,14 @@ vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(() => Promise.r
 
 import type { ChatRequestOptions } from "../../engine/service/ai-client";
 import { serviceClient } from "../../engine/service/client";
-import { submitUserInput } from "../../engine/chat-input/submit";
+import { submitText } from "../../engine/submit/submit";
 import type { Message, Mode } from "../../engine/records";
-import { activateMode, getCurrentSession, setContextStart, useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { setContextStart } from "../../engine/session/session-writes";
+import { activateMode } from "../../engine/session/session-lifecycle";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { registerBuiltinModes } from "../registry/mode-registry";
 import type { Command, CommandContext } from "./command";
 import { buildCommandGroups, commandGroups } from "./command-groups";
@@ -31,8 +34,6 @@ let context: CommandContext & {
 };
 
 beforeEach(() => {
-  resetSessionStore();
-  useConfigStore.setState(useConfigStore.getInitialState());
   window.history.replaceState(null, "", "/");
   confirmDialog.mockReset();
   sent = [];
@@ -136,7 +137,7 @@ describe("reference commands", () => {
   it("see-reference leaves the next message a question for the AI service, not new reference text", async () => {
     start(2, { references: "the manual" });
     run("see-reference");
-    submitUserInput("what does chapter 2 say?", false);
+    submitText("what does chapter 2 say?", false);
     await vi.waitFor(() => expect(sent).toHaveLength(1));
     expect(current().references).toBe("the manual");
     const request = sent[0].messages.map((m) => m.content);
@@ -153,7 +154,7 @@ describe("reference commands", () => {
       "Here're the references: \nold text",
       "What's the reference information?",
     ]);
-    submitUserInput("new text", false);
+    submitText("new text", false);
     await vi.waitFor(() => expect(current().references).toBe("new text"));
     expect(contents().at(-1)).toBe("References added 👍");
     expect(sent).toHaveLength(0);
@@ -223,7 +224,7 @@ describe("mode and tool commands", () => {
   it("Use Markdown keeps the conversation and answers nothing", () => {
     start(3);
     run("use-markdown");
-    submitUserInput("# note", false);
+    submitText("# note", false);
     expect(contents()).toEqual(["message 0", "message 1", "message 2", "# note"]);
     expect(current().mode.id).toBe("use-markdown");
     expect(sent).toHaveLength(0);
@@ -232,7 +233,7 @@ describe("mode and tool commands", () => {
   it("Reset session activates the current mode again", () => {
     start(6);
     run("Brainstorm");
-    submitUserInput("a thought", false);
+    submitText("a thought", false);
     run("reset-session");
     expect(contents()).toHaveLength(2);
     expect(contents()[1]).toBe("What's the up?");
@@ -242,7 +243,7 @@ describe("mode and tool commands", () => {
     start(4);
     run("⬆️ To upper case");
     expect(contents()).toEqual(["Using mode: ⬆️ To upper case"]);
-    submitUserInput("shout", false);
+    submitText("shout", false);
     await vi.waitFor(() => expect(contents().at(-1)).toBe("SHOUT"));
     expect(sent).toHaveLength(0);
   });
@@ -283,7 +284,7 @@ describe("prompt commands", () => {
     expect(useSessionStore.getState()).toMatchObject({ showOptionControl: false, showNumberControl: false });
     expect(sent).toHaveLength(0);
     // The next message goes to the AI service, with the prompt inside its window.
-    submitUserInput("I am in Porto", false);
+    submitText("I am in Porto", false);
     await vi.waitFor(() => expect(sent).toHaveLength(1));
     expect(sent[0].messages.map((m) => m.content)).toContain(contents().at(-3));
   });

@@ -1,5 +1,6 @@
 // The fixed head of the "#Tools" group, then one command per built-in mode.
-import { defaultMode, displayName, resetSession } from "../../engine/session/session-store";
+import { defaultMode } from "../../engine/session/session-state";
+import { displayName, resetSession } from "../../engine/session/session-lifecycle";
 import { PagePath } from "../../shared/constants";
 import type { Mode } from "../../engine/records";
 import { askForReference } from "../registry/ask-for-reference";

@@ -4,14 +4,10 @@ import { Locale } from "../../shared/locales/locale";
 import { toast } from "../../shared/ui/toast";
 import { sharedChunk } from "../../shared/utils/chunk-load";
 import { newId, newMessage } from "../../engine/records";
-import {
-  appendMessage,
-  defaultMode,
-  getCurrentSession,
-  promptsHiddenOnActivation,
-  setSessionMode,
-  useSessionStore,
-} from "../../engine/session/session-store";
+import { defaultMode, useSessionStore } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage, setSessionMode } from "../../engine/session/session-writes";
+import { promptsHiddenOnActivation } from "../../engine/session/session-lifecycle";
 import { modeRegistry } from "../registry/mode-registry";
 import type { Command, CommandGroup } from "./command";
 import { chineseTitles, englishTitles } from "./prompt-catalogue-titles";

@@ -1,6 +1,7 @@
 // "See reference" and "Edit reference": show the session's reference text; editing also asks anew.
 import { newMessage, REFERENCE_VIEW_TAG } from "../../engine/records";
-import { appendMessage, getCurrentSession } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage } from "../../engine/session/session-writes";
 
 export const NO_REFERENCES_TEXT = "No references";
 

@@ -1,5 +1,5 @@
 import { newMessage, REFERENCE_TAG } from "../../engine/records";
-import { appendMessage } from "../../engine/session/session-store";
+import { appendMessage } from "../../engine/session/session-writes";
 
 export const REFERENCE_QUESTION = "What's the reference information?";
 

@@ -1,5 +1,5 @@
 import { greetingMessage, type Mode } from "../../engine/records";
-import { setMessages } from "../../engine/session/session-store";
+import { setMessages } from "../../engine/session/session-writes";
 
 const greet = () => setMessages([greetingMessage()]);
 

@@ -1,5 +1,5 @@
 // Lets browser tests start a built-in mode as the palette would, in builds made for them only.
-import { activateMode, newSession } from "../../engine/session/session-store";
+import { activateMode, newSession } from "../../engine/session/session-lifecycle";
 import { textTools } from "../tools/text-tool-list";
 import { makeTextToolMode } from "../tools/text-tool-mode";
 import { withMergedSettings } from "./merged-settings";

@@ -2,20 +2,16 @@
 // leaves of them is their stored data, which is what these tests start from.
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { atomStore, userInputAtom } from "../../engine/atoms";
-import { localModeUnavailableText, submitUserInput } from "../../engine/chat-input/submit";
+import { localModeUnavailableText, submitText } from "../../engine/submit/submit";
 import { deepClone, type Mode, type Session } from "../../engine/records";
 import { serviceClient } from "../../engine/service/client";
-import {
-  activateMode,
-  getSessionById,
-  resetSession,
-  selectSession,
-  useSessionStore,
-} from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getSessionById } from "../../engine/session/session-writes";
+import { activateMode, resetSession, selectSession } from "../../engine/session/session-lifecycle";
 import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
 import { onSessionEvent, type SessionEvent } from "../../engine/session/session-events";
 import type { GameState } from "../games/game-records";
-import { gameStarted, ZERO_SUM_MODE_ID } from "../games/score-keeping-modes";
+import { ZERO_SUM_MODE_ID } from "../games/score-keeping-modes";
 import { textTools } from "../tools/text-tool-list";
 import { makeTextToolMode } from "../tools/text-tool-mode";
 import { provideLocalModes } from "./local-mode-source";
@@ -27,6 +23,9 @@ vi.mock("../../shared/utils/clipboard", () => ({ copyText: vi.fn(async () => tru
 
 // Code loaded on first use may take a while on a busy machine.
 const LOAD = { timeout: 15_000 };
+// The game's code comes in a chunk of its own: once every import has settled, the latest start
+// or resume has run.
+const gameStarted = () => vi.dynamicImportSettled();
 
 const store = () => useSessionStore.getState();
 const lines = (id: string) => getSessionById(id)!.messages.map((m) => m.content);
@@ -51,7 +50,6 @@ beforeAll(() => {
   provideLocalModes();
 });
 beforeEach(() => {
-  resetSessionStore();
   offers = [];
   send = vi.spyOn(serviceClient.llm, "send").mockResolvedValue(undefined);
 });
@@ -87,14 +85,14 @@ describe("after a reload", () => {
     startIn(make());
     reload(0);
     expect(getSessionById("local")!.mode.onNewMessage).toBeUndefined();
-    expect(submitUserInput(text, true)).toEqual({ taken: true });
+    expect(submitText(text, true)).toEqual({ taken: true });
     await answered("local");
     expect(send).not.toHaveBeenCalled();
   });
 
   it("a text tool stored before conversations were marked as local gets its handler by its label", async () => {
     putSessions([session({ id: "local" }, { id: "⬆️ To upper case", name: "⬆️ To upper case" })]);
-    submitUserInput("old", false);
+    submitText("old", false);
     await vi.waitFor(() => expect(lines("local").at(-1)).toBe("OLD"), LOAD);
     expect(send).not.toHaveBeenCalled();
   });
@@ -102,7 +100,7 @@ describe("after a reload", () => {
   it("a local mode whose handler cannot be had sends nothing, keeps the text and says why", () => {
     putSessions([session({ id: "local" }, { id: "A retired tool", name: "A retired tool", answersLocally: true })]);
     atomStore.set(userInputAtom, "private text");
-    const outcome = submitUserInput("private text", true);
+    const outcome = submitText("private text", true);
     expect(outcome).toEqual({ taken: false, unavailable: expect.objectContaining({ id: "A retired tool" }) });
     expect(lines("local")).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("private text");
@@ -114,7 +112,7 @@ describe("after a reload", () => {
   it("a mode that asks the AI service still does", async () => {
     startIn(withMergedSettings(modeRegistry.get("Brainstorm")!));
     reload(0);
-    submitUserInput("an idea", false);
+    submitText("an idea", false);
     await vi.waitFor(() => expect(send).toHaveBeenCalledTimes(1));
   });
 });
@@ -160,7 +158,7 @@ describe("a game after a reload", () => {
     selectSession(0);
     await gameStarted();
     expect(store().optionConfig?.prompt).toBe("换上谁？可直接打字");
-    submitUserInput("小明", false);
+    submitText("小明", false);
     expect(lines("local").slice(-2)).toEqual(["小明", "小明加入！"]);
     expect(send).not.toHaveBeenCalled();
   });

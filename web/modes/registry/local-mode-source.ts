@@ -3,7 +3,7 @@
 // takes up its question again whenever its conversation is on screen without one.
 import type { Mode, Session } from "../../engine/records";
 import { setLocalModeSource, type LocalHandlers } from "../../engine/session/local-modes";
-import { useSessionStore } from "../../engine/session/session-store";
+import { useSessionStore } from "../../engine/session/session-state";
 import { resumeGame } from "../games/score-keeping-modes";
 import { textTools } from "../tools/text-tool-list";
 import { makeTextToolMode } from "../tools/text-tool-mode";

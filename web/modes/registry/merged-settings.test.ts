@@ -1,17 +1,14 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import type { AIModelSettings, Mode } from "../../engine/records";
-import { getCurrentSession, newSession } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { newSession } from "../../engine/session/session-lifecycle";
 import { useConfigStore } from "../../engine/stores/config-store";
-import { resetSessionStore } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
 import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 
 const global: AIModelSettings = { historyMessageCount: 4, sendMemory: true, model: "m1", temperature: 0.5 };
-
-beforeEach(() => resetSessionStore());
-afterEach(() => useConfigStore.setState(useConfigStore.getInitialState()));
 
 describe("withMergedSettings", () => {
   it.each<[string, AIModelSettings | undefined, AIModelSettings]>([

@@ -1,8 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { GREETING_TEXT, REFERENCE_TAG } from "../../engine/records";
-import { activateMode, defaultMode, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
-import { builtinModes, builtinSeedsLoaded, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { defaultMode } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { activateMode } from "../../engine/session/session-lifecycle";
+import { messages, putSessions, session } from "../../test/session-fixtures";
+import { builtinModes, ModeRegistry, modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { makeSystemPromptMode } from "./system-prompt-mode";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
@@ -10,10 +12,10 @@ vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 const current = () => getCurrentSession()!;
 
 beforeEach(async () => {
-  resetSessionStore();
   putSessions([session({ messages: messages(10) })]);
   registerBuiltinModes();
-  await builtinSeedsLoaded();
+  // The seeding built-ins get their seed texts from a chunk of their own.
+  await vi.dynamicImportSettled();
 });
 afterEach(() => vi.useRealTimers());
 

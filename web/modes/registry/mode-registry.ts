@@ -65,11 +65,6 @@ export function registerBuiltinModes(): Mode[] {
   return builtinModes;
 }
 
-/** Resolves once the seeding built-in modes carry their seed messages. */
-export function builtinSeedsLoaded(): Promise<void> {
-  return loadSeeds();
-}
-
 /**
  * Starts a mode once it carries what it starts with. A built-in mode that starts by copying its
  * seeds (one without `onActivate`) and has none yet (its copy was made before they came) waits

@@ -2,16 +2,12 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newMessage } from "../../engine/records";
 import { requestMessagesFor } from "../../engine/reply/request-window";
-import {
-  activateMode,
-  appendMessage,
-  getCurrentSession,
-  getSessionById,
-  selectSession,
-} from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage, getSessionById } from "../../engine/session/session-writes";
+import { activateMode, selectSession } from "../../engine/session/session-lifecycle";
+import { putSessions, session } from "../../test/session-fixtures";
 import { withMergedSettings } from "./merged-settings";
-import { builtinSeedsLoaded, modeRegistry, registerBuiltinModes } from "./mode-registry";
+import { modeRegistry, registerBuiltinModes } from "./mode-registry";
 import { EVENT_PARSE_ERROR } from "./tool-modes";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
@@ -20,9 +16,9 @@ const parseEvent = vi.fn((text: string) => `summary of ${text}`);
 vi.mock("../event/parse-event", () => ({ parseEvent: (text: string) => parseEvent(text) }));
 
 beforeEach(async () => {
-  resetSessionStore();
   registerBuiltinModes();
-  await builtinSeedsLoaded();
+  // The seeding built-ins get their seed texts from a chunk of their own.
+  await vi.dynamicImportSettled();
   putSessions([session({ id: "s1" }), session({ id: "s2" })]);
 });
 
@@ -33,7 +29,7 @@ function startAndSay(id: string, ...texts: string[]) {
     appendMessage(newMessage({ role: "assistant", content: `reply to ${content}` }));
   }
 }
-const sent = () => requestMessagesFor(getCurrentSession()!).map((m) => [m.role, m.content.slice(0, 24)]);
+const sent = () => requestMessagesFor(getCurrentSession()!, {}).map((m) => [m.role, m.content.slice(0, 24)]);
 
 describe("requests of the modes whose stored window would lose the instruction or the topic", () => {
   it("Writer sends its instruction and the latest text only", () => {

@@ -1,5 +1,5 @@
 import { newMessageTimedLazily, type Mode } from "../../engine/records";
-import { setMessages } from "../../engine/session/session-store";
+import { setMessages } from "../../engine/session/session-writes";
 import { askForReference } from "./ask-for-reference";
 
 export type SystemPromptModeSpec = Partial<Mode> & { id: string; systemContent: string };

@@ -2,7 +2,8 @@
 import { Locale } from "../../shared/locales/locale";
 import { sharedChunk } from "../../shared/utils/chunk-load";
 import { newMessage, type Mode } from "../../engine/records";
-import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage, setMessages, updateSessionById } from "../../engine/session/session-writes";
 import { askForInput } from "./ask-for-input";
 import { eventInstruction } from "./event-instruction";
 import { makeSystemPromptMode } from "./system-prompt-mode";

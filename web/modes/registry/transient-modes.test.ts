@@ -1,14 +1,13 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
-import { submitUserInput } from "../../engine/chat-input/submit";
-import { activateMode, getCurrentSession } from "../../engine/session/session-store";
-import { messages, putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { describe, expect, it, vi } from "vitest";
+import { submitText } from "../../engine/submit/submit";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { activateMode } from "../../engine/session/session-lifecycle";
+import { messages, putSessions, session } from "../../test/session-fixtures";
 import { askForInput } from "./ask-for-input";
 import { makeUseMarkdownMode } from "./use-markdown-mode";
 
 vi.mock("../../shared/ui/toast", () => ({ toast: vi.fn() }));
 vi.mock("../../engine/reply/request-bot-reply", () => ({ requestBotReply: vi.fn(() => Promise.resolve()) }));
-
-beforeEach(() => resetSessionStore());
 
 describe("the use-markdown mode", () => {
   it("keeps the conversation and lets later messages stand with no answer and no request", async () => {
@@ -16,7 +15,7 @@ describe("the use-markdown mode", () => {
     putSessions([session({ messages: messages(3) })]);
     activateMode(makeUseMarkdownMode());
     expect(getCurrentSession()).toMatchObject({ topic: "⬇️ Use Markdown", mode: { id: "use-markdown" } });
-    submitUserInput("# a heading", false);
+    submitText("# a heading", false);
     expect(getCurrentSession()!.messages.map((m) => m.content)).toEqual([
       "message 0",
       "message 1",

@@ -1,10 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { copyText } from "../../shared/utils/clipboard";
-import { submitUserInput } from "../../engine/chat-input/submit";
+import { submitText } from "../../engine/submit/submit";
 import { newMessage, type TextTool } from "../../engine/records";
 import { requestBotReply } from "../../engine/reply/request-bot-reply";
-import { activateMode, getCurrentSession, selectSession, useSessionStore } from "../../engine/session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { useSessionStore } from "../../engine/session/session-state";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { activateMode, selectSession } from "../../engine/session/session-lifecycle";
+import { putSessions, session } from "../../test/session-fixtures";
 import { textTools } from "./text-tool-list";
 import { makeTextToolMode } from "./text-tool-mode";
 
@@ -16,7 +18,6 @@ const upper = textTools.find((t) => t.label === "⬆️ To upper case")!;
 const contents = () => getCurrentSession()!.messages.map((m) => [m.role, m.content, m.mode]);
 
 beforeEach(() => {
-  resetSessionStore();
   putSessions([session({ messages: [newMessage({ content: "old" }), newMessage({ content: "older" })] }), session()]);
 });
 afterEach(() => vi.mocked(copyText).mockClear());
@@ -36,7 +37,7 @@ describe("makeTextToolMode", () => {
 
   it("answers a submitted text on the page, tagged and copied, and sends nothing", async () => {
     activateMode(makeTextToolMode(upper));
-    submitUserInput("hello 世界", true);
+    submitText("hello 世界", true);
     await vi.waitFor(() => expect(contents()).toHaveLength(3));
     expect(contents().slice(1)).toEqual([
       ["user", "hello 世界", undefined],
@@ -55,7 +56,7 @@ describe("makeTextToolMode", () => {
   it("once the tool's code is in, answers and copies inside the submit itself", async () => {
     await upper.load!();
     activateMode(makeTextToolMode(upper));
-    submitUserInput("first", true);
+    submitText("first", true);
     // Nothing awaited: a copy started here still belongs to the key press that submitted.
     expect(copyText).toHaveBeenCalledWith("FIRST");
     expect(contents().at(-1)).toEqual(["assistant", "FIRST", upper.label]);
@@ -64,7 +65,7 @@ describe("makeTextToolMode", () => {
   it("copies and appends an empty answer like any other", async () => {
     const filter = textTools.find((t) => t.label === "🚰 Extract filter for uBlock Origin")!;
     activateMode(makeTextToolMode(filter));
-    submitUserInput("##.plain", true);
+    submitText("##.plain", true);
     await vi.waitFor(() => expect(contents()).toHaveLength(3));
     expect(contents()[2]).toEqual(["assistant", "", filter.label]);
     expect(copyText).toHaveBeenCalledWith("");
@@ -75,7 +76,7 @@ describe("makeTextToolMode", () => {
     const slow: TextTool = { label: "slow", func: () => new Promise((resolve) => (finish = resolve)) };
     activateMode(makeTextToolMode(slow));
     const asking = getCurrentSession()!.id;
-    submitUserInput("x", true);
+    submitText("x", true);
     selectSession(1);
     finish("done");
     await vi.waitFor(() => {

@@ -2,7 +2,8 @@
 import { Locale } from "../../shared/locales/locale";
 import { copyOrSayFailed } from "../../shared/ui/copy-notice";
 import { newMessage, type Mode, type TextTool } from "../../engine/records";
-import { appendMessage, getCurrentSession, setMessages, updateSessionById } from "../../engine/session/session-store";
+import { getCurrentSession } from "../../engine/session/session-reads";
+import { appendMessage, setMessages, updateSessionById } from "../../engine/session/session-writes";
 
 export const USING_MODE = "Using mode: ";
 

@@ -3,7 +3,7 @@ import { Locale } from "../../shared/locales/locale";
 import { confirmDialog } from "../../shared/ui/confirm-dialog";
 import { IconButton } from "../../shared/ui/IconButton";
 import { ListCard, ListItem } from "../../shared/ui/list";
-import { clearAllData } from "../../engine/session/session-store";
+import { clearAllData } from "../../engine/session/session-lifecycle";
 import { useConfigStore } from "../../engine/stores/config-store";
 
 async function afterConfirming(question: string, action: () => void): Promise<void> {

@@ -6,7 +6,7 @@ import { defaultAppConfig, useConfigStore } from "../../engine/stores/config-sto
 const confirmDialog = vi.fn(async (_question: unknown) => true);
 vi.mock("../../shared/ui/confirm-dialog", () => ({ confirmDialog: (q: unknown) => confirmDialog(q) }));
 const clearAllData = vi.fn();
-vi.mock("../../engine/session/session-store", () => ({ clearAllData: () => clearAllData() }));
+vi.mock("../../engine/session/session-lifecycle", () => ({ clearAllData: () => clearAllData() }));
 const setLanguage = vi.fn();
 vi.mock("../../shared/locales/language", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../../shared/locales/language")>()),

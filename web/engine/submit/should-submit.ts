@@ -1,3 +1,5 @@
+import { SendKey } from "../records";
+
 export interface SubmitKeyEvent {
   key: string;
   altKey: boolean;
@@ -14,20 +16,20 @@ export interface SubmitKeyEvent {
 const IME_KEY_CODE = 229;
 
 /** Whether a key press submits the chat input under the given submit key setting. */
-export function shouldSubmitKey(e: SubmitKeyEvent, submitKey: string, composing: boolean): boolean {
+export function shouldSubmitKey(e: SubmitKeyEvent, submitKey: SendKey, composing: boolean): boolean {
   if (e.key !== "Enter") return false;
   // Enter also confirms an input-method composition; that must never send.
   if (e.isComposing || e.keyCode === IME_KEY_CODE || composing) return false;
   switch (submitKey) {
-    case "Alt + Enter":
+    case SendKey.AltEnter:
       return e.altKey;
-    case "Ctrl + Enter":
+    case SendKey.CtrlEnter:
       return e.ctrlKey;
-    case "Shift + Enter":
+    case SendKey.ShiftEnter:
       return e.shiftKey;
-    case "Meta + Enter":
+    case SendKey.MetaEnter:
       return e.metaKey;
-    default:
+    case SendKey.Enter:
       return !e.altKey && !e.ctrlKey && !e.shiftKey && !e.metaKey;
   }
 }

@@ -3,20 +3,19 @@ import { logger } from "../../shared/utils/logger";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import { afterNextPaint } from "../../shared/utils/next-paint";
 import { newMessage, type Mode, type Session } from "../records";
-import { requestBotReplyFor } from "../reply/request-bot-reply";
+import { requestBotReply } from "../reply/request-bot-reply";
 import { coalesceWrites, flushPendingWrites } from "../stored/write-pace";
 import { displayName } from "../session/session-lifecycle";
 import { withLocalHandlers } from "../session/local-modes";
+import { defaultMode } from "../session/session-state";
+import { getCurrentMode, getCurrentSession } from "../session/session-reads";
 import {
   appendMessage,
-  defaultMode,
-  getCurrentMode,
-  getCurrentSession,
   getSessionById,
   patchCurrentMode,
   setHasUserScrolled,
   setSessionMode,
-} from "../session/session-store";
+} from "../session/session-writes";
 
 // Keyboard submits whose replies are still running; the Stop button shows while any is.
 let runningKeyboardReplies = 0;
@@ -46,7 +45,7 @@ function handOver(mode: Mode, text: string, sent: Session | null): Promise<unkno
     flushPendingWrites();
     // A conversation deleted in the meantime asks nothing (its undo brings back the question).
     if (!getSessionById(sent.id)) return undefined;
-    return requestBotReplyFor(sent);
+    return requestBotReply(sent);
   });
 }
 
@@ -86,7 +85,7 @@ export type SubmitOutcome = { taken: true } | { taken: false; unavailable?: Mode
  * Appends the user's text to the active session and hands it on. Blank text does nothing, nor
  * does text for a local mode that cannot answer. A keyboard submit also drives the submitting flag.
  */
-export function submitUserInput(text: string, fromKeyboard: boolean): SubmitOutcome {
+export function submitText(text: string, fromKeyboard: boolean): SubmitOutcome {
   if (isBlankText(text)) return { taken: false };
   const mode = answeringMode();
   if (!mode) return { taken: false, unavailable: getCurrentMode() ?? undefined };

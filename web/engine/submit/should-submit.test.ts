@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import type { SendKey } from "../records";
 import { shouldSubmitKey, type SubmitKeyEvent } from "./should-submit";
 
 const press = (mods: string, key = "Enter", isComposing = false): SubmitKeyEvent => ({
@@ -11,7 +12,7 @@ const press = (mods: string, key = "Enter", isComposing = false): SubmitKeyEvent
 });
 
 describe("shouldSubmitKey", () => {
-  it.each([
+  it.each<[SendKey, string, boolean]>([
     ["Enter", "", true],
     ["Enter", "shift", false],
     ["Enter", "ctrl", false],

@@ -1,14 +1,14 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { atomStore, isSubmittingAtom, userInputAtom } from "../atoms";
 import type { Mode, Session } from "../records";
-import { requestBotReplyFor } from "../reply/request-bot-reply";
-import { useSessionStore } from "../session/session-store";
-import { putSessions, resetSessionStore, session } from "../../test/session-fixtures";
+import { requestBotReply } from "../reply/request-bot-reply";
+import { useSessionStore } from "../session/session-state";
+import { putSessions, session } from "../../test/session-fixtures";
 import { afterNextPaint } from "../../shared/utils/next-paint";
-import { submitUserInput } from "./submit";
+import { submitText } from "./submit";
 
-vi.mock("../reply/request-bot-reply", () => ({ requestBotReplyFor: vi.fn() }));
-const asked = () => vi.mocked(requestBotReplyFor).mock.calls.length;
+vi.mock("../reply/request-bot-reply", () => ({ requestBotReply: vi.fn() }));
+const asked = () => vi.mocked(requestBotReply).mock.calls.length;
 
 const current = () => useSessionStore.getState().sessions[0];
 const submitting = () => atomStore.get(isSubmittingAtom);
@@ -16,30 +16,29 @@ const submitting = () => atomStore.get(isSubmittingAtom);
 // Replies that end when the test says so.
 function pendingReplies() {
   const ends: (() => void)[] = [];
-  vi.mocked(requestBotReplyFor).mockImplementation(() => new Promise<void>((resolve) => ends.push(resolve)));
+  vi.mocked(requestBotReply).mockImplementation(() => new Promise<void>((resolve) => ends.push(resolve)));
   return ends;
 }
 
 beforeEach(() => {
-  resetSessionStore();
-  vi.mocked(requestBotReplyFor).mockReset();
+  vi.mocked(requestBotReply).mockReset();
   atomStore.set(isSubmittingAtom, false);
   atomStore.set(userInputAtom, "typed");
 });
 
-describe("submitUserInput", () => {
+describe("submitText", () => {
   it("ignores blank text and keeps it in the input", () => {
     putSessions([session()]);
-    expect(submitUserInput("  \n ", true)).toEqual({ taken: false });
+    expect(submitText("  \n ", true)).toEqual({ taken: false });
     expect(current().messages).toEqual([]);
     expect(atomStore.get(userInputAtom)).toBe("typed");
-    expect(requestBotReplyFor).not.toHaveBeenCalled();
+    expect(requestBotReply).not.toHaveBeenCalled();
   });
 
   it("hands the text to a mode that answers locally, not to the AI service", () => {
     const onNewMessage = vi.fn();
     putSessions([session({ hasUserScrolled: true }, { id: "tool", onNewMessage })]);
-    submitUserInput("  spaced text", true);
+    submitText("  spaced text", true);
     const appended = current().messages[0];
     expect(appended).toMatchObject({ role: "user", content: "  spaced text" });
     expect(current().hasUserScrolled).toBe(false);
@@ -47,7 +46,7 @@ describe("submitUserInput", () => {
     const given = onNewMessage.mock.calls[0][0].message;
     expect(given).toMatchObject({ role: "user", content: "  spaced text" });
     expect(given.id).not.toBe(appended.id);
-    expect(requestBotReplyFor).not.toHaveBeenCalled();
+    expect(requestBotReply).not.toHaveBeenCalled();
     expect(submitting()).toBe(false);
     expect(atomStore.get(userInputAtom)).toBe("");
   });
@@ -55,8 +54,8 @@ describe("submitUserInput", () => {
   it("keeps the submitting flag until the last of overlapping keyboard replies has ended", async () => {
     const ends = pendingReplies();
     putSessions([session()]);
-    submitUserInput("first", true);
-    submitUserInput("second", true);
+    submitText("first", true);
+    submitText("second", true);
     await vi.waitFor(() => expect(asked()).toBe(2));
     expect(submitting()).toBe(true);
     ends[0]();
@@ -70,40 +69,40 @@ describe("submitUserInput", () => {
   it("leaves the submitting flag alone for the Send button", async () => {
     pendingReplies();
     putSessions([session()]);
-    submitUserInput("by button", false);
+    submitText("by button", false);
     await vi.waitFor(() => expect(asked()).toBe(1));
     expect(submitting()).toBe(false);
     expect(atomStore.get(userInputAtom)).toBe("");
   });
 
   it("gives a session without a mode the default mode before sending", async () => {
-    vi.mocked(requestBotReplyFor).mockResolvedValue();
+    vi.mocked(requestBotReply).mockResolvedValue();
     putSessions([{ ...session(), mode: undefined as unknown as Mode } as Session]);
-    submitUserInput("hello", true);
+    submitText("hello", true);
     expect(current().mode?.id).toBe("Fastest AI");
     await vi.waitFor(() => expect(asked()).toBe(1));
   });
 
   it("empties the input and shows the message first; the request and the write come after that frame", async () => {
     const write = vi.spyOn(Storage.prototype, "setItem");
-    vi.mocked(requestBotReplyFor).mockResolvedValue();
+    vi.mocked(requestBotReply).mockResolvedValue();
     putSessions([session()]);
     write.mockClear();
-    submitUserInput("a long pasted text", true);
+    submitText("a long pasted text", true);
     expect(atomStore.get(userInputAtom)).toBe("");
     expect(current().messages.at(-1)).toMatchObject({ role: "user", content: "a long pasted text" });
     expect(asked()).toBe(0);
     expect(write.mock.calls.filter(([key]) => key === "chat-store")).toEqual([]);
     await vi.waitFor(() => expect(asked()).toBe(1));
     // The request is made of the session as it was sent, and the document holds the message by then.
-    expect(vi.mocked(requestBotReplyFor).mock.calls[0][0].messages.at(-1)?.content).toBe("a long pasted text");
+    expect(vi.mocked(requestBotReply).mock.calls[0][0].messages.at(-1)?.content).toBe("a long pasted text");
     expect(localStorage.getItem("chat-store")).toContain("a long pasted text");
     write.mockRestore();
   });
 
   it("asks nothing for a conversation deleted before the request went", async () => {
     putSessions([session()]);
-    submitUserInput("gone soon", false);
+    submitText("gone soon", false);
     useSessionStore.setState({ sessions: [] });
     // Queued after the submit's own wait for the frame, so it resolves after that one.
     await afterNextPaint();
