@@ -352,6 +352,52 @@ TEST_F(Page, OffersInTheLinkMenuOnlyWhatTheWindowWouldDo) {
     EXPECT_EQ(page->command("GET", "/url"), kOrigin);
 }
 
+// Right-clicking an image shows WebKit's image menu; "Save Image As" is offered only for an image
+// the page made itself (a data or blob address), which the shell saves as it saves the page's
+// downloads; an image with an address of its own would be fetched from there.
+TEST_F(Page, OffersToSaveOnlyTheImagesThePageMadeItself) {
+    const auto window = desktop.find_window("Tallowmere");
+    ASSERT_TRUE(window);
+    const struct {
+        const char* image;
+        const char* source;  // resolves with the image's address
+    } cases[] = {
+        {"a data image", "Promise.resolve(canvas.toDataURL('image/png'))"},
+        {"a blob image", "new Promise((r) => canvas.toBlob((b) => r(URL.createObjectURL(b)), 'image/png'))"},
+        {"an image of the application's own address", "Promise.resolve('/favicon.png')"},
+    };
+    std::map<std::string, int> heights;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        const auto shown = page->async_script(std::string(R"(
+            document.getElementById("menu-image")?.remove();
+            const canvas = document.createElement("canvas"); canvas.width = canvas.height = 120;
+            const paint = canvas.getContext("2d"); paint.fillStyle = "#2a6"; paint.fillRect(0, 0, 120, 120);
+            ()") + c.source + R"().then((address) => {
+              const img = document.createElement("img"); img.id = "menu-image";
+              Object.assign(img.style, { position: "fixed", top: "200px", left: "200px", width: "120px",
+                height: "120px", zIndex: 2147483647 });
+              img.onload = () => done(true);
+              img.onerror = () => done(false);
+              img.src = address;
+              document.body.append(img);
+            });)");
+        ASSERT_EQ(shown, true) << "the image did not load";
+        desktop.x({"xdotool", "mousemove", "--window", *window, "260", "260", "click", "3"});
+        std::optional<int> height;
+        ASSERT_TRUE(wait_until([&] { return (height = context_menu_height(desktop)).has_value(); }, 20s))
+            << "no menu showed";
+        heights[c.image] = *height;
+        desktop.x({"xdotool", "key", "Escape"});
+        ASSERT_TRUE(wait_until([&] { return !context_menu_height(desktop); }, 20s)) << "the menu stayed";
+    }
+    EXPECT_EQ(heights["a blob image"], heights["a data image"]);
+    // The same menu without "Save Image As": one item fewer.
+    EXPECT_LT(heights["an image of the application's own address"], heights["a data image"]);
+    EXPECT_GT(2 * heights["an image of the application's own address"], heights["a data image"])
+        << "more than one item fewer";
+}
+
 TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow) {
     Desktop desktop(true);
     {
