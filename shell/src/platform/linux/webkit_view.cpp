@@ -129,6 +129,12 @@ ViewState::~ViewState() {
         g_cancellable_cancel(pending);
         g_object_unref(pending);
     }
+    // An unanswered request cancels itself when it goes.
+    if (chooser_request != nullptr) g_object_unref(chooser_request);
+    if (chooser != nullptr) {
+        gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(chooser));
+        g_object_unref(chooser);
+    }
 }
 
 ViewState& view_state(WebKitWebView* view) {
@@ -161,6 +167,7 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
     g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
+    choose_files_beside_the_window(view);
     recover_from_crashes(view);
     return view;
 }
