@@ -26,4 +26,10 @@ Result<std::filesystem::path> user_home() {
 Result<std::filesystem::path> user_data_home() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
 Result<std::filesystem::path> user_config_home() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
 
+Result<std::filesystem::path> web_data_dir(std::string_view identifier) {
+    auto home = user_data_home();
+    if (!home) return Error{"no folder for web data: " + home.error().message};
+    return home.value() / identifier;
+}
+
 }  // namespace tallowmere::platform

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/shell_app.hpp"
+#include "platform/single_instance.hpp"
 
 namespace tallowmere::platform {
 
@@ -26,6 +27,9 @@ public:
 struct RunOptions {
     // None in the shipped program; the test build hands its webview to WebDriver.
     std::shared_ptr<WebViewExtension> extension;
+    // The program's hold on its profile: later starts ask through it for the window. Released
+    // once the web data is written out, as the process ends.
+    std::shared_ptr<RunningInstance> instance;
 };
 
 // Creates the configured windows when the loop is ready and runs it; never returns. A window

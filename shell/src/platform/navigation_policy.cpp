@@ -47,16 +47,18 @@ bool may_show_as_page(std::string_view url, const EmbeddedAssetSet& assets) {
     return answer != nullptr && ends_with_ignoring_case(answer->path, ".html");
 }
 
-bool may_offer_link_action(LinkAction action, std::string_view url, const EmbeddedAssetSet& assets) {
+bool may_offer_menu_action(MenuAction action, std::string_view url, const EmbeddedAssetSet& assets) {
     switch (action) {
-        case LinkAction::Open:
+        case MenuAction::Open:
             return may_show_as_page(url, assets);
-        case LinkAction::OpenInNewWindow:
+        case MenuAction::OpenInNewWindow:
             return false;
-        case LinkAction::Download:
-            return is_download_address(url);
+        case MenuAction::Download:
+            return may_save_download(url);
     }
     return false;
 }
+
+bool may_save_download(std::string_view url) { return is_download_address(url); }
 
 }  // namespace tallowmere::platform

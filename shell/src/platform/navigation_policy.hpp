@@ -18,12 +18,17 @@ bool may_navigate_to(std::string_view url);
 // never the page; nor is a data or blob address that is not a download.
 bool may_show_as_page(std::string_view url, const EmbeddedAssetSet& assets);
 
-// What the webview's context menu can do with a link.
-enum class LinkAction { Open, OpenInNewWindow, Download };
+// What the webview's context menu can do with the address of what it was opened on: a link, an
+// image, a video or a sound.
+enum class MenuAction { Open, OpenInNewWindow, Download };
 
-// Whether the context menu may offer `action` for a link to `url`: only what the window itself
-// would do. The window opens no other window, opens only the application's pages, and saves only
-// what the page's own download links carry.
-bool may_offer_link_action(LinkAction action, std::string_view url, const EmbeddedAssetSet& assets);
+// Whether the context menu may offer `action` for `url`: only what the window itself would do.
+// The window opens no other window, opens only the application's pages, and saves only what the
+// page itself saves (its download links, its own blob and data addresses), never a file fetched
+// from its address.
+bool may_offer_menu_action(MenuAction action, std::string_view url, const EmbeddedAssetSet& assets);
+
+// Whether a download of `url` may be saved: only what the page's own download links carry.
+bool may_save_download(std::string_view url);
 
 }  // namespace tallowmere::platform

@@ -25,8 +25,8 @@ std::vector<std::string_view> ShellBuilder::plugin_names() const {
 }
 
 Result<ShellApp> ShellBuilder::build(ApplicationContext context) && {
-    const auto data_home = user_data_home();
-    if (!data_home) return Error{"no folder for web data: " + data_home.error().message};
+    auto data_dir = web_data_dir(context.configuration.identity.identifier);
+    if (!data_dir) return data_dir.error();
     const auto config_home = user_config_home();
     if (!config_home) return Error{"no folder for settings: " + config_home.error().message};
     const std::string identifier = context.configuration.identity.identifier;
@@ -37,9 +37,8 @@ Result<ShellApp> ShellBuilder::build(ApplicationContext context) && {
     for (auto& p : plugins_) all.push_back(std::move(p));
     plugins_.clear();
 
-    auto data_dir = data_home.value() / identifier;
     auto config_dir = config_home.value() / identifier;
-    ShellApp app(std::move(context), std::move(all), std::move(invoke_key).value(), std::move(data_dir),
+    ShellApp app(std::move(context), std::move(all), std::move(invoke_key).value(), std::move(data_dir).value(),
                  std::move(config_dir));
     if (auto initialised = app.initialise_plugins(); !initialised) return initialised.error();
     return app;

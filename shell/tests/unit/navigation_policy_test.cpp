@@ -82,7 +82,7 @@ TEST(NavigationPolicy, ShowsOnlyTheBuildsPagesAsTheTopDocument) {
     }
 }
 
-TEST(NavigationPolicy, OffersInTheContextMenuOnlyWhatTheWindowWouldDoWithALink) {
+TEST(NavigationPolicy, OffersInTheContextMenuOnlyWhatTheWindowWouldDoWithAnAddress) {
     const struct {
         const char* url;
         bool open;
@@ -97,11 +97,16 @@ TEST(NavigationPolicy, OffersInTheContextMenuOnlyWhatTheWindowWouldDoWithALink) 
         {"blob:tallowmere://localhost/7d3c0c9e", false, true},
         {"blob:https://example.com/7d3c0c9e", false, false},
         {"", false, false},
+        // Images: those the page made itself may be saved, never one fetched from its address.
+        {"data:image/png;base64,iVBO", false, true},
+        {"https://example.com/cat.png", false, false},
+        {"tallowmere://localhost/favicon.png", false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(may_offer_link_action(LinkAction::Open, c.url, build()), c.open) << c.url;
-        EXPECT_EQ(may_offer_link_action(LinkAction::Download, c.url, build()), c.download) << c.url;
-        EXPECT_FALSE(may_offer_link_action(LinkAction::OpenInNewWindow, c.url, build())) << c.url;
+        EXPECT_EQ(may_offer_menu_action(MenuAction::Open, c.url, build()), c.open) << c.url;
+        EXPECT_EQ(may_offer_menu_action(MenuAction::Download, c.url, build()), c.download) << c.url;
+        EXPECT_EQ(may_save_download(c.url), c.download) << c.url;
+        EXPECT_FALSE(may_offer_menu_action(MenuAction::OpenInNewWindow, c.url, build())) << c.url;
     }
 }
 

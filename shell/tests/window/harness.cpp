@@ -187,6 +187,8 @@ Desktop::Desktop(bool with_window_manager) {
             {"XDG_RUNTIME_DIR", (home_ / "runtime").string()},
             {"HOME", home_.string()},
             {"NO_AT_BRIDGE", "1"},
+            // What the shell decides (a refused address, say) shows in its log for tests to wait on.
+            {"G_MESSAGES_DEBUG", "tallowmere"},
             {"GDK_BACKEND", "x11"},
             {"ASAN_OPTIONS", "detect_leaks=0"}};
     std::filesystem::create_directories(home_ / "runtime");

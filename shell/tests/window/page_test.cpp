@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <regex>
-#include <thread>
 
 #include "webdriver.hpp"
 
@@ -14,6 +13,15 @@ namespace tallowmere::window_test {
 namespace {
 
 constexpr const char* kOrigin = "tallowmere://localhost/";
+
+// Waits until the program's log, after its first `from` characters, holds `text`: the shell says
+// what it refuses, and the test build writes the page's console there, where WebKit says what it
+// refuses by itself.
+bool logged_after(const WebDriverSession& page, std::size_t from, const std::string& text) {
+    return wait_until([&] { return page.log().find(text, from) != std::string::npos; }, 20s);
+}
+
+constexpr const char* kShellRefused = "refused to leave the application for ";
 
 // Resolves with the call's value, or with {"refused": <text>} when its promise rejects.
 std::string settle(const std::string& call) {
@@ -81,9 +89,21 @@ TEST_F(Page, OpensNothingForALinkWithTargetBlank) {
         link.textContent = "outside"; link.style = "position:fixed;top:200px;left:200px;font-size:40px;z-index:2147483647;background:#fff";
         document.body.append(link);
         window.addEventListener("click", (e) => { window.linkPrevented = e.defaultPrevented; });
+        window.refusals = [];
+        document.addEventListener("tallowmere-bridge-reply", (e) => {
+            const reply = JSON.parse(e.detail);
+            if (!reply.ok) window.refusals.push(reply.error);
+        });
     )");
     page->command("POST", "/element/" + page->find("#out") + "/click");
-    std::this_thread::sleep_for(1500ms);
+    // The click is over once the shell has refused to open the link elsewhere.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return page->script("return window.refusals.includes('Command plugin:shell|open not allowed by ACL')") ==
+                   true;
+        },
+        20s))
+        << page->script("return window.refusals").dump();
     EXPECT_EQ(page->script("return window.linkPrevented"), true);
     EXPECT_EQ(page->command("GET", "/window/handles").size(), 1u);
     EXPECT_EQ(page->command("GET", "/url"), kOrigin);
@@ -171,12 +191,14 @@ TEST_F(Page, GivesFramesOfOtherOriginsNoBridgeAndLoadsNoOutsideFrame) {
     )");
     EXPECT_EQ(reports, nlohmann::json({"undefined undefined", "undefined undefined"}));
 
+    const auto logged = page->log().size();
     page->script(R"(
         const outside = document.createElement("iframe");
         outside.id = "outside"; outside.src = "https://example.com/";
         document.body.append(outside);
     )");
-    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(logged_after(*page, logged, std::string(kShellRefused) + "https://example.com/"))
+        << "the shell never decided on the frame's address";
     // A frame whose load was refused keeps its first, empty document of the page's own origin.
     EXPECT_EQ(page->script("return document.getElementById('outside').contentDocument?.URL ?? 'elsewhere'"),
               "about:blank");
@@ -188,51 +210,64 @@ TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
         const char* way;
         const char* setup;   // makes the element #target where one is clicked
         const char* action;  // script to run, or nothing to click #target
+        // The start of the address the shell refuses, or else WebKit's words when it refuses the
+        // address itself before asking the shell; neither for a download, whose end the page hears.
+        const char* shell_refuses;
+        const char* webkit_says = nullptr;
     } cases[] = {
         {"a link", R"(const a = document.createElement("a"); a.href = "https://example.com/";
              a.textContent = "outside"; document.body.append(a); return a;)",
-         nullptr},
+         nullptr, "https://example.com/"},
         {"a diagram link", R"(const ns = "http://www.w3.org/2000/svg";
              const svg = document.createElementNS(ns, "svg"); svg.setAttribute("width", "200"); svg.setAttribute("height", "80");
              const a = document.createElementNS(ns, "a"); a.setAttribute("href", "https://example.com/diagram");
              const box = document.createElementNS(ns, "rect"); box.setAttribute("width", "200"); box.setAttribute("height", "80");
              box.setAttribute("fill", "#c33"); a.append(box); svg.append(a); document.body.append(svg); return box;)",
-         nullptr},
+         nullptr, "https://example.com/diagram"},
         {"a form post",
          R"(const f = document.createElement("form"); f.method = "post"; f.action = "https://example.com/post";
              const b = document.createElement("button"); b.type = "submit"; b.textContent = "send"; f.append(b);
              document.body.append(f); return b;)",
-         nullptr},
+         nullptr, "https://example.com/post"},
         {"a link to a file", R"(const a = document.createElement("a"); a.href = "file:///etc/hostname";
              a.textContent = "file"; document.body.append(a); return a;)",
-         nullptr},
+         nullptr, nullptr, "Not allowed to load local resource: file:///etc/hostname"},
         {"a download link",
          R"(const a = document.createElement("a"); a.href = "data:text/plain,notes"; a.download = "notes.txt";
              a.textContent = "download"; document.body.append(a); return a;)",
-         nullptr},
+         nullptr, nullptr},
         // The application's own files: the page loads them, they never replace it.
         {"a link to the service worker", R"(const a = document.createElement("a"); a.href = "/sw.js";
              a.textContent = "worker"; document.body.append(a); return a;)",
-         nullptr},
+         nullptr, "tallowmere://localhost/sw.js"},
         {"a diagram link to the service worker", R"(const ns = "http://www.w3.org/2000/svg";
              const svg = document.createElementNS(ns, "svg"); svg.setAttribute("width", "200"); svg.setAttribute("height", "80");
              const a = document.createElementNS(ns, "a"); a.setAttribute("href", "/sw.js"); a.setAttribute("target", "_self");
              const box = document.createElementNS(ns, "rect"); box.setAttribute("width", "200"); box.setAttribute("height", "80");
              box.setAttribute("fill", "#3c3"); a.append(box); svg.append(a); document.body.append(svg); return box;)",
-         nullptr},
-        {"location.href to the manifest", nullptr, "location.href = '/manifest.json'"},
+         nullptr, "tallowmere://localhost/sw.js"},
+        {"location.href to the manifest", nullptr, "location.href = '/manifest.json'",
+         "tallowmere://localhost/manifest.json"},
         {"location.assign to the page's own script", nullptr,
-         "location.assign(document.querySelector('script[type=module][src]').src)"},
-        {"location.href", nullptr, "location.href = 'https://example.com/'"},
-        {"location.assign to a file", nullptr, "location.assign('file:///etc/hostname')"},
-        {"location.replace to a data page", nullptr, "location.replace('data:text/html,<h1>elsewhere</h1>')"},
-        {"an empty page", nullptr, "location.href = 'about:blank'"},
+         "location.assign(document.querySelector('script[type=module][src]').src)", "tallowmere://localhost/assets/"},
+        {"location.href", nullptr, "location.href = 'https://example.com/'", "https://example.com/"},
+        {"location.assign to a file", nullptr, "location.assign('file:///etc/hostname')", nullptr,
+         "Not allowed to load local resource: file:///etc/hostname"},
+        {"location.replace to a data page", nullptr, "location.replace('data:text/html,<h1>elsewhere</h1>')",
+         "data:text/html,"},
+        {"an empty page", nullptr, "location.href = 'about:blank'", "about:blank"},
         {"a script-sent form", nullptr, R"(const f = document.createElement("form"); f.method = "post";
-             f.action = "http://127.0.0.1:9/"; document.body.append(f); f.submit();)"},
+             f.action = "http://127.0.0.1:9/"; document.body.append(f); f.submit();)",
+         nullptr, "Not allowed to use restricted network port 9: http://127.0.0.1:9/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        page->script("window.stayed = true");
+        page->script(R"(
+            window.stayed = true;
+            window.downloadEnd = null;
+            document.addEventListener("tallowmere-download", (e) => { window.downloadEnd = e.detail; }, { once: true });
+        )");
+        const auto logged = page->log().size();
         if (c.setup != nullptr) {
             page->script(std::string("const target = (() => {") + c.setup +
                          "})(); target.id = 'target'; Object.assign(target.style, { position: 'fixed', top: '120px',"
@@ -241,7 +276,14 @@ TEST_F(Page, StaysOnTheApplicationWhateverThePageTriesToOpen) {
         } else {
             page->script(c.action);
         }
-        std::this_thread::sleep_for(1500ms);
+        if (c.shell_refuses != nullptr)
+            EXPECT_TRUE(logged_after(*page, logged, std::string(kShellRefused) + c.shell_refuses))
+                << "the shell never refused " << c.shell_refuses;
+        else if (c.webkit_says != nullptr)
+            EXPECT_TRUE(logged_after(*page, logged, c.webkit_says)) << "WebKit never said: " << c.webkit_says;
+        else
+            EXPECT_TRUE(wait_until([&] { return page->script("return window.downloadEnd") == "finished"; }, 20s))
+                << "the download did not end";
         EXPECT_EQ(page->command("GET", "/url"), kOrigin);
         EXPECT_EQ(page->script("return window.stayed === true"), true) << "the page was replaced";
         page->script("document.getElementById('target')?.closest('svg, form, a')?.remove()");
@@ -308,6 +350,52 @@ TEST_F(Page, OffersInTheLinkMenuOnlyWhatTheWindowWouldDo) {
     EXPECT_EQ(heights["https://example.com/"], heights["/sw.js"]);
     EXPECT_LT(heights["/chat"], 2 * heights["/sw.js"]) << "more than one more item for the page's own link";
     EXPECT_EQ(page->command("GET", "/url"), kOrigin);
+}
+
+// Right-clicking an image shows WebKit's image menu; "Save Image As" is offered only for an image
+// the page made itself (a data or blob address), which the shell saves as it saves the page's
+// downloads; an image with an address of its own would be fetched from there.
+TEST_F(Page, OffersToSaveOnlyTheImagesThePageMadeItself) {
+    const auto window = desktop.find_window("Tallowmere");
+    ASSERT_TRUE(window);
+    const struct {
+        const char* image;
+        const char* source;  // resolves with the image's address
+    } cases[] = {
+        {"a data image", "Promise.resolve(canvas.toDataURL('image/png'))"},
+        {"a blob image", "new Promise((r) => canvas.toBlob((b) => r(URL.createObjectURL(b)), 'image/png'))"},
+        {"an image of the application's own address", "Promise.resolve('/favicon.png')"},
+    };
+    std::map<std::string, int> heights;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        const auto shown = page->async_script(std::string(R"(
+            document.getElementById("menu-image")?.remove();
+            const canvas = document.createElement("canvas"); canvas.width = canvas.height = 120;
+            const paint = canvas.getContext("2d"); paint.fillStyle = "#2a6"; paint.fillRect(0, 0, 120, 120);
+            ()") + c.source + R"().then((address) => {
+              const img = document.createElement("img"); img.id = "menu-image";
+              Object.assign(img.style, { position: "fixed", top: "200px", left: "200px", width: "120px",
+                height: "120px", zIndex: 2147483647 });
+              img.onload = () => done(true);
+              img.onerror = () => done(false);
+              img.src = address;
+              document.body.append(img);
+            });)");
+        ASSERT_EQ(shown, true) << "the image did not load";
+        desktop.x({"xdotool", "mousemove", "--window", *window, "260", "260", "click", "3"});
+        std::optional<int> height;
+        ASSERT_TRUE(wait_until([&] { return (height = context_menu_height(desktop)).has_value(); }, 20s))
+            << "no menu showed";
+        heights[c.image] = *height;
+        desktop.x({"xdotool", "key", "Escape"});
+        ASSERT_TRUE(wait_until([&] { return !context_menu_height(desktop); }, 20s)) << "the menu stayed";
+    }
+    EXPECT_EQ(heights["a blob image"], heights["a data image"]);
+    // The same menu without "Save Image As": one item fewer.
+    EXPECT_LT(heights["an image of the application's own address"], heights["a data image"]);
+    EXPECT_GT(2 * heights["an image of the application's own address"], heights["a data image"])
+        << "more than one item fewer";
 }
 
 TEST(PageStorage, KeepsLocalStorageFromOneRunToTheNextWhenTheUserClosesTheWindow) {

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace tallowmere::window_test {
@@ -71,9 +73,10 @@ std::optional<std::string> http(int port, const std::string& method, const std::
 
 }  // namespace
 
-WebDriverSession::WebDriverSession(const Desktop& desktop, const std::filesystem::path& program) : port_(free_port()) {
+WebDriverSession::WebDriverSession(const Desktop& desktop, const std::filesystem::path& program)
+    : log_(desktop.home() / "webdriver.log"), port_(free_port()) {
     driver_ = std::make_unique<Process>(std::vector<std::string>{"WebKitWebDriver", "--port=" + std::to_string(port_)},
-                                        desktop.env(), desktop.home() / "webdriver.log");
+                                        desktop.env(), log_);
     if (!wait_until([&] { return http(port_, "GET", "/status", "").has_value(); }, 15s))
         throw std::runtime_error("WebKitWebDriver did not start");
     const nlohmann::json capabilities = {
@@ -132,6 +135,11 @@ nlohmann::json WebDriverSession::async_script(const std::string& source) {
 std::string WebDriverSession::find(const std::string& css) {
     const auto found = command("POST", "/element", {{"using", "css selector"}, {"value", css}});
     return found.begin().value().get<std::string>();
+}
+
+std::string WebDriverSession::log() const {
+    std::ifstream in(log_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::optional<pid_t> WebDriverSession::program() const {

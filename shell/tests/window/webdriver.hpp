@@ -26,6 +26,8 @@ public:
     // `source` calls `done(value)` (the last argument) when it has its answer.
     nlohmann::json async_script(const std::string& source);
     std::string find(const std::string& css);  // element id
+    // What the driver and the program it started have written so far.
+    [[nodiscard]] std::string log() const;
     // The program the driver started, while it runs.
     [[nodiscard]] std::optional<pid_t> program() const;
     // Ends the session; the driver closes the program's window.
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<Process> driver_;
+    std::filesystem::path log_;
     int port_ = 0;
     std::string session_;
 };

@@ -1,6 +1,8 @@
 // The real program in a real window on a virtual display.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -23,10 +25,18 @@ bool is_maximized(const Desktop& desktop, const std::string& window) {
            r.output.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos;
 }
 
+// The bound on waiting for the program to end once it was asked to: generous, as the sanitizer
+// build under load takes its time.
+constexpr auto kExitLimit = 40s;
+
 // Closes the window as a user would, through the window manager, and waits for the exit.
 std::optional<int> close_window(const Desktop& desktop, Process& shell, const std::string& window) {
     desktop.x({"wmctrl", "-i", "-c", window});
-    return shell.wait(40s);
+    return shell.wait(kExitLimit);
+}
+
+nlohmann::json saved_state(const Desktop& desktop) {
+    return nlohmann::json::parse(read_file(desktop.window_state_file()), nullptr, false);
 }
 
 TEST(Window, OpensCentredAt960By600WithItsTitleMinimumSizeAndIcon) {
@@ -44,8 +54,8 @@ TEST(Window, OpensCentredAt960By600WithItsTitleMinimumSizeAndIcon) {
     EXPECT_NE(desktop.x({"xprop", "-id", *window, "WM_NORMAL_HINTS"}).output.find("minimum size: 600 by 400"),
               std::string::npos);
     EXPECT_NE(desktop.x({"xprop", "-id", *window, "_NET_WM_ICON"}).output.find("Icon (16 x 16)"), std::string::npos);
-    shell->terminate();
-    EXPECT_EQ(shell->wait(1s), 0);
+    ::kill(shell->pid(), SIGTERM);
+    EXPECT_EQ(shell->wait(kExitLimit), 0);
 }
 
 TEST(Window, ShowsTheEmbeddedPage) {
@@ -107,7 +117,13 @@ TEST(WindowState, BringsAMaximizedWindowBackMaximizedWithItsNormalSizeKept) {
         ASSERT_TRUE(window);
         desktop.x({"wmctrl", "-i", "-r", *window, "-b", "add,maximized_vert,maximized_horz"});
         ASSERT_TRUE(wait_until([&] { return is_maximized(desktop, *window); }, 20s));
-        std::this_thread::sleep_for(500ms);
+        // The shell has taken the maximizing in once it has saved it.
+        ASSERT_TRUE(wait_until(
+            [&] {
+                const auto saved = saved_state(desktop);
+                return !saved.is_discarded() && saved.contains("main") && saved["main"]["maximized"] == true;
+            },
+            20s));
         EXPECT_EQ(close_window(desktop, *shell, *window), 0);
     }
     const auto saved = nlohmann::json::parse(read_file(desktop.window_state_file()));

@@ -1,4 +1,4 @@
-import { Box, Textarea } from "@mantine/core";
+import { Box } from "@mantine/core";
 import type { KeyboardEvent } from "react";
 import { LAST_INPUT_KEY } from "../../shared/constants";
 import { Locale } from "../../shared/locales/locale";
@@ -9,10 +9,11 @@ import { useConfigStore } from "../../engine/stores/config-store";
 import { useSessionStore } from "../../engine/session/session-state";
 import { deleteSession } from "../../engine/session/session-lifecycle";
 import { ChatInputBar } from "./ChatInputBar";
-import { focusChatInput, USER_INPUT_ID } from "./focus";
+import { focusChatInput } from "./focus";
 import { isBlankText } from "../../engine/submit/submit";
 import { submitFromInput } from "./submit-from-input";
 import { useSubmitKey } from "./use-submit-key";
+import { ChatTextArea } from "./ChatTextArea";
 
 const CONTAINER_STYLE = {
   width: "100%",
@@ -90,31 +91,13 @@ export function ChatInput() {
   const canSend = !isBlankText(text);
   return (
     <div style={CONTAINER_STYLE}>
-      <Textarea
-        id={USER_INPUT_ID}
-        autosize
-        minRows={2}
-        maxRows={4}
-        w="100%"
-        value={text}
-        onChange={(e) => setText(e.currentTarget.value)}
+      <ChatTextArea
+        text={text}
+        onText={setText}
         onKeyDown={onKeyDown}
         placeholder={isMobileScreen ? "" : Locale.Chat.Input(submitKey)}
         autoFocus={!isMobileScreen}
-        styles={{
-          root: { width: "100%" },
-          wrapper: { background: "transparent" },
-          input: {
-            background: "transparent",
-            border: "none",
-            boxShadow: "none",
-            outline: "none",
-            resize: "none",
-            fontSize,
-            color: "var(--input-bar-text)",
-            padding: "12px 16px",
-          },
-        }}
+        fontSize={fontSize}
       />
       <Box w="100%" mt={8}>
         <ChatInputBar

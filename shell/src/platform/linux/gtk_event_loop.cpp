@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/event_loop.hpp"
 #include "platform/fatal.hpp"
 #include "platform/linux/glib_timer.hpp"
+#include "platform/linux/gtk_instance.hpp"
 #include "platform/linux/gtk_window.hpp"
 #include "platform/linux/webkit_parts.hpp"
 #include "platform/local_origin.hpp"
@@ -43,7 +46,22 @@ struct Loop {
     std::size_t pages_left = 0;
     guint leaving_limit = 0;
     bool quitting = false;
+    // A later start asked for the window before it was made.
+    std::optional<std::string> show_when_created;
 };
+
+// A later start of the program asks for the window. False once the window has closed: that start
+// is to wait for this program to end and then open its own.
+bool show_window(Loop& loop, const std::string& activation_token) {
+    if (loop.leaving || loop.quitting) return false;
+    for (auto& w : loop.windows) {
+        if (!w.open) continue;
+        w.window->present(activation_token);
+        return true;
+    }
+    loop.show_when_created = activation_token;
+    return true;
+}
 
 void quit(Loop& loop) {
     if (loop.quitting) return;
@@ -121,6 +139,7 @@ Status create_windows(Loop& loop) {
         loop.windows.push_back(std::move(open));
     }
     if (loop.windows.empty()) return Error{"the configuration creates no window"};
+    if (auto token = std::exchange(loop.show_when_created, std::nullopt)) show_window(loop, *token);
     return ok();
 }
 
@@ -149,6 +168,9 @@ void run_event_loop(ShellApp app, RunEventHandler handler, RunOptions options) {
 
     app.schedule_with(&schedule_on_main_loop);
     auto loop = std::make_unique<Loop>(std::move(app), std::move(handler), std::move(options));
+    if (loop->options.instance)
+        linux_backend::answer_later_starts(
+            *loop->options.instance, [&loop = *loop](const std::string& token) { return show_window(loop, token); });
     g_idle_add(on_ready, loop.get());
     g_unix_signal_add(SIGTERM, on_terminate, loop.get());
     g_unix_signal_add(SIGINT, on_terminate, loop.get());
@@ -159,6 +181,8 @@ void run_event_loop(ShellApp app, RunEventHandler handler, RunOptions options) {
     loop->windows.clear();
     if (loop->web_context != nullptr) g_object_unref(loop->web_context);
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    // The web data is written: another start may take the profile now.
+    loop->options.instance.reset();
     std::fflush(nullptr);
     std::exit(0);
 }

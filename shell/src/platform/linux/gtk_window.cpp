@@ -57,6 +57,13 @@ void GtkShellWindow::close() {
     gtk_widget_hide(GTK_WIDGET(window_));
 }
 
+void GtkShellWindow::present(const std::string& activation_token) {
+    // The token carries the time of the user's action, so the window manager lets the window in
+    // front; it also ends the launcher's busy cursor.
+    if (!activation_token.empty()) gtk_window_set_startup_id(window_, activation_token.c_str());
+    gtk_window_present(window_);
+}
+
 WindowGeometry GtkShellWindow::geometry() const {
     WindowGeometry g;
     gint w = 0, h = 0, x = 0, y = 0;

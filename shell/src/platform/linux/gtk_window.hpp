@@ -22,6 +22,9 @@ public:
     void show();
     // As if the user closed it: command sets hear CloseRequested, then the window goes.
     void close();
+    // Brings the window to the front (shown again if it was minimized); `activation_token` is the
+    // startup notification of the start that asks, when it had one.
+    void present(const std::string& activation_token);
 
     [[nodiscard]] std::string_view label() const override { return label_; }
     [[nodiscard]] WindowGeometry geometry() const override;

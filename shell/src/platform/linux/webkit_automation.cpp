@@ -20,6 +20,9 @@ public:
     [[nodiscard]] bool drives_view() const override { return true; }
     void attach(NativeWebView& native) override {
         webkit_web_context_set_automation_allowed(native.context, TRUE);
+        // The page's console goes to standard output, so that tests can wait for what WebKit
+        // itself refuses (a local file, a restricted port) as they wait for the shell's refusals.
+        webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(native.view), TRUE);
         g_signal_connect(native.context, "automation-started", G_CALLBACK(on_automation_started), native.view);
     }
 };

@@ -1,5 +1,5 @@
 // The page's downloads (export files, modes.json, images): each lands in the user's download
-// folder under a name no file holds yet, and the page hears how it ended.
+// folder under a name no file holds yet, and the page hears how it ended. Nothing else is saved.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -8,6 +8,7 @@
 #include "platform/app_dirs.hpp"
 #include "platform/download_names.hpp"
 #include "platform/linux/webkit_parts.hpp"
+#include "platform/navigation_policy.hpp"
 #include "platform/page_scripts.hpp"
 
 namespace tallowmere::platform::linux_backend {
@@ -98,6 +99,14 @@ void on_finished(WebKitDownload* download, gpointer) {
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer destinations) {
+    // Whatever asked for it, nothing is fetched from an address to be saved: only what the page
+    // itself carries in its download links.
+    const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
+    if (uri == nullptr || !may_save_download(uri)) {
+        g_debug("download: refused to save %s: not one of the page's own files", uri != nullptr ? uri : "(no address)");
+        webkit_download_cancel(download);
+        return;
+    }
     g_object_set_data_full(G_OBJECT(download), kTargetKey, new DownloadTarget{},
                            [](gpointer p) { delete static_cast<DownloadTarget*>(p); });
     g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), destinations);

@@ -51,6 +51,8 @@ void let_page_leave(WebKitWebView* view, std::function<void()> done) {
     if (state.leaving) return;
     state.leaving = true;
     state.left = std::move(done);
+    // A chooser still open is cancelled: the page is told, and nothing of it keeps the window.
+    close_file_chooser(view);
     if (state.process_gone || webkit_web_view_get_uri(view) == nullptr) return finish_leaving(view);
     g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
     g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), nullptr);

@@ -45,11 +45,13 @@ WebKitUserContentManager* create_content_manager(const ShellApp& app, BridgeBind
 struct ViewState {
     const EmbeddedAssetSet* assets = nullptr;  // the application's pages
     PageRecovery recovery;
-    bool process_gone = false;        // the page's process ended and no reload follows
-    GtkWidget* notice = nullptr;      // shown once the window gave up reloading
-    bool leaving = false;             // the window closes: the page is being let go
-    std::function<void()> left;       // called once the page has gone
-    GCancellable* pending = nullptr;  // what the leaving page waits for
+    bool process_gone = false;                            // the page's process ended and no reload follows
+    GtkWidget* notice = nullptr;                          // shown once the window gave up reloading
+    bool leaving = false;                                 // the window closes: the page is being let go
+    std::function<void()> left;                           // called once the page has gone
+    GCancellable* pending = nullptr;                      // what the leaving page waits for
+    GtkFileChooserNative* chooser = nullptr;              // the page's open file chooser
+    WebKitFileChooserRequest* chooser_request = nullptr;  // what it answers
 
     ~ViewState();
 };
@@ -75,6 +77,12 @@ inline bool is_left_page(const char* uri) { return uri != nullptr && g_str_equal
 void let_page_leave(WebKitWebView* view, std::function<void()> done);
 // Ends the page's leaving now, if it is under way.
 void finish_leaving(WebKitWebView* view);
+
+// The page's file chooser opens beside the window rather than modal over it, so that the window
+// still hears its close; the page takes no input while it is open.
+void choose_files_beside_the_window(WebKitWebView* view);
+// Closes the view's file chooser, if one is open, as if the user cancelled it.
+void close_file_chooser(WebKitWebView* view);
 
 // Drops on `view` bring the page text, never an address for WebKit to open.
 void take_drops_as_text(WebKitWebView* view);

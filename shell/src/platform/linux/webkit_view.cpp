@@ -59,34 +59,63 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebK
     return TRUE;
 }
 
-std::optional<LinkAction> link_action(WebKitContextMenuAction action) {
+// What a menu item does, and with the address of which part of what was clicked.
+enum class MenuTarget { Link, Image, Media };
+struct MenuUse {
+    MenuAction action;
+    MenuTarget target;
+};
+
+std::optional<MenuUse> menu_use(WebKitContextMenuAction action) {
     switch (action) {
         case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK:
-            return LinkAction::Open;
+            return MenuUse{MenuAction::Open, MenuTarget::Link};
         case WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW:
-        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW:
         case WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW:
+            return MenuUse{MenuAction::OpenInNewWindow, MenuTarget::Link};
+        case WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW:
+            return MenuUse{MenuAction::OpenInNewWindow, MenuTarget::Image};
         case WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW:
         case WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW:
-            return LinkAction::OpenInNewWindow;
+            return MenuUse{MenuAction::OpenInNewWindow, MenuTarget::Media};
         case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK:
-            return LinkAction::Download;
+            return MenuUse{MenuAction::Download, MenuTarget::Link};
+        case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_IMAGE_TO_DISK:
+            return MenuUse{MenuAction::Download, MenuTarget::Image};
+        case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK:
+        case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_AUDIO_TO_DISK:
+            return MenuUse{MenuAction::Download, MenuTarget::Media};
         default:
             return std::nullopt;
     }
 }
 
-// The menu offers for a link only what the window itself would do with it; "Open Link" to an
-// address the window refuses would do nothing, and a download would fetch from anywhere.
+const char* address_of(MenuTarget target, WebKitHitTestResult* hit) {
+    const char* uri = nullptr;
+    switch (target) {
+        case MenuTarget::Link:
+            uri = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+            break;
+        case MenuTarget::Image:
+            uri = webkit_hit_test_result_context_is_image(hit) ? webkit_hit_test_result_get_image_uri(hit) : nullptr;
+            break;
+        case MenuTarget::Media:
+            uri = webkit_hit_test_result_context_is_media(hit) ? webkit_hit_test_result_get_media_uri(hit) : nullptr;
+            break;
+    }
+    return uri != nullptr ? uri : "";
+}
+
+// The menu offers only what the window itself would do: "Open Link" to an address the window
+// refuses would do nothing, and "Save Image As" or "Download Link" would fetch from anywhere.
 gboolean trim_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
                            gpointer) {
     const auto& assets = *view_state(view).assets;
-    const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
     GList* items = g_list_copy(webkit_context_menu_get_items(menu));
     for (GList* i = items; i != nullptr; i = i->next) {
         auto* item = WEBKIT_CONTEXT_MENU_ITEM(i->data);
-        const auto action = link_action(webkit_context_menu_item_get_stock_action(item));
-        if (action && !may_offer_link_action(*action, link != nullptr ? link : "", assets))
+        const auto use = menu_use(webkit_context_menu_item_get_stock_action(item));
+        if (use && !may_offer_menu_action(use->action, address_of(use->target, hit), assets))
             webkit_context_menu_remove(menu, item);
     }
     g_list_free(items);
@@ -99,6 +128,12 @@ ViewState::~ViewState() {
     if (pending != nullptr) {
         g_cancellable_cancel(pending);
         g_object_unref(pending);
+    }
+    // An unanswered request cancels itself when it goes.
+    if (chooser_request != nullptr) g_object_unref(chooser_request);
+    if (chooser != nullptr) {
+        gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(chooser));
+        g_object_unref(chooser);
     }
 }
 
@@ -132,6 +167,7 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
     g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), nullptr);
     g_signal_connect(view, "context-menu", G_CALLBACK(trim_context_menu), nullptr);
     g_signal_connect(view, "permission-request", G_CALLBACK(deny_permission), nullptr);
+    choose_files_beside_the_window(view);
     recover_from_crashes(view);
     return view;
 }
