@@ -373,6 +373,89 @@ test("stored replies of large diagrams open without drawing them; each is drawn 
   expect(errors).toEqual([]);
 });
 
+// Diagrams whose cost is not their length: mermaid steps through a gantt task day by day when a
+// date is excluded, and draws a packet row by row of its bits. Short sources that held the page
+// for seconds to a minute at every opening of their session.
+const gantt = (...tasks: string[]) =>
+  ["gantt", "  dateFormat YYYY-MM-DD", "  excludes 2024-01-02", ...tasks.map((t) => `  ${t}`)].join("\n");
+const packet = 'packet-beta\n  0-9999999: "payload"';
+const COSTLY_DIAGRAMS: [string, string[]][] = [
+  ["a gantt task of 1 000 000 days past an excluded date", [gantt("Task :a, 2024-01-01, 1000000d")]],
+  ["a gantt task of 2 900 000 days", [gantt("Task :a, 2024-01-01, 2900000d")]],
+  [
+    "20 gantt tasks of 100 000 days",
+    [gantt(...Array.from({ length: 20 }, (_, i) => `Task ${i} :t${i}, 2024-01-01, 100000d`))],
+  ],
+  ["a packet of 10 000 000 bits", [packet]],
+  ["ten such packets in one reply", Array<string>(10).fill(packet)],
+];
+// Their ordinary kin, drawn unasked.
+const CHEAP_DIAGRAMS: [string, string][] = [
+  ["a three-node flowchart", "graph LR\n  A-->B-->C"],
+  ["a gantt chart of a few weeks past an excluded date", gantt("Plan :p, 2024-01-01, 10d", "Build :after p, 14d")],
+  [
+    "a TCP header as a packet",
+    [
+      "packet-beta",
+      '  0-15: "Source Port"',
+      '  16-31: "Destination Port"',
+      '  32-63: "Sequence Number"',
+      '  64-95: "Acknowledgment Number"',
+      '  96-99: "Data Offset"',
+      '  100-105: "Reserved"',
+      '  106-111: "Flags"',
+      '  112-127: "Window"',
+      '  128-143: "Checksum"',
+      '  144-159: "Urgent Pointer"',
+    ].join("\n"),
+  ],
+];
+// Far more than the drawn diagrams above hold, far fewer than one costly diagram drawn.
+const SVG_ELEMENTS_BOUND = 2_000;
+
+test("short diagrams of costly kinds, stored or streamed, wait to be asked; their ordinary kin are drawn", async ({
+  page,
+}) => {
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await seedSessions(page, [
+    seedSession("Costly diagrams", [
+      ...CHEAP_DIAGRAMS.map(([, source]) => ({ role: "assistant" as const, content: fenced(source) })),
+      ...COSTLY_DIAGRAMS.map(([, sources]) => ({
+        role: "assistant" as const,
+        content: sources.map(fenced).join("\n\n"),
+      })),
+    ]),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  for (const [i, [name]] of CHEAP_DIAGRAMS.entries())
+    await expect(bubbles(page).nth(i).locator(".mermaid svg"), name).toHaveCount(1);
+  for (const [i, [name, sources]] of COSTLY_DIAGRAMS.entries()) {
+    const bubble = bubbles(page).nth(CHEAP_DIAGRAMS.length + i);
+    await expect(bubble.getByRole("button", { name: "Draw diagram" }), name).toHaveCount(sources.length);
+    expect(await bubble.locator(".mermaid svg").count(), name).toBe(0);
+  }
+  await inputAnswers(page, "answering while the diagrams wait");
+
+  // The same while a reply streams in: each diagram is looked at as the text grows.
+  const reply = [COSTLY_DIAGRAMS[0][1][0], packet].map(fenced).join("\n\nand\n\n");
+  const third = Math.ceil(reply.length / 3);
+  const chunks = [0, 1, 2].map((k) => `0:${JSON.stringify(reply.slice(k * third, (k + 1) * third))}\n`);
+  await send(page, `::test:: raw ${JSON.stringify({ chunks, delayMs: 700 })}`);
+  const streamed = lastBubble(page);
+  await expect(streamed.getByText("Typing…")).toBeVisible();
+  await expect(streamed.getByText("Typing…")).toHaveCount(0);
+  await expect(streamed.getByRole("button", { name: "Draw diagram" })).toHaveCount(2);
+  await inputAnswers(page, "answering after the reply");
+  expect(await streamed.locator(".mermaid svg").count()).toBe(0);
+
+  const drawn = await page.locator("#chat-scroll .mermaid svg *").count();
+  expect(drawn).toBeGreaterThan(0);
+  expect(drawn).toBeLessThan(SVG_ELEMENTS_BOUND);
+  expect(errors).toEqual([]);
+});
+
 test("pointing at a drawn diagram's nodes throws nothing in the page", async ({ page }) => {
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));

@@ -1,5 +1,5 @@
 // Draws one diagram box with mermaid, within the bounds for a diagram drawn unasked or asked for.
-import { ASKED_DIAGRAM_LIMITS, AUTO_DIAGRAM_LIMITS } from "./content-limits";
+import { ASKED_DIAGRAM_LIMITS, AUTO_DIAGRAM_LIMITS, drawsDiagramAutomatically } from "./content-limits";
 import { disarmDiagramLinks } from "./diagram-links";
 import { idleMoment } from "./diagram-queue";
 import { loadMermaid } from "./load-mermaid";
@@ -23,8 +23,10 @@ export async function drawDiagram(box: HTMLElement, asked: boolean): Promise<Dra
   // diagram's own directives cannot change these bounds.
   mermaid.initialize(asked ? ASKED_DIAGRAM_LIMITS : AUTO_DIAGRAM_LIMITS);
   try {
-    // Its errors are the layout's to draw, below.
-    await mermaid.parse(source, { suppressErrors: true });
+    // Its errors are the layout's to draw, below. What mermaid read (its kind, the source's own
+    // settings) may show a diagram drawn unasked over its bounds.
+    const reading = await mermaid.parse(source, { suppressErrors: true });
+    if (!asked && reading && !drawsDiagramAutomatically(source, reading)) return "over-bound";
     await idleMoment();
     await mermaid.run({ nodes: [box], suppressErrors: false });
   } catch (error) {
