@@ -456,6 +456,23 @@ test("short diagrams of costly kinds, stored or streamed, wait to be asked; thei
   expect(errors).toEqual([]);
 });
 
+test("a diagram whose reading runs past its time is ended in its worker and waits to be asked", async ({ page }) => {
+  // Every reading of this page's diagrams stalls far past its time.
+  await page.addInitScript(() => Object.assign(window, { __diagramStallMs: 30_000 }));
+  await seedSessions(page, [
+    seedSession("Slow reading", [{ role: "assistant", content: fenced("graph LR\n  A[Ask] --> B[Answer]") }]),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  const box = page.locator("#chat-scroll .mermaid");
+  await expect(box.getByRole("button", { name: "Draw diagram" })).toBeVisible();
+  await inputAnswers(page, "answering while it was read");
+  expect(await box.locator("svg").count()).toBe(0);
+  // Asked for, it is drawn without a reading.
+  await box.getByRole("button", { name: "Draw diagram" }).click();
+  await expect(box.locator("svg")).toBeVisible();
+});
+
 test("pointing at a drawn diagram's nodes throws nothing in the page", async ({ page }) => {
   const errors: string[] = [];
   page.on("pageerror", (e) => errors.push(e.message));

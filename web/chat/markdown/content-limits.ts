@@ -59,6 +59,15 @@ export const AUTO_DIAGRAM_KINDS: Readonly<Record<string, { cost: number; detecte
  */
 export const MAX_AUTO_DIAGRAM_DAYS = 2_000;
 export const MARK_COST = 0.1;
+/**
+ * A diagram drawn unasked is first read in a worker, where mermaid's reading of the source and its
+ * own work on what it read (a gantt chart's dates) run without a DOM and can be ended: past this
+ * time the reading is ended and tried again later, and after that many tries the diagram waits
+ * for its button. The page does the same work again when it lays the diagram out.
+ */
+export const DIAGRAM_READING_BUDGET_MS = 200;
+export const DIAGRAM_READING_ATTEMPTS = 3;
+
 /** Mermaid's own bounds, which it checks before laying a diagram out: for one drawn unasked, and for one the user asked for. */
 export const AUTO_DIAGRAM_LIMITS = { maxTextSize: MAX_AUTO_DIAGRAM_LENGTH, maxEdges: MAX_AUTO_DIAGRAM_ELEMENTS };
 export const ASKED_DIAGRAM_LIMITS = { maxTextSize: MAX_MARKDOWN_LENGTH, maxEdges: 500 };
