@@ -55,6 +55,23 @@ const slices = Array.from({ length: Math.ceil(CORPUS.length / SLICE) }, (_, i) =
   CORPUS.slice(i * SLICE, (i + 1) * SLICE),
 );
 
+/** What a click landed on, as the page saw it first: a link, a diagram, a link in a diagram, or anything else. */
+type Landing = "link" | "diagram" | "diagram link" | "elsewhere";
+
+/** Clicks `target` and says what the click landed on; fails when no click reached the page. */
+async function clickLanding(target: Locator, options: Parameters<Locator["click"]>[0] = {}): Promise<Landing> {
+  const page = target.page();
+  await page.evaluate(() => Object.assign(window, { __landed: null }));
+  await target.click(options);
+  let landed: Landing | null = null;
+  await expect
+    .poll(
+      async () => (landed = await page.evaluate(() => (window as unknown as { __landed: Landing | null }).__landed)),
+    )
+    .not.toBeNull();
+  return landed!;
+}
+
 for (const [n, messages] of slices.entries())
   test(`hostile corpus part ${n + 1}: no script runs and no dialog opens`, async ({ page, context }) => {
     const dialogs: string[] = [];
@@ -71,6 +88,21 @@ for (const [n, messages] of slices.entries())
       p.on("framenavigated", (f) => popups.push(f.url()));
     });
     await page.addInitScript(() => {
+      addEventListener(
+        "click",
+        (e) => {
+          const at = e.target instanceof Element ? e.target : null;
+          const landed = at?.closest(".mermaid")
+            ? at.closest("a")
+              ? "diagram link"
+              : "diagram"
+            : at?.closest("a")
+              ? "link"
+              : "elsewhere";
+          Object.assign(window, { __landed: landed });
+        },
+        true,
+      );
       for (const name of ["alert", "confirm", "prompt"] as const) {
         const real = window[name].bind(window) as (m?: string) => unknown;
         (window as unknown as Record<string, unknown>)[name] = (m?: string) => {
@@ -113,26 +145,29 @@ for (const [n, messages] of slices.entries())
     // the page is still shown (no injected style hid it)
     await expect(page.locator("#user-input")).toBeVisible();
 
-    // click every link, every diagram node and every box (the last opens the image preview)
-    for (const link of await scroll.locator(".markdown-body a").all())
-      await link.click({ modifiers: ["Shift"] }).catch(() => {});
-    for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
-      await node.click({ force: true, timeout: 2000 }).catch(() => {});
-    }
-    // (not Escape: on the chat page it also deletes the session)
-    const closeDialogs = async () => {
-      for (const close of await page.locator('[role="dialog"] [aria-label="Close"]').all())
-        await close.click({ timeout: 2000 }).catch(() => {});
+    // Click every link, every diagram node and every box, each click landing where it was aimed.
+    // A click in a drawn diagram, unless on a link, opens its picture in the image preview, closed
+    // again before the next click (not by Escape: on the chat page it also deletes the session).
+    const preview = page.getByRole("dialog").filter({ has: page.getByRole("img", { name: "preview" }) });
+    const closePreview = async () => {
+      await expect(preview).toBeVisible();
+      await preview.getByRole("button", { name: "Close" }).click();
+      await expect(preview).toHaveCount(0);
     };
-    await closeDialogs();
-    for (const box of await boxes.all()) {
-      await box.click({ force: true, timeout: 2000 }).catch(() => {});
-      await closeDialogs();
+    for (const link of await scroll.locator(".markdown-body a").all())
+      expect(await clickLanding(link, { modifiers: ["Shift"] })).toMatch(/link$/);
+    // (Forced: a node's label lies over its shape and takes the pointer.)
+    for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
+      const landed = await clickLanding(node, { force: true });
+      expect(landed).toMatch(/^diagram/);
+      if (landed === "diagram") await closePreview();
     }
-    await scroll
-      .locator("text=hover me")
-      .hover({ timeout: 2000 })
-      .catch(() => {});
+    for (const box of await boxes.all()) {
+      expect(await clickLanding(box)).toBe("diagram");
+      await closePreview();
+    }
+    const hover = scroll.getByText("hover me");
+    if (messages.some((m) => m.content.includes("hover me"))) await hover.hover();
     // What the clicks and the hover set off has run: a frame and a task after the last of them.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 
