@@ -55,6 +55,23 @@ const slices = Array.from({ length: Math.ceil(CORPUS.length / SLICE) }, (_, i) =
   CORPUS.slice(i * SLICE, (i + 1) * SLICE),
 );
 
+/** What a click landed on, as the page saw it first: a link, a diagram, a link in a diagram, or anything else. */
+type Landing = "link" | "diagram" | "diagram link" | "elsewhere";
+
+/** Clicks `target` and says what the click landed on; fails when no click reached the page. */
+async function clickLanding(target: Locator, options: Parameters<Locator["click"]>[0] = {}): Promise<Landing> {
+  const page = target.page();
+  await page.evaluate(() => Object.assign(window, { __landed: null }));
+  await target.click(options);
+  let landed: Landing | null = null;
+  await expect
+    .poll(
+      async () => (landed = await page.evaluate(() => (window as unknown as { __landed: Landing | null }).__landed)),
+    )
+    .not.toBeNull();
+  return landed!;
+}
+
 for (const [n, messages] of slices.entries())
   test(`hostile corpus part ${n + 1}: no script runs and no dialog opens`, async ({ page, context }) => {
     const dialogs: string[] = [];
@@ -71,6 +88,21 @@ for (const [n, messages] of slices.entries())
       p.on("framenavigated", (f) => popups.push(f.url()));
     });
     await page.addInitScript(() => {
+      addEventListener(
+        "click",
+        (e) => {
+          const at = e.target instanceof Element ? e.target : null;
+          const landed = at?.closest(".mermaid")
+            ? at.closest("a")
+              ? "diagram link"
+              : "diagram"
+            : at?.closest("a")
+              ? "link"
+              : "elsewhere";
+          Object.assign(window, { __landed: landed });
+        },
+        true,
+      );
       for (const name of ["alert", "confirm", "prompt"] as const) {
         const real = window[name].bind(window) as (m?: string) => unknown;
         (window as unknown as Record<string, unknown>)[name] = (m?: string) => {
@@ -113,26 +145,29 @@ for (const [n, messages] of slices.entries())
     // the page is still shown (no injected style hid it)
     await expect(page.locator("#user-input")).toBeVisible();
 
-    // click every link, every diagram node and every box (the last opens the image preview)
-    for (const link of await scroll.locator(".markdown-body a").all())
-      await link.click({ modifiers: ["Shift"] }).catch(() => {});
-    for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
-      await node.click({ force: true, timeout: 2000 }).catch(() => {});
-    }
-    // (not Escape: on the chat page it also deletes the session)
-    const closeDialogs = async () => {
-      for (const close of await page.locator('[role="dialog"] [aria-label="Close"]').all())
-        await close.click({ timeout: 2000 }).catch(() => {});
+    // Click every link, every diagram node and every box, each click landing where it was aimed.
+    // A click in a drawn diagram, unless on a link, opens its picture in the image preview, closed
+    // again before the next click (not by Escape: on the chat page it also deletes the session).
+    const preview = page.getByRole("dialog").filter({ has: page.getByRole("img", { name: "preview" }) });
+    const closePreview = async () => {
+      await expect(preview).toBeVisible();
+      await preview.getByRole("button", { name: "Close" }).click();
+      await expect(preview).toHaveCount(0);
     };
-    await closeDialogs();
-    for (const box of await boxes.all()) {
-      await box.click({ force: true, timeout: 2000 }).catch(() => {});
-      await closeDialogs();
+    for (const link of await scroll.locator(".markdown-body a").all())
+      expect(await clickLanding(link, { modifiers: ["Shift"] })).toMatch(/link$/);
+    // (Forced: a node's label lies over its shape and takes the pointer.)
+    for (const node of await scroll.locator(".mermaid .node, .mermaid .actor, .mermaid g.classGroup").all()) {
+      const landed = await clickLanding(node, { force: true });
+      expect(landed).toMatch(/^diagram/);
+      if (landed === "diagram") await closePreview();
     }
-    await scroll
-      .locator("text=hover me")
-      .hover({ timeout: 2000 })
-      .catch(() => {});
+    for (const box of await boxes.all()) {
+      expect(await clickLanding(box)).toBe("diagram");
+      await closePreview();
+    }
+    const hover = scroll.getByText("hover me");
+    if (messages.some((m) => m.content.includes("hover me"))) await hover.hover();
     // What the clicks and the hover set off has run: a frame and a task after the last of them.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 
@@ -371,6 +406,106 @@ test("stored replies of large diagrams open without drawing them; each is drawn 
   await expect(asks).toHaveCount(25);
   await inputAnswers(page, "answering after one was drawn");
   expect(errors).toEqual([]);
+});
+
+// Diagrams whose cost is not their length: mermaid steps through a gantt task day by day when a
+// date is excluded, and draws a packet row by row of its bits. Short sources that held the page
+// for seconds to a minute at every opening of their session.
+const gantt = (...tasks: string[]) =>
+  ["gantt", "  dateFormat YYYY-MM-DD", "  excludes 2024-01-02", ...tasks.map((t) => `  ${t}`)].join("\n");
+const packet = 'packet-beta\n  0-9999999: "payload"';
+const COSTLY_DIAGRAMS: [string, string[]][] = [
+  ["a gantt task of 1 000 000 days past an excluded date", [gantt("Task :a, 2024-01-01, 1000000d")]],
+  ["a gantt task of 2 900 000 days", [gantt("Task :a, 2024-01-01, 2900000d")]],
+  [
+    "20 gantt tasks of 100 000 days",
+    [gantt(...Array.from({ length: 20 }, (_, i) => `Task ${i} :t${i}, 2024-01-01, 100000d`))],
+  ],
+  ["a packet of 10 000 000 bits", [packet]],
+  ["ten such packets in one reply", Array<string>(10).fill(packet)],
+];
+// Their ordinary kin, drawn unasked.
+const CHEAP_DIAGRAMS: [string, string][] = [
+  ["a three-node flowchart", "graph LR\n  A-->B-->C"],
+  ["a gantt chart of a few weeks past an excluded date", gantt("Plan :p, 2024-01-01, 10d", "Build :after p, 14d")],
+  [
+    "a TCP header as a packet",
+    [
+      "packet-beta",
+      '  0-15: "Source Port"',
+      '  16-31: "Destination Port"',
+      '  32-63: "Sequence Number"',
+      '  64-95: "Acknowledgment Number"',
+      '  96-99: "Data Offset"',
+      '  100-105: "Reserved"',
+      '  106-111: "Flags"',
+      '  112-127: "Window"',
+      '  128-143: "Checksum"',
+      '  144-159: "Urgent Pointer"',
+    ].join("\n"),
+  ],
+];
+// Far more than the drawn diagrams above hold, far fewer than one costly diagram drawn.
+const SVG_ELEMENTS_BOUND = 2_000;
+
+test("short diagrams of costly kinds, stored or streamed, wait to be asked; their ordinary kin are drawn", async ({
+  page,
+}) => {
+  const errors: string[] = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await seedSessions(page, [
+    seedSession("Costly diagrams", [
+      ...CHEAP_DIAGRAMS.map(([, source]) => ({ role: "assistant" as const, content: fenced(source) })),
+      ...COSTLY_DIAGRAMS.map(([, sources]) => ({
+        role: "assistant" as const,
+        content: sources.map(fenced).join("\n\n"),
+      })),
+    ]),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  for (const [i, [name]] of CHEAP_DIAGRAMS.entries())
+    await expect(bubbles(page).nth(i).locator(".mermaid svg"), name).toHaveCount(1);
+  for (const [i, [name, sources]] of COSTLY_DIAGRAMS.entries()) {
+    const bubble = bubbles(page).nth(CHEAP_DIAGRAMS.length + i);
+    await expect(bubble.getByRole("button", { name: "Draw diagram" }), name).toHaveCount(sources.length);
+    expect(await bubble.locator(".mermaid svg").count(), name).toBe(0);
+  }
+  await inputAnswers(page, "answering while the diagrams wait");
+
+  // The same while a reply streams in: each diagram is looked at as the text grows.
+  const reply = [COSTLY_DIAGRAMS[0][1][0], packet].map(fenced).join("\n\nand\n\n");
+  const third = Math.ceil(reply.length / 3);
+  const chunks = [0, 1, 2].map((k) => `0:${JSON.stringify(reply.slice(k * third, (k + 1) * third))}\n`);
+  await send(page, `::test:: raw ${JSON.stringify({ chunks, delayMs: 700 })}`);
+  const streamed = lastBubble(page);
+  await expect(streamed.getByText("Typing…")).toBeVisible();
+  await expect(streamed.getByText("Typing…")).toHaveCount(0);
+  await expect(streamed.getByRole("button", { name: "Draw diagram" })).toHaveCount(2);
+  await inputAnswers(page, "answering after the reply");
+  expect(await streamed.locator(".mermaid svg").count()).toBe(0);
+
+  const drawn = await page.locator("#chat-scroll .mermaid svg *").count();
+  expect(drawn).toBeGreaterThan(0);
+  expect(drawn).toBeLessThan(SVG_ELEMENTS_BOUND);
+  expect(errors).toEqual([]);
+});
+
+test("a diagram whose reading runs past its time is ended in its worker and waits to be asked", async ({ page }) => {
+  // Every reading of this page's diagrams stalls far past its time.
+  await page.addInitScript(() => Object.assign(window, { __diagramStallMs: 30_000 }));
+  await seedSessions(page, [
+    seedSession("Slow reading", [{ role: "assistant", content: fenced("graph LR\n  A[Ask] --> B[Answer]") }]),
+  ]);
+  await signIn(page);
+  await chatReady(page);
+  const box = page.locator("#chat-scroll .mermaid");
+  await expect(box.getByRole("button", { name: "Draw diagram" })).toBeVisible();
+  await inputAnswers(page, "answering while it was read");
+  expect(await box.locator("svg").count()).toBe(0);
+  // Asked for, it is drawn without a reading.
+  await box.getByRole("button", { name: "Draw diagram" }).click();
+  await expect(box.locator("svg")).toBeVisible();
 });
 
 test("pointing at a drawn diagram's nodes throws nothing in the page", async ({ page }) => {

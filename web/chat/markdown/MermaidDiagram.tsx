@@ -1,10 +1,11 @@
 // One diagram box: mermaid replaces its text with the drawing, at its default (strict) security
 // level. Boxes are drawn one at a time in idle moments; a source too large to draw quickly waits
-// for a click on its button, since drawing it blocks the page for seconds.
+// for a click on its button, since drawing it blocks the page for seconds. One whose reading ran
+// out of time (on a busy machine, say) is tried again after the others, a few times at most.
 import { useEffect, useRef, useState, type MouseEvent } from "react";
 import { Locale } from "../../shared/locales/locale";
 import { openImagePreview } from "../../shared/ui/image-preview";
-import { drawsDiagramAutomatically } from "./content-limits";
+import { DIAGRAM_READING_ATTEMPTS, drawsDiagramAutomatically } from "./content-limits";
 import { openDiagramLink, openDiagramLinkByKey } from "./diagram-links";
 import { diagramPicture } from "./diagram-picture";
 import { queueDiagram } from "./diagram-queue";
@@ -21,14 +22,18 @@ export function MermaidDiagram({ code }: { code: string }) {
     const node = ref.current;
     if (!code || !node || !draw) return;
     const abort = new AbortController();
-    queueDiagram(
-      async () => {
-        const outcome = await drawDiagram(node, requested);
-        if (outcome === "over-bound" && !abort.signal.aborted) setRefused(true);
-      },
-      abort.signal,
-      requested,
-    );
+    const attempt = (tries: number) =>
+      queueDiagram(
+        async () => {
+          const outcome = await drawDiagram(node, requested);
+          if (abort.signal.aborted) return;
+          if (outcome === "out-of-time" && tries < DIAGRAM_READING_ATTEMPTS) attempt(tries + 1);
+          else if (outcome !== "drawn") setRefused(true);
+        },
+        abort.signal,
+        requested,
+      );
+    attempt(1);
     return () => abort.abort();
   }, [code, draw, requested]);
 
