@@ -4,7 +4,8 @@ import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady } from "./chat/chat-helpers";
 import { seedSession, seedSessions } from "./chat/seed";
 
-const LONG_TEXT = "ab".repeat(50_000);
+// Past what is drawn as Markdown, so it is shown as written, a part at a time.
+const LONG_TEXT = "ab".repeat(160_000);
 const LARGE_DIAGRAM = ["sequenceDiagram", ...Array.from({ length: 2000 }, (_, i) => `  A->>B: m${i}`)].join("\n");
 
 test("a page in German labels a long text's button and a large diagram's in German", async ({ page }) => {
@@ -19,11 +20,11 @@ test("a page in German labels a long text's button and a large diagram's in Germ
   await chatReady(page);
 
   const long = bubbles(page).nth(0);
-  const more = long.getByRole("button", { name: "Mehr anzeigen (übrige Zeichen: 80.000)" });
+  const more = long.getByRole("button", { name: "Mehr anzeigen (übrige Zeichen: 300.000)" });
   await more.scrollIntoViewIfNeeded();
   await expect(more).toBeInViewport();
   await more.click();
-  await expect(long.getByRole("button", { name: "Mehr anzeigen (übrige Zeichen: 60.000)" })).toBeVisible();
+  await expect(long.getByRole("button", { name: "Mehr anzeigen (übrige Zeichen: 280.000)" })).toBeVisible();
 
   const diagram = bubbles(page).nth(1);
   const draw = diagram.getByRole("button", { name: "Diagramm zeichnen" });
