@@ -1,12 +1,13 @@
-// The chat input grows with its text from two rows to four and no further, and a pasted
-// megabyte lands whole where the caret is, is sent whole, and leaves the input small again.
+// The chat input grows with its text from two rows to four and no further, tabs keeping their
+// width, and a pasted megabyte lands whole where the caret is, is sent whole, and leaves the
+// input small again.
 import { expect, test } from "./fixtures";
 import { signIn } from "./helpers/sign-in";
 import { bubbles, chatReady, input, storedSessions } from "./chat/chat-helpers";
 
 const heightOf = async (page: import("@playwright/test").Page) => (await input(page).boundingBox())!.height;
 
-test("the input grows from two rows to four with its text, and a pasted megabyte goes in whole", async ({
+test("the input grows from two rows to four with its text, tabs keeping their width, and a pasted megabyte goes in whole", async ({
   page,
   context,
 }) => {
@@ -29,6 +30,10 @@ test("the input grows from two rows to four with its text, and a pasted megabyte
   expect(Math.abs(one - empty)).toBeLessThanOrEqual(1);
   expect(Math.abs(three - (one + row))).toBeLessThanOrEqual(1);
   expect(Math.abs(ten - four)).toBeLessThanOrEqual(1);
+  // A tab keeps its width: a run of tabs wider than the field puts the word after it on a row
+  // of its own, so two such lines fill the four rows.
+  const tabs = "\t".repeat(80);
+  expect(Math.abs((await heightWith(`${tabs}a\n${tabs}b`)) - four)).toBeLessThanOrEqual(1);
 
   const marker = "PASTED-MEGABYTE";
   const pasted = `${marker} ${"The report lists every shipment by region.\n".repeat(25_000)}`.slice(0, 1_000_000);

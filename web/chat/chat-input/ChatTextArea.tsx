@@ -20,6 +20,10 @@ interface ChatTextAreaProps {
 export function ChatTextArea({ text, onText, onKeyDown, placeholder, autoFocus, fontSize }: ChatTextAreaProps) {
   const field = useRef<HTMLTextAreaElement>(null);
   useTextAreaSize(field, text, fontSize, MIN_ROWS, MAX_ROWS);
+  // WebKit lays a text out several times slower while its tab stops have a size (a megabyte: about
+  // a second, against a tenth without), measuring each word where it falls on its line. A text
+  // without a tab looks the same whatever their size, so only a text that holds one gets them.
+  const tabSize = text.includes("\t") ? undefined : 0;
   return (
     <Textarea
       ref={field}
@@ -42,6 +46,7 @@ export function ChatTextArea({ text, onText, onKeyDown, placeholder, autoFocus, 
           outline: "none",
           resize: "none",
           fontSize,
+          tabSize,
           color: "var(--input-bar-text)",
           padding: "12px 16px",
         },
